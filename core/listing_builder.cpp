@@ -1,0 +1,41 @@
+// The listing builder: every generator writes BASIC through these. They only
+// ever append; the listing text is never read back or parsed here.
+#include "core/number_format.h"
+#include "core/tramolux.h"
+
+namespace core {
+
+namespace {
+const std::string kLineBreak = "\r\n";
+}  // namespace
+
+void Tramolux::AppendNumberedLine(const std::string& text) {
+  Text3.Append(kLineBreak + FormatNumber(LineNumber) + text);
+}
+
+void Tramolux::AppendToListing(const std::string& text) {
+  Text3.Append(text);
+}
+
+void Tramolux::AdvanceLineNumber() {
+  LineNumber += LineIncrement;
+}
+
+void Tramolux::AppendSubroutineLine(const std::string& text) {
+  Text4.Append(kLineBreak + FormatNumber(SubLineNumber) + text);
+  SubLineNumber += LineIncrement;
+}
+
+void Tramolux::FocusListing() {
+  Text3.SetFocus();
+}
+
+void Tramolux::RevealListingEnd() {
+  Text3.MoveCaretToEnd();
+}
+
+bool Tramolux::GenerationOn() const {
+  return Check3.Value() == 1;
+}
+
+}  // namespace core

@@ -1,0 +1,112 @@
+// The main window: the whole editor state, the start-up, the shared
+// attribute procedures, the mode buttons, the screen's pointer handling and
+// the listing builder through which every generator writes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tramolux_fields.h"
+#include "ui/platform.h"
+#include "ui/screen.h"
+
+namespace core {
+
+class Tramolux : public TramoluxFields {
+ public:
+  // Builds the window from its declaration and runs Form_Load. The window is
+  // not shown; the caller shows it.
+  explicit Tramolux(ui::Platform& platform);
+  Tramolux(const Tramolux&) = delete;
+  Tramolux& operator=(const Tramolux&) = delete;
+
+  ui::Window& Window() { return window_; }
+  ProgramValues& Program() { return program_; }
+
+  // The fields and program-wide values as name=value lines: numbers as
+  // FormatNumber writes them, flags as 0 or 1.
+  std::vector<std::pair<std::string, std::string>> StateLines() const;
+
+  // Start-up and closing.
+  void Form_Load();
+  void Form_Unload();
+
+  // Shared procedures.
+  void ApplyAttributes();
+  void RefreshAttributeLabels();
+
+  // Mode buttons.
+  void Option1_Click();
+  void Option10_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void Option4_Click();
+  void Option5_Click();
+  void Option11_Click();
+  void Option12_Click();
+  void Option14_Click();
+
+  // Finishes the DRAW chain (the red "x" button).
+  void Command43_Click();
+
+  // Banner blink, every 500 ms.
+  void Timer2_Timer();
+
+  // The screen.
+  void Picture1_MouseDown(const ui::MouseEvent& event);
+  void Picture1_MouseMove(const ui::MouseEvent& event);
+  void Picture1_MouseUp(const ui::MouseEvent& event);
+
+  // Listing builder.
+  void AppendNumberedLine(const std::string& text);
+  void AppendToListing(const std::string& text);
+  void AdvanceLineNumber();
+  void AppendSubroutineLine(const std::string& text);
+  void FocusListing();
+  void RevealListingEnd();
+  bool GenerationOn() const;
+
+ private:
+  ui::WindowSpec Declaration();
+  void ShowPointerPosition(float x, float y);
+  ui::Rgb InkScreenColour() const;
+
+  ui::Rgb seed_colour_;  // colour under the pointer at the last press
+
+  ui::Platform& platform_;
+  ProgramValues program_;
+  ui::Window& window_;
+  ui::ScreenControl& Picture1;
+  ui::Screen& screen_;
+  ui::Shape& Shape1;
+  ui::TextBox& Text1;
+  ui::TextBox& Text2;
+  ui::TextBox& Text3;
+  ui::TextBox& Text4;
+  ui::TextBox& Text5;
+  ui::CheckBox& Check1;
+  ui::CheckBox& Check2;
+  ui::CheckBox& Check3;
+  ui::Label& Label3;
+  ui::Label& Label4;
+  ui::Label& Label16;
+  ui::Label& Label17;
+  ui::Label& Label18;
+  ui::Label& Label19;
+  ui::Label& Label26;
+  ui::Label& Label28;
+  ui::Label& Label32;
+  ui::OptionButton& Option1;
+  ui::OptionButton& Option10;
+  ui::OptionButton& Option2;
+  ui::OptionButton& Option3;
+  ui::OptionButton& Option4;
+  ui::OptionButton& Option5;
+  ui::OptionButton& Option11;
+  ui::OptionButton& Option12;
+  ui::OptionButton& Option14;
+};
+
+}  // namespace core

@@ -1,0 +1,218 @@
+// The main window's controls as a form file declares them: kind, name,
+// caption, tooltip, start state and the handler each event runs.
+#include <string>
+#include <vector>
+
+#include "colours/palette.h"
+#include "core/mode_help.h"
+#include "core/tramolux.h"
+
+namespace core {
+
+namespace {
+
+using ui::ControlSpec;
+using ui::Kind;
+
+constexpr ui::Rgb kCodeBackground{255, 255, 255};
+constexpr ui::Rgb kCodeLetters{128, 128, 128};
+constexpr double kCodeFontSize = 8.25;
+const char* const kCodeFont = "Source Code Pro";
+
+const char* const kPaperTip =
+    " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado ";
+const char* const kInkTip =
+    " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
+    "manualmente para insertar cambios ";
+
+ControlSpec LabelSpec(std::string name, std::string caption, std::string tooltip = "") {
+  return {.kind = Kind::Label,
+          .name = std::move(name),
+          .caption = std::move(caption),
+          .tooltip = std::move(tooltip)};
+}
+
+ControlSpec CodeBox(std::string name) {
+  return {.kind = Kind::TextBox,
+          .name = std::move(name),
+          .multi_line = true,
+          .back_colour = kCodeBackground,
+          .fore_colour = kCodeLetters,
+          .font = kCodeFont,
+          .font_size = kCodeFontSize};
+}
+
+ControlSpec SettingsBox(std::string name, std::string text, int max_length, std::string tooltip) {
+  return {.kind = Kind::TextBox,
+          .name = std::move(name),
+          .caption = std::move(text),
+          .tooltip = std::move(tooltip),
+          .container = "Frame2",
+          .centred = true,
+          .max_length = max_length};
+}
+
+void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
+  c.push_back({.kind = Kind::Shape, .name = "Shape1", .back_colour = colours::DisplayPalette(1)});
+  c.push_back({.kind = Kind::Screen,
+               .name = "Picture1",
+               .tooltip = " Puedes cargar imágenes sobre la pantalla para usarlas como plantillas ",
+               .on = {.mouse_down = [&w](const ui::MouseEvent& e) { w.Picture1_MouseDown(e); },
+                      .mouse_move = [&w](const ui::MouseEvent& e) { w.Picture1_MouseMove(e); },
+                      .mouse_up = [&w](const ui::MouseEvent& e) { w.Picture1_MouseUp(e); }}});
+  c.push_back(
+      LabelSpec("Label3", "xxx", " Muestra valor de coordenada X en pantalla del ZX-Spectrum"));
+  c.push_back(
+      LabelSpec("Label4", "yyy", " Muestra valor de coordenada Y en pantalla del ZX-Spectrum"));
+  c.push_back(
+      LabelSpec("Label8", "0", " Límite inferior de coordenadas X en pantalla ZX-Spectrum "));
+  c.push_back(
+      LabelSpec("Label9", "255", " Límite superior de coordenadas X en pantalla ZX-Spectrum "));
+  c.push_back(
+      LabelSpec("Label7", "0", " Límite inferior de coordenadas Y en pantalla ZX-Spectrum "));
+  c.push_back(
+      LabelSpec("Label10", "175", " Límite superior de coordenadas Y en pantalla ZX-Spectrum "));
+}
+
+void AddStatusLine(std::vector<ControlSpec>& c) {
+  for (auto [name, caption] : {std::pair{"Label13", "PAPER"},
+                               {"Label16", "0"},
+                               {"Label27", "BRIGHT"},
+                               {"Label26", "0"},
+                               {"Label14", "BORDER"},
+                               {"Label17", "0"},
+                               {"Label20", "INK"},
+                               {"Label19", "0"},
+                               {"Label15", "BRIGHT"},
+                               {"Label18", "0"}}) {
+    c.push_back(LabelSpec(name, caption));
+  }
+}
+
+void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
+  c.push_back({.kind = Kind::Frame, .name = "Frame1", .caption = "Modos de dibujo:"});
+  struct Mode {
+    const char* name;
+    const char* caption;
+    const char* tooltip;
+    void (Tramolux::*handler)();
+  };
+  const Mode modes[] = {
+      {"Option1", "PLOT",
+       " Modo PLOT: Dibuja un punto en la pantalla mientras pulsamos el botón izdo. del mouse ",
+       &Tramolux::Option1_Click},
+      {"Option10", "LINE", " Modo LINE: Traza líneas independientes en la pantalla ",
+       &Tramolux::Option10_Click},
+      {"Option2", "DRAW", " MODO DRAW: traza líneas conectadas / encadenadas ",
+       &Tramolux::Option2_Click},
+      {"Option3", "CIRCLE",
+       " Pinche en el centro y arrastre el mouse desde el centro de la circunferencia hacia la "
+       "derecha y suelte ",
+       &Tramolux::Option3_Click},
+      {"Option4", "BOX",
+       " Pulse el botón izquierdo del mouse y arrastre el mismo en diagonal desde esquina "
+       "Superior-IZQuierda  hasta   esquina Inferior-DERecha y suelte ",
+       &Tramolux::Option4_Click},
+      {"Option5", "Relleno liso",
+       " Relleno LISO: No funciona sobre imágenes de plantilla cargadas. Pulse CLS para usar ",
+       &Tramolux::Option5_Click},
+      {"Option11", "Sombra oscura",
+       " Relleno SOMBRA OSCURA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
+       "para usar ",
+       &Tramolux::Option11_Click},
+      {"Option12", "Sombra clara",
+       " Relleno SOMBRA CLARA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
+       "para usar ",
+       &Tramolux::Option12_Click},
+      {"Option14", "Aerógrafo", " Herramienta aerógrafo para pulverizar tinta ",
+       &Tramolux::Option14_Click},
+  };
+  for (const Mode& m : modes) {
+    auto handler = m.handler;
+    c.push_back({.kind = Kind::OptionButton,
+                 .name = m.name,
+                 .caption = m.caption,
+                 .tooltip = m.tooltip,
+                 .container = "Frame1",
+                 .value = std::string(m.name) == "Option1" ? 1 : 0,
+                 .on = {.click = [&w, handler] { (w.*handler)(); }}});
+  }
+  c.push_back(LabelSpec("Label34", "Modos artísticos:",
+                        " Use estos modos lo mínimo posible o en pantallas de carga. El código "
+                        "resultante puede ser excesivo. "));
+  c.back().container = "Frame1";
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "Command43",
+               .caption = "x",
+               .tooltip = " Pulse para finalizar el trazado de líneas conecatadas en modo DRAW ",
+               .container = "Frame1",
+               .back_colour = ui::Rgb{255, 0, 0},
+               .fore_colour = ui::Rgb{255, 255, 255},
+               .on = {.click = [&w] { w.Command43_Click(); }}});
+  // At start the PLOT text stands with ten leading blanks instead of five.
+  c.push_back(LabelSpec("Label28", std::string(5, ' ') + mode_help::kPlot));
+}
+
+void AddCode(std::vector<ControlSpec>& c) {
+  c.push_back({.kind = Kind::CheckBox, .name = "Check3", .caption = "Generar código BASIC:"});
+  c.push_back(CodeBox("Text3"));
+  c.push_back(LabelSpec("Label39", "Código de SUBrutinas recursivas:"));
+  c.push_back(CodeBox("Text4"));
+}
+
+void AddSettings(std::vector<ControlSpec>& c) {
+  c.push_back(
+      {.kind = Kind::Frame, .name = "Frame2", .caption = "Ajustes del Generador de Código"});
+  c.push_back(LabelSpec("Label1", "Línea inicial"));
+  c.back().container = "Frame2";
+  c.push_back(SettingsBox("Text1", "10", 4,
+                          " Establece el número de línea inicial para el código generado "));
+  c.push_back(LabelSpec("Label2", "Incremento contador líneas:"));
+  c.back().container = "Frame2";
+  c.push_back(SettingsBox("Text2", "2", 3,
+                          " Establece el incremento en el número de líneas del código BASIC (10, "
+                          "20, 30, etc... ) "));
+  c.push_back(LabelSpec("Label5", "Lín.inic. SubRut."));
+  c.back().container = "Frame2";
+  c.push_back(SettingsBox("Text5", "9000", 5,
+                          " Establece el número de línea inicial para el código de SUBrutinas "
+                          "recursivas "));
+}
+
+void AddColourBoxes(std::vector<ControlSpec>& c) {
+  c.push_back(
+      {.kind = Kind::CheckBox, .name = "Check1", .caption = "BRIGHT", .tooltip = kPaperTip});
+  c.push_back({.kind = Kind::CheckBox,
+               .name = "Check2",
+               .caption = "BRIGHT",
+               .tooltip = kInkTip,
+               .value = 1});
+}
+
+void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
+  c.push_back(LabelSpec("Label32",
+                        "¡¡ Descubre el renacimiento del ordenador milagroso desde el proyecto "
+                        "Brezomar y adéntrate en el apasionante universo del desarrollo homebrew "
+                        "para la computadora del futuro ZX-SPECTRUM !! ..."));
+  c.push_back({.kind = Kind::Timer, .name = "Timer2", .interval_ms = 500, .on = {.timer = [&w] {
+                                                                            w.Timer2_Timer();
+                                                                          }}});
+}
+
+}  // namespace
+
+ui::WindowSpec Tramolux::Declaration() {
+  ui::WindowSpec spec{.name = "Tramolux", .caption = "Plumio 1.01 - Brezomar Project"};
+  auto& c = spec.controls;
+  AddColourBoxes(c);
+  AddScreen(c, *this);
+  AddStatusLine(c);
+  AddModes(c, *this);
+  AddCode(c);
+  AddSettings(c);
+  AddBanner(c, *this);
+  spec.unload = [this] { Form_Unload(); };
+  return spec;
+}
+
+}  // namespace core

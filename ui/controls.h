@@ -1,0 +1,159 @@
+// The controls of a window as the logic sees them. Each platform (headless,
+// Qt) implements these. Setting a value from the logic never runs a handler;
+// handlers run only for the user's own actions.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/image.h"
+#include "ui/rgb.h"
+
+namespace ui {
+
+class Screen;
+
+class Control {
+ public:
+  virtual ~Control() = default;
+
+  virtual const std::string& Name() const = 0;
+
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string ToolTip() const = 0;
+  virtual void SetToolTip(const std::string& tooltip) = 0;
+  virtual bool Enabled() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual Rgb BackColour() const = 0;
+  virtual void SetBackColour(Rgb colour) = 0;
+  virtual Rgb ForeColour() const = 0;
+  virtual void SetForeColour(Rgb colour) = 0;
+
+  // Moves the input focus here; the control that had it gets its lost-focus
+  // event first, then this one its got-focus event.
+  virtual void SetFocus() = 0;
+  virtual bool HasFocus() const = 0;
+};
+
+class Label : public Control {};
+class Frame : public Control {};
+
+class CommandButton : public Control {
+ public:
+  virtual void SetPicture(const std::string& icon) = 0;
+};
+
+class CheckBox : public Control {
+ public:
+  virtual int Value() const = 0;  // 1 ticked, 0 not
+  virtual void SetValue(int value) = 0;
+};
+
+class OptionButton : public Control {
+ public:
+  virtual bool Value() const = 0;
+  // Selecting one deselects the others of its container.
+  virtual void SetValue(bool selected) = 0;
+};
+
+// One-line or multi-line text box. Positions count the characters of Text(),
+// where a line break is CR LF.
+class TextBox : public Control {
+ public:
+  virtual std::string Text() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+  // Adds text at the end; costs what it adds, not the length of the text.
+  virtual void Append(const std::string& text) = 0;
+  virtual std::size_t Length() const = 0;
+  virtual std::size_t Caret() const = 0;
+  virtual void SetCaret(std::size_t position) = 0;  // clears any selection
+  virtual void MoveCaretToEnd() = 0;                // scrolls the end into view
+  virtual std::size_t SelectionLength() const = 0;
+  virtual void Select(std::size_t start, std::size_t length) = 0;
+  virtual double FontSize() const = 0;
+  virtual void SetFontSize(double points) = 0;
+  virtual int MaxLength() const = 0;  // 0 = no limit
+};
+
+// List box or drop-down list.
+class ListControl : public Control {
+ public:
+  virtual std::vector<std::string> Items() const = 0;
+  virtual int SelectedIndex() const = 0;  // -1 when nothing is selected
+  virtual void SetSelectedIndex(int index) = 0;
+  virtual std::string SelectedText() const = 0;  // empty when nothing is selected
+  // Selects the item with this text; false when there is none.
+  virtual bool SelectText(const std::string& text) = 0;
+};
+
+class ScrollBar : public Control {
+ public:
+  virtual int Value() const = 0;
+  virtual void SetValue(int value) = 0;  // kept within minimum..maximum
+  virtual int Minimum() const = 0;
+  virtual int Maximum() const = 0;
+};
+
+class PictureControl : public Control {
+ public:
+  virtual const std::optional<Image>& Picture() const = 0;
+  virtual void SetPicture(std::optional<Image> picture) = 0;
+  virtual void SetSize(int width, int height) = 0;  // pixels
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+};
+
+class Shape : public Control {
+ public:
+  virtual Rgb FillColour() const = 0;
+  virtual void SetFillColour(Rgb colour) = 0;
+};
+
+class Timer : public Control {
+ public:
+  virtual int Interval() const = 0;  // milliseconds
+};
+
+// The file-system lists of the open and save dialogs.
+class DriveList : public Control {
+ public:
+  virtual std::vector<std::string> Drives() const = 0;
+  virtual std::string Drive() const = 0;
+  virtual void SetDrive(const std::string& drive) = 0;
+};
+
+class DirList : public Control {
+ public:
+  virtual std::string Path() const = 0;
+  virtual void SetPath(const std::string& path) = 0;
+  virtual std::vector<std::string> Folders() const = 0;
+};
+
+class FileList : public Control {
+ public:
+  virtual std::string Path() const = 0;
+  virtual void SetPath(const std::string& path) = 0;
+  virtual std::string Pattern() const = 0;  // "*.asc;*.tap"
+  virtual void SetPattern(const std::string& pattern) = 0;
+  virtual std::vector<std::string> Files() const = 0;
+  virtual std::string SelectedName() const = 0;  // empty when none is selected
+  virtual void SetSelectedName(const std::string& name) = 0;
+  virtual void Refresh() = 0;  // reads the folder again
+};
+
+enum class Pointer { Custom, Crosshair };
+
+// The simulated Spectrum screen: shows a ui::Screen and reports the pointer.
+class ScreenControl : public Control {
+ public:
+  virtual Screen& Surface() = 0;
+  virtual Pointer PointerShape() const = 0;
+  virtual void SetPointerShape(Pointer pointer) = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+// How a window declares its controls, like a form file: kind, name, caption,
+// tooltip, start state and the handler each event runs. The platform builds
+// the real controls from these declarations; the texts live here only.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/rgb.h"
+
+namespace ui {
+
+enum class Kind {
+  Label,          // caption, colours, click
+  TextBox,        // one-line or multi-line (multi_line) text box
+  CheckBox,       // value 0 or 1
+  OptionButton,   // exclusive with the option buttons of the same container
+  CommandButton,  // caption or picture
+  Frame,          // a captioned group that other controls name as container
+  ListBox,        // items, one selected
+  ComboBox,       // drop-down list
+  HScrollBar,     // minimum..maximum, small and large change
+  Picture,        // a picture: a link image, or an image box that stretches
+  Shape,          // a filled rectangle (the border frame)
+  Timer,          // fires every interval_ms while enabled
+  DriveList,      // the drives (file-system roots) of the machine
+  DirList,        // the folders of the current drive
+  FileList,       // the files of a folder matching a pattern
+  Screen,         // the simulated Spectrum screen (ui::Screen)
+};
+
+// Mouse buttons and shift keys as the window system reports them.
+enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+struct MouseEvent {
+  int button = kLeftButton;  // the button pressed or released; the held ones on a move
+  int shift = 0;             // 1 shift, 2 control, 4 alt
+  double x = 0;              // screen units: one Spectrum pixel each, y downwards
+  double y = 0;
+};
+
+struct Handlers {
+  std::function<void()> click{};
+  std::function<void()> dbl_click{};
+  std::function<void()> change{};  // text, scroll value, drive, folder changed
+  std::function<void()> got_focus{};
+  std::function<void()> lost_focus{};
+  std::function<void()> timer{};
+  std::function<void(const MouseEvent&)> mouse_down{};
+  std::function<void(const MouseEvent&)> mouse_move{};
+  std::function<void(const MouseEvent&)> mouse_up{};
+};
+
+struct ControlSpec {
+  Kind kind = Kind::Label;
+  std::string name{};
+  std::string caption{};  // caption; for a text box its start text
+  std::string tooltip{};
+  std::string container{};  // name of the frame it sits in, empty for the window
+  int value = 0;            // check box 0/1, option button 0/1, scroll bar value
+  bool enabled = true;
+  bool multi_line = false;           // text box: several lines with a vertical scroll bar
+  bool centred = false;              // text box or label: centred text
+  int max_length = 0;                // text box: longest text accepted, 0 = no limit
+  std::vector<std::string> items{};  // list box and drop-down list
+  int minimum = 0;
+  int maximum = 0;
+  int small_change = 1;
+  int large_change = 1;
+  int interval_ms = 0;  // timer
+  std::optional<Rgb> back_colour{};
+  std::optional<Rgb> fore_colour{};
+  std::string font{};     // preferred font family, empty for the window's
+  double font_size = 0;   // points, 0 for the window's
+  std::string picture{};  // command button or picture: name of its icon
+  bool stretch = false;   // picture: stretch the picture to the control's size
+  Handlers on{};
+};
+
+struct WindowSpec {
+  std::string name{};
+  std::string caption{};
+  std::vector<ControlSpec> controls{};
+  std::function<void()> unload{};  // the window is closed (close box or Close())
+};
+
+}  // namespace ui

@@ -1,0 +1,95 @@
+// Everything the logic needs of the window system beyond the controls:
+// windows, message boxes, the clipboard, pictures, programs, web pages and
+// letting pending events run. Implemented headless (tests) and with Qt.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/image.h"
+
+namespace ui {
+
+// Message-box buttons and answers, numbered as the classic window system does.
+enum class Buttons { Ok, OkCancel, RetryCancel };
+enum class Icon { None, Information, Exclamation };
+enum Answer { kOk = 1, kCancel = 2, kRetry = 4 };
+
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  virtual const std::string& Name() const = 0;
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+
+  // Shows the window. A modal window keeps the others from taking input
+  // until it is hidden; Show returns at once in both cases.
+  virtual void Show(bool modal) = 0;
+  virtual void Hide() = 0;
+  virtual bool IsShown() const = 0;
+  virtual void BringToFront() = 0;
+  // Closes the window as its close box does: hides it and runs its unload
+  // handler. The window can be shown again afterwards.
+  virtual void Close() = 0;
+
+  // Outer size in pixels.
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void Resize(int width, int height) = 0;
+
+  // The control of this name; nullptr when there is none.
+  virtual Control* Find(const std::string& name) = 0;
+
+  // The control of this name and kind; throws std::logic_error when the
+  // window has no such control (a fault in the window's declaration).
+  template <class T>
+  T& Get(const std::string& name);
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Builds a window from its declaration. The platform owns it until the end.
+  virtual Window& CreateWindow(const WindowSpec& spec) = 0;
+  virtual Window* FindWindow(const std::string& name) = 0;
+
+  // Shows a message box and returns the button chosen (closing it counts as
+  // Cancel where there is one, else as OK).
+  virtual Answer MessageBox(const std::string& text, const std::string& title, Buttons buttons,
+                            Icon icon) = 0;
+
+  virtual void ClearClipboard() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardPicture(const Image& picture) = 0;
+  virtual std::optional<Image> ClipboardPicture() const = 0;
+
+  // Reads a picture file (JPEG, GIF, BMP, PNG); nothing when it cannot.
+  virtual std::optional<Image> LoadPicture(const std::string& path) = 0;
+
+  // Starts a program from an argument list, without a shell and without
+  // waiting for it; false when it could not be started.
+  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& working_folder) = 0;
+
+  // Opens an http or https address in the default browser; false otherwise.
+  virtual bool OpenWebPage(const std::string& address) = 0;
+
+  // Lets pending window events run (a long operation calls it between steps).
+  virtual void ProcessPendingEvents() = 0;
+};
+
+template <class T>
+T& Window::Get(const std::string& name) {
+  T* control = dynamic_cast<T*>(Find(name));
+  if (control == nullptr) throw std::logic_error("window " + Name() + " has no control " + name);
+  return *control;
+}
+
+}  // namespace ui

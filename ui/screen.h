@@ -1,0 +1,81 @@
+// The simulated Spectrum screen: 256 x 176 colour pixels with a template
+// picture underneath the drawing. Toolkit-free; the Qt widget only paints it.
+//
+// What a pixel shows: the background colour, covered by the template picture
+// from the top-left corner where there is one, covered by whatever was drawn.
+// Erasing (a new background colour, a new or removed template) leaves the
+// background and the template and drops every stroke. Coordinates outside
+// the screen are legal; what falls outside is not drawn.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/image.h"
+#include "ui/rgb.h"
+
+namespace ui {
+
+enum class FillStyle { Solid, Transparent };
+
+class Screen {
+ public:
+  static constexpr int kWidth = 256;
+  static constexpr int kHeight = 176;
+
+  Screen();
+
+  static bool Contains(int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
+
+  Rgb Pixel(int x, int y) const;  // black outside the screen
+  void SetPixel(int x, int y, Rgb colour);
+
+  // A one-pixel line, both end points included.
+  void DrawLine(int x1, int y1, int x2, int y2);
+  void DrawLine(int x1, int y1, int x2, int y2, Rgb colour);
+  // The rectangle with these corners: outline in the drawing colour, inside
+  // in the fill colour when the fill style is solid.
+  void DrawBox(int x1, int y1, int x2, int y2);
+  // The circle of radius r around (cx, cy): outline in the drawing colour,
+  // inside in the fill colour when the fill style is solid.
+  void DrawCircle(int cx, int cy, int r);
+
+  Rgb DrawingColour() const { return drawing_colour_; }
+  void SetDrawingColour(Rgb colour) { drawing_colour_ = colour; }
+  Rgb FillColour() const { return fill_colour_; }
+  void SetFillColour(Rgb colour) { fill_colour_ = colour; }
+  FillStyle Style() const { return fill_style_; }
+  void SetFillStyle(FillStyle style) { fill_style_ = style; }
+  int PenWidth() const { return pen_width_; }
+  void SetPenWidth(int width) { pen_width_ = width; }
+
+  Rgb Background() const { return background_; }
+  void SetBackground(Rgb colour);  // erases the drawing
+
+  const std::optional<Image>& Template() const { return template_; }
+  void SetTemplate(Image picture);  // erases the drawing
+  void ClearTemplate();             // erases the drawing
+  void Erase();                     // background and template only
+
+  // Called after every change of what the screen shows.
+  void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
+  const std::vector<Rgb>& Pixels() const { return pixels_; }  // row by row
+
+ private:
+  void Put(int x, int y, Rgb colour);  // no notification
+  void HorizontalRun(int x1, int x2, int y, Rgb colour);
+  void Changed() const;
+
+  std::vector<Rgb> pixels_;
+  std::optional<Image> template_;
+  Rgb background_{255, 255, 255};
+  Rgb drawing_colour_{0, 0, 0};
+  Rgb fill_colour_{0, 0, 0};
+  FillStyle fill_style_ = FillStyle::Solid;
+  int pen_width_ = 1;
+  std::function<void()> listener_;
+};
+
+}  // namespace ui
