@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "core/screen_coordinates.h"
+#include "core/test_editor.h"
+
+namespace core {
+namespace {
+
+TEST(ScreenCoordinates, SpectrumYAndTheScreenEdges) {
+  EXPECT_EQ(SpectrumY(0), 175);
+  EXPECT_EQ(SpectrumY(175), 0);
+  EXPECT_EQ(SpectrumY(180), -5);
+  const struct {
+    float x, y;
+    bool on;
+  } cases[] = {
+      {0, 0, true},   {255, 175, true}, {256, 100, false}, {100, 176, false},
+      {-1, 0, false}, {0, -1, false},   {255.5f, 0, true}, {-0.5f, 10, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OnScreen(c.x, c.y), c.on) << c.x << "," << c.y;
+}
+
+TEST(PointerReadout, ShowsSpectrumCoordinatesInWholePixels) {
+  TestEditor t;
+  EXPECT_EQ(t.Caption("Label3"), "xxx");
+  EXPECT_EQ(t.Caption("Label4"), "yyy");
+  const struct {
+    double x, y;
+    const char* label3;
+    const char* label4;
+    float spectrum_y;
+  } cases[] = {
+      {0, 0, " 0", " 175", 175},   {255, 175, " 255", " 0", 0},     {100, 180, " 100", "-5", -5},
+      {-3, 50, "-3", " 125", 125}, {10.7, 3.2, " 10", " 172", 172}, {-0.25, 175.9, "-1", " 0", 0},
+  };
+  for (const auto& c : cases) {
+    t.window.MouseMove(c.x, c.y);
+    EXPECT_EQ(t.Caption("Label3"), c.label3) << c.x;
+    EXPECT_EQ(t.Caption("Label4"), c.label4) << c.y;
+    EXPECT_EQ(t.editor.PointerSpectrumY, c.spectrum_y);
+  }
+}
+
+TEST(Pointer, CrossHairFromTheFirstPressOn) {
+  TestEditor t;
+  auto& screen = t.window.Get<ui::ScreenControl>("Picture1");
+  EXPECT_EQ(screen.PointerShape(), ui::Pointer::Custom);
+  t.window.Click("Option10");
+  t.window.MouseDown(5, 5);
+  t.window.MouseUp(5, 5);
+  EXPECT_EQ(screen.PointerShape(), ui::Pointer::Crosshair);
+}
+
+TEST(PlotFreehand, PaintsEveryReportedPositionWhileHeld) {
+  TestEditor t;
+  const ui::Rgb paper = t.Screen().Pixel(0, 0), ink{0, 0, 0};
+  t.window.MouseMove(30, 30);
+  EXPECT_EQ(t.Screen().Pixel(30, 30), paper) << "no painting before a press";
+  t.window.MouseDown(10, 10);
+  EXPECT_TRUE(t.editor.PlotButtonDown);
+  EXPECT_EQ(t.editor.StartX, 10);
+  EXPECT_EQ(t.editor.StartY, 10);
+  EXPECT_EQ(t.Caption("Label3"), " 10");
+  EXPECT_EQ(t.Caption("Label4"), " 165");
+  t.window.MouseMove(15, 10);
+  t.window.MouseMove(20.6, 10.2);
+  t.window.MouseUp(20, 10);
+  EXPECT_FALSE(t.editor.PlotButtonDown);
+  for (int x : {10, 15, 20}) EXPECT_EQ(t.Screen().Pixel(x, 10), ink) << x;
+  EXPECT_EQ(t.Screen().Pixel(12, 10), paper) << "only reported positions are painted";
+  t.window.MouseMove(40, 40);
+  EXPECT_EQ(t.Screen().Pixel(40, 40), paper) << "painting stops with the release";
+  EXPECT_EQ(t.Box("Text3").Text(), "");
+}
+
+TEST(PlotFreehand, PaintsInTheInkOfTheMoment) {
+  TestEditor t;
+  t.editor.InkPalette = 1;
+  t.editor.InkBright = 0;
+  t.window.MouseDown(50, 50);
+  t.editor.InkBright = 1;
+  t.window.MouseMove(51, 50);
+  t.window.MouseUp(51, 50);
+  EXPECT_EQ(t.Screen().Pixel(50, 50), (ui::Rgb{0, 0, 128}));
+  EXPECT_EQ(t.Screen().Pixel(51, 50), (ui::Rgb{0, 0, 255}));
+}
+
+TEST(PlotFreehand, OtherModesDoNotPaintOnMoves) {
+  TestEditor t;
+  const ui::Rgb paper = t.Screen().Pixel(0, 0);
+  t.window.Click("Option10");
+  t.window.MouseDown(10, 10);
+  t.window.MouseMove(12, 12);
+  EXPECT_FALSE(t.editor.PlotButtonDown);
+  EXPECT_EQ(t.Screen().Pixel(12, 12), paper);
+  EXPECT_EQ(t.Screen().Pixel(10, 10), paper);
+}
+
+}  // namespace
+}  // namespace core

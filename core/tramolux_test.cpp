@@ -1,0 +1,204 @@
+#include "core/tramolux.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "colours/palette.h"
+#include "core/mode_help.h"
+#include "core/test_editor.h"
+
+namespace core {
+namespace {
+
+constexpr ui::Rgb kLightGrey{192, 192, 192};
+constexpr ui::Rgb kDarkBlue{0, 0, 128};
+
+std::map<std::string, std::string> State(const Tramolux& editor) {
+  std::map<std::string, std::string> state;
+  for (const auto& [name, value] : editor.StateLines()) state[name] = value;
+  return state;
+}
+
+TEST(FormLoad, StartsWithTheFixedValuesAndTheSettingsBoxes) {
+  TestEditor t;
+  const std::map<std::string, std::string> expected{
+      {"LineNumber", "10"},  {"LineIncrement", "2"},  {"SubLineNumber", "9000"},
+      {"PaperPalette", "7"}, {"PaperColour", "7"},    {"BorderPalette", "1"},
+      {"BorderColour", "1"}, {"InkPalette", "0"},     {"InkColour", "0"},
+      {"PaperBright", "0"},  {"InkBright", "1"},      {"LineModeSegments", "0"},
+      {"ChainState", "0"},   {"PlotButtonDown", "0"}, {"SprayRoutineWritten", "0"},
+      {"BannerBlink", "0"},  {"ScreenWidth", "256"},  {"ScreenHeight", "176"},
+  };
+  const auto state = State(t.editor);
+  for (const auto& [name, value] : expected) EXPECT_EQ(state.at(name), value) << name;
+  EXPECT_FALSE(state.at("WebPageAddress").empty());
+  EXPECT_EQ(t.window.Caption(), "Plumio 1.01 - Brezomar Project");
+  EXPECT_EQ(t.Box("Text3").Text(), "");
+  EXPECT_EQ(t.Box("Text4").Text(), "");
+}
+
+TEST(FormLoad, PaintsScreenBorderAndStatusLine) {
+  TestEditor t;
+  for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kLightGrey);
+  EXPECT_EQ(t.Screen().DrawingColour(), (ui::Rgb{0, 0, 0}));
+  EXPECT_EQ(t.Screen().Style(), ui::FillStyle::Solid);
+  EXPECT_EQ(t.Screen().PenWidth(), 1);
+  EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), kDarkBlue);
+  std::string status;
+  for (const char* label : {"Label13", "Label16", "Label27", "Label26", "Label14", "Label17",
+                            "Label20", "Label19", "Label15", "Label18"}) {
+    status += t.Caption(label) + "|";
+  }
+  EXPECT_EQ(status, "PAPER| 7|BRIGHT| 0|BORDER| 1|INK| 0|BRIGHT|1|");
+  EXPECT_EQ(t.Caption("Label28"), std::string(5, ' ') + mode_help::kPlot);
+  EXPECT_EQ(t.Caption("Label28").find_first_not_of(' '), 10u);
+}
+
+TEST(FormLoad, ReadsWhateverTheSettingsBoxesHold) {
+  TestEditor t;
+  t.Box("Text1").SetText("12.5");
+  t.Box("Text2").SetText("abc");
+  t.Box("Text5").SetText(" 1 00x");
+  t.editor.Form_Load();
+  EXPECT_EQ(t.editor.LineNumber, 12.5);
+  EXPECT_EQ(t.editor.LineIncrement, 0);
+  EXPECT_EQ(t.editor.SubLineNumber, 100);
+}
+
+TEST(ApplyAttributes, WritesNothingWhileGenerationIsOff) {
+  TestEditor t;
+  t.editor.ApplyAttributes();
+  EXPECT_EQ(t.Box("Text3").Text(), "");
+  EXPECT_EQ(t.editor.LineNumber, 10);
+}
+
+TEST(ApplyAttributes, AttributeLineFollowsBothBrightBoxes) {
+  const struct {
+    int paper_bright, ink_bright;
+    const char* line;
+    ui::Rgb paper;
+  } cases[] = {
+      {0, 1, "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS", kLightGrey},
+      {1, 1, "\r\n10 BORDER 1:  BRIGHT 1: PAPER 7:  BRIGHT 1: INK 0: CLS", {255, 255, 255}},
+      {0, 0, "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 0: INK 0: CLS", kLightGrey},
+  };
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.Check("Check3").SetValue(1);
+    t.Check("Check1").SetValue(c.paper_bright);
+    t.Check("Check2").SetValue(c.ink_bright);
+    t.Box("Text1").SetFocus();
+    t.editor.ApplyAttributes();
+    EXPECT_EQ(t.Box("Text3").Text(), c.line);
+    EXPECT_EQ(t.editor.LineNumber, 12);
+    EXPECT_EQ(t.editor.PaperBright, c.paper_bright);
+    EXPECT_EQ(t.editor.InkBright, c.ink_bright);
+    EXPECT_EQ(t.Screen().Pixel(0, 0), c.paper);
+    EXPECT_TRUE(t.Box("Text3").HasFocus());
+    EXPECT_EQ(t.Box("Text3").Caret(), 0u) << "the caret is not moved";
+    EXPECT_EQ(t.Caption("Label26"), c.paper_bright ? " 1" : " 0");
+    EXPECT_EQ(t.Caption("Label18"), c.ink_bright ? "1" : "0");
+  }
+}
+
+TEST(ApplyAttributes, ErasesStrokesAndPaintsTheCurrentColours) {
+  TestEditor t;
+  t.Screen().SetPixel(5, 5, {0, 0, 0});
+  t.editor.PaperPalette = 0;
+  t.editor.InkPalette = 2;
+  t.editor.BorderPalette = 4;
+  t.Check("Check1").SetValue(1);
+  t.editor.ApplyAttributes();
+  EXPECT_EQ(t.Screen().Pixel(5, 5), (ui::Rgb{0, 0, 0})) << "bright black paper stays black";
+  EXPECT_EQ(t.Screen().Pixel(200, 100), (ui::Rgb{0, 0, 0}));
+  EXPECT_EQ(t.Screen().DrawingColour(), (ui::Rgb{0, 255, 0}));
+  EXPECT_EQ(t.Screen().FillColour(), (ui::Rgb{0, 255, 0}));
+  EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), (ui::Rgb{128, 0, 0}))
+      << "the border is never bright";
+
+  t.editor.PaperPalette = 7;
+  t.Check("Check1").SetValue(0);
+  t.Screen().SetPixel(5, 5, {0, 0, 0});
+  t.editor.ApplyAttributes();
+  EXPECT_EQ(t.Screen().Pixel(5, 5), kLightGrey);
+}
+
+TEST(ModeButtons, ShowTheirHelpAndResetWhatTheyOwn) {
+  const struct {
+    const char* option;
+    const char* help;
+    int segments_after;
+    double line_after;
+  } cases[] = {
+      {"Option1", mode_help::kPlot, 3, 10},      {"Option10", mode_help::kLine, 3, 10},
+      {"Option2", mode_help::kDraw, 3, 12},      {"Option3", mode_help::kCircle, 0, 10},
+      {"Option4", mode_help::kBox, 0, 10},       {"Option5", mode_help::kFill, 0, 10},
+      {"Option11", mode_help::kFill, 0, 10},     {"Option12", mode_help::kFill, 0, 10},
+      {"Option14", mode_help::kAirbrush, 3, 10},
+  };
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.editor.LineModeSegments = 3;
+    t.editor.ChainState = 5;
+    t.window.Click(c.option);
+    EXPECT_EQ(t.Caption("Label28"), c.help) << c.option;
+    EXPECT_EQ(t.editor.LineModeSegments, c.segments_after) << c.option;
+    EXPECT_EQ(t.editor.LineNumber, c.line_after) << c.option;
+    EXPECT_EQ(t.editor.ChainState, std::string(c.option) == "Option2" ? 0 : 5) << c.option;
+    EXPECT_EQ(t.Box("Text3").Text(), "") << c.option;
+    EXPECT_TRUE(t.window.Get<ui::OptionButton>(c.option).Value());
+  }
+}
+
+TEST(ModeButtons, OnlyOneModeIsSelected) {
+  TestEditor t;
+  EXPECT_TRUE(t.window.Get<ui::OptionButton>("Option1").Value());
+  t.window.Click("Option12");
+  int selected = 0;
+  for (const char* option : {"Option1", "Option10", "Option2", "Option3", "Option4", "Option5",
+                             "Option11", "Option12", "Option14"}) {
+    selected += t.window.Get<ui::OptionButton>(option).Value() ? 1 : 0;
+  }
+  EXPECT_EQ(selected, 1);
+  EXPECT_TRUE(t.window.Get<ui::OptionButton>("Option12").Value());
+}
+
+TEST(FinishChain, AdvancesEveryTimeWhetherGeneratingOrNot) {
+  TestEditor t;
+  t.window.Click("Command43");
+  t.window.Click("Command43");
+  EXPECT_EQ(t.editor.LineNumber, 14);
+  t.Check("Check3").SetValue(1);
+  t.editor.ChainState = 4;
+  t.window.Click("Command43");
+  EXPECT_EQ(t.editor.LineNumber, 16);
+  EXPECT_EQ(t.editor.ChainState, 0);
+  EXPECT_EQ(t.Box("Text3").Text(), "");
+}
+
+TEST(Banner, BlinksBlackThenBlue) {
+  TestEditor t;
+  auto& banner = t.window.Get<ui::Label>("Label32");
+  const ui::Rgb expected[] = {{0, 0, 0}, {0, 0, 128}, {0, 0, 0}, {0, 0, 128}};
+  for (ui::Rgb colour : expected) {
+    t.window.FireTimer("Timer2", 1);
+    EXPECT_EQ(banner.ForeColour(), colour);
+  }
+  EXPECT_EQ(t.window.Get<ui::Timer>("Timer2").Interval(), 500);
+}
+
+TEST(Closing, ClosesTheZoomAndHelpWindowsThatAreOpen) {
+  TestEditor t;
+  int help_unloads = 0;
+  t.platform.CreateWindow({.name = "Form2", .unload = [&help_unloads] { ++help_unloads; }});
+  t.platform.CreateWindow({.name = "Form1"});
+  t.platform.Window("Form2").Show(false);
+  t.window.UserClose();
+  EXPECT_FALSE(t.platform.Window("Form2").IsShown());
+  EXPECT_EQ(help_unloads, 1);
+  EXPECT_FALSE(t.window.IsShown());
+}
+
+}  // namespace
+}  // namespace core
