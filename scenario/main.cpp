@@ -1,0 +1,199 @@
+// The scenario runner: replays a script of user actions on the headless
+// editor and writes what came out.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/tramolux.h"
+#include "scenario/script.h"
+#include "ui/headless/headless_platform.h"
+
+namespace {
+
+constexpr const char* kMainWindow = "Tramolux";
+
+constexpr const char* kUsage = R"(usage: scenario SCRIPT [--listing FILE] [--subroutines FILE]
+                [--screen FILE.ppm] [--state] [--controls[=NAME,...]]
+
+Replays the user actions of SCRIPT on the editor without a display, then:
+  --listing FILE      writes the main listing (Text3) byte for byte, CR LF kept
+  --subroutines FILE  writes the subroutine listing (Text4) the same way
+  --screen FILE.ppm   writes the 256x176 screen as a binary PPM (P6)
+  --state             prints the main window's fields as name=value lines
+                      (numbers as the listing writes them, flags as 0 or 1),
+                      then "message: TITLE | TEXT" for every message box shown
+  --controls          prints Name.property=value lines for every control of
+                      the main window; --controls=Label3,Option1.value for the
+                      controls and single properties named, in that order
+Printed values are escaped: \\ for a backslash, \r \n \t for CR, LF and tab,
+\xHH for other control characters. --state comes before --controls.
+
+Script lines (# starts a comment; blank lines are ignored):
+  click NAME            a click; a check box or option button changes first
+  dblclick NAME         a double click
+  down X Y              left button pressed on the screen at (X, Y)
+  move X Y              pointer moved over the screen; the left button counts
+                        as held after a down, until the up
+  up X Y                left button released at (X, Y)
+  drag X1 Y1 X2 Y2      down at (X1, Y1), move to (X2, Y2), up at (X2, Y2)
+  type NAME TEXT        NAME takes the focus, its text becomes TEXT (the rest
+                        of the line after one blank, as it stands), then it
+                        loses the focus
+  select NAME TEXT      selects item TEXT of a list and runs its click handler
+  scroll NAME VALUE     scroll bar NAME takes VALUE; its change handler runs
+  answer WORD           the next message box is answered ok, cancel or retry
+                        (unanswered boxes get ok, or retry when they have no OK)
+  timer NAME N          timer NAME fires N times
+  close WINDOW          the user closes WINDOW with its close box
+NAME is a control of the main window, or Window.Control (Formsave.Text1).
+X and Y are screen pixels, y downwards, and may have fractions.
+
+Exit status: 0 done; 1 a file could not be read or written; 2 a bad command
+line, or a script line that cannot run (the message names the line; nothing
+is written then).
+)";
+
+struct Options {
+  std::string script;
+  std::string listing;
+  std::string subroutines;
+  std::string screen;
+  bool state = false;
+  bool controls = false;
+  std::vector<std::string> control_names;
+};
+
+[[noreturn]] void UsageError(const std::string& message) {
+  std::cerr << "scenario: " << message << "\n" << kUsage;
+  std::exit(2);
+}
+
+std::vector<std::string> SplitNames(const std::string& list) {
+  std::vector<std::string> names;
+  std::stringstream stream(list);
+  for (std::string name; std::getline(stream, name, ',');) {
+    if (name.empty()) UsageError("--controls: an empty control name");
+    names.push_back(name);
+  }
+  if (names.empty()) UsageError("--controls=: no control names");
+  return names;
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char* option) {
+      if (i + 1 >= argc) UsageError(std::string(option) + " needs a file name");
+      return std::string(argv[++i]);
+    };
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      std::exit(0);
+    } else if (arg == "--listing") {
+      options.listing = value("--listing");
+    } else if (arg == "--subroutines") {
+      options.subroutines = value("--subroutines");
+    } else if (arg == "--screen") {
+      options.screen = value("--screen");
+    } else if (arg == "--state") {
+      options.state = true;
+    } else if (arg == "--controls") {
+      options.controls = true;
+    } else if (arg.rfind("--controls=", 0) == 0) {
+      options.controls = true;
+      options.control_names = SplitNames(arg.substr(11));
+    } else if (arg.rfind("--", 0) == 0) {
+      UsageError("unknown option " + arg);
+    } else if (options.script.empty()) {
+      options.script = arg;
+    } else {
+      UsageError("one script only");
+    }
+  }
+  if (options.script.empty()) UsageError("no script");
+  return options;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream content;
+  content << in.rdbuf();
+  text = content.str();
+  return !in.bad();
+}
+
+bool WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+  out.close();
+  if (out) return true;
+  std::cerr << "scenario: cannot write " << path << "\n";
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ParseOptions(argc, argv);
+
+  std::string text;
+  if (!ReadFile(options.script, text)) {
+    std::cerr << "scenario: cannot read " << options.script << "\n";
+    return 1;
+  }
+
+  std::vector<scenario::Action> actions;
+  try {
+    actions = scenario::ParseScript(text);
+  } catch (const scenario::ScriptError& error) {
+    std::cerr << options.script << ":" << error.Line() << ": " << error.Message() << "\n";
+    return 2;
+  }
+
+  ui::headless::HeadlessPlatform platform;
+  std::unique_ptr<core::Tramolux> started;
+  try {
+    started = std::make_unique<core::Tramolux>(platform);
+  } catch (const std::exception& error) {
+    std::cerr << "scenario: the editor did not start: " << error.what() << "\n";
+    return 1;
+  }
+  core::Tramolux& editor = *started;
+
+  try {
+    editor.Window().Show(false);
+    scenario::RunScript(actions, platform, kMainWindow);
+
+    auto& window = platform.Window(kMainWindow);
+    std::string printed;
+    if (options.state) printed += scenario::StateText(editor.StateLines(), platform.Messages());
+    if (options.controls) printed += scenario::ControlsText(window, options.control_names);
+
+    bool written = true;
+    if (!options.listing.empty()) {
+      written &= WriteFile(options.listing, window.Get<ui::TextBox>("Text3").Text());
+    }
+    if (!options.subroutines.empty()) {
+      written &= WriteFile(options.subroutines, window.Get<ui::TextBox>("Text4").Text());
+    }
+    if (!options.screen.empty()) {
+      written &= WriteFile(
+          options.screen, scenario::ScreenPpm(window.Get<ui::ScreenControl>("Picture1").Surface()));
+    }
+    std::cout << printed << std::flush;
+    return written ? 0 : 1;
+  } catch (const scenario::ScriptError& error) {
+    std::cerr << options.script << ":" << error.Line() << ": " << error.Message() << "\n";
+    return 2;
+  } catch (const std::exception& error) {
+    // --controls naming a control that the window lacks.
+    std::cerr << "scenario: " << error.what() << "\n";
+    return 2;
+  }
+}

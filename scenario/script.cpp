@@ -1,0 +1,355 @@
+#include "scenario/script.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace scenario {
+
+namespace {
+
+bool Blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view SkipBlanks(std::string_view s) {
+  while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
+  return s;
+}
+
+// The next blank-separated word; `rest` keeps what follows it.
+std::string_view NextWord(std::string_view& rest) {
+  rest = SkipBlanks(rest);
+  std::size_t end = 0;
+  while (end < rest.size() && !Blank(rest[end])) ++end;
+  std::string_view word = rest.substr(0, end);
+  rest.remove_prefix(end);
+  return word;
+}
+
+std::vector<std::string_view> Words(std::string_view rest) {
+  std::vector<std::string_view> words;
+  for (std::string_view word = NextWord(rest); !word.empty(); word = NextWord(rest)) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+struct Grammar {
+  const char* word;
+  Verb verb;
+  const char* usage;
+};
+
+constexpr Grammar kGrammar[] = {
+    {"click", Verb::Click, "click NAME"},
+    {"dblclick", Verb::DblClick, "dblclick NAME"},
+    {"down", Verb::Down, "down X Y"},
+    {"move", Verb::Move, "move X Y"},
+    {"up", Verb::Up, "up X Y"},
+    {"drag", Verb::Drag, "drag X1 Y1 X2 Y2"},
+    {"type", Verb::Type, "type NAME TEXT"},
+    {"select", Verb::Select, "select NAME TEXT"},
+    {"scroll", Verb::Scroll, "scroll NAME VALUE"},
+    {"answer", Verb::Answer, "answer ok|cancel|retry"},
+    {"timer", Verb::Timer, "timer NAME N"},
+    {"close", Verb::Close, "close WINDOW"},
+};
+
+class LineReader {
+ public:
+  LineReader(int line, const Grammar& grammar) : line_(line), grammar_(grammar) {}
+
+  [[noreturn]] void Fail(const std::string& why) const {
+    throw ScriptError(line_, why + " (expected: " + grammar_.usage + ")");
+  }
+
+  void Count(const std::vector<std::string_view>& words, std::size_t n) const {
+    if (words.size() != n) {
+      Fail("'" + std::string(grammar_.word) + "' takes " + std::to_string(n) + " argument" +
+           (n == 1 ? "" : "s") + ", not " + std::to_string(words.size()));
+    }
+  }
+
+  double Coordinate(std::string_view word) const {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
+      Fail("'" + std::string(word) + "' is not a number");
+    }
+    return value;
+  }
+
+  int Integer(std::string_view word) const {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size()) {
+      Fail("'" + std::string(word) + "' is not a whole number");
+    }
+    return value;
+  }
+
+  // NAME or Window.Control.
+  void Name(std::string_view word, Action& action) const {
+    const std::size_t dot = word.find('.');
+    if (dot == std::string_view::npos) {
+      action.control = word;
+      return;
+    }
+    action.window = word.substr(0, dot);
+    action.control = word.substr(dot + 1);
+    if (action.window.empty() || action.control.empty() ||
+        action.control.find('.') != std::string::npos) {
+      Fail("'" + std::string(word) + "' is not NAME or Window.Control");
+    }
+  }
+
+ private:
+  int line_;
+  const Grammar& grammar_;
+};
+
+Action ParseLine(int line, std::string_view text) {
+  std::string_view rest = text;
+  const std::string_view word = NextWord(rest);
+  const auto grammar = std::find_if(std::begin(kGrammar), std::end(kGrammar),
+                                    [&](const Grammar& g) { return word == g.word; });
+  if (grammar == std::end(kGrammar)) {
+    throw ScriptError(line, "unknown command '" + std::string(word) + "'");
+  }
+  const LineReader reader(line, *grammar);
+  Action action;
+  action.line = line;
+  action.verb = grammar->verb;
+
+  if (action.verb == Verb::Type || action.verb == Verb::Select) {
+    const std::string_view name = NextWord(rest);
+    if (name.empty()) reader.Fail("no control name");
+    reader.Name(name, action);
+    // Exactly one blank separates NAME from TEXT; the rest is TEXT.
+    if (!rest.empty()) rest.remove_prefix(1);
+    action.text = rest;
+    return action;
+  }
+
+  const std::vector<std::string_view> words = Words(rest);
+  switch (action.verb) {
+    case Verb::Click:
+    case Verb::DblClick:
+      reader.Count(words, 1);
+      reader.Name(words[0], action);
+      break;
+    case Verb::Down:
+    case Verb::Move:
+    case Verb::Up:
+      reader.Count(words, 2);
+      action.x1 = reader.Coordinate(words[0]);
+      action.y1 = reader.Coordinate(words[1]);
+      break;
+    case Verb::Drag:
+      reader.Count(words, 4);
+      action.x1 = reader.Coordinate(words[0]);
+      action.y1 = reader.Coordinate(words[1]);
+      action.x2 = reader.Coordinate(words[2]);
+      action.y2 = reader.Coordinate(words[3]);
+      break;
+    case Verb::Scroll:
+      reader.Count(words, 2);
+      reader.Name(words[0], action);
+      action.number = reader.Integer(words[1]);
+      break;
+    case Verb::Timer:
+      reader.Count(words, 2);
+      reader.Name(words[0], action);
+      action.number = reader.Integer(words[1]);
+      if (action.number < 0) reader.Fail("a timer cannot fire a negative number of times");
+      break;
+    case Verb::Answer: {
+      reader.Count(words, 1);
+      std::string answer(words[0]);
+      for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (answer == "ok") {
+        action.answer = ui::kOk;
+      } else if (answer == "cancel") {
+        action.answer = ui::kCancel;
+      } else if (answer == "retry") {
+        action.answer = ui::kRetry;
+      } else {
+        reader.Fail("'" + std::string(words[0]) + "' is not an answer");
+      }
+      break;
+    }
+    case Verb::Close:
+      reader.Count(words, 1);
+      if (words[0].find('.') != std::string_view::npos) reader.Fail("a window has no dot");
+      action.window = words[0];
+      break;
+    case Verb::Type:
+    case Verb::Select:
+      break;
+  }
+  return action;
+}
+
+void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
+               const std::string& main_window) {
+  ui::headless::HeadlessWindow& window =
+      platform.Window(action.window.empty() ? main_window : action.window);
+  switch (action.verb) {
+    case Verb::Click:
+      window.Click(action.control);
+      break;
+    case Verb::DblClick:
+      window.DblClick(action.control);
+      break;
+    case Verb::Down:
+      window.MouseDown(action.x1, action.y1);
+      break;
+    case Verb::Move:
+      window.MouseMove(action.x1, action.y1);
+      break;
+    case Verb::Up:
+      window.MouseUp(action.x1, action.y1);
+      break;
+    case Verb::Drag:
+      window.MouseDown(action.x1, action.y1);
+      window.MouseMove(action.x2, action.y2);
+      window.MouseUp(action.x2, action.y2);
+      break;
+    case Verb::Type:
+      window.Type(action.control, action.text);
+      break;
+    case Verb::Select:
+      window.Select(action.control, action.text);
+      break;
+    case Verb::Scroll:
+      window.Scroll(action.control, action.number);
+      break;
+    case Verb::Answer:
+      platform.QueueAnswer(action.answer);
+      break;
+    case Verb::Timer:
+      window.FireTimer(action.control, action.number);
+      break;
+    case Verb::Close:
+      window.UserClose();
+      break;
+  }
+}
+
+}  // namespace
+
+ScriptError::ScriptError(int line, const std::string& message)
+    : std::runtime_error("line " + std::to_string(line) + ": " + message),
+      line_(line),
+      message_(message) {}
+
+std::vector<Action> ParseScript(std::string_view text) {
+  std::vector<Action> actions;
+  int line = 0;
+  while (!text.empty()) {
+    ++line;
+    const std::size_t end = text.find('\n');
+    std::string_view current = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
+    const std::string_view content = SkipBlanks(current);
+    if (content.empty() || content.front() == '#') continue;
+    actions.push_back(ParseLine(line, content));
+  }
+  return actions;
+}
+
+void RunScript(const std::vector<Action>& actions, ui::headless::HeadlessPlatform& platform,
+               const std::string& main_window) {
+  for (const Action& action : actions) {
+    try {
+      RunAction(action, platform, main_window);
+    } catch (const std::exception& error) {
+      throw ScriptError(action.line, error.what());
+    }
+  }
+}
+
+std::string Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+          constexpr char kHex[] = "0123456789ABCDEF";
+          const auto byte = static_cast<unsigned char>(c);
+          out += "\\x";
+          out += kHex[byte >> 4];
+          out += kHex[byte & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+std::string ScreenPpm(const ui::Screen& screen) {
+  std::string ppm = "P6\n" + std::to_string(ui::Screen::kWidth) + " " +
+                    std::to_string(ui::Screen::kHeight) + "\n255\n";
+  ppm.reserve(ppm.size() + screen.Pixels().size() * 3);
+  for (ui::Rgb pixel : screen.Pixels()) {
+    ppm += static_cast<char>(pixel.r);
+    ppm += static_cast<char>(pixel.g);
+    ppm += static_cast<char>(pixel.b);
+  }
+  return ppm;
+}
+
+std::string StateText(const std::vector<std::pair<std::string, std::string>>& fields,
+                      const std::vector<ui::headless::ShownMessage>& messages) {
+  std::string out;
+  for (const auto& [name, value] : fields) out += name + "=" + Escape(value) + "\n";
+  for (const auto& message : messages) {
+    out += "message: " + Escape(message.title) + " | " + Escape(message.text) + "\n";
+  }
+  return out;
+}
+
+std::string ControlsText(const ui::headless::HeadlessWindow& window,
+                         const std::vector<std::string>& names) {
+  std::string out;
+  auto print = [&out](const ui::headless::HeadlessControl& control, const std::string& only) {
+    bool found = false;
+    for (const auto& [property, value] : control.Properties()) {
+      if (!only.empty() && property != only) continue;
+      out += control.Spec().name + "." + property + "=" + Escape(value) + "\n";
+      found = true;
+    }
+    if (!only.empty() && !found) {
+      throw std::runtime_error(control.Spec().name + " has no property " + only);
+    }
+  };
+  if (names.empty()) {
+    for (const auto& control : window.Controls()) print(*control, "");
+  }
+  for (const std::string& name : names) {
+    const std::size_t dot = name.find('.');
+    print(window.Control(name.substr(0, dot)),
+          dot == std::string::npos ? std::string() : name.substr(dot + 1));
+  }
+  return out;
+}
+
+}  // namespace scenario

@@ -1,0 +1,102 @@
+// Scenario scripts: user actions replayed on the headless window system, one
+// a line, and the texts the runner writes about the result.
+//
+//   # comment; blank lines are ignored
+//   click NAME            a click (a check box or option button changes first)
+//   dblclick NAME         a double click
+//   down X Y              press the left button on the screen at (X, Y)
+//   move X Y              move over the screen (buttons held since their press)
+//   up X Y                release the left button at (X, Y)
+//   drag X1 Y1 X2 Y2      down at (X1, Y1), move to (X2, Y2), up at (X2, Y2)
+//   type NAME TEXT        NAME takes the focus, its text becomes TEXT, it loses the focus
+//   select NAME TEXT      picks the entry TEXT of a list
+//   scroll NAME VALUE     a scroll bar takes VALUE
+//   answer WORD           the next message box is answered ok, cancel or retry
+//   timer NAME N          timer NAME fires N times
+//   close WINDOW          the user closes WINDOW with its close box
+//
+// NAME is a control of the main window or Window.Control. TEXT is the rest
+// of the line after exactly one blank following NAME, as it stands (it may
+// be empty, begin or end with blanks). X and Y may have fractions. A line
+// ending in CR LF counts as ending in LF.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ui/headless/headless_platform.h"
+#include "ui/platform.h"
+#include "ui/screen.h"
+
+namespace scenario {
+
+enum class Verb {
+  Click,
+  DblClick,
+  Down,
+  Move,
+  Up,
+  Drag,
+  Type,
+  Select,
+  Scroll,
+  Answer,
+  Timer,
+  Close
+};
+
+struct Action {
+  int line = 0;  // 1-based line of the script
+  Verb verb = Verb::Click;
+  std::string window;   // empty for the main window; the window to close
+  std::string control;  // empty for the screen actions and close
+  std::string text;     // type, select
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int number = 0;  // scroll value, timer count
+  ui::Answer answer = ui::kOk;
+};
+
+// A script line that cannot be read or run.
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(int line, const std::string& message);
+  int Line() const { return line_; }
+  const std::string& Message() const { return message_; }
+
+ private:
+  int line_;
+  std::string message_;
+};
+
+// Reads a whole script; the first line that is not an action throws.
+std::vector<Action> ParseScript(std::string_view text);
+
+// Runs the actions in order on the windows of `platform`; names without a
+// window belong to `main_window`. The first action that fails throws a
+// ScriptError with its line; the actions before it have taken effect.
+void RunScript(const std::vector<Action>& actions, ui::headless::HeadlessPlatform& platform,
+               const std::string& main_window);
+
+// A value on one output line: backslash, CR, LF and tab as \\ \r \n \t, other
+// control characters as \xHH; everything else byte for byte.
+std::string Escape(std::string_view text);
+
+// The screen as a binary PPM (P6, 256 x 176, 255 levels).
+std::string ScreenPpm(const ui::Screen& screen);
+
+// name=value lines, then one line "message: TITLE | TEXT" for every message
+// box shown, in order (values, titles and texts escaped).
+std::string StateText(const std::vector<std::pair<std::string, std::string>>& fields,
+                      const std::vector<ui::headless::ShownMessage>& messages);
+
+// Name.property=value lines for the controls of a window: for each entry of
+// `names` in order, all properties of the control Name, or only one for an
+// entry Name.property; every control in the order of the declaration when
+// `names` is empty. An unknown control or property throws std::runtime_error.
+std::string ControlsText(const ui::headless::HeadlessWindow& window,
+                         const std::vector<std::string>& names);
+
+}  // namespace scenario

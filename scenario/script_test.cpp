@@ -1,0 +1,229 @@
+#include "scenario/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace scenario {
+namespace {
+
+using ui::headless::HeadlessPlatform;
+using ui::headless::HeadlessWindow;
+
+TEST(ParseScript, ReadsEveryCommand) {
+  const auto actions = ParseScript(
+      "click Option3\n"
+      "dblclick Formsave.File1\n"
+      "down 10 20.5\n"
+      "move -1 180\n"
+      "up 255 175\n"
+      "drag 1 2 3.25 4\n"
+      "scroll HScroll1 -3\n"
+      "answer Cancel\n"
+      "timer Timer2 3\n"
+      "close Formsave\n");
+  ASSERT_EQ(actions.size(), 10u);
+  EXPECT_EQ(actions[0].verb, Verb::Click);
+  EXPECT_EQ(actions[0].window, "");
+  EXPECT_EQ(actions[0].control, "Option3");
+  EXPECT_EQ(actions[1].verb, Verb::DblClick);
+  EXPECT_EQ(actions[1].window, "Formsave");
+  EXPECT_EQ(actions[1].control, "File1");
+  EXPECT_EQ(actions[2].verb, Verb::Down);
+  EXPECT_DOUBLE_EQ(actions[2].y1, 20.5);
+  EXPECT_DOUBLE_EQ(actions[3].x1, -1);
+  EXPECT_DOUBLE_EQ(actions[3].y1, 180);
+  EXPECT_EQ(actions[4].verb, Verb::Up);
+  EXPECT_EQ(actions[5].verb, Verb::Drag);
+  EXPECT_DOUBLE_EQ(actions[5].x2, 3.25);
+  EXPECT_DOUBLE_EQ(actions[5].y2, 4);
+  EXPECT_EQ(actions[6].number, -3);
+  EXPECT_EQ(actions[7].answer, ui::kCancel);
+  EXPECT_EQ(actions[8].verb, Verb::Timer);
+  EXPECT_EQ(actions[8].number, 3);
+  EXPECT_EQ(actions[9].verb, Verb::Close);
+  EXPECT_EQ(actions[9].window, "Formsave");
+  for (std::size_t i = 0; i < actions.size(); ++i) EXPECT_EQ(actions[i].line, int(i) + 1);
+}
+
+TEST(ParseScript, TextIsTheRestOfTheLineAfterOneBlank) {
+  struct Case {
+    const char* line;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{"type Text2 abc", "abc"}, Case{"type Text2  two  blanks ", " two  blanks "},
+        Case{"type Text2", ""}, Case{"type Text2 ", ""}, Case{"  type   Text2 20\r", "20"},
+        Case{"type Text2 a # b", "a # b"}, Case{"select Combo1 Lila-Mangenta", "Lila-Mangenta"},
+        Case{"select List1 two words", "two words"}}) {
+    const auto actions = ParseScript(c.line);
+    ASSERT_EQ(actions.size(), 1u) << c.line;
+    EXPECT_EQ(actions[0].text, c.text) << c.line;
+  }
+  EXPECT_EQ(ParseScript("type Formsave.Text1 prog.asc")[0].window, "Formsave");
+}
+
+TEST(ParseScript, SkipsCommentsAndBlankLinesButCountsThem) {
+  const auto actions = ParseScript("# fresh start\n\n   \n  # indented comment\r\nclick Option2\n");
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0].line, 5);
+}
+
+TEST(ParseScript, RejectsBadLinesNamingThem) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* says;
+  };
+  for (const Case& c :
+       {Case{"click A\npress 1 2", 2, "unknown command 'press'"},
+        Case{"click", 1, "takes 1 argument, not 0"}, Case{"click A B", 1, "takes 1 argument"},
+        Case{"#\ndown 1", 2, "takes 2 arguments, not 1"},
+        Case{"drag 1 2 3", 1, "takes 4 arguments"}, Case{"move 1 x", 1, "'x' is not a number"},
+        Case{"move 1 2.5.5", 1, "not a number"}, Case{"down nan 1", 1, "not a number"},
+        Case{"scroll H 2.5", 1, "not a whole number"}, Case{"timer Timer2 -1", 1, "negative"},
+        Case{"answer maybe", 1, "not an answer"},
+        Case{"click .Text1", 1, "not NAME or Window.Control"},
+        Case{"click A.B.C", 1, "not NAME or Window.Control"}, Case{"type", 1, "no control name"},
+        Case{"close Formsave.Text1", 1, "a window has no dot"}}) {
+    try {
+      ParseScript(c.script);
+      ADD_FAILURE() << "accepted: " << c.script;
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.Line(), c.line) << c.script;
+      EXPECT_NE(error.Message().find(c.says), std::string::npos)
+          << c.script << ": " << error.what();
+    }
+  }
+}
+
+class RunScriptTest : public ::testing::Test {
+ protected:
+  RunScriptTest() {
+    ui::ControlSpec check{ui::Kind::CheckBox, "Check1"};
+    check.on.click = [this] { log.push_back("click"); };
+    ui::ControlSpec text{ui::Kind::TextBox, "Text1"};
+    ui::ControlSpec screen{ui::Kind::Screen, "Picture1"};
+    screen.on.mouse_down = [this](const ui::MouseEvent& e) { Note("down", e); };
+    screen.on.mouse_move = [this](const ui::MouseEvent& e) { Note("move", e); };
+    screen.on.mouse_up = [this](const ui::MouseEvent& e) { Note("up", e); };
+    ui::ControlSpec ok{ui::Kind::CommandButton, "Ok"};
+    ok.on.click = [this] {
+      log.push_back(
+          std::to_string(platform.MessageBox("?", "Q", ui::Buttons::OkCancel, ui::Icon::None)));
+    };
+    main = &static_cast<HeadlessWindow&>(
+        platform.CreateWindow({"Main", "", {check, text, screen}, {}}));
+    other = &static_cast<HeadlessWindow&>(
+        platform.CreateWindow({"Other", "", {ok}, [this] { log.push_back("unload"); }}));
+    main->Show(false);
+  }
+
+  void Note(const char* what, const ui::MouseEvent& e) {
+    log.push_back(std::string(what) + " " + std::to_string(e.button) + " " + std::to_string(e.x) +
+                  "," + std::to_string(e.y));
+  }
+
+  HeadlessPlatform platform;
+  HeadlessWindow* main = nullptr;
+  HeadlessWindow* other = nullptr;
+  std::vector<std::string> log;
+};
+
+TEST_F(RunScriptTest, ClicksAndTypesOnTheMainWindow) {
+  RunScript(ParseScript("click Check1\ntype Text1  padded\n"), platform, "Main");
+  EXPECT_EQ(log, (std::vector<std::string>{"click"}));
+  EXPECT_EQ(main->Get<ui::CheckBox>("Check1").Value(), 1);
+  EXPECT_EQ(main->Get<ui::TextBox>("Text1").Text(), " padded");
+}
+
+TEST_F(RunScriptTest, DragPressesMovesWithTheButtonHeldAndReleases) {
+  RunScript(ParseScript("drag 1.5 2 30 40\nmove 5 6\n"), platform, "Main");
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"down 1 1.500000,2.000000", "move 1 30.000000,40.000000",
+                                      "up 1 30.000000,40.000000", "move 0 5.000000,6.000000"}));
+}
+
+TEST_F(RunScriptTest, AnswersReachTheNextMessageBox) {
+  other->Show(false);
+  RunScript(ParseScript("answer cancel\nclick Other.Ok\nclick Other.Ok\nclose Other\n"), platform,
+            "Main");
+  EXPECT_EQ(log, (std::vector<std::string>{"2", "1", "unload"}));
+  EXPECT_FALSE(other->IsShown());
+}
+
+TEST_F(RunScriptTest, StopsAtTheFirstLineThatCannotRun) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* says;
+  };
+  for (const Case& c : {Case{"click Check1\nclick Nothing\nclick Check1", 2, "no control Nothing"},
+                        Case{"click Nowhere.Ok", 1, "no window Nowhere"},
+                        Case{"type Check1 x", 1, "cannot type into Main.Check1"},
+                        Case{"click Other.Ok", 1, "Other is not shown"},
+                        Case{"close Other", 1, "Other is not shown"}}) {
+    main->Get<ui::CheckBox>("Check1").SetValue(0);
+    try {
+      RunScript(ParseScript(c.script), platform, "Main");
+      ADD_FAILURE() << "ran: " << c.script;
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.Line(), c.line) << c.script;
+      EXPECT_NE(error.Message().find(c.says), std::string::npos)
+          << c.script << ": " << error.what();
+    }
+  }
+  // The line before the failing one has taken effect.
+  EXPECT_EQ(main->Get<ui::CheckBox>("Check1").Value(), 0);
+  EXPECT_THROW(RunScript(ParseScript("click Check1\nclick Nothing"), platform, "Main"),
+               ScriptError);
+  EXPECT_EQ(main->Get<ui::CheckBox>("Check1").Value(), 1);
+}
+
+TEST(Escape, ShowsLineBreaksAndControlCharacters) {
+  EXPECT_EQ(Escape("plain text, ñ"), "plain text, ñ");
+  EXPECT_EQ(Escape("  Se ha producido\r\rPrueba"), "  Se ha producido\\r\\rPrueba");
+  EXPECT_EQ(Escape("\r\n10 PLOT 1,2"), "\\r\\n10 PLOT 1,2");
+  EXPECT_EQ(Escape("C:\\dir\ta"), "C:\\\\dir\\ta");
+  EXPECT_EQ(Escape(std::string("\x01\x7f", 2)), "\\x01\\x7F");
+}
+
+TEST(ScreenPpm, IsABinaryP6OfTheWholeScreen) {
+  ui::Screen screen;
+  screen.SetBackground({192, 192, 192});
+  screen.SetPixel(0, 0, {1, 2, 3});
+  screen.SetPixel(255, 175, {250, 251, 252});
+  const std::string ppm = ScreenPpm(screen);
+  const std::string header = "P6\n256 176\n255\n";
+  ASSERT_EQ(ppm.size(), header.size() + 256 * 176 * 3);
+  EXPECT_EQ(ppm.substr(0, header.size()), header);
+  EXPECT_EQ(ppm.substr(header.size(), 6), std::string("\x01\x02\x03\xC0\xC0\xC0"));
+  EXPECT_EQ(ppm.substr(ppm.size() - 3), std::string("\xFA\xFB\xFC"));
+}
+
+TEST(StateText, PrintsFieldsThenMessages) {
+  const std::vector<ui::headless::ShownMessage> messages{
+      {"Adevertencia! - Plumio", "  uno\r\rdos", ui::Buttons::Ok, ui::Icon::None, ui::kOk}};
+  EXPECT_EQ(StateText({{"LineNumber", "10"}, {"PlotButtonDown", "0"}}, messages),
+            "LineNumber=10\nPlotButtonDown=0\nmessage: Adevertencia! - Plumio |   uno\\r\\rdos\n");
+}
+
+TEST_F(RunScriptTest, ControlsTextListsTheNamedControlsOrAll) {
+  main->Get<ui::TextBox>("Text1").SetText("a\r\nb");
+  main->Get<ui::CheckBox>("Check1").SetEnabled(false);
+  EXPECT_EQ(ControlsText(*main, {"Text1"}),
+            "Text1.text=a\\r\\nb\nText1.back=255,255,255\nText1.fore=0,0,0\n"
+            "Text1.font_size=8.25\nText1.caret=0\n");
+  EXPECT_EQ(ControlsText(*main, {"Check1"}), "Check1.caption=\nCheck1.value=0\nCheck1.enabled=0\n");
+  const std::string all = ControlsText(*main, {});
+  EXPECT_EQ(all.find("Check1.caption="), 0u);
+  EXPECT_NE(all.find("Picture1.pointer=custom\n"), std::string::npos);
+  EXPECT_EQ(ControlsText(*main, {"Text1.caret", "Check1.value"}),
+            "Text1.caret=0\nCheck1.value=0\n");
+  EXPECT_THROW(ControlsText(*main, {"Nothing"}), std::runtime_error);
+  EXPECT_THROW(ControlsText(*main, {"Check1.colour"}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace scenario
