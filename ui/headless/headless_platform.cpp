@@ -569,6 +569,7 @@ void HeadlessWindow::CheckTakesInput() const {
 HeadlessControl& HeadlessWindow::Target(const std::string& name, const char* action) {
   HeadlessControl& control = Control(name);
   CheckTakesInput();
+  platform_.default_answers_in_a_row_ = 0;
   if (!control.Reachable()) {
     const ui::Control& c = control.AsControl();
     const char* reason = !c.Enabled()   ? "it is disabled"
@@ -691,6 +692,7 @@ void HeadlessWindow::FireTimer(const std::string& name, int times) {
   if (control.GetKind() != Kind::Timer) WrongKind(*this, name, "fire");
   auto& timer = static_cast<HeadlessTimer&>(control);
   for (int i = 0; i < times && timer.Enabled() && timer.Interval() > 0; ++i) {
+    platform_.default_answers_in_a_row_ = 0;
     Run(timer.Spec().on.timer);
   }
 }
@@ -714,6 +716,7 @@ void HeadlessWindow::MouseUp(double x, double y, int button, int shift) {
 
 void HeadlessWindow::UserClose() {
   CheckTakesInput();
+  platform_.default_answers_in_a_row_ = 0;
   Close();
 }
 

@@ -2,7 +2,7 @@
 // read back, and the user's actions are methods that tests and the scenario
 // runner call. No toolkit, no display.
 //
-// Conventions (the Qt front end follows the same ones):
+// Conventions, meant to hold for every platform:
 // - Setting a value from the logic never runs a handler. Handlers run only
 //   for the user actions below, and for focus moves.
 // - One control of the whole platform holds the focus. Moving it (SetFocus
@@ -18,6 +18,9 @@
 //   So do an unknown control name and an action that does not fit the kind.
 // - Text boxes hold their text byte for byte (CR LF stays CR LF); caret and
 //   selection positions are byte offsets into Text().
+// - Colours a ControlSpec leaves open: white behind text boxes and lists,
+//   240,240,240 behind everything else, black letters; a shape is filled
+//   with its back colour, black when none. Windows start at 640 x 480.
 #pragma once
 
 #include <cstddef>
@@ -459,9 +462,9 @@ class HeadlessPlatform final : public ui::Platform {
   // has no button for counts as closing it when it is kCancel (Cancel where
   // there is one, else OK) and is refused otherwise (std::runtime_error,
   // after the box is recorded). A box without a queued answer gets kOk where
-  // it has OK, else its first button (Retry). More than 1000 boxes in a row
-  // answered that way throw, so that a retry loop ends a test instead of
-  // hanging it.
+  // it has OK, else its first button (Retry). More than 1000 boxes answered that
+  // way during one user action (or timer tick) throw, so that a retry loop
+  // ends a test instead of hanging it.
   Answer MessageBox(const std::string& text, const std::string& title, Buttons buttons,
                     Icon icon) override;
   void QueueAnswer(Answer answer) { answers_.push_back(answer); }

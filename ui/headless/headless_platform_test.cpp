@@ -413,6 +413,9 @@ TEST_F(HeadlessTest, EndlessRetryLoopEnds) {
       },
       std::runtime_error);
   EXPECT_EQ(boxes, 1000);
+  // The count starts again with the next user action.
+  main->Click("Go");
+  EXPECT_EQ(platform.MessageBox("drive", "T", Buttons::RetryCancel, Icon::None), kRetry);
 }
 
 TEST(HeadlessPlatformServices, ClipboardPicturesProgramsPagesAndEvents) {
