@@ -1,0 +1,88 @@
+#include "ui/qt/command_button.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+#include "ui/qt/icons.h"
+
+namespace ui::qt {
+
+void FaceButton::SetFace(std::optional<QColor> face, std::optional<QColor> text) {
+  face_ = face;
+  text_ = text;
+  update();
+}
+
+void FaceButton::paintEvent(QPaintEvent* event) {
+  if (!face_) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  const QRect box = rect().adjusted(0, 0, -1, -1);
+  const bool sunken = isDown() || isChecked();
+  QColor face = *face_;
+  if (!isEnabled()) face = face.lighter(115);
+  p.fillRect(box, face);
+  // A raised or sunken edge in the manner of the classic buttons.
+  const QColor light = sunken ? QColor(90, 90, 90) : QColor(255, 255, 255, 200);
+  const QColor dark = sunken ? QColor(255, 255, 255, 200) : QColor(60, 60, 60);
+  p.setPen(light);
+  p.drawLine(box.topLeft(), box.topRight());
+  p.drawLine(box.topLeft(), box.bottomLeft());
+  p.setPen(dark);
+  p.drawLine(box.bottomLeft(), box.bottomRight());
+  p.drawLine(box.topRight(), box.bottomRight());
+  if (hasFocus() && width() > 10 && height() > 10) {
+    p.setPen(QPen(face.lightness() > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
+    p.drawRect(box.adjusted(2, 2, -2, -2));
+  }
+  const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
+  if (!icon().isNull()) {
+    const QRect icon_box(QPoint(0, 0), iconSize());
+    QRect target = icon_box;
+    target.moveCenter(rect().center() + shift);
+    if (!text().isEmpty()) target.moveTop(3 + shift.y());
+    icon().paint(&p, target, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+  }
+  if (!text().isEmpty()) {
+    QColor ink = text_ ? *text_ : palette().color(QPalette::ButtonText);
+    if (!isEnabled()) ink = QColor(128, 128, 128);
+    p.setPen(ink);
+    p.setFont(font());
+    p.drawText(rect().translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+  }
+}
+
+QtCommandButton::QtCommandButton(const ControlSpec& spec, QWidget* parent, FocusTracker& focus)
+    : QtControl(spec, new FaceButton(parent), focus), button_(static_cast<FaceButton*>(widget_)) {
+  button_->setText(ToQString(spec.caption));
+  button_->setAutoDefault(false);
+  if (!spec.picture.empty()) SetPicture(spec.picture);
+  QObject::connect(button_, &QPushButton::clicked, [this] { Run(on_.click); });
+  ApplyStartColours();
+}
+
+std::string QtCommandButton::Caption() const {
+  return ToStd(button_->text());
+}
+
+void QtCommandButton::SetCaption(const std::string& caption) {
+  button_->setText(ToQString(caption));
+}
+
+void QtCommandButton::SetPicture(const std::string& icon) {
+  picture_ = icon;
+  const QSize size = NaturalIconSize(icon);
+  button_->setIcon(QIcon(IconPixmap(icon, size)));
+  button_->setIconSize(size);
+}
+
+void QtCommandButton::ApplyColours() {
+  const auto& back = ChosenBack();
+  const auto& fore = ChosenFore();
+  button_->SetFace(back ? std::optional(ToQColor(*back)) : std::nullopt,
+                   fore ? std::optional(ToQColor(*fore)) : std::nullopt);
+}
+
+}  // namespace ui::qt

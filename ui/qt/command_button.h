@@ -1,0 +1,44 @@
+// Command button: caption and/or icon; with a back colour its whole face
+// shows that colour (colour swatches, UDG cells).
+#pragma once
+
+#include <QPushButton>
+#include <optional>
+
+#include "ui/qt/control_base.h"
+
+namespace ui::qt {
+
+// A QPushButton that paints itself flat in its face colour when it has one.
+class FaceButton : public QPushButton {
+ public:
+  explicit FaceButton(QWidget* parent = nullptr) : QPushButton(parent) {}
+  void SetFace(std::optional<QColor> face, std::optional<QColor> text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<QColor> face_;
+  std::optional<QColor> text_;
+};
+
+class QtCommandButton : public QtControl<CommandButton> {
+ public:
+  QtCommandButton(const ControlSpec& spec, QWidget* parent, FocusTracker& focus);
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void SetPicture(const std::string& icon) override;
+  const std::string& Picture() const { return picture_; }
+
+ protected:
+  QPalette::ColorRole BackRole() const override { return QPalette::Button; }
+  QPalette::ColorRole ForeRole() const override { return QPalette::ButtonText; }
+  void ApplyColours() override;
+
+ private:
+  FaceButton* button_;
+  std::string picture_;
+};
+
+}  // namespace ui::qt

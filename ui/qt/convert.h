@@ -1,0 +1,34 @@
+// Conversions between the toolkit-free ui types and their Qt counterparts.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "ui/image.h"
+#include "ui/rgb.h"
+
+namespace ui::qt {
+
+// Texts are UTF-8 on the logic's side.
+inline QString ToQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
+inline std::string ToStd(const QString& text) {
+  return text.toStdString();
+}
+
+inline QColor ToQColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
+inline Rgb ToRgb(const QColor& c) {
+  return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+             static_cast<std::uint8_t>(c.blue())};
+}
+
+// Any QImage to a ui::Image (alpha dropped); a null image gives an empty one.
+Image ToImage(const QImage& image);
+QImage ToQImage(const Image& image);
+
+}  // namespace ui::qt

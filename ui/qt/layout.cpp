@@ -1,0 +1,90 @@
+#include "ui/qt/layout.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <map>
+
+#include "ui/qt/window.h"
+
+namespace ui::qt {
+
+namespace {
+
+const std::map<std::string, LayoutFunction>& LayoutFunctions() {
+  static const std::map<std::string, LayoutFunction> functions{
+      {"Tramolux", LayOutTramolux},
+  };
+  return functions;
+}
+
+// A grid at the bottom of the window with everything no layout placed.
+void AddFallbackArea(LayoutKit& kit, QWidget& form, QBoxLayout& outer) {
+  std::vector<QWidget*> left;
+  for (ControlCore* control : kit.Window().Controls()) {
+    const std::string& name = control->Interface().Name();
+    if (control->Widget() != nullptr && !kit.Placed(name)) left.push_back(kit.Take(name));
+  }
+  if (left.empty()) return;
+  auto* area = new QGroupBox(&form);
+  area->setObjectName(kFallbackAreaName);
+  auto* grid = new QGridLayout(area);
+  constexpr int kColumns = 8;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    grid->addWidget(left[i], static_cast<int>(i / kColumns), static_cast<int>(i % kColumns));
+  }
+  outer.addWidget(area);
+}
+
+}  // namespace
+
+QWidget* LayoutKit::Take(const std::string& name) {
+  ControlCore* control = window_.Core(name);
+  if (control == nullptr || control->Widget() == nullptr) return nullptr;
+  placed_.insert(name);
+  return control->Widget();
+}
+
+bool LayoutKit::Has(const std::string& name) const {
+  ControlCore* control = window_.Core(name);
+  return control != nullptr && control->Widget() != nullptr;
+}
+
+void LayoutKit::Add(QBoxLayout* layout, std::initializer_list<const char*> names, int stretch,
+                    Qt::Alignment alignment) {
+  for (const char* name : names) {
+    if (QWidget* widget = Take(name)) layout->addWidget(widget, stretch, alignment);
+  }
+}
+
+void LayOutGeneric(LayoutKit& kit, QWidget& content) {
+  auto* column = new QVBoxLayout(&content);
+  std::map<std::string, QVBoxLayout*> frames;
+  QtWindow& window = kit.Window();
+  for (ControlCore* control : window.Controls()) {
+    const std::string& name = control->Interface().Name();
+    const ControlSpec* spec = window.Spec(name);
+    QWidget* widget = kit.Take(name);
+    if (widget == nullptr) continue;
+    QVBoxLayout* into = column;
+    if (spec != nullptr && frames.count(spec->container) != 0) into = frames[spec->container];
+    into->addWidget(widget);
+    if (spec != nullptr && spec->kind == Kind::Frame) frames[name] = new QVBoxLayout(widget);
+  }
+  column->addStretch(1);
+}
+
+void LayOut(QtWindow& window) {
+  QWidget& form = window.Widget();
+  auto* outer = new QVBoxLayout(&form);
+  auto* content = new QWidget(&form);
+  content->setObjectName("Content");
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(content, 1);
+  LayoutKit kit(window);
+  const auto found = LayoutFunctions().find(window.Name());
+  (found == LayoutFunctions().end() ? LayOutGeneric : found->second)(kit, *content);
+  AddFallbackArea(kit, form, *outer);
+  form.adjustSize();
+}
+
+}  // namespace ui::qt

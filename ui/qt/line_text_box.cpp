@@ -1,0 +1,74 @@
+#include <QSignalBlocker>
+
+#include "ui/qt/text_box.h"
+#include "ui/qt/text_positions.h"
+
+namespace ui::qt {
+
+QtLineTextBox::QtLineTextBox(const ControlSpec& spec, QWidget* parent, FocusTracker& focus)
+    : QtControl(spec, new QLineEdit(parent), focus),
+      edit_(static_cast<QLineEdit*>(widget_)),
+      max_length_(spec.max_length) {
+  if (max_length_ > 0) edit_->setMaxLength(max_length_);
+  if (spec.centred) edit_->setAlignment(Qt::AlignCenter);
+  edit_->setText(ToQString(spec.caption));
+  // textEdited comes from the user only; setText does not send it.
+  QObject::connect(edit_, &QLineEdit::textEdited, [this] { Run(on_.change); });
+  ApplyStartColours();
+}
+
+std::string QtLineTextBox::Text() const {
+  return ToStd(edit_->text());
+}
+
+void QtLineTextBox::SetText(const std::string& text) {
+  const QSignalBlocker quiet(edit_);
+  edit_->setText(ToQString(text));
+}
+
+void QtLineTextBox::Append(const std::string& text) {
+  const QSignalBlocker quiet(edit_);
+  edit_->setText(edit_->text() + ToQString(text));
+}
+
+std::size_t QtLineTextBox::Length() const {
+  return Text().size();
+}
+
+std::size_t QtLineTextBox::Caret() const {
+  return Utf8Offset(edit_->text(), edit_->cursorPosition());
+}
+
+void QtLineTextBox::SetCaret(std::size_t position) {
+  edit_->deselect();
+  edit_->setCursorPosition(Utf16Position(Text(), position));
+}
+
+void QtLineTextBox::MoveCaretToEnd() {
+  edit_->deselect();
+  edit_->end(false);
+}
+
+std::size_t QtLineTextBox::SelectionLength() const {
+  return static_cast<std::size_t>(edit_->selectedText().toUtf8().size());
+}
+
+void QtLineTextBox::Select(std::size_t start, std::size_t length) {
+  const std::string text = Text();
+  start = std::min(start, text.size());
+  length = std::min(length, text.size() - start);
+  const int from = Utf16Position(text, start);
+  edit_->setSelection(from, Utf16Position(text, start + length) - from);
+}
+
+double QtLineTextBox::FontSize() const {
+  return edit_->font().pointSizeF();
+}
+
+void QtLineTextBox::SetFontSize(double points) {
+  QFont font = edit_->font();
+  font.setPointSizeF(points);
+  edit_->setFont(font);
+}
+
+}  // namespace ui::qt

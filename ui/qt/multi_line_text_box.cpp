@@ -1,0 +1,186 @@
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "ui/qt/text_box.h"
+#include "ui/qt/text_positions.h"
+
+namespace ui::qt {
+
+namespace {
+
+// The document takes every CR LF, lone CR and lone LF as one paragraph
+// break; give it LF only, so that it never has to guess.
+QString ForDocument(const std::string& text) {
+  QString q = ToQString(text);
+  q.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return q;
+}
+
+// ASCII with CR LF line breaks only. `before` is the character in front of
+// `text`, so that a CR LF split over two appends still counts as one.
+bool Simple(const std::string& text, char before) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) return false;
+    if (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')) return false;
+    if (c == '\n' && (i == 0 ? before : text[i - 1]) != '\r') return false;
+  }
+  return true;
+}
+
+bool CrLfAt(const std::string& text, std::size_t i) {
+  return text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+}
+
+// One document position further on from byte i: CR LF is one paragraph
+// break, a four-byte sequence two UTF-16 units.
+void Step(const std::string& text, std::size_t& i, int& document) {
+  if (CrLfAt(text, i)) {
+    i += 2;
+    document += 1;
+    return;
+  }
+  const std::size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
+  i += length;
+  document += length == 4 ? 2 : 1;
+}
+
+}  // namespace
+
+QtMultiLineTextBox::QtMultiLineTextBox(const ControlSpec& spec, QWidget* parent,
+                                       FocusTracker& focus)
+    : QtControl(spec, new QPlainTextEdit(parent), focus),
+      edit_(static_cast<QPlainTextEdit*>(widget_)),
+      max_length_(spec.max_length) {
+  edit_->setTabChangesFocus(true);
+  edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetText(spec.caption);
+  QObject::connect(edit_->document(), &QTextDocument::contentsChange,
+                   [this](int, int removed, int added) {
+                     if (setting_ || (removed == 0 && added == 0)) return;
+                     edited_ = true;
+                     Run(on_.change);
+                   });
+  ApplyStartColours();
+}
+
+void QtMultiLineTextBox::Sync() const {
+  if (!edited_) return;
+  QString text = edit_->toPlainText();
+  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  text_ = ToStd(text);
+  simple_ = Simple(text_, 0);
+  edited_ = false;
+}
+
+std::string QtMultiLineTextBox::Text() const {
+  Sync();
+  return text_;
+}
+
+void QtMultiLineTextBox::SetText(const std::string& text) {
+  setting_ = true;
+  edit_->setPlainText(ForDocument(text));
+  setting_ = false;
+  text_ = text;
+  simple_ = Simple(text_, 0);
+  edited_ = false;
+}
+
+void QtMultiLineTextBox::Append(const std::string& text) {
+  if (text.empty()) return;
+  Sync();
+  const char before = text_.empty() ? 0 : text_.back();
+  QString for_document = ForDocument(text);
+  // A CR already ended the last paragraph: its LF must not start another.
+  if (before == '\r' && text.front() == '\n') for_document.remove(0, 1);
+  const QTextCursor caret = edit_->textCursor();
+  setting_ = true;
+  QTextCursor end(edit_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(for_document);
+  setting_ = false;
+  // A caret at the end would have moved along with the new text.
+  const QTextCursor now = edit_->textCursor();
+  if (now.position() != caret.position() || now.anchor() != caret.anchor()) {
+    QTextCursor kept(edit_->document());
+    kept.setPosition(caret.anchor());
+    kept.setPosition(caret.position(), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(kept);
+  }
+  simple_ = simple_ && Simple(text, before);
+  text_ += text;
+}
+
+std::size_t QtMultiLineTextBox::Length() const {
+  Sync();
+  return text_.size();
+}
+
+int QtMultiLineTextBox::ToDocument(std::size_t position) const {
+  if (position >= text_.size()) return edit_->document()->characterCount() - 1;
+  std::size_t i = 0;
+  int document = 0;
+  while (i < position) Step(text_, i, document);
+  return document;
+}
+
+std::size_t QtMultiLineTextBox::FromDocument(int position) const {
+  if (simple_) {
+    // Every paragraph break before the position stands for two bytes.
+    return position + edit_->document()->findBlock(position).blockNumber();
+  }
+  std::size_t i = 0;
+  int document = 0;
+  while (document < position && i < text_.size()) Step(text_, i, document);
+  return std::min(i, text_.size());
+}
+
+std::size_t QtMultiLineTextBox::Caret() const {
+  Sync();
+  return FromDocument(edit_->textCursor().position());
+}
+
+void QtMultiLineTextBox::SetCaret(std::size_t position) {
+  Sync();
+  QTextCursor cursor = edit_->textCursor();
+  cursor.setPosition(ToDocument(position));
+  edit_->setTextCursor(cursor);
+}
+
+void QtMultiLineTextBox::MoveCaretToEnd() {
+  QTextCursor cursor = edit_->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  edit_->setTextCursor(cursor);
+  edit_->ensureCursorVisible();
+}
+
+std::size_t QtMultiLineTextBox::SelectionLength() const {
+  Sync();
+  const QTextCursor cursor = edit_->textCursor();
+  return FromDocument(cursor.selectionEnd()) - FromDocument(cursor.selectionStart());
+}
+
+void QtMultiLineTextBox::Select(std::size_t start, std::size_t length) {
+  Sync();
+  start = std::min(start, text_.size());
+  length = std::min(length, text_.size() - start);
+  QTextCursor cursor = edit_->textCursor();
+  cursor.setPosition(ToDocument(start));
+  cursor.setPosition(ToDocument(start + length), QTextCursor::KeepAnchor);
+  edit_->setTextCursor(cursor);
+}
+
+double QtMultiLineTextBox::FontSize() const {
+  return edit_->font().pointSizeF();
+}
+
+void QtMultiLineTextBox::SetFontSize(double points) {
+  QFont font = edit_->font();
+  font.setPointSizeF(points);
+  edit_->setFont(font);
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,96 @@
+#include "ui/qt/platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QImageReader>
+#include <QProcess>
+#include <QUrl>
+#include <stdexcept>
+
+#include "ui/qt/clipboard.h"
+#include "ui/qt/convert.h"
+#include "ui/qt/message_box.h"
+
+namespace ui::qt {
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() {
+  // Later windows (dialogs) go first; every window silences its controls
+  // before its widgets go.
+  while (!windows_.empty()) windows_.pop_back();
+}
+
+Window& QtPlatform::CreateWindow(const WindowSpec& spec) {
+  if (FindWindow(spec.name) != nullptr) {
+    throw std::logic_error("a second window named " + spec.name);
+  }
+  windows_.push_back(std::make_unique<QtWindow>(spec, focus_));
+  return *windows_.back();
+}
+
+Window* QtPlatform::FindWindow(const std::string& name) {
+  return FindQtWindow(name);
+}
+
+QtWindow* QtPlatform::FindQtWindow(const std::string& name) {
+  for (const auto& window : windows_) {
+    if (window->Name() == name) return window.get();
+  }
+  return nullptr;
+}
+
+Answer QtPlatform::MessageBox(const std::string& text, const std::string& title, Buttons buttons,
+                              Icon icon) {
+  return ShowMessageBox(QApplication::activeWindow(), text, title, buttons, icon);
+}
+
+void QtPlatform::ClearClipboard() {
+  qt::ClearClipboard();
+}
+void QtPlatform::SetClipboardText(const std::string& text) {
+  qt::SetClipboardText(text);
+}
+std::string QtPlatform::ClipboardText() const {
+  return qt::ClipboardText();
+}
+void QtPlatform::SetClipboardPicture(const Image& picture) {
+  qt::SetClipboardPicture(picture);
+}
+std::optional<Image> QtPlatform::ClipboardPicture() const {
+  return qt::ClipboardPicture();
+}
+
+std::optional<Image> QtPlatform::LoadPicture(const std::string& path) {
+  // The format comes from the content, not the name; Qt's reader refuses
+  // pictures beyond its allocation limit rather than exhausting memory.
+  QImageReader reader(ToQString(path));
+  reader.setDecideFormatFromContent(true);
+  const QImage image = reader.read();
+  if (image.isNull()) return std::nullopt;
+  return ToImage(image);
+}
+
+bool QtPlatform::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& working_folder) {
+  QStringList list;
+  for (const std::string& argument : arguments) list << ToQString(argument);
+  return QProcess::startDetached(ToQString(program), list, ToQString(working_folder));
+}
+
+bool IsWebAddress(const std::string& address) {
+  const QUrl url(ToQString(address), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
+}
+
+bool QtPlatform::OpenWebPage(const std::string& address) {
+  if (!IsWebAddress(address)) return false;
+  return QDesktopServices::openUrl(QUrl(ToQString(address), QUrl::StrictMode));
+}
+
+void QtPlatform::ProcessPendingEvents() {
+  QCoreApplication::processEvents();
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,50 @@
+// The Qt 6 Widgets window system. A QApplication must exist before the
+// platform is made and outlive it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/platform.h"
+#include "ui/qt/focus.h"
+#include "ui/qt/window.h"
+
+namespace ui::qt {
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
+
+  // Window names are unique: a second window of the same name is a fault
+  // (std::logic_error).
+  Window& CreateWindow(const WindowSpec& spec) override;
+  Window* FindWindow(const std::string& name) override;
+  QtWindow* FindQtWindow(const std::string& name);
+
+  Answer MessageBox(const std::string& text, const std::string& title, Buttons buttons,
+                    Icon icon) override;
+
+  void ClearClipboard() override;
+  void SetClipboardText(const std::string& text) override;
+  std::string ClipboardText() const override;
+  void SetClipboardPicture(const Image& picture) override;
+  std::optional<Image> ClipboardPicture() const override;
+
+  std::optional<Image> LoadPicture(const std::string& path) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& working_folder) override;
+  bool OpenWebPage(const std::string& address) override;
+  void ProcessPendingEvents() override;
+
+ private:
+  FocusTracker focus_;  // one holder of the focus for every window
+  std::vector<std::unique_ptr<QtWindow>> windows_;
+};
+
+// Whether `address` is one the editor hands to the browser: http or https.
+bool IsWebAddress(const std::string& address);
+
+}  // namespace ui::qt

@@ -1,0 +1,58 @@
+// The simulated Spectrum screen: paints a ui::Screen enlarged by a whole
+// factor without smoothing and reports the pointer in whole screen pixels.
+// The control owns the surface's change listener (it repaints the widget);
+// the logic must not replace it.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/form.h"
+#include "ui/qt/control_base.h"
+#include "ui/screen.h"
+
+namespace ui::qt {
+
+class ScreenWidget : public QWidget {
+ public:
+  static constexpr int kDefaultFactor = 2;
+
+  explicit ScreenWidget(int factor, QWidget* parent = nullptr);
+  void SetScreen(const Screen* screen) { screen_ = screen; }
+  int Factor() const { return factor_; }
+
+  std::function<void(const MouseEvent&)> on_down;
+  std::function<void(const MouseEvent&)> on_move;
+  std::function<void(const MouseEvent&)> on_up;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  MouseEvent Convert(const QMouseEvent& event, int button) const;
+
+  const Screen* screen_ = nullptr;
+  int factor_;
+};
+
+class QtScreen : public QtControl<ScreenControl> {
+ public:
+  QtScreen(const ControlSpec& spec, QWidget* parent, FocusTracker& focus,
+           int factor = ScreenWidget::kDefaultFactor);
+  ~QtScreen() override;
+  std::string Caption() const override { return {}; }
+  void SetCaption(const std::string&) override {}
+  Screen& Surface() override { return screen_; }
+  Pointer PointerShape() const override { return pointer_; }
+  void SetPointerShape(Pointer pointer) override;
+  void Silence() override;
+
+ private:
+  Screen screen_;
+  ScreenWidget* view_;
+  Pointer pointer_ = Pointer::Custom;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,84 @@
+// Text boxes. Positions are byte offsets into Text() (UTF-8), where a line
+// break is CR LF: two bytes. Setting the text puts the caret at 0; appending
+// leaves the caret and the selection where they were.
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <string>
+
+#include "ui/qt/control_base.h"
+
+namespace ui::qt {
+
+// One-line text box.
+class QtLineTextBox : public QtControl<TextBox> {
+ public:
+  QtLineTextBox(const ControlSpec& spec, QWidget* parent, FocusTracker& focus);
+  std::string Caption() const override { return Text(); }
+  void SetCaption(const std::string& caption) override { SetText(caption); }
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  void Append(const std::string& text) override;
+  std::size_t Length() const override;
+  std::size_t Caret() const override;
+  void SetCaret(std::size_t position) override;
+  void MoveCaretToEnd() override;
+  std::size_t SelectionLength() const override;
+  void Select(std::size_t start, std::size_t length) override;
+  double FontSize() const override;
+  void SetFontSize(double points) override;
+  int MaxLength() const override { return max_length_; }
+
+ protected:
+  QPalette::ColorRole BackRole() const override { return QPalette::Base; }
+  QPalette::ColorRole ForeRole() const override { return QPalette::Text; }
+
+ private:
+  QLineEdit* edit_;
+  int max_length_;
+};
+
+// Multi-line text box. Qt keeps paragraphs, not line breaks, so the box
+// keeps the text exactly as it was set and appended (CR LF byte for byte)
+// beside the document, and rebuilds it from the document only after the
+// user edited. Append inserts at the end of the document and costs what it
+// appends.
+class QtMultiLineTextBox : public QtControl<TextBox> {
+ public:
+  QtMultiLineTextBox(const ControlSpec& spec, QWidget* parent, FocusTracker& focus);
+  std::string Caption() const override { return Text(); }
+  void SetCaption(const std::string& caption) override { SetText(caption); }
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  void Append(const std::string& text) override;
+  std::size_t Length() const override;
+  std::size_t Caret() const override;
+  void SetCaret(std::size_t position) override;
+  void MoveCaretToEnd() override;
+  std::size_t SelectionLength() const override;
+  void Select(std::size_t start, std::size_t length) override;
+  double FontSize() const override;
+  void SetFontSize(double points) override;
+  int MaxLength() const override { return max_length_; }
+
+ protected:
+  QPalette::ColorRole BackRole() const override { return QPalette::Base; }
+  QPalette::ColorRole ForeRole() const override { return QPalette::Text; }
+
+ private:
+  void Sync() const;  // the kept text follows the user's edits
+  int ToDocument(std::size_t position) const;
+  std::size_t FromDocument(int position) const;
+
+  QPlainTextEdit* edit_;
+  int max_length_;
+  bool setting_ = false;         // the logic is changing the document
+  mutable bool edited_ = false;  // the user changed the document since the last Sync
+  mutable std::string text_;
+  // text_ is ASCII and its line breaks are all CR LF: a document position
+  // then converts without walking the text.
+  mutable bool simple_ = true;
+};
+
+}  // namespace ui::qt

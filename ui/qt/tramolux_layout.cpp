@@ -1,0 +1,440 @@
+// The main window's arrangement. Three columns over the banner:
+//
+//   screen column    colour panel and the picture buttons, the screen in its
+//                    border, the readout and the status line, the buttons
+//                    that save, copy and help, and the picture links;
+//   mode column      the drawing modes, the mode's help text, the UDG editor;
+//   code column      the generator settings, the listing and the subroutines.
+//
+// Controls are found by name. Besides the names of the window's declaration
+// the layout knows these, for controls that other parts declare:
+//   Label21 "PAPER:", Label22 "BORDER:", Label23 "INK:" (colour rows),
+//   Label24 "Fondo:", Label25 "Letras:" (code-box colours),
+//   Frame3 "Tamaño letra" (holding Option13, Option6, Option7, Option8, Option9).
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <string>
+
+#include "ui/qt/command_button.h"
+#include "ui/qt/layout.h"
+#include "ui/qt/window.h"
+
+namespace ui::qt {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kSpacing = 6;
+constexpr int kBorder = 24;              // border colour around the screen
+constexpr QSize kPictureButton(34, 34);  // the icon buttons
+constexpr QSize kColourButton(22, 18);   // the colour swatches
+constexpr int kUdgCell = 18;
+constexpr int kModeColumnWidth = 250;
+constexpr double kFontPoints = 9;  // the window's own size: it must fit 1366 x 768
+
+const char* const kPaperRow[] = {"Command1", "Command2", "Command3",  "Command4",
+                                 "Command5", "Command6", "Command17", "Command7"};
+const char* const kBorderRow[] = {"Command25", "Command24", "Command23", "Command22",
+                                  "Command21", "Command20", "Command26", "Command19"};
+const char* const kInkRow[] = {"Command8",  "Command9",  "Command10", "Command11",
+                               "Command12", "Command13", "Command18", "Command14"};
+const int kBitValues[] = {128, 64, 32, 16, 8, 4, 2, 1};
+
+bool HasAny(const LayoutKit& kit, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (kit.Has(name)) return true;
+  }
+  return false;
+}
+
+// A sunken panel that groups controls without a caption of its own.
+QFrame* Panel(QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setFrameShadow(QFrame::Sunken);
+  return panel;
+}
+
+// A small fixed text of the layout itself (no control, no name).
+QLabel* Decoration(QWidget* parent, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setEnabled(true);
+  return label;
+}
+
+// A picture button: fixed size, and an icon of ours when its declaration
+// gives it neither caption nor picture.
+QWidget* PictureButton(LayoutKit& kit, const std::string& name, const char* icon,
+                       QSize size = kPictureButton) {
+  QWidget* widget = kit.Take(name);
+  if (widget == nullptr) return nullptr;
+  if (auto* button = dynamic_cast<QtCommandButton*>(kit.Window().Find(name))) {
+    if (button->Caption().empty() && button->Picture().empty()) button->SetPicture(icon);
+    // Room for a caption when the declaration gives one ("STOP").
+    const int text = widget->fontMetrics().horizontalAdvance(widget->property("text").toString());
+    if (text > 0) size.setWidth(std::max(size.width(), text + 16));
+  }
+  widget->setFixedSize(size);
+  return widget;
+}
+
+void AddTo(QBoxLayout* layout, QWidget* widget, int stretch = 0, Qt::Alignment alignment = {}) {
+  if (widget != nullptr) layout->addWidget(widget, stretch, alignment);
+}
+
+void AddTo(QGridLayout* grid, QWidget* widget, int row, int column, int rows = 1, int columns = 1,
+           Qt::Alignment alignment = {}) {
+  if (widget != nullptr) grid->addWidget(widget, row, column, rows, columns, alignment);
+}
+
+QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
+  if (!HasAny(kit, {"Label21", "Label22", "Label23", "Command1", "Command8", "Command25", "Check1",
+                    "Check2", "Check4"})) {
+    return nullptr;
+  }
+  QFrame* panel = Panel(parent);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(kMargin, 4, kMargin, 4);
+  grid->setHorizontalSpacing(3);
+  grid->setVerticalSpacing(3);
+  struct Row {
+    const char* label;
+    const char* const* buttons;
+    const char* bright;
+  };
+  const Row rows[] = {{"Label21", kPaperRow, "Check1"},
+                      {"Label22", kBorderRow, "Check4"},
+                      {"Label23", kInkRow, "Check2"}};
+  for (int r = 0; r < 3; ++r) {
+    AddTo(grid, kit.Take(rows[r].label), r, 0);
+    for (int c = 0; c < 8; ++c) {
+      QWidget* button = kit.Take(rows[r].buttons[c]);
+      if (button == nullptr) continue;
+      button->setFixedSize(kColourButton);
+      grid->addWidget(button, r, 1 + c);
+    }
+    AddTo(grid, kit.Take(rows[r].bright), r, 9, 1, 1, Qt::AlignLeft);
+  }
+  grid->setColumnMinimumWidth(0, 56);
+  grid->setColumnMinimumWidth(9, 64);
+  return panel;
+}
+
+// The screen in its border frame: the frame shows the border colour around it.
+QWidget* ScreenInBorder(LayoutKit& kit) {
+  QWidget* border = kit.Take("Shape1");
+  QWidget* screen = kit.Take("Picture1");
+  if (border == nullptr) return screen;
+  auto* inside = new QGridLayout(border);
+  inside->setContentsMargins(kBorder, kBorder, kBorder, kBorder);
+  if (screen != nullptr) inside->addWidget(screen, 0, 0, Qt::AlignCenter);
+  border->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  return border;
+}
+
+// X and Y readouts with their limits, then the colour status line.
+QLayout* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
+  auto* rows = new QVBoxLayout;
+  rows->setSpacing(2);
+  auto* readout = new QHBoxLayout;
+  readout->setSpacing(4);
+  const auto fixed_width = [](QWidget* label, int width) {
+    if (label != nullptr) label->setMinimumWidth(width);
+    return label;
+  };
+  struct Axis {
+    const char* caption;
+    const char* value;
+    const char* low;
+    const char* high;
+  };
+  for (const Axis& axis :
+       {Axis{"X:", "Label3", "Label8", "Label9"}, Axis{"Y:", "Label4", "Label7", "Label10"}}) {
+    if (!kit.Has(axis.value)) continue;
+    readout->addWidget(Decoration(parent, axis.caption));
+    AddTo(readout, fixed_width(kit.Take(axis.value), 30));
+    readout->addWidget(Decoration(parent, "("));
+    AddTo(readout, kit.Take(axis.low));
+    readout->addWidget(Decoration(parent, "-"));
+    AddTo(readout, kit.Take(axis.high));
+    readout->addWidget(Decoration(parent, ")"));
+    readout->addSpacing(18);
+  }
+  readout->addStretch(1);
+  rows->addLayout(readout);
+
+  auto* status = new QHBoxLayout;
+  status->setSpacing(3);
+  const char* const pairs[][2] = {{"Label13", "Label16"},
+                                  {"Label27", "Label26"},
+                                  {"Label14", "Label17"},
+                                  {"Label20", "Label19"},
+                                  {"Label15", "Label18"}};
+  for (const auto& pair : pairs) {
+    AddTo(status, kit.Take(pair[0]));
+    AddTo(status, fixed_width(kit.Take(pair[1]), 14));
+    status->addSpacing(10);
+  }
+  status->addStretch(1);
+  rows->addLayout(status);
+  return rows;
+}
+
+QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
+  auto* column = new QVBoxLayout;
+  column->setSpacing(kSpacing);
+
+  auto* top = new QHBoxLayout;
+  AddTo(top, ColourPanel(kit, parent), 0, Qt::AlignBottom);
+  top->addStretch(1);
+  AddTo(top, PictureButton(kit, "Command28", "template"), 0, Qt::AlignBottom);
+  AddTo(top, PictureButton(kit, "Command16", "zoom"), 0, Qt::AlignBottom);
+  AddTo(top, PictureButton(kit, "Command29", "clear-screen"), 0, Qt::AlignBottom);
+  top->addSpacing(kSpacing);
+  AddTo(top, PictureButton(kit, "Command30", "reset"), 0, Qt::AlignBottom);
+  column->addLayout(top);
+
+  AddTo(column, ScreenInBorder(kit), 0, Qt::AlignLeft);
+  column->addLayout(ReadoutAndStatus(kit, parent));
+  column->addStretch(1);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(kSpacing);
+  AddTo(bottom, PictureButton(kit, "Command27", "save"));
+  AddTo(bottom, PictureButton(kit, "Command35", "copy"));
+  AddTo(bottom, PictureButton(kit, "Command36", "help"));
+  bottom->addStretch(1);
+  kit.Add(bottom, {"Image4", "Image2", "Image8", "Image15"}, 0, Qt::AlignVCenter);
+  column->addLayout(bottom);
+  return column;
+}
+
+QWidget* ModeFrame(LayoutKit& kit) {
+  auto* frame = kit.TakeAs<QGroupBox>("Frame1");
+  if (frame == nullptr) return nullptr;
+  auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  grid->setHorizontalSpacing(kSpacing);
+  grid->setVerticalSpacing(2);
+  // Left: the five classic modes, the red "x" beside DRAW.
+  const char* const classic[] = {"Option1", "Option10", "Option2", "Option3", "Option4"};
+  for (int row = 0; row < 5; ++row) AddTo(grid, kit.Take(classic[row]), row + 1, 0);
+  if (QWidget* finish = PictureButton(kit, "Command43", "stop", QSize(20, 18))) {
+    grid->addWidget(finish, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  // Right: the artistic modes under their caption, then STOP.
+  AddTo(grid, kit.Take("Label34"), 0, 2);
+  const char* const artistic[] = {"Option5", "Option11", "Option12", "Option14"};
+  for (int row = 0; row < 4; ++row) AddTo(grid, kit.Take(artistic[row]), row + 1, 2);
+  AddTo(grid, PictureButton(kit, "Command37", "stop", QSize(56, 24)), 5, 2, 1, 1, Qt::AlignLeft);
+  // Below: the airbrush's aperture and density.
+  const char* const sliders[][3] = {{"Label36", "HScroll1", "Label35"},
+                                    {"Label38", "HScroll2", "Label37"}};
+  for (int i = 0; i < 2; ++i) {
+    auto* row = new QHBoxLayout;
+    AddTo(row, kit.Take(sliders[i][0]));
+    if (QWidget* bar = kit.Take(sliders[i][1])) {
+      bar->setMinimumWidth(120);
+      row->addWidget(bar, 1);
+    }
+    if (QWidget* value = kit.Take(sliders[i][2])) {
+      value->setMinimumWidth(22);
+      row->addWidget(value);
+    }
+    grid->addLayout(row, 6 + i, 0, 1, 3);
+  }
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(2, 1);
+  return frame;
+}
+
+// The selected mode's help text, in a panel tall enough for the longest.
+QWidget* HelpText(LayoutKit& kit, QWidget* parent) {
+  auto* help = kit.TakeAs<QLabel>("Label28");
+  if (help == nullptr) return nullptr;
+  help->setWordWrap(true);
+  help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFrame* panel = Panel(parent);
+  auto* inside = new QVBoxLayout(panel);
+  inside->setContentsMargins(6, 4, 6, 4);
+  inside->addWidget(help);
+  panel->setFixedHeight(help->fontMetrics().lineSpacing() * 10 + 10);
+  return panel;
+}
+
+QWidget* UdgEditor(LayoutKit& kit, QWidget* parent) {
+  if (!HasAny(kit, {"Command41", "Command42", "Command40", "Check7", "f1_128", "List1"})) {
+    return nullptr;
+  }
+  QFrame* panel = Panel(parent);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  grid->setSpacing(kSpacing);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(4);
+  AddTo(buttons, PictureButton(kit, "Command41", "udg-clear", QSize(30, 28)));
+  AddTo(buttons, PictureButton(kit, "Command42", "udg-fill", QSize(30, 28)));
+  AddTo(buttons, PictureButton(kit, "Command40", "udg-generate", QSize(30, 28)));
+  AddTo(buttons, kit.Take("Check7"));
+  buttons->addStretch(1);
+  grid->addLayout(buttons, 0, 0);
+
+  auto* cells = new QGridLayout;
+  cells->setSpacing(1);
+  for (int row = 1; row <= 8; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const std::string name = "f" + std::to_string(row) + "_" + std::to_string(kBitValues[column]);
+      if (QWidget* cell = kit.Take(name)) {
+        cell->setFixedSize(kUdgCell, kUdgCell);
+        cells->addWidget(cell, row - 1, column);
+      }
+    }
+  }
+  grid->addLayout(cells, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+  // The letter list reaches from the button row to the bottom of the grid.
+  if (QWidget* letters = kit.Take("List1")) {
+    letters->setFixedWidth(44);
+    grid->addWidget(letters, 0, 1, 2, 1);
+  }
+  grid->setColumnStretch(0, 1);
+  return panel;
+}
+
+QWidget* ModeColumn(LayoutKit& kit, QWidget* parent) {
+  auto* holder = new QWidget(parent);
+  holder->setFixedWidth(kModeColumnWidth);
+  auto* column = new QVBoxLayout(holder);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kSpacing);
+  AddTo(column, ModeFrame(kit));
+  AddTo(column, HelpText(kit, parent));
+  column->addStretch(1);
+  AddTo(column, UdgEditor(kit, parent));
+  return holder;
+}
+
+// One numbered setting: its caption over the box with its step buttons.
+QLayout* Setting(LayoutKit& kit, const char* label, const char* down, const char* box,
+                 const char* up) {
+  auto* setting = new QVBoxLayout;
+  setting->setSpacing(2);
+  AddTo(setting, kit.Take(label));
+  auto* row = new QHBoxLayout;
+  row->setSpacing(2);
+  AddTo(row, PictureButton(kit, down, "down", QSize(22, 22)));
+  if (QWidget* edit = kit.Take(box)) {
+    edit->setFixedWidth(52);
+    row->addWidget(edit);
+  }
+  AddTo(row, PictureButton(kit, up, "up", QSize(22, 22)));
+  row->addStretch(1);
+  setting->addLayout(row);
+  return setting;
+}
+
+// A code-box colour: its caption and its BRIGHT box above the list.
+QLayout* CodeColour(LayoutKit& kit, const char* label, const char* bright, const char* list) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  AddTo(grid, kit.Take(label), 0, 0, 1, 1, Qt::AlignLeft | Qt::AlignBottom);
+  AddTo(grid, kit.Take(bright), 0, 1, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+  if (QWidget* combo = kit.Take(list)) {
+    combo->setFixedWidth(128);
+    grid->addWidget(combo, 1, 0, 1, 2);
+  }
+  return grid;
+}
+
+QWidget* FontSizeFrame(LayoutKit& kit) {
+  auto* frame = kit.TakeAs<QGroupBox>("Frame3");
+  if (frame == nullptr) return nullptr;
+  auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(6, 2, 6, 4);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(0);
+  const char* const sizes[] = {"Option13", "Option6", "Option7", "Option8", "Option9"};
+  for (int i = 0; i < 5; ++i) AddTo(grid, kit.Take(sizes[i]), i / 3, i % 3);
+  return frame;
+}
+
+QWidget* SettingsFrame(LayoutKit& kit) {
+  auto* frame = kit.TakeAs<QGroupBox>("Frame2");
+  if (frame == nullptr) return nullptr;
+  auto* rows = new QVBoxLayout(frame);
+  rows->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  rows->setSpacing(kSpacing);
+  auto* numbers = new QHBoxLayout;
+  numbers->setSpacing(12);
+  numbers->addLayout(Setting(kit, "Label1", "Command31", "Text1", "Command33"));
+  numbers->addLayout(Setting(kit, "Label2", "Command32", "Text2", "Command34"));
+  numbers->addLayout(Setting(kit, "Label5", "Command39", "Text5", "Command38"));
+  numbers->addStretch(1);
+  AddTo(numbers, PictureButton(kit, "Command15", "clear-code"), 0, Qt::AlignBottom);
+  rows->addLayout(numbers);
+  auto* looks = new QHBoxLayout;
+  looks->setSpacing(12);
+  looks->addLayout(CodeColour(kit, "Label24", "Check5", "Combo1"));
+  looks->addLayout(CodeColour(kit, "Label25", "Check6", "Combo2"));
+  looks->addStretch(1);
+  AddTo(looks, FontSizeFrame(kit), 0, Qt::AlignBottom);
+  rows->addLayout(looks);
+  return frame;
+}
+
+QLayout* CodeColumn(LayoutKit& kit) {
+  auto* column = new QVBoxLayout;
+  column->setSpacing(kSpacing);
+  AddTo(column, SettingsFrame(kit));
+  AddTo(column, kit.Take("Check3"));
+  if (QWidget* listing = kit.Take("Text3")) {
+    listing->setMinimumSize(380, 200);
+    column->addWidget(listing, 1);
+  }
+  AddTo(column, kit.Take("Label39"));
+  if (QWidget* subroutines = kit.Take("Text4")) {
+    subroutines->setFixedHeight(110);
+    column->addWidget(subroutines);
+  }
+  return column;
+}
+
+QWidget* Banner(LayoutKit& kit, QWidget* parent) {
+  auto* banner = kit.TakeAs<QLabel>("Label32");
+  if (banner == nullptr) return nullptr;
+  banner->setAlignment(Qt::AlignCenter);
+  banner->setWordWrap(true);
+  QFont font = banner->font();
+  font.setItalic(true);
+  banner->setFont(font);
+  QFrame* panel = Panel(parent);
+  auto* inside = new QVBoxLayout(panel);
+  inside->setContentsMargins(6, 3, 6, 3);
+  inside->addWidget(banner);
+  return panel;
+}
+
+}  // namespace
+
+void LayOutTramolux(LayoutKit& kit, QWidget& content) {
+  QWidget* form = content.window();
+  QFont font = form->font();
+  font.setPointSizeF(kFontPoints);
+  form->setFont(font);
+  auto* window = new QVBoxLayout(&content);
+  window->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  window->setSpacing(kSpacing);
+  auto* columns = new QHBoxLayout;
+  columns->setSpacing(10);
+  columns->addLayout(ScreenColumn(kit, &content));
+  columns->addWidget(ModeColumn(kit, &content));
+  columns->addLayout(CodeColumn(kit), 1);
+  window->addLayout(columns, 1);
+  AddTo(window, Banner(kit, &content));
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,128 @@
+#include "ui/qt/window.h"
+
+#include <QCloseEvent>
+#include <stdexcept>
+
+#include "ui/qt/control_factory.h"
+#include "ui/qt/convert.h"
+#include "ui/qt/layout.h"
+
+namespace ui::qt {
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (on_close_box) on_close_box();
+}
+
+QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
+    : name_(spec.name),
+      unload_(spec.unload),
+      specs_(spec.controls),
+      focus_(focus),
+      widget_(std::make_unique<FormWidget>()) {
+  widget_->setObjectName(ToQString(spec.name));
+  widget_->setWindowTitle(ToQString(spec.caption));
+  widget_->on_close_box = [this] { Closed(); };
+  const auto group_of = [this](const std::string& container) -> QButtonGroup& {
+    return GroupOf(container);
+  };
+  for (const ControlSpec& control : spec.controls) {
+    if (controls_.count(control.name) != 0) {
+      throw std::logic_error("window " + name_ + " declares " + control.name + " twice");
+    }
+    auto core = CreateControl(control, widget_.get(), focus_, group_of);
+    order_.push_back(core.get());
+    controls_.emplace(control.name, std::move(core));
+  }
+  LayOut(*this);
+}
+
+QtWindow::~QtWindow() {
+  // Nothing the widgets do while they are taken down reaches the logic.
+  for (ControlCore* control : order_) control->Silence();
+  widget_->on_close_box = nullptr;
+  widget_.reset();
+}
+
+std::string QtWindow::Caption() const {
+  return ToStd(widget_->windowTitle());
+}
+
+void QtWindow::SetCaption(const std::string& caption) {
+  widget_->setWindowTitle(ToQString(caption));
+}
+
+void QtWindow::Show(bool modal) {
+  const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+  if (widget_->windowModality() != wanted) {
+    // Qt takes a new modality only while the window is hidden.
+    if (widget_->isVisible()) widget_->hide();
+    widget_->setWindowModality(wanted);
+  }
+  widget_->show();
+  BringToFront();
+}
+
+void QtWindow::Hide() {
+  widget_->hide();
+}
+
+bool QtWindow::IsShown() const {
+  return widget_->isVisible();
+}
+
+void QtWindow::BringToFront() {
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void QtWindow::Close() {
+  widget_->hide();
+  Closed();
+}
+
+void QtWindow::Closed() {
+  if (closing_) return;  // a Close from inside the unload handler
+  closing_ = true;
+  if (unload_) unload_();
+  closing_ = false;
+  if (closed_hook_) closed_hook_();
+}
+
+int QtWindow::Width() const {
+  return widget_->frameGeometry().width();
+}
+
+int QtWindow::Height() const {
+  return widget_->frameGeometry().height();
+}
+
+void QtWindow::Resize(int width, int height) {
+  const QSize frame = widget_->frameGeometry().size() - widget_->geometry().size();
+  widget_->resize(width - frame.width(), height - frame.height());
+}
+
+Control* QtWindow::Find(const std::string& name) {
+  ControlCore* core = Core(name);
+  return core == nullptr ? nullptr : &core->Interface();
+}
+
+ControlCore* QtWindow::Core(const std::string& name) {
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : found->second.get();
+}
+
+const ControlSpec* QtWindow::Spec(const std::string& name) const {
+  for (const ControlSpec& spec : specs_) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+QButtonGroup& QtWindow::GroupOf(const std::string& container) {
+  QButtonGroup*& group = groups_[container];
+  if (group == nullptr) group = new QButtonGroup(widget_.get());
+  return *group;
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,73 @@
+// A window built from its declaration: one top-level widget holding the
+// controls, arranged by the window's layout.
+#pragma once
+
+#include <QButtonGroup>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+#include "ui/qt/control_base.h"
+#include "ui/qt/focus.h"
+
+namespace ui::qt {
+
+// The top-level widget; its close box closes the window as Close() does.
+class FormWidget : public QWidget {
+ public:
+  std::function<void()> on_close_box;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+class QtWindow : public Window {
+ public:
+  // `focus` is the platform's; a repeated control name is a fault (std::logic_error).
+  QtWindow(const WindowSpec& spec, FocusTracker& focus);
+  ~QtWindow() override;
+  QtWindow(const QtWindow&) = delete;
+  QtWindow& operator=(const QtWindow&) = delete;
+
+  const std::string& Name() const override { return name_; }
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void Show(bool modal) override;
+  void Hide() override;
+  bool IsShown() const override;
+  void BringToFront() override;
+  void Close() override;
+  int Width() const override;
+  int Height() const override;
+  void Resize(int width, int height) override;
+  Control* Find(const std::string& name) override;
+
+  QWidget& Widget() { return *widget_; }
+  // The controls in the order of the declaration.
+  const std::vector<ControlCore*>& Controls() const { return order_; }
+  ControlCore* Core(const std::string& name);
+  const ControlSpec* Spec(const std::string& name) const;
+  // Runs after every closing, after the unload handler (main() quits here).
+  void SetClosedHook(std::function<void()> hook) { closed_hook_ = std::move(hook); }
+
+ private:
+  void Closed();
+  QButtonGroup& GroupOf(const std::string& container);
+
+  std::string name_;
+  std::function<void()> unload_;
+  std::function<void()> closed_hook_;
+  bool closing_ = false;
+  std::vector<ControlSpec> specs_;
+  FocusTracker& focus_;
+  std::map<std::string, std::unique_ptr<ControlCore>> controls_;
+  std::vector<ControlCore*> order_;
+  std::unique_ptr<FormWidget> widget_;           // taken down before the controls
+  std::map<std::string, QButtonGroup*> groups_;  // children of the widget
+};
+
+}  // namespace ui::qt
