@@ -58,17 +58,20 @@ void LayoutKit::Add(QBoxLayout* layout, std::initializer_list<const char*> names
 
 void LayOutGeneric(LayoutKit& kit, QWidget& content) {
   auto* column = new QVBoxLayout(&content);
-  std::map<std::string, QVBoxLayout*> frames;
   QtWindow& window = kit.Window();
+  // Every frame's own layout first, so that a control declared before its
+  // frame still finds it.
+  std::map<std::string, QVBoxLayout*> frames;
   for (ControlCore* control : window.Controls()) {
-    const std::string& name = control->Interface().Name();
-    const ControlSpec* spec = window.Spec(name);
-    QWidget* widget = kit.Take(name);
+    const ControlSpec* spec = window.Spec(control->Interface().Name());
+    if (spec->kind == Kind::Frame) frames[spec->name] = new QVBoxLayout(control->Widget());
+  }
+  for (ControlCore* control : window.Controls()) {
+    const ControlSpec* spec = window.Spec(control->Interface().Name());
+    QWidget* widget = kit.Take(spec->name);
     if (widget == nullptr) continue;
-    QVBoxLayout* into = column;
-    if (spec != nullptr && frames.count(spec->container) != 0) into = frames[spec->container];
-    into->addWidget(widget);
-    if (spec != nullptr && spec->kind == Kind::Frame) frames[name] = new QVBoxLayout(widget);
+    const auto frame = frames.find(spec->container);
+    (frame == frames.end() ? column : frame->second)->addWidget(widget);
   }
   column->addStretch(1);
 }

@@ -24,11 +24,20 @@ std::string QtLineTextBox::Text() const {
 void QtLineTextBox::SetText(const std::string& text) {
   const QSignalBlocker quiet(edit_);
   edit_->setText(ToQString(text));
+  edit_->setCursorPosition(0);
 }
 
 void QtLineTextBox::Append(const std::string& text) {
   const QSignalBlocker quiet(edit_);
+  const int position = edit_->cursorPosition();
+  const int start = edit_->selectionStart();
+  const int length = edit_->selectionLength();
   edit_->setText(edit_->text() + ToQString(text));
+  if (start >= 0) {
+    edit_->setSelection(start, length);
+  } else {
+    edit_->setCursorPosition(position);
+  }
 }
 
 std::size_t QtLineTextBox::Length() const {

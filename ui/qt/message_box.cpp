@@ -1,5 +1,6 @@
 #include "ui/qt/message_box.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "ui/qt/convert.h"
@@ -32,12 +33,20 @@ Answer ShowMessageBox(QWidget* parent, const std::string& text, const std::strin
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
+  QMessageBox::StandardButton chosen = QMessageBox::NoButton;
+  QObject::connect(&box, &QMessageBox::buttonClicked,
+                   [&](QAbstractButton* button) { chosen = box.standardButton(button); });
   box.exec();
-  const QAbstractButton* chosen = box.clickedButton();
-  if (chosen == box.button(QMessageBox::Ok)) return kOk;
-  if (chosen == box.button(QMessageBox::Retry)) return kRetry;
-  if (chosen == box.button(QMessageBox::Cancel)) return kCancel;
-  return buttons == Buttons::Ok ? kOk : kCancel;
+  switch (chosen) {
+    case QMessageBox::Ok:
+      return kOk;
+    case QMessageBox::Retry:
+      return kRetry;
+    case QMessageBox::Cancel:
+      return kCancel;
+    default:
+      return buttons == Buttons::Ok ? kOk : kCancel;
+  }
 }
 
 }  // namespace ui::qt

@@ -84,6 +84,9 @@ void QtMultiLineTextBox::SetText(const std::string& text) {
   setting_ = true;
   edit_->setPlainText(ForDocument(text));
   setting_ = false;
+  QTextCursor start = edit_->textCursor();
+  start.movePosition(QTextCursor::Start);
+  edit_->setTextCursor(start);
   text_ = text;
   simple_ = Simple(text_, 0);
   edited_ = false;
@@ -96,7 +99,9 @@ void QtMultiLineTextBox::Append(const std::string& text) {
   QString for_document = ForDocument(text);
   // A CR already ended the last paragraph: its LF must not start another.
   if (before == '\r' && text.front() == '\n') for_document.remove(0, 1);
-  const QTextCursor caret = edit_->textCursor();
+  // Plain numbers: a QTextCursor would itself move along with the insertion.
+  const int anchor = edit_->textCursor().anchor();
+  const int position = edit_->textCursor().position();
   setting_ = true;
   QTextCursor end(edit_->document());
   end.movePosition(QTextCursor::End);
@@ -104,10 +109,10 @@ void QtMultiLineTextBox::Append(const std::string& text) {
   setting_ = false;
   // A caret at the end would have moved along with the new text.
   const QTextCursor now = edit_->textCursor();
-  if (now.position() != caret.position() || now.anchor() != caret.anchor()) {
+  if (now.position() != position || now.anchor() != anchor) {
     QTextCursor kept(edit_->document());
-    kept.setPosition(caret.anchor());
-    kept.setPosition(caret.position(), QTextCursor::KeepAnchor);
+    kept.setPosition(anchor);
+    kept.setPosition(position, QTextCursor::KeepAnchor);
     edit_->setTextCursor(kept);
   }
   simple_ = simple_ && Simple(text, before);

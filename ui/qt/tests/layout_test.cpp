@@ -1,1 +1,122 @@
+// Arranging windows: the whole planned main window fits and shows every
+// control unclipped; unknown controls stay visible; frames hold theirs.
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+#include "ui/qt/layout.h"
+#include "ui/qt/tests/full_main_window.h"
+#include "ui/qt/tests/support.h"
+
+namespace ui::qt::testing {
+namespace {
+
+// The display the editor must fit, less a title bar.
+constexpr int kDisplayWidth = 1366;
+constexpr int kUsableHeight = 768 - 36;
+
+// Every control placed on the window, shown, inside it, and as large as
+// its text asks (nothing clipped); the window fits the display.
+void ExpectTidy(Window& window) {
+  auto& qt_window = dynamic_cast<QtWindow&>(window);
+  QWidget& form = qt_window.Widget();
+  form.show();
+  EXPECT_EQ(form.findChild<QWidget*>(kFallbackAreaName), nullptr) << "a control was left over";
+  EXPECT_LE(form.width(), kDisplayWidth);
+  EXPECT_LE(form.height(), kUsableHeight);
+  for (ControlCore* control : qt_window.Controls()) {
+    QWidget* widget = control->Widget();
+    if (widget == nullptr) continue;
+    const std::string& name = control->Interface().Name();
+    EXPECT_TRUE(widget->isVisible()) << name;
+    const QRect on_form(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(form.rect().contains(on_form)) << name;
+    // Push buttons may be smaller than the style's preferred size, as
+    // long as their text fits; the rest need what they ask for.
+    if (auto* push = qobject_cast<QPushButton*>(widget); push != nullptr) {
+      const QFontMetrics metrics(push->font());
+      EXPECT_GE(push->width(), metrics.horizontalAdvance(push->text()) + 6)
+          << name << " is clipped";
+      EXPECT_GE(push->height(), metrics.height()) << name << " is clipped";
+      continue;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    const bool has_text = (label != nullptr && !label->wordWrap() && !label->text().isEmpty()) ||
+                          qobject_cast<QAbstractButton*>(widget) != nullptr;
+    if (has_text) {
+      EXPECT_GE(widget->width(), widget->sizeHint().width()) << name << " is clipped";
+      EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << name << " is clipped";
+    }
+  }
+}
+
+TEST(QtLayout, TheWholePlannedMainWindowFitsAndShowsEveryControl) {
+  QtPlatform platform;
+  Window& window = platform.CreateWindow(FullMainWindow());
+  ExpectTidy(window);
+}
+
+TEST(QtLayout, TheScreenSitsInTheMiddleOfItsBorder) {
+  QtPlatform platform;
+  Window& window = platform.CreateWindow(FullMainWindow());
+  FormOf(window).show();
+  QWidget* border = WidgetOf(window, "Shape1");
+  QWidget* screen = WidgetOf(window, "Picture1");
+  EXPECT_EQ(screen->parentWidget(), border);
+  EXPECT_EQ(screen->geometry(), QRect(24, 24, 512, 352));
+  EXPECT_EQ(border->size(), QSize(560, 400));
+}
+
+TEST(QtLayout, ControlsTheLayoutDoesNotKnowStayVisible) {
+  QtPlatform platform;
+  Window& window = platform.CreateWindow(
+      {.name = "Tramolux",
+       .controls = {{.kind = Kind::Shape, .name = "Shape1"},
+                    {.kind = Kind::Screen, .name = "Picture1"},
+                    {.kind = Kind::Label, .name = "Label3", .caption = "xxx"},
+                    {.kind = Kind::CommandButton, .name = "Command99", .caption = "nuevo"},
+                    {.kind = Kind::TextBox, .name = "Text9"}}});
+  QWidget& form = FormOf(window);
+  form.show();
+  QWidget* area = form.findChild<QWidget*>(kFallbackAreaName);
+  ASSERT_NE(area, nullptr);
+  for (const char* name : {"Command99", "Text9"}) {
+    EXPECT_TRUE(area->isAncestorOf(WidgetOf(window, name))) << name;
+    EXPECT_TRUE(WidgetOf(window, name)->isVisible()) << name;
+  }
+  for (const char* name : {"Shape1", "Picture1", "Label3"}) {
+    EXPECT_FALSE(area->isAncestorOf(WidgetOf(window, name))) << name;
+  }
+  // The names the layout knows but this window lacks are skipped.
+  EXPECT_EQ(WidgetOf(window, "Label4"), nullptr);
+  EXPECT_EQ(WidgetOf(window, "Frame1"), nullptr);
+}
+
+// Windows without a layout of their own: frames hold the controls that
+// name them, whatever the order of the declaration.
+TEST(QtLayout, GenericLayoutPutsControlsInTheirFrames) {
+  QtPlatform platform;
+  Window& window = platform.CreateWindow(
+      {.name = "Formopen",
+       .controls = {{.kind = Kind::DriveList, .name = "Drive1", .container = "Frame1"},
+                    {.kind = Kind::FileList, .name = "File1", .container = "Frame1"},
+                    {.kind = Kind::Frame, .name = "Frame1", .caption = "Seleccione el archivo"},
+                    {.kind = Kind::CommandButton, .name = "Command1", .caption = "&Abrir"}}});
+  QWidget& form = FormOf(window);
+  form.show();
+  EXPECT_EQ(form.findChild<QWidget*>(kFallbackAreaName), nullptr);
+  QWidget* frame = WidgetOf(window, "Frame1");
+  for (const char* name : {"Drive1", "File1"}) {
+    EXPECT_TRUE(frame->isAncestorOf(WidgetOf(window, name))) << name;
+  }
+  EXPECT_FALSE(frame->isAncestorOf(WidgetOf(window, "Command1")));
+  EXPECT_TRUE(WidgetOf(window, "Command1")->isVisible());
+}
+
+}  // namespace
+}  // namespace ui::qt::testing

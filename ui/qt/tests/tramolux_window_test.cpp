@@ -1,1 +1,68 @@
+// The editor's main window on the Qt platform, driven by real input events.
 #include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/tramolux.h"
+#include "ui/qt/layout.h"
+#include "ui/qt/tests/support.h"
+#include "ui/screen.h"
+
+namespace ui::qt::testing {
+namespace {
+
+struct Editor : ::testing::Test {
+  Editor() : editor(platform), window(editor.Window()), screen(WidgetOf(window, "Picture1")) {}
+  std::string Caption(const char* name) { return window.Get<Control>(name).Caption(); }
+  Screen& Surface() { return window.Get<ScreenControl>("Picture1").Surface(); }
+
+  QtPlatform platform;
+  core::Tramolux editor;
+  Window& window;
+  QWidget* screen;
+};
+
+TEST_F(Editor, StartsWithItsCaption) {
+  EXPECT_EQ(window.Caption(), "Plumio 1.01 - Brezomar Project");
+  EXPECT_EQ(FormOf(window).windowTitle(), "Plumio 1.01 - Brezomar Project");
+}
+
+TEST_F(Editor, MovingTheMouseOverTheScreenShowsSpectrumCoordinates) {
+  ASSERT_TRUE(ShowActive(window));
+  const struct {
+    QPoint at;  // widget pixels: two per screen pixel
+    const char* x;
+    const char* y;
+  } cases[] = {{{200, 0}, " 100", " 175"}, {{511, 351}, " 255", " 0"}, {{1, 1}, " 0", " 175"}};
+  for (const auto& c : cases) {
+    QTest::mouseMove(screen, c.at);
+    EXPECT_TRUE(WaitFor([&] { return Caption("Label3") == c.x; })) << Caption("Label3");
+    EXPECT_EQ(Caption("Label4"), c.y);
+  }
+}
+
+TEST_F(Editor, ADragInPlotModePaintsWhereThePointerWent) {
+  ASSERT_TRUE(ShowActive(window));
+  ASSERT_TRUE(window.Get<OptionButton>("Option1").Value());
+  const Rgb paper = Surface().Pixel(50, 10);
+  QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(20, 20));
+  for (int x : {30, 40, 60}) QTest::mouseMove(screen, QPoint(x, 21));
+  QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(60, 21));
+  for (int x : {10, 15, 20, 30}) EXPECT_EQ(Surface().Pixel(x, 10), (Rgb{0, 0, 0})) << x;
+  EXPECT_EQ(Surface().Pixel(12, 10), paper);
+  // Released: moving on paints nothing.
+  QTest::mouseMove(screen, QPoint(100, 21));
+  EXPECT_EQ(Surface().Pixel(50, 10), paper);
+  EXPECT_EQ(window.Get<ScreenControl>("Picture1").PointerShape(), Pointer::Crosshair);
+}
+
+TEST_F(Editor, TheWindowFitsTheDisplayWithNothingLeftOver) {
+  QWidget& form = FormOf(window);
+  form.show();
+  EXPECT_EQ(form.findChild<QWidget*>(kFallbackAreaName), nullptr);
+  EXPECT_LE(form.width(), 1366);
+  EXPECT_LE(form.height(), 768 - 36);
+}
+
+}  // namespace
+}  // namespace ui::qt::testing
