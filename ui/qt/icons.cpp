@@ -273,8 +273,9 @@ QPixmap IconPixmap(const std::string& name, QSize size) {
 }
 
 QSize NaturalIconSize(const std::string& name) {
-  if (name == "banner-brezomar") return QSize(150, 36);
-  if (Badges().count(name) != 0) return QSize(96, 36);
+  // The classic sizes of web badges.
+  if (name == "banner-brezomar") return QSize(120, 31);
+  if (Badges().count(name) != 0) return QSize(88, 31);
   return QSize(22, 22);
 }
 

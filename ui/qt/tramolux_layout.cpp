@@ -119,8 +119,11 @@ QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
     }
     AddTo(grid, kit.Take(rows[r].bright), r, 9, 1, 1, Qt::AlignLeft);
   }
+  // The panel keeps its size while only some of its controls exist yet.
   grid->setColumnMinimumWidth(0, 56);
+  for (int c = 1; c <= 8; ++c) grid->setColumnMinimumWidth(c, kColourButton.width());
   grid->setColumnMinimumWidth(9, 64);
+  for (int r = 0; r < 3; ++r) grid->setRowMinimumHeight(r, kColourButton.height());
   return panel;
 }
 
@@ -136,9 +139,12 @@ QWidget* ScreenInBorder(LayoutKit& kit) {
   return border;
 }
 
-// X and Y readouts with their limits, then the colour status line.
-QLayout* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
-  auto* rows = new QVBoxLayout;
+// X and Y readouts with their limits, then the colour status line, in a
+// panel under the screen as wide as its border.
+QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
+  QFrame* panel = Panel(parent);
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(kMargin, 3, kMargin, 3);
   rows->setSpacing(2);
   auto* readout = new QHBoxLayout;
   readout->setSpacing(4);
@@ -181,7 +187,7 @@ QLayout* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   }
   status->addStretch(1);
   rows->addLayout(status);
-  return rows;
+  return panel;
 }
 
 QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
@@ -199,7 +205,7 @@ QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
   column->addLayout(top);
 
   AddTo(column, ScreenInBorder(kit), 0, Qt::AlignLeft);
-  column->addLayout(ReadoutAndStatus(kit, parent));
+  column->addWidget(ReadoutAndStatus(kit, parent));
   column->addStretch(1);
 
   auto* bottom = new QHBoxLayout;
@@ -392,7 +398,7 @@ QLayout* CodeColumn(LayoutKit& kit) {
   AddTo(column, SettingsFrame(kit));
   AddTo(column, kit.Take("Check3"));
   if (QWidget* listing = kit.Take("Text3")) {
-    listing->setMinimumSize(380, 200);
+    listing->setMinimumSize(380, 290);
     column->addWidget(listing, 1);
   }
   AddTo(column, kit.Take("Label39"));
