@@ -37,16 +37,15 @@ void AddFallbackArea(LayoutKit& kit, QWidget& form, QBoxLayout& outer) {
 
 }  // namespace
 
-QWidget* LayoutKit::Take(const std::string& name) {
+QWidget* LayoutKit::Peek(const std::string& name) const {
   ControlCore* control = window_.Core(name);
-  if (control == nullptr || control->Widget() == nullptr) return nullptr;
-  placed_.insert(name);
-  return control->Widget();
+  return control == nullptr ? nullptr : control->Widget();
 }
 
-bool LayoutKit::Has(const std::string& name) const {
-  ControlCore* control = window_.Core(name);
-  return control != nullptr && control->Widget() != nullptr;
+QWidget* LayoutKit::Take(const std::string& name) {
+  QWidget* widget = Peek(name);
+  if (widget != nullptr) placed_.insert(name);
+  return widget;
 }
 
 void LayoutKit::Add(QBoxLayout* layout, std::initializer_list<const char*> names, int stretch,

@@ -24,15 +24,19 @@ class LayoutKit {
   // The widget of control `name`, which counts as placed from now on;
   // nullptr when the window has no such control or it has no widget.
   QWidget* Take(const std::string& name);
+  // The same when the widget is a W; otherwise it is not taken (and so ends
+  // up in the area of unplaced controls).
   template <class W>
   W* TakeAs(const std::string& name) {
-    return qobject_cast<W*>(Take(name));
+    return qobject_cast<W*>(Peek(name)) != nullptr ? static_cast<W*>(Take(name)) : nullptr;
   }
-  bool Has(const std::string& name) const;
+  bool Has(const std::string& name) const { return Peek(name) != nullptr; }
   // Adds the named widgets to `layout` in this order, skipping missing ones.
   void Add(QBoxLayout* layout, std::initializer_list<const char*> names, int stretch = 0,
            Qt::Alignment alignment = {});
   QtWindow& Window() { return window_; }
+  // The widget of control `name` without taking it; nullptr as for Take.
+  QWidget* Peek(const std::string& name) const;
   bool Placed(const std::string& name) const { return placed_.count(name) != 0; }
 
  private:

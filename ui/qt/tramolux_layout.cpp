@@ -15,8 +15,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "ui/qt/command_button.h"
@@ -61,9 +62,7 @@ QFrame* Panel(QWidget* parent) {
 
 // A small fixed text of the layout itself (no control, no name).
 QLabel* Decoration(QWidget* parent, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setEnabled(true);
-  return label;
+  return new QLabel(text, parent);
 }
 
 // A picture button: fixed size, and an icon of ours when its declaration

@@ -231,21 +231,31 @@ TEST(QtControls, CodeBoxesGetAFixedWidthFontAtTheirSize) {
   EXPECT_DOUBLE_EQ(box.FontSize(), 14);
 }
 
-// Colour swatches and UDG cells: the whole face shows the back colour.
-TEST(QtCommandButton, FaceShowsItsBackColour) {
-  QtPlatform platform;
-  Window& window = platform.CreateWindow(
-      {.name = "W",
-       .controls = {
-           {.kind = Kind::CommandButton, .name = "f1_128", .back_colour = Rgb{255, 255, 255}}}});
-  auto& cell = window.Get<CommandButton>("f1_128");
-  QWidget* widget = WidgetOf(window, "f1_128");
-  widget->setFixedSize(18, 18);
-  cell.SetBackColour(Rgb{0, 0, 0});
-  EXPECT_EQ(cell.BackColour(), (Rgb{0, 0, 0}));
-  const QImage face = widget->grab().toImage();
-  for (QPoint inside : {QPoint(9, 9), QPoint(2, 2), QPoint(15, 15)}) {
-    EXPECT_EQ(face.pixelColor(inside), QColor(0, 0, 0)) << inside.x() << "," << inside.y();
+// What the logic sets as a back colour is what the user sees: colour
+// swatches, UDG cells, the code boxes, labels and the border frame.
+TEST(QtControls, BackColoursShowOnTheWidgets) {
+  const ControlSpec cases[] = {
+      {.kind = Kind::CommandButton, .name = "f1_128"},
+      {.kind = Kind::CommandButton, .name = "Command43", .caption = "x"},
+      {.kind = Kind::TextBox, .name = "Text3", .multi_line = true},
+      {.kind = Kind::TextBox, .name = "Text1", .caption = "10"},
+      {.kind = Kind::Label, .name = "Label32", .caption = "¡¡ Descubre"},
+      {.kind = Kind::Shape, .name = "Shape1"},
+  };
+  const Rgb colour{0, 128, 128};
+  for (const ControlSpec& spec : cases) {
+    QtPlatform platform;
+    Window& window = platform.CreateWindow({.name = "W", .controls = {spec}});
+    auto& control = window.Get<Control>(spec.name);
+    QWidget* widget = WidgetOf(window, spec.name);
+    widget->setFixedSize(60, 40);
+    control.SetBackColour(colour);
+    EXPECT_EQ(control.BackColour(), colour) << spec.name;
+    const QImage shown = widget->grab().toImage();
+    for (QPoint p : {QPoint(4, 4), QPoint(30, 34)}) {  // clear of a scroll bar
+      EXPECT_EQ(shown.pixelColor(p), QColor(0, 128, 128))
+          << spec.name << " at " << p.x() << "," << p.y();
+    }
   }
 }
 
