@@ -7,7 +7,7 @@
 //   code column      the generator settings, the listing and the subroutines.
 //
 // Controls are found by name. Besides the names of the window's declaration
-// the layout knows these, for controls that other parts declare:
+// the layout knows these, for controls that other subsystems declare:
 //   Label21 "PAPER:", Label22 "BORDER:", Label23 "INK:" (colour rows),
 //   Label24 "Fondo:", Label25 "Letras:" (code-box colours),
 //   Frame3 "Tamaño letra" (holding Option13, Option6, Option7, Option8, Option9).

@@ -1,5 +1,5 @@
-// The main window with every control it is planned to hold, as the later
-// parts will declare them: the layout must place them all and still fit a
+// The main window with every control it is planned to hold, as the other
+// subsystems will declare them: the layout must place them all and still fit a
 // 1366 x 768 display. Captions are those the window shows; handlers none.
 #pragma once
 
