@@ -68,9 +68,9 @@ class Screen {
   void HorizontalRun(int x1, int x2, int y, Rgb colour);
   void Changed() const;
 
+  Rgb background_{255, 255, 255};  // declared first: pixels_ starts in it
   std::vector<Rgb> pixels_;
   std::optional<Image> template_;
-  Rgb background_{255, 255, 255};
   Rgb drawing_colour_{0, 0, 0};
   Rgb fill_colour_{0, 0, 0};
   FillStyle fill_style_ = FillStyle::Solid;
