@@ -179,9 +179,15 @@ void AddSettings(std::vector<ControlSpec>& c) {
                           "recursivas "));
 }
 
-void AddColourBoxes(std::vector<ControlSpec>& c) {
+// The rows of the colour panel: their names and BRIGHT boxes. The border
+// has no brightness; its box is there for the look of the panel only.
+void AddColourRows(std::vector<ControlSpec>& c) {
+  c.push_back(LabelSpec("Label21", "PAPER:", kPaperTip));
+  c.push_back(LabelSpec("Label22", "BORDER:"));
+  c.push_back(LabelSpec("Label23", "INK:", kInkTip));
   c.push_back(
       {.kind = Kind::CheckBox, .name = "Check1", .caption = "BRIGHT", .tooltip = kPaperTip});
+  c.push_back({.kind = Kind::CheckBox, .name = "Check4", .caption = "BRIGHT", .enabled = false});
   c.push_back({.kind = Kind::CheckBox,
                .name = "Check2",
                .caption = "BRIGHT",
@@ -204,7 +210,7 @@ void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
 ui::WindowSpec Tramolux::Declaration() {
   ui::WindowSpec spec{.name = "Tramolux", .caption = "Plumio 1.01 - Brezomar Project"};
   auto& c = spec.controls;
-  AddColourBoxes(c);
+  AddColourRows(c);
   AddScreen(c, *this);
   AddStatusLine(c);
   AddModes(c, *this);
