@@ -75,15 +75,15 @@ void Screen::DrawBox(int x1, int y1, int x2, int y2) {
   Changed();
 }
 
-void Screen::DrawCircle(int cx, int cy, int r) {
-  if (r < 0) return;
-  // Midpoint circle: for every row the outline's half width, then the
-  // outline points and, with a solid fill, the run between them.
-  std::vector<int> half_width(static_cast<std::size_t>(r) + 1, 0);
+namespace {
+
+// Runs `visit(dx, dy)` for the points of one octant of the midpoint circle of
+// radius r, from (r, 0) until dx < dy.
+template <class Visit>
+void MidpointOctant(int r, Visit visit) {
   int x = r, y = 0, error = 1 - r;
   while (x >= y) {
-    half_width[y] = std::max(half_width[y], x);
-    half_width[x] = std::max(half_width[x], y);
+    visit(x, y);
     ++y;
     if (error < 0) {
       error += 2 * y + 1;
@@ -92,25 +92,31 @@ void Screen::DrawCircle(int cx, int cy, int r) {
       error += 2 * (y - x) + 1;
     }
   }
-  for (int row = -r; row <= r; ++row) {
-    const int w = half_width[std::abs(row)];
-    if (fill_style_ == FillStyle::Solid)
+}
+
+}  // namespace
+
+void Screen::DrawCircle(int cx, int cy, int r) {
+  if (r < 0) return;
+  // For every row the outline's half width, so that a solid fill covers the
+  // run between the outline points.
+  std::vector<int> half_width(static_cast<std::size_t>(r) + 1, 0);
+  MidpointOctant(r, [&](int x, int y) {
+    half_width[y] = std::max(half_width[y], x);
+    half_width[x] = std::max(half_width[x], y);
+  });
+  if (fill_style_ == FillStyle::Solid) {
+    for (int row = -r; row <= r; ++row) {
+      const int w = half_width[std::abs(row)];
       HorizontalRun(cx - w + 1, cx + w - 1, cy + row, fill_colour_);
+    }
   }
-  x = r, y = 0, error = 1 - r;
-  while (x >= y) {
+  MidpointOctant(r, [&](int x, int y) {
     for (auto [px, py] :
          {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}}) {
       Put(cx + px, cy + py, drawing_colour_);
     }
-    ++y;
-    if (error < 0) {
-      error += 2 * y + 1;
-    } else {
-      --x;
-      error += 2 * (y - x) + 1;
-    }
-  }
+  });
   Changed();
 }
 
