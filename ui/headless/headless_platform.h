@@ -151,7 +151,7 @@ class HeadlessOptionButton final : public Basic<ui::OptionButton> {
 
 class HeadlessTextBox final : public Basic<ui::TextBox> {
  public:
-  // Starts with the caption as its text, at the spec's font size (8.25
+  // Starts with the caption as its text, at its declared font size (8.25
   // points when it gives none).
   HeadlessTextBox(HeadlessWindow& window, const ControlSpec& spec);
 
