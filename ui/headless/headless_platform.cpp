@@ -154,6 +154,7 @@ bool HeadlessControl::Focusable() const {
     case Kind::DriveList:
     case Kind::DirList:
     case Kind::FileList:
+    case Kind::Screen:
       return true;
     default:
       return false;
@@ -699,6 +700,7 @@ void HeadlessWindow::FireTimer(const std::string& name, int times) {
 
 void HeadlessWindow::MouseDown(double x, double y, int button, int shift) {
   HeadlessControl& screen = ScreenTarget("press on");
+  platform_.MoveFocus(&screen);
   held_buttons_ |= button;
   Run(screen.Spec().on.mouse_down, MouseEvent{button, shift, x, y});
 }

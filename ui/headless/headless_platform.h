@@ -9,7 +9,7 @@
 //   or a user action) runs the lost-focus handler of the old holder, then
 //   the got-focus handler of the new one, synchronously. Hiding a window
 //   does not move the focus. The logic's SetFocus on a kind that cannot hold
-//   the focus (label, frame, picture, shape, timer, screen), or on a
+//   the focus (label, frame, picture, shape, timer), or on a
 //   disabled or hidden control, does nothing.
 // - A user action on a disabled or hidden control (or one inside a disabled
 //   or hidden frame), on a hidden window, or on any window but the one shown
@@ -382,7 +382,7 @@ class HeadlessWindow final : public ui::Window {
   // windows and modal windows do not stop it.
   void FireTimer(const std::string& name, int times);
   // The mouse on the window's screen control (the one of Kind::Screen), in
-  // screen units, passed on unchanged. The screen does not take the focus. A
+  // screen units, passed on unchanged. A press gives the screen the focus first. A
   // move reports the buttons held since their press unless `buttons` says
   // otherwise; a release lets go of its button.
   void MouseDown(double x, double y, int button = kLeftButton, int shift = 0);

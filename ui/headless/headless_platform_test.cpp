@@ -164,7 +164,7 @@ TEST_F(HeadlessTest, ClickTakesTheFocusOnlyForFocusableKinds) {
   for (const Case& c :
        {Case{"Go", true}, Case{"Check1", true}, Case{"Opt4", true}, Case{"Text2", true},
         Case{"List1", true}, Case{"Bar", true}, Case{"Lab", false}, Case{"Pic", false},
-        Case{"Frame1", false}, Case{"Scr", false}}) {
+        Case{"Frame1", false}, Case{"Scr", true}}) {
     platform.MoveFocus(nullptr);
     log.clear();
     main->Click(c.name);
@@ -313,10 +313,13 @@ TEST_F(HeadlessTest, MouseReachesTheScreenWithHeldButtons) {
   main->MouseUp(12, 21);
   main->MouseMove(13, 21);
   main->MouseDown(5, 5, kRightButton);
-  EXPECT_EQ(log, (Log{"Scr.move 0 1.000000 2.000000", "Scr.down 1 10.500000 20.250000",
-                      "Scr.move 1 11.000000 20.250000", "Scr.up 1 12.000000 21.000000",
-                      "Scr.move 0 13.000000 21.000000", "Scr.down 2 5.000000 5.000000"}));
-  EXPECT_TRUE(Get<TextBox>("Text1").HasFocus());  // the screen does not take it
+  EXPECT_EQ(log, (Log{"Scr.move 0 1.000000 2.000000", "Text1.lost", "Scr.got",
+                      "Scr.down 1 10.500000 20.250000", "Scr.move 1 11.000000 20.250000",
+                      "Scr.up 1 12.000000 21.000000", "Scr.move 0 13.000000 21.000000",
+                      "Scr.down 2 5.000000 5.000000"}));
+  // A press gives the screen the focus first, as a click does any control
+  // that can hold it; moves and releases leave the focus alone.
+  EXPECT_TRUE(Get<ScreenControl>("Scr").HasFocus());
   EXPECT_EQ(main->HeldButtons(), kRightButton);
   EXPECT_THROW(dlg->MouseDown(1, 1), std::runtime_error);  // no screen there
 }

@@ -33,8 +33,9 @@ ScreenWidget::ScreenWidget(int factor, QWidget* parent)
     : QWidget(parent), factor_(std::max(factor, 1)) {
   setFixedSize(Screen::kWidth * factor_, Screen::kHeight * factor_);
   setMouseTracking(true);
-  // Drawing leaves the focus where it was, as in the headless platform.
-  setFocusPolicy(Qt::NoFocus);
+  // A press takes the focus, so that a text box being edited loses it (and
+  // runs its lost-focus handler) before the press is handled.
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -166,6 +166,27 @@ TEST(QtFocus, MovingTheFocusRunsLostThenGotFocusHandlers) {
   EXPECT_TRUE(hidden.Get<TextBox>("Text9").HasFocus());
 }
 
+// The box being edited loses the focus, and runs its handler, before the
+// press on the screen is handled, as a click on any control does.
+TEST(QtFocus, APressOnTheScreenTakesTheFocusFirst) {
+  std::vector<std::string> log;
+  QtPlatform platform;
+  Window& window = platform.CreateWindow(
+      {.name = "W",
+       .controls = {{.kind = Kind::TextBox,
+                     .name = "Text1",
+                     .on = {.lost_focus = [&log] { log.push_back("lost Text1"); }}},
+                    {.kind = Kind::Screen,
+                     .name = "Picture1",
+                     .on = {.mouse_down = [&log](const MouseEvent&) { log.push_back("down"); }}}}});
+  ASSERT_TRUE(ShowActive(window));
+  window.Get<TextBox>("Text1").SetFocus();
+  QTest::mousePress(WidgetOf(window, "Picture1"), Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::mouseRelease(WidgetOf(window, "Picture1"), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(log, (std::vector<std::string>{"lost Text1", "down"}));
+  EXPECT_TRUE(window.Get<ScreenControl>("Picture1").HasFocus());
+}
+
 TEST(QtControls, LabelsAndPicturesAreLinks) {
   for (Kind kind : {Kind::Label, Kind::Picture}) {
     int clicks = 0;
