@@ -17,15 +17,19 @@ namespace {
 constexpr const char* kMainWindow = "Tramolux";
 
 constexpr const char* kUsage = R"(usage: scenario SCRIPT [--listing FILE] [--subroutines FILE]
-                [--screen FILE.ppm] [--state] [--controls[=NAME,...]]
+                [--screen FILE.ppm] [--ink FILE] [--state[=NAME,...]]
+                [--controls[=NAME,...]]
 
 Replays the user actions of SCRIPT on the editor without a display, then:
   --listing FILE      writes the main listing (Text3) byte for byte, CR LF kept
   --subroutines FILE  writes the subroutine listing (Text4) the same way
   --screen FILE.ppm   writes the 256x176 screen as a binary PPM (P6)
+  --ink FILE          writes the ink pixels, those whose colour is not the
+                      paper's, as "x,y" lines (screen pixels, y downwards)
   --state             prints the main window's fields as name=value lines
                       (numbers as the listing writes them, flags as 0 or 1),
-                      then "message: TITLE | TEXT" for every message box shown
+                      then "message: TITLE | TEXT" for every message box shown;
+                      --state=LineNumber,ChainState for the fields named only
   --controls          prints Name.property=value lines for every control of
                       the main window; --controls=Label3,Option1.value for the
                       controls and single properties named, in that order
@@ -62,7 +66,9 @@ struct Options {
   std::string listing;
   std::string subroutines;
   std::string screen;
+  std::string ink;
   bool state = false;
+  std::vector<std::string> state_names;
   bool controls = false;
   std::vector<std::string> control_names;
 };
@@ -72,14 +78,14 @@ struct Options {
   std::exit(2);
 }
 
-std::vector<std::string> SplitNames(const std::string& list) {
+std::vector<std::string> SplitNames(const std::string& option, const std::string& list) {
   std::vector<std::string> names;
   std::stringstream stream(list);
   for (std::string name; std::getline(stream, name, ',');) {
-    if (name.empty()) UsageError("--controls: an empty control name");
+    if (name.empty()) UsageError(option + ": an empty name");
     names.push_back(name);
   }
-  if (names.empty()) UsageError("--controls=: no control names");
+  if (names.empty()) UsageError(option + "=: no names");
   return names;
 }
 
@@ -100,13 +106,18 @@ Options ParseOptions(int argc, char** argv) {
       options.subroutines = value("--subroutines");
     } else if (arg == "--screen") {
       options.screen = value("--screen");
+    } else if (arg == "--ink") {
+      options.ink = value("--ink");
     } else if (arg == "--state") {
       options.state = true;
+    } else if (arg.rfind("--state=", 0) == 0) {
+      options.state = true;
+      options.state_names = SplitNames("--state", arg.substr(8));
     } else if (arg == "--controls") {
       options.controls = true;
     } else if (arg.rfind("--controls=", 0) == 0) {
       options.controls = true;
-      options.control_names = SplitNames(arg.substr(11));
+      options.control_names = SplitNames("--controls", arg.substr(11));
     } else if (arg.rfind("--", 0) == 0) {
       UsageError("unknown option " + arg);
     } else if (options.script.empty()) {
@@ -172,7 +183,9 @@ int main(int argc, char** argv) {
 
     auto& window = platform.Window(kMainWindow);
     std::string printed;
-    if (options.state) printed += scenario::StateText(editor.StateLines(), platform.Messages());
+    if (options.state) {
+      printed += scenario::StateText(editor.StateLines(), platform.Messages(), options.state_names);
+    }
     if (options.controls) printed += scenario::ControlsText(window, options.control_names);
 
     bool written = true;
@@ -186,13 +199,17 @@ int main(int argc, char** argv) {
       written &= WriteFile(
           options.screen, scenario::ScreenPpm(window.Get<ui::ScreenControl>("Picture1").Surface()));
     }
+    if (!options.ink.empty()) {
+      written &= WriteFile(options.ink,
+                           scenario::InkText(window.Get<ui::ScreenControl>("Picture1").Surface()));
+    }
     std::cout << printed << std::flush;
     return written ? 0 : 1;
   } catch (const scenario::ScriptError& error) {
     std::cerr << options.script << ":" << error.Line() << ": " << error.Message() << "\n";
     return 2;
   } catch (const std::exception& error) {
-    // --controls naming a control that the window lacks.
+    // --controls or --state naming a control or field that is not there.
     std::cerr << "scenario: " << error.what() << "\n";
     return 2;
   }

@@ -317,10 +317,34 @@ std::string ScreenPpm(const ui::Screen& screen) {
   return ppm;
 }
 
-std::string StateText(const std::vector<std::pair<std::string, std::string>>& fields,
-                      const std::vector<ui::headless::ShownMessage>& messages) {
+std::string InkText(const ui::Screen& screen) {
   std::string out;
-  for (const auto& [name, value] : fields) out += name + "=" + Escape(value) + "\n";
+  for (int y = 0; y < ui::Screen::kHeight; ++y) {
+    for (int x = 0; x < ui::Screen::kWidth; ++x) {
+      if (screen.Pixel(x, y) != screen.Background()) {
+        out += std::to_string(x) + "," + std::to_string(y) + "\n";
+      }
+    }
+  }
+  return out;
+}
+
+std::string StateText(const std::vector<std::pair<std::string, std::string>>& fields,
+                      const std::vector<ui::headless::ShownMessage>& messages,
+                      const std::vector<std::string>& names) {
+  std::string out;
+  auto line = [&out](const std::string& name, const std::string& value) {
+    out += name + "=" + Escape(value) + "\n";
+  };
+  if (names.empty()) {
+    for (const auto& [name, value] : fields) line(name, value);
+  }
+  for (const std::string& wanted : names) {
+    auto field = std::find_if(fields.begin(), fields.end(),
+                              [&wanted](const auto& f) { return f.first == wanted; });
+    if (field == fields.end()) throw std::runtime_error("no field " + wanted);
+    line(field->first, field->second);
+  }
   for (const auto& message : messages) {
     out += "message: " + Escape(message.title) + " | " + Escape(message.text) + "\n";
   }

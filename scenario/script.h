@@ -87,10 +87,17 @@ std::string Escape(std::string_view text);
 // The screen as a binary PPM (P6, 256 x 176, 255 levels).
 std::string ScreenPpm(const ui::Screen& screen);
 
+// The ink pixels: one "x,y" line (screen pixels, y downwards) for every pixel
+// whose colour differs from the background (the paper), row by row.
+std::string InkText(const ui::Screen& screen);
+
 // name=value lines, then one line "message: TITLE | TEXT" for every message
-// box shown, in order (values, titles and texts escaped).
+// box shown, in order (values, titles and texts escaped). With `names`, only
+// the fields named, in that order; a name that is no field throws
+// std::runtime_error.
 std::string StateText(const std::vector<std::pair<std::string, std::string>>& fields,
-                      const std::vector<ui::headless::ShownMessage>& messages);
+                      const std::vector<ui::headless::ShownMessage>& messages,
+                      const std::vector<std::string>& names = {});
 
 // Name.property=value lines for the controls of a window: for each entry of
 // `names` in order, all properties of the control Name, or only one for an

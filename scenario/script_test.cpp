@@ -209,6 +209,25 @@ TEST(StateText, PrintsFieldsThenMessages) {
             "LineNumber=10\nPlotButtonDown=0\nmessage: Adevertencia! - Plumio |   uno\\r\\rdos\n");
 }
 
+TEST(StateText, PrintsOnlyTheNamedFieldsInTheirOrder) {
+  const std::vector<std::pair<std::string, std::string>> fields{
+      {"LineNumber", "10"}, {"ChainState", "3"}, {"PlotButtonDown", "0"}};
+  EXPECT_EQ(StateText(fields, {}, {"PlotButtonDown", "LineNumber"}),
+            "PlotButtonDown=0\nLineNumber=10\n");
+  EXPECT_THROW(StateText(fields, {}, {"LineNumber", "Nothing"}), std::runtime_error);
+}
+
+TEST(InkText, ListsThePixelsThatAreNotPaperRowByRow) {
+  ui::Screen screen;
+  screen.SetBackground({192, 192, 192});
+  EXPECT_EQ(InkText(screen), "");
+  screen.SetPixel(255, 175, {0, 0, 0});
+  screen.SetPixel(3, 0, {0, 0, 192});
+  screen.SetPixel(1, 2, {192, 192, 192});  // ink in the paper's colour does not show
+  screen.SetPixel(0, 2, {192, 0, 0});
+  EXPECT_EQ(InkText(screen), "3,0\n0,2\n255,175\n");
+}
+
 TEST_F(RunScriptTest, ControlsTextListsTheNamedControlsOrAll) {
   main->Get<ui::TextBox>("Text1").SetText("a\r\nb");
   main->Get<ui::CheckBox>("Check1").SetEnabled(false);

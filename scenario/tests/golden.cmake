@@ -6,6 +6,7 @@
 #   NAME.listing      Text3 as --listing writes it
 #   NAME.subroutines  Text4 as --subroutines writes it
 #   NAME.ppm          the screen as --screen writes it
+#   NAME.ink          the ink pixels as --ink writes them
 #   NAME.err          the script must stop: exit status 2 and this on standard error
 # Called with -DSCENARIO=program -DCASE=folder/NAME -DOUT=folder for the results.
 cmake_minimum_required(VERSION 3.25)
@@ -23,7 +24,7 @@ if(EXISTS ${CASE}.args)
   list(APPEND args ${extra})
 endif()
 set(outputs)
-foreach(pair "listing;--listing" "subroutines;--subroutines" "ppm;--screen")
+foreach(pair "listing;--listing" "subroutines;--subroutines" "ppm;--screen" "ink;--ink")
   list(GET pair 0 ext)
   list(GET pair 1 option)
   if(EXISTS ${CASE}.${ext})
