@@ -16,37 +16,7 @@ std::string N(double v) {
 }  // namespace
 
 Tramolux::Tramolux(ui::Platform& platform)
-    : platform_(platform),
-      window_(platform.CreateWindow(Declaration())),
-      Picture1(window_.Get<ui::ScreenControl>("Picture1")),
-      screen_(Picture1.Surface()),
-      Shape1(window_.Get<ui::Shape>("Shape1")),
-      Text1(window_.Get<ui::TextBox>("Text1")),
-      Text2(window_.Get<ui::TextBox>("Text2")),
-      Text3(window_.Get<ui::TextBox>("Text3")),
-      Text4(window_.Get<ui::TextBox>("Text4")),
-      Text5(window_.Get<ui::TextBox>("Text5")),
-      Check1(window_.Get<ui::CheckBox>("Check1")),
-      Check2(window_.Get<ui::CheckBox>("Check2")),
-      Check3(window_.Get<ui::CheckBox>("Check3")),
-      Label3(window_.Get<ui::Label>("Label3")),
-      Label4(window_.Get<ui::Label>("Label4")),
-      Label16(window_.Get<ui::Label>("Label16")),
-      Label17(window_.Get<ui::Label>("Label17")),
-      Label18(window_.Get<ui::Label>("Label18")),
-      Label19(window_.Get<ui::Label>("Label19")),
-      Label26(window_.Get<ui::Label>("Label26")),
-      Label28(window_.Get<ui::Label>("Label28")),
-      Label32(window_.Get<ui::Label>("Label32")),
-      Option1(window_.Get<ui::OptionButton>("Option1")),
-      Option10(window_.Get<ui::OptionButton>("Option10")),
-      Option2(window_.Get<ui::OptionButton>("Option2")),
-      Option3(window_.Get<ui::OptionButton>("Option3")),
-      Option4(window_.Get<ui::OptionButton>("Option4")),
-      Option5(window_.Get<ui::OptionButton>("Option5")),
-      Option11(window_.Get<ui::OptionButton>("Option11")),
-      Option12(window_.Get<ui::OptionButton>("Option12")),
-      Option14(window_.Get<ui::OptionButton>("Option14")) {
+    : platform_(platform), window_(platform.CreateWindow(Declaration())) {
   Form_Load();
 }
 

@@ -68,6 +68,18 @@ class Tramolux : public TramoluxFields {
   void RevealListingEnd();
   bool GenerationOn() const;
 
+  // Colour panel and program header (colours/).
+
+  // Drawing modes (core/).
+
+  // UDG editor (udg/).
+
+  // Generator settings, reset and output (output/).
+
+  // Templates (templates/).
+
+  // Help and links (help/).
+
  private:
   ui::WindowSpec Declaration();
   void ShowPointerPosition(float x, float y);
@@ -78,35 +90,48 @@ class Tramolux : public TramoluxFields {
   ui::Platform& platform_;
   ProgramValues program_;
   ui::Window& window_;
-  ui::ScreenControl& Picture1;
-  ui::Screen& screen_;
-  ui::Shape& Shape1;
-  ui::TextBox& Text1;
-  ui::TextBox& Text2;
-  ui::TextBox& Text3;
-  ui::TextBox& Text4;
-  ui::TextBox& Text5;
-  ui::CheckBox& Check1;
-  ui::CheckBox& Check2;
-  ui::CheckBox& Check3;
-  ui::Label& Label3;
-  ui::Label& Label4;
-  ui::Label& Label16;
-  ui::Label& Label17;
-  ui::Label& Label18;
-  ui::Label& Label19;
-  ui::Label& Label26;
-  ui::Label& Label28;
-  ui::Label& Label32;
-  ui::OptionButton& Option1;
-  ui::OptionButton& Option10;
-  ui::OptionButton& Option2;
-  ui::OptionButton& Option3;
-  ui::OptionButton& Option4;
-  ui::OptionButton& Option5;
-  ui::OptionButton& Option11;
-  ui::OptionButton& Option12;
-  ui::OptionButton& Option14;
+  // The controls the handlers use, found by name once the window is built.
+  ui::ScreenControl& Picture1 = window_.Get<ui::ScreenControl>("Picture1");
+  ui::Screen& screen_ = Picture1.Surface();
+  ui::Shape& Shape1 = window_.Get<ui::Shape>("Shape1");
+  ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
+  ui::TextBox& Text2 = window_.Get<ui::TextBox>("Text2");
+  ui::TextBox& Text3 = window_.Get<ui::TextBox>("Text3");
+  ui::TextBox& Text4 = window_.Get<ui::TextBox>("Text4");
+  ui::TextBox& Text5 = window_.Get<ui::TextBox>("Text5");
+  ui::CheckBox& Check1 = window_.Get<ui::CheckBox>("Check1");
+  ui::CheckBox& Check2 = window_.Get<ui::CheckBox>("Check2");
+  ui::CheckBox& Check3 = window_.Get<ui::CheckBox>("Check3");
+  ui::Label& Label3 = window_.Get<ui::Label>("Label3");
+  ui::Label& Label4 = window_.Get<ui::Label>("Label4");
+  ui::Label& Label16 = window_.Get<ui::Label>("Label16");
+  ui::Label& Label17 = window_.Get<ui::Label>("Label17");
+  ui::Label& Label18 = window_.Get<ui::Label>("Label18");
+  ui::Label& Label19 = window_.Get<ui::Label>("Label19");
+  ui::Label& Label26 = window_.Get<ui::Label>("Label26");
+  ui::Label& Label28 = window_.Get<ui::Label>("Label28");
+  ui::Label& Label32 = window_.Get<ui::Label>("Label32");
+  ui::OptionButton& Option1 = window_.Get<ui::OptionButton>("Option1");
+  ui::OptionButton& Option10 = window_.Get<ui::OptionButton>("Option10");
+  ui::OptionButton& Option2 = window_.Get<ui::OptionButton>("Option2");
+  ui::OptionButton& Option3 = window_.Get<ui::OptionButton>("Option3");
+  ui::OptionButton& Option4 = window_.Get<ui::OptionButton>("Option4");
+  ui::OptionButton& Option5 = window_.Get<ui::OptionButton>("Option5");
+  ui::OptionButton& Option11 = window_.Get<ui::OptionButton>("Option11");
+  ui::OptionButton& Option12 = window_.Get<ui::OptionButton>("Option12");
+  ui::OptionButton& Option14 = window_.Get<ui::OptionButton>("Option14");
+
+  // Controls of the colour panel and the program header (colours/).
+
+  // Controls of the drawing modes (core/).
+
+  // Controls of the UDG editor (udg/).
+
+  // Controls of the generator settings, reset and output (output/).
+
+  // Controls of the templates (templates/).
+
+  // Controls of the help and the links (help/).
 };
 
 }  // namespace core

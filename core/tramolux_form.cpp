@@ -217,6 +217,19 @@ ui::WindowSpec Tramolux::Declaration() {
   AddCode(c);
   AddSettings(c);
   AddBanner(c, *this);
+
+  // Colour panel and program header (colours/).
+
+  // Drawing modes (core/).
+
+  // UDG editor (udg/).
+
+  // Generator settings, reset and output (output/).
+
+  // Templates (templates/).
+
+  // Help and links (help/).
+
   spec.unload = [this] { Form_Unload(); };
   return spec;
 }
