@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace core {
 
@@ -13,6 +14,12 @@ namespace core {
 std::string FormatNumber(double v);
 // The same for a single-precision value: at most 7 significant digits.
 std::string FormatNumber(float v);
+// Whole numbers (the 16-bit fields, counts) as plain digits.
+template <class Integer>
+  requires std::is_integral_v<Integer>
+std::string FormatNumber(Integer v) {
+  return FormatNumber(static_cast<double>(v));
+}
 
 // FormatNumber with one leading blank when v is zero or positive.
 std::string FormatPadded(double v);

@@ -2,12 +2,32 @@
 // Spectrum's coordinates (origin bottom-left, y upwards).
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace core {
 
 // The Spectrum y of screen row y: 175 - y. No rounding, clamping or check.
-float SpectrumY(float y);
+inline float SpectrumY(float y) {
+  return 175 - y;
+}
 
 // True for a position on the 256 x 176 screen.
-bool OnScreen(float x, float y);
+inline bool OnScreen(float x, float y) {
+  return x >= 0 && x < 256 && y >= 0 && y < 176;
+}
+
+// The window system may report fractions of a pixel; the editor works in
+// whole pixels so that no fraction reaches the BASIC.
+inline float WholePixel(double v) {
+  return static_cast<float>(std::floor(v));
+}
+
+// A whole screen position as a pixel column or row for the screen
+// operations; far-off positions are pulled in so the conversion stays
+// defined (they are off the screen anyway).
+inline int PixelIndex(float v) {
+  return static_cast<int>(std::clamp(v, -1e6f, 1e6f));
+}
 
 }  // namespace core

@@ -1,34 +1,11 @@
 // The pointer on the simulated screen: the steps every press shares, the
-// coordinate readout and PLOT's freehand painting while the button is held.
-#include <cmath>
-
+// coordinate readout, PLOT's freehand painting while the button is held, and
+// the hand-over of each press and release to the selected drawing mode.
 #include "core/number_format.h"
 #include "core/screen_coordinates.h"
 #include "core/tramolux.h"
 
 namespace core {
-
-namespace {
-// The window system may report fractions of a pixel; the editor works in
-// whole pixels so that no fraction reaches the BASIC.
-float WholePixel(double v) {
-  return static_cast<float>(std::floor(v));
-}
-
-// A pixel column or row for the screen operations; far-off positions are
-// pulled in so the conversion stays defined (they are off the screen anyway).
-int Cell(float v) {
-  return static_cast<int>(std::fmax(-1e6f, std::fmin(1e6f, v)));
-}
-}  // namespace
-
-float SpectrumY(float y) {
-  return 175 - y;
-}
-
-bool OnScreen(float x, float y) {
-  return x >= 0 && x < 256 && y >= 0 && y < 176;
-}
 
 void Tramolux::ShowPointerPosition(float x, float y) {
   Label3.SetCaption(FormatPadded(x));
@@ -39,13 +16,21 @@ void Tramolux::ShowPointerPosition(float x, float y) {
 void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   Picture1.SetPointerShape(ui::Pointer::Crosshair);
-  seed_colour_ = screen_.Pixel(Cell(x), Cell(y));
+  seed_colour_ = screen_.Pixel(PixelIndex(x), PixelIndex(y));
   if (Option1.Value()) {
-    PlotButtonDown = true;
-    screen_.SetPixel(Cell(x), Cell(y), InkScreenColour());
-    StartX = x;
-    StartY = y;
-    ShowPointerPosition(x, y);
+    PlotPress(x, y);
+  } else if (Option10.Value()) {
+    LinePress(x, y);
+  } else if (Option2.Value()) {
+    ChainPress(x, y);
+  } else if (Option3.Value()) {
+    CirclePress(x, y);
+  } else if (Option4.Value()) {
+    BoxPress(x, y);
+  } else if (Option5.Value() || Option11.Value() || Option12.Value()) {
+    FillPress(x, y);
+  } else if (Option14.Value()) {
+    SprayPress(x, y);
   }
 }
 
@@ -53,12 +38,23 @@ void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   ShowPointerPosition(x, y);
   if (!Option2.Value() && PlotButtonDown) {
-    screen_.SetPixel(Cell(x), Cell(y), InkScreenColour());
+    screen_.SetPixel(PixelIndex(x), PixelIndex(y), InkScreenColour());
   }
 }
 
-void Tramolux::Picture1_MouseUp(const ui::MouseEvent&) {
-  if (Option1.Value()) PlotButtonDown = false;
+void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
+  const float x = WholePixel(event.x), y = WholePixel(event.y);
+  if (Option1.Value()) {
+    PlotRelease(x, y);
+  } else if (Option10.Value()) {
+    LineRelease(x, y);
+  } else if (Option2.Value()) {
+    ChainRelease(x, y);
+  } else if (Option3.Value()) {
+    CircleRelease(x, y);
+  } else if (Option4.Value()) {
+    BoxRelease(x, y);
+  }
 }
 
 }  // namespace core

@@ -9,12 +9,6 @@
 
 namespace core {
 
-namespace {
-std::string N(double v) {
-  return FormatNumber(v);
-}
-}  // namespace
-
 Tramolux::Tramolux(ui::Platform& platform)
     : platform_(platform), window_(platform.CreateWindow(Declaration())) {
   Form_Load();
@@ -64,10 +58,11 @@ void Tramolux::ApplyAttributes() {
   Shape1.SetFillColour(colours::DisplayPalette(BorderPalette));
   RefreshAttributeLabels();
   if (GenerationOn()) {
-    AppendNumberedLine(" BORDER " + N(BorderColour) + ": " +
-                       (PaperBright == 1 ? " BRIGHT 1: PAPER " : " PAPER ") + N(PaperColour) +
-                       ": " + (InkBright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
-                       N(InkColour) + ": CLS");
+    AppendNumberedLine(" BORDER " + FormatNumber(BorderColour) + ": " +
+                       (PaperBright == 1 ? " BRIGHT 1: PAPER " : " PAPER ") +
+                       FormatNumber(PaperColour) + ": " +
+                       (InkBright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
+                       FormatNumber(InkColour) + ": CLS");
     AdvanceLineNumber();
     FocusListing();
   }

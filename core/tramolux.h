@@ -70,7 +70,9 @@ class Tramolux : public TramoluxFields {
 
   // Colour panel and program header (colours/).
 
-  // Drawing modes (core/).
+  // Drawing modes: points, lines, boxes and circles (core/).
+
+  // Drawing modes: fills and airbrush (core/).
 
   // UDG editor (udg/).
 
@@ -84,6 +86,21 @@ class Tramolux : public TramoluxFields {
   ui::WindowSpec Declaration();
   void ShowPointerPosition(float x, float y);
   ui::Rgb InkScreenColour() const;
+
+  // What each drawing mode does on a press and a release, in whole screen
+  // pixels (the fills and the airbrush do all their work on the press).
+  void PlotPress(float x, float y);
+  void PlotRelease(float x, float y);
+  void LinePress(float x, float y);
+  void LineRelease(float x, float y);
+  void ChainPress(float x, float y);
+  void ChainRelease(float x, float y);
+  void BoxPress(float x, float y);
+  void BoxRelease(float x, float y);
+  void CirclePress(float x, float y);
+  void CircleRelease(float x, float y);
+  void FillPress(float x, float y);
+  void SprayPress(float x, float y);
 
   ui::Rgb seed_colour_;  // colour under the pointer at the last press
 
@@ -123,7 +140,9 @@ class Tramolux : public TramoluxFields {
 
   // Controls of the colour panel and the program header (colours/).
 
-  // Controls of the drawing modes (core/).
+  // Controls of the drawing modes: points, lines, boxes and circles (core/).
+
+  // Controls of the drawing modes: fills and airbrush (core/).
 
   // Controls of the UDG editor (udg/).
 
