@@ -75,6 +75,13 @@ class Tramolux : public TramoluxFields {
   // Drawing modes: fills and airbrush (core/).
 
   // UDG editor (udg/).
+  // The click of any of the 64 cells f1_128 .. f8_1, all alike: toggles that
+  // cell, given by its row (1-8) and bit value (128-1).
+  void UdgCell_Click(int row, int bit_value);
+  void Command41_Click();  // all cells clear
+  void Command42_Click();  // all cells set
+  void Command40_Click();  // appends the UDG block
+  void Check7_Click();     // Command40's tooltip names the base
 
   // Generator settings, reset and output (output/).
 
@@ -145,6 +152,11 @@ class Tramolux : public TramoluxFields {
   // Controls of the drawing modes: fills and airbrush (core/).
 
   // Controls of the UDG editor (udg/).
+  ui::CommandButton& Command40 = window_.Get<ui::CommandButton>("Command40");
+  ui::CheckBox& Check7 = window_.Get<ui::CheckBox>("Check7");
+  ui::ListControl& List1 = window_.Get<ui::ListControl>("List1");
+  ui::CommandButton& UdgCell(int row, int bit_value);
+  void FillUdgGrid(ui::Rgb face);
 
   // Controls of the generator settings, reset and output (output/).
 

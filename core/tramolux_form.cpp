@@ -6,6 +6,7 @@
 #include "colours/palette.h"
 #include "core/mode_help.h"
 #include "core/tramolux.h"
+#include "udg/udg_form.h"
 
 namespace core {
 
@@ -223,6 +224,7 @@ ui::WindowSpec Tramolux::Declaration() {
   // Drawing modes (core/).
 
   // UDG editor (udg/).
+  udg::AddUdgEditor(c, *this);
 
   // Generator settings, reset and output (output/).
 

@@ -13,6 +13,21 @@ void FaceButton::SetFace(std::optional<QColor> face, std::optional<QColor> text)
   update();
 }
 
+// A flat face (the UDG cells): the colour edge to edge, a thin outline
+// under the pointer and a dotted one with the focus.
+void FaceButton::PaintFlat(QPainter& p, const QRect& box) {
+  p.fillRect(rect(), *face_);
+  const QColor mark = face_->lightness() > 128 ? QColor(60, 110, 200) : QColor(140, 180, 255);
+  if (underMouse() && isEnabled()) {
+    p.setPen(QPen(mark, 1));
+    p.drawRect(box.adjusted(1, 1, -1, -1));
+  }
+  if (hasFocus()) {
+    p.setPen(QPen(mark, 1, Qt::DotLine));
+    p.drawRect(box.adjusted(3, 3, -3, -3));
+  }
+}
+
 void FaceButton::paintEvent(QPaintEvent* event) {
   if (!face_) {
     QPushButton::paintEvent(event);
@@ -20,6 +35,10 @@ void FaceButton::paintEvent(QPaintEvent* event) {
   }
   QPainter p(this);
   const QRect box = rect().adjusted(0, 0, -1, -1);
+  if (isFlat()) {
+    PaintFlat(p, box);
+    return;
+  }
   const bool sunken = isDown() || isChecked();
   QColor face = *face_;
   if (!isEnabled()) face = face.lighter(115);

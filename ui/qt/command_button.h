@@ -7,9 +7,12 @@
 
 #include "ui/qt/control_base.h"
 
+class QPainter;
+
 namespace ui::qt {
 
-// A QPushButton that paints itself flat in its face colour when it has one.
+// A QPushButton that paints itself in its face colour when it has one: with
+// a raised edge, or edge to edge when it is flat.
 class FaceButton : public QPushButton {
  public:
   explicit FaceButton(QWidget* parent = nullptr) : QPushButton(parent) {}
@@ -19,6 +22,8 @@ class FaceButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PaintFlat(QPainter& p, const QRect& box);
+
   std::optional<QColor> face_;
   std::optional<QColor> text_;
 };

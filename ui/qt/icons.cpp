@@ -126,29 +126,76 @@ void ClearCode(QPainter& p) {
   p.drawLine(QPointF(21, 13), QPointF(12, 22));
 }
 
-void Grid(QPainter& p, const QColor& cells) {
-  p.setPen(Pen(kInk, 1));
-  p.setBrush(cells);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      p.drawRect(QRectF(3.5 + column * 6, 3.5 + row * 6, 5, 5));
+// A 4 x 4 corner of the UDG grid, its cells set where `set` says.
+void UdgCells(QPainter& p, const QPointF& at, double cell, const bool (&set)[4][4]) {
+  p.setPen(Pen(QColor(110, 110, 110), 0.8));
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      p.setBrush(set[row][column] ? QColor(Qt::black) : QColor(Qt::white));
+      p.drawRect(QRectF(at.x() + column * cell, at.y() + row * cell, cell, cell));
     }
   }
 }
 
+// A round badge with a bold digit: the value every cell is given.
+void DigitBadge(QPainter& p, const QString& digit) {
+  p.setPen(Pen(Qt::white, 1.2));
+  p.setBrush(kBlue);
+  p.drawEllipse(QPointF(17.5, 17.5), 6, 6);
+  QFont font;
+  font.setBold(true);
+  font.setPixelSize(10);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(11.5, 11.5, 12, 12), Qt::AlignCenter, digit);
+}
+
+// All cells clear: a white grid, every value 0.
+void UdgClear(QPainter& p) {
+  const bool none[4][4] = {};
+  UdgCells(p, {1.5, 1.5}, 4.5, none);
+  DigitBadge(p, "0");
+}
+
+// All cells set: a black grid, every value 1.
+void UdgFill(QPainter& p) {
+  bool all[4][4];
+  for (auto& row : all) std::fill(std::begin(row), std::end(row), true);
+  UdgCells(p, {1.5, 1.5}, 4.5, all);
+  DigitBadge(p, "1");
+}
+
+// The grid's face becomes lines of code: a small pattern, an arrow, a page.
 void UdgGenerate(QPainter& p) {
+  const bool face[4][4] = {{false, true, true, false},
+                           {true, false, false, true},
+                           {true, true, true, true},
+                           {true, false, false, true}};
+  // The character alone, crisp at small sizes: its set cells on white.
   p.setPen(Pen(kInk, 1));
-  const bool set[3][3] = {{false, true, false}, {true, true, true}, {false, true, false}};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      p.setBrush(set[row][column] ? kInk : kPaper);
-      p.drawRect(QRectF(1.5 + column * 5, 5.5 + row * 5, 4, 4));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(0.5, 0.5, 13, 13));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      if (face[row][column]) p.drawRect(QRectF(1 + column * 3, 1 + row * 3, 3, 3));
     }
   }
-  p.setPen(Pen(QColor(30, 140, 60), 2.4));
-  p.drawLine(QPointF(16.5, 12), QPointF(22, 12));
-  p.drawLine(QPointF(19.5, 9), QPointF(22.5, 12));
-  p.drawLine(QPointF(19.5, 15), QPointF(22.5, 12));
+  p.setPen(Pen(kInk, 1));
+  p.setBrush(kPaper);
+  p.drawPolygon(QPolygonF({{13.5, 7.5}, {20, 7.5}, {23, 10.5}, {23, 23}, {13.5, 23}}));
+  p.setPen(Pen(kBlue, 1.2));
+  for (double y : {12.0, 15.0, 18.0, 21.0}) p.drawLine(QPointF(15.5, y), QPointF(21, y));
+  const QColor green(30, 140, 60);
+  p.setPen(Pen(green, 2));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath bend(QPointF(6.5, 14.5));
+  bend.quadTo(QPointF(6.5, 19), QPointF(10, 19));
+  p.drawPath(bend);
+  p.setPen(Qt::NoPen);
+  p.setBrush(green);
+  p.drawPolygon(QPolygonF({{9.5, 15.8}, {13.3, 19}, {9.5, 22.2}}));
 }
 
 void Stop(QPainter& p) {
@@ -177,8 +224,8 @@ const std::map<std::string, Drawing>& Icons() {
       {"up", Up},
       {"down", Down},
       {"clear-code", ClearCode},
-      {"udg-clear", [](QPainter& p) { Grid(p, kPaper); }},
-      {"udg-fill", [](QPainter& p) { Grid(p, kInk); }},
+      {"udg-clear", UdgClear},
+      {"udg-fill", UdgFill},
       {"udg-generate", UdgGenerate},
       {"stop", Stop},
   };

@@ -15,6 +15,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <algorithm>
 #include <initializer_list>
@@ -33,7 +35,8 @@ constexpr int kSpacing = 6;
 constexpr int kBorder = 24;              // border colour around the screen
 constexpr QSize kPictureButton(34, 34);  // the icon buttons
 constexpr QSize kColourButton(22, 18);   // the colour swatches
-constexpr int kUdgCell = 18;
+constexpr int kUdgCell = 20;             // square UDG cells
+constexpr QSize kUdgButton(30, 28);      // the UDG editor's picture buttons
 constexpr int kModeColumnWidth = 250;
 constexpr double kFontPoints = 9;  // the window's own size: it must fit 1366 x 768
 
@@ -271,6 +274,55 @@ QWidget* HelpText(LayoutKit& kit, QWidget* parent) {
   return panel;
 }
 
+// The 64 cells, flat and square, on a grey ground that shows as the lines
+// between them.
+QWidget* UdgCells(LayoutKit& kit, QWidget* parent) {
+  auto* ground = new QFrame(parent);
+  ground->setAutoFillBackground(true);
+  QPalette palette = ground->palette();
+  palette.setColor(QPalette::Window, QColor(150, 150, 150));
+  ground->setPalette(palette);
+  auto* cells = new QGridLayout(ground);
+  cells->setContentsMargins(1, 1, 1, 1);
+  cells->setSpacing(1);
+  for (int row = 1; row <= 8; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const std::string name = "f" + std::to_string(row) + "_" + std::to_string(kBitValues[column]);
+      if (auto* cell = kit.TakeAs<QPushButton>(name)) {
+        cell->setFlat(true);
+        cell->setAttribute(Qt::WA_Hover);
+        cell->setFixedSize(kUdgCell, kUdgCell);
+        cells->addWidget(cell, row - 1, column);
+      }
+    }
+  }
+  ground->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  return ground;
+}
+
+// The 21 letters in two columns, all in sight, as tall as `height`.
+QWidget* UdgLetters(LayoutKit& kit, int height) {
+  auto* letters = kit.TakeAs<QListWidget>("List1");
+  if (letters == nullptr) return nullptr;
+  const QSize item(22, std::max(14, (height - 4) / 11));
+  letters->setFlow(QListView::TopToBottom);
+  letters->setWrapping(true);
+  letters->setUniformItemSizes(true);
+  letters->setGridSize(item);
+  letters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  letters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int i = 0; i < letters->count(); ++i) {
+    letters->item(i)->setSizeHint(item);
+    letters->item(i)->setTextAlignment(Qt::AlignCenter);
+  }
+  const int rows = (letters->count() + 1) / 2;
+  letters->setFixedSize(2 * item.width() + 2 * letters->frameWidth() + 2,
+                        std::max(height, rows * item.height() + 2 * letters->frameWidth() + 2));
+  return letters;
+}
+
+// The picture buttons and Check7 over the grid, the letter list to its right
+// from the level of the buttons to the bottom of the grid.
 QWidget* UdgEditor(LayoutKit& kit, QWidget* parent) {
   if (!HasAny(kit, {"Command41", "Command42", "Command40", "Check7", "f1_128", "List1"})) {
     return nullptr;
@@ -281,30 +333,17 @@ QWidget* UdgEditor(LayoutKit& kit, QWidget* parent) {
   grid->setSpacing(kSpacing);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(4);
-  AddTo(buttons, PictureButton(kit, "Command41", "udg-clear", QSize(30, 28)));
-  AddTo(buttons, PictureButton(kit, "Command42", "udg-fill", QSize(30, 28)));
-  AddTo(buttons, PictureButton(kit, "Command40", "udg-generate", QSize(30, 28)));
+  AddTo(buttons, PictureButton(kit, "Command41", "udg-clear", kUdgButton));
+  AddTo(buttons, PictureButton(kit, "Command42", "udg-fill", kUdgButton));
+  AddTo(buttons, PictureButton(kit, "Command40", "udg-generate", kUdgButton));
+  buttons->addSpacing(2);
   AddTo(buttons, kit.Take("Check7"));
   buttons->addStretch(1);
   grid->addLayout(buttons, 0, 0);
-
-  auto* cells = new QGridLayout;
-  cells->setSpacing(1);
-  for (int row = 1; row <= 8; ++row) {
-    for (int column = 0; column < 8; ++column) {
-      const std::string name = "f" + std::to_string(row) + "_" + std::to_string(kBitValues[column]);
-      if (QWidget* cell = kit.Take(name)) {
-        cell->setFixedSize(kUdgCell, kUdgCell);
-        cells->addWidget(cell, row - 1, column);
-      }
-    }
-  }
-  grid->addLayout(cells, 1, 0, Qt::AlignLeft | Qt::AlignTop);
-  // The letter list reaches from the button row to the bottom of the grid.
-  if (QWidget* letters = kit.Take("List1")) {
-    letters->setFixedWidth(44);
-    grid->addWidget(letters, 0, 1, 2, 1);
-  }
+  QWidget* cells = UdgCells(kit, panel);
+  grid->addWidget(cells, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+  const int height = kUdgButton.height() + kSpacing + cells->sizeHint().height();
+  AddTo(grid, UdgLetters(kit, height), 0, 1, 2, 1, Qt::AlignTop);
   grid->setColumnStretch(0, 1);
   return panel;
 }

@@ -1,0 +1,68 @@
+// The UDG block: a REM line naming the letter and eight POKE lines that store
+// the grid's rows at USR CHR$ of the letter's UDG code, in binary or decimal.
+// It is written whether or not code generation is on.
+#include <array>
+#include <string>
+
+#include "core/number_format.h"
+#include "core/tramolux.h"
+#include "udg/udg_cells.h"
+#include "udg/udg_texts.h"
+
+namespace core {
+
+namespace {
+
+struct UdgRow {
+  int value = 0;     // sum of the bit values of the set cells, 0..255
+  std::string bits;  // "1" or "0" per cell, bit 128 first
+};
+
+// What follows the character code on the POKE line of grid row `row` (1-8):
+// the byte's offset from the address, then the comma, and BIN in binary.
+std::string RowSeparator(int row, bool decimal) {
+  std::string separator = ")";
+  if (row > 1) separator += "+" + std::to_string(row - 1);
+  separator += decimal ? "," : ",BIN ";
+  return separator;
+}
+
+// The Spectrum's character code of UDG letter "A".."U": 144..164.
+int UdgCharCode(const std::string& letter) {
+  return static_cast<unsigned char>(letter.front()) + 79;
+}
+
+}  // namespace
+
+void Tramolux::Command40_Click() {
+  std::array<UdgRow, udg::kRows> rows;
+  for (int row = 1; row <= udg::kRows; ++row) {
+    UdgRow& out = rows[static_cast<std::size_t>(row - 1)];
+    for (int bit_value : udg::kBitValues) {
+      const bool set = UdgCell(row, bit_value).BackColour() == udg::SetFace();
+      out.bits += set ? '1' : '0';
+      if (set) out.value += bit_value;
+    }
+  }
+  if (List1.SelectedText().empty()) List1.SelectText("A");
+  const std::string letter = List1.SelectedText();
+
+  AppendNumberedLine(udg::kRemText + letter);
+  AdvanceLineNumber();
+  const std::string code = FormatNumber(UdgCharCode(letter));
+  for (int row = 1; row <= udg::kRows; ++row) {
+    const UdgRow& r = rows[static_cast<std::size_t>(row - 1)];
+    const bool decimal = Check7.Value() == 1;
+    AppendNumberedLine(udg::kPokeText + code + RowSeparator(row, decimal) +
+                       (decimal ? FormatNumber(r.value) : r.bits));
+    AdvanceLineNumber();
+  }
+  FocusListing();
+  RevealListingEnd();
+}
+
+void Tramolux::Check7_Click() {
+  Command40.SetToolTip(Check7.Value() == 1 ? udg::kDecimalTip : udg::kBinaryTip);
+}
+
+}  // namespace core

@@ -1,0 +1,57 @@
+#include "udg/udg_form.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/tramolux.h"
+#include "udg/udg_cells.h"
+#include "udg/udg_texts.h"
+
+namespace udg {
+
+namespace {
+
+ui::ControlSpec PictureButton(const char* name, const char* tooltip, const char* icon,
+                              std::function<void()> click) {
+  return {.kind = ui::Kind::CommandButton,
+          .name = name,
+          .tooltip = tooltip,
+          .picture = icon,
+          .on = {.click = std::move(click)}};
+}
+
+void AddCells(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int bit_value : kBitValues) {
+      c.push_back({.kind = ui::Kind::CommandButton,
+                   .name = CellName(row, bit_value),
+                   .back_colour = ClearFace(),
+                   .on = {.click = [&w, row, bit_value] { w.UdgCell_Click(row, bit_value); }}});
+    }
+  }
+}
+
+std::vector<std::string> Letters() {
+  std::vector<std::string> letters;
+  for (char letter = 'A'; letter <= 'U'; ++letter) letters.emplace_back(1, letter);
+  return letters;
+}
+
+}  // namespace
+
+void AddUdgEditor(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
+  c.push_back(PictureButton("Command41", kClearAllTip, "udg-clear", [&w] { w.Command41_Click(); }));
+  c.push_back(PictureButton("Command42", kSetAllTip, "udg-fill", [&w] { w.Command42_Click(); }));
+  c.push_back(
+      PictureButton("Command40", kGenerateTip, "udg-generate", [&w] { w.Command40_Click(); }));
+  c.push_back({.kind = ui::Kind::CheckBox,
+               .name = "Check7",
+               .caption = "Dec",
+               .tooltip = kBaseBoxTip,
+               .on = {.click = [&w] { w.Check7_Click(); }}});
+  AddCells(c, w);
+  c.push_back({.kind = ui::Kind::ListBox, .name = "List1", .items = Letters()});
+}
+
+}  // namespace udg
