@@ -32,18 +32,27 @@ int UdgCharCode(const std::string& letter) {
   return static_cast<unsigned char>(letter.front()) + 79;
 }
 
-}  // namespace
-
-void Tramolux::Command40_Click() {
+// The grid's rows, row 1 first, each read from bit 128 to bit 1.
+template <class IsSet>
+std::array<UdgRow, udg::kRows> ReadRows(IsSet is_set) {
   std::array<UdgRow, udg::kRows> rows;
   for (int row = 1; row <= udg::kRows; ++row) {
     UdgRow& out = rows[static_cast<std::size_t>(row - 1)];
     for (int bit_value : udg::kBitValues) {
-      const bool set = UdgCell(row, bit_value).BackColour() == udg::SetFace();
+      const bool set = is_set(row, bit_value);
       out.bits += set ? '1' : '0';
       if (set) out.value += bit_value;
     }
   }
+  return rows;
+}
+
+}  // namespace
+
+void Tramolux::Command40_Click() {
+  const auto rows = ReadRows([this](int row, int bit_value) {
+    return UdgCell(row, bit_value).BackColour() == udg::SetFace();
+  });
   if (List1.SelectedText().empty()) List1.SelectText("A");
   const std::string letter = List1.SelectedText();
 
