@@ -69,6 +69,43 @@ class Tramolux : public TramoluxFields {
   bool GenerationOn() const;
 
   // Colour panel and program header (colours/).
+  // PAPER buttons, Spectrum colours 0 to 7.
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void Command17_Click();
+  void Command7_Click();
+  // BORDER buttons, Spectrum colours 0 to 7.
+  void Command25_Click();
+  void Command24_Click();
+  void Command23_Click();
+  void Command22_Click();
+  void Command21_Click();
+  void Command20_Click();
+  void Command26_Click();
+  void Command19_Click();
+  // INK buttons, Spectrum colours 0 to 7.
+  void Command8_Click();
+  void Command9_Click();
+  void Command10_Click();
+  void Command11_Click();
+  void Command12_Click();
+  void Command13_Click();
+  void Command18_Click();
+  void Command14_Click();
+  // BRIGHT of PAPER and of INK.
+  void Check1_Click();
+  void Check2_Click();
+  // The code boxes' background and letter colours.
+  void Combo1_Click();
+  void Combo2_Click();
+  void Check5_Click();
+  void Check6_Click();
+  // The code-generation switch: ticking it writes the program header.
+  void Check3_Click();
 
   // Drawing modes: points, lines, boxes and circles (core/).
 
@@ -146,6 +183,19 @@ class Tramolux : public TramoluxFields {
   ui::OptionButton& Option14 = window_.Get<ui::OptionButton>("Option14");
 
   // Controls of the colour panel and the program header (colours/).
+  ui::CheckBox& Check5 = window_.Get<ui::CheckBox>("Check5");
+  ui::CheckBox& Check6 = window_.Get<ui::CheckBox>("Check6");
+  ui::ListControl& Combo1 = window_.Get<ui::ListControl>("Combo1");
+  ui::ListControl& Combo2 = window_.Get<ui::ListControl>("Combo2");
+  // What each family of colour buttons does, for Spectrum colour 0-7.
+  void ChoosePaper(int colour);
+  void ChooseInk(int colour);
+  void ChooseBorder(int colour);
+  // Gives both code boxes the colour chosen in `list` (with BRIGHT as
+  // `bright` says), through `set` (background or letters).
+  void ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
+                          void (ui::Control::*set)(ui::Rgb));
+  void WriteProgramHeader();
 
   // Controls of the drawing modes: points, lines, boxes and circles (core/).
 

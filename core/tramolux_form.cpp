@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "colours/colour_panel_form.h"
 #include "colours/palette.h"
 #include "core/mode_help.h"
 #include "core/tramolux.h"
@@ -19,12 +20,6 @@ constexpr ui::Rgb kCodeBackground{255, 255, 255};
 constexpr ui::Rgb kCodeLetters{128, 128, 128};
 constexpr double kCodeFontSize = 8.25;
 const char* const kCodeFont = "Source Code Pro";
-
-const char* const kPaperTip =
-    " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado ";
-const char* const kInkTip =
-    " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
-    "manualmente para insertar cambios ";
 
 ControlSpec LabelSpec(std::string name, std::string caption, std::string tooltip = "") {
   return {.kind = Kind::Label,
@@ -154,8 +149,11 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back(LabelSpec("Label28", std::string(5, ' ') + mode_help::kPlot));
 }
 
-void AddCode(std::vector<ControlSpec>& c) {
-  c.push_back({.kind = Kind::CheckBox, .name = "Check3", .caption = "Generar código BASIC:"});
+void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
+  c.push_back({.kind = Kind::CheckBox,
+               .name = "Check3",
+               .caption = "Generar código BASIC:",
+               .on = {.click = [&w] { w.Check3_Click(); }}});
   c.push_back(CodeBox("Text3"));
   c.push_back(LabelSpec("Label39", "Código de SUBrutinas recursivas:"));
   c.push_back(CodeBox("Text4"));
@@ -180,22 +178,6 @@ void AddSettings(std::vector<ControlSpec>& c) {
                           "recursivas "));
 }
 
-// The rows of the colour panel: their names and BRIGHT boxes. The border
-// has no brightness; its box is there for the look of the panel only.
-void AddColourRows(std::vector<ControlSpec>& c) {
-  c.push_back(LabelSpec("Label21", "PAPER:", kPaperTip));
-  c.push_back(LabelSpec("Label22", "BORDER:"));
-  c.push_back(LabelSpec("Label23", "INK:", kInkTip));
-  c.push_back(
-      {.kind = Kind::CheckBox, .name = "Check1", .caption = "BRIGHT", .tooltip = kPaperTip});
-  c.push_back({.kind = Kind::CheckBox, .name = "Check4", .caption = "BRIGHT", .enabled = false});
-  c.push_back({.kind = Kind::CheckBox,
-               .name = "Check2",
-               .caption = "BRIGHT",
-               .tooltip = kInkTip,
-               .value = 1});
-}
-
 void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back(LabelSpec("Label32",
                         "¡¡ Descubre el renacimiento del ordenador milagroso desde el proyecto "
@@ -211,15 +193,16 @@ void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
 ui::WindowSpec Tramolux::Declaration() {
   ui::WindowSpec spec{.name = "Tramolux", .caption = "Plumio 1.01 - Brezomar Project"};
   auto& c = spec.controls;
-  AddColourRows(c);
+  colours::AddColourPanel(c, *this);
   AddScreen(c, *this);
   AddStatusLine(c);
   AddModes(c, *this);
-  AddCode(c);
+  AddCode(c, *this);
   AddSettings(c);
   AddBanner(c, *this);
 
   // Colour panel and program header (colours/).
+  colours::AddCodeBoxColours(c, *this);
 
   // Drawing modes (core/).
 

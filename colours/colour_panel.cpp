@@ -1,0 +1,135 @@
+// The colour panel: the PAPER, BORDER and INK buttons and the two BRIGHT
+// boxes. Each family of buttons is one routine taking the Spectrum colour.
+#include <cstdint>
+#include <string>
+
+#include "colours/palette.h"
+#include "core/number_format.h"
+#include "core/tramolux.h"
+
+namespace core {
+
+// A new PAPER repaints the screen, which erases the drawing, and closes the
+// open LINE line; while generating it writes an attribute line. Choosing the
+// current colour again does all of it again.
+void Tramolux::ChoosePaper(int colour) {
+  PaperPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
+  PaperColour = static_cast<std::int16_t>(colour);
+  LineModeSegments = 0;
+  ApplyAttributes();
+}
+
+// A new INK applies to later strokes only. While generating it writes an
+// INK line, one increment beyond LineNumber.
+void Tramolux::ChooseInk(int colour) {
+  InkPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
+  InkColour = static_cast<std::int16_t>(colour);
+  if (GenerationOn()) {
+    AdvanceLineNumber();
+    AppendNumberedLine(std::string(InkBright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
+                       FormatNumber(InkColour) + ": PAPER " + FormatNumber(PaperColour));
+    AdvanceLineNumber();
+    FocusListing();
+    RevealListingEnd();
+  }
+  RefreshAttributeLabels();
+}
+
+// The border shows at once; the listing gets it with the next attribute
+// line or program header.
+void Tramolux::ChooseBorder(int colour) {
+  BorderPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
+  BorderColour = static_cast<std::int16_t>(colour);
+  RefreshAttributeLabels();
+  Shape1.SetFillColour(colours::DisplayPalette(BorderPalette));
+}
+
+void Tramolux::Command1_Click() {
+  ChoosePaper(0);
+}
+void Tramolux::Command2_Click() {
+  ChoosePaper(1);
+}
+void Tramolux::Command3_Click() {
+  ChoosePaper(2);
+}
+void Tramolux::Command4_Click() {
+  ChoosePaper(3);
+}
+void Tramolux::Command5_Click() {
+  ChoosePaper(4);
+}
+void Tramolux::Command6_Click() {
+  ChoosePaper(5);
+}
+void Tramolux::Command17_Click() {
+  ChoosePaper(6);
+}
+void Tramolux::Command7_Click() {
+  ChoosePaper(7);
+}
+
+void Tramolux::Command25_Click() {
+  ChooseBorder(0);
+}
+void Tramolux::Command24_Click() {
+  ChooseBorder(1);
+}
+void Tramolux::Command23_Click() {
+  ChooseBorder(2);
+}
+void Tramolux::Command22_Click() {
+  ChooseBorder(3);
+}
+void Tramolux::Command21_Click() {
+  ChooseBorder(4);
+}
+void Tramolux::Command20_Click() {
+  ChooseBorder(5);
+}
+void Tramolux::Command26_Click() {
+  ChooseBorder(6);
+}
+void Tramolux::Command19_Click() {
+  ChooseBorder(7);
+}
+
+void Tramolux::Command8_Click() {
+  ChooseInk(0);
+}
+void Tramolux::Command9_Click() {
+  ChooseInk(1);
+}
+void Tramolux::Command10_Click() {
+  ChooseInk(2);
+}
+void Tramolux::Command11_Click() {
+  ChooseInk(3);
+}
+void Tramolux::Command12_Click() {
+  ChooseInk(4);
+}
+void Tramolux::Command13_Click() {
+  ChooseInk(5);
+}
+void Tramolux::Command18_Click() {
+  ChooseInk(6);
+}
+void Tramolux::Command14_Click() {
+  ChooseInk(7);
+}
+
+// BRIGHT of PAPER: repaints (erasing the drawing) and, while generating,
+// writes an attribute line; the open LINE line stays open.
+void Tramolux::Check1_Click() {
+  PaperBright = Check1.Value() == 1 ? 1 : 0;
+  ApplyAttributes();
+}
+
+// BRIGHT of INK: later strokes, INK lines, attribute lines and headers use it.
+void Tramolux::Check2_Click() {
+  InkBright = Check2.Value() == 1 ? 1 : 0;
+  RefreshAttributeLabels();
+}
+
+}  // namespace core

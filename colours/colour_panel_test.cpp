@@ -1,0 +1,271 @@
+// The colour panel on the headless editor: the three families of colour
+// buttons, the BRIGHT boxes, and what each changes on the screen, the
+// border, the status line, the listing and the counters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/test_editor.h"
+
+namespace core {
+namespace {
+
+constexpr ui::Rgb kLightGrey{192, 192, 192};
+constexpr ui::Rgb kOddDot{255, 0, 0};  // bright red: no normal paper has it
+
+// Each row's buttons for Spectrum colours 0 to 7.
+const char* const kPaperRow[8] = {"Command1", "Command2", "Command3",  "Command4",
+                                  "Command5", "Command6", "Command17", "Command7"};
+const char* const kBorderRow[8] = {"Command25", "Command24", "Command23", "Command22",
+                                   "Command21", "Command20", "Command26", "Command19"};
+const char* const kInkRow[8] = {"Command8",  "Command9",  "Command10", "Command11",
+                                "Command12", "Command13", "Command18", "Command14"};
+
+// Palette index of each Spectrum colour, and the RGB of its normal form.
+const int kPalette[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+const ui::Rgb kNormal[8] = {{0, 0, 0},   {0, 0, 128},   {128, 0, 0},   {128, 0, 128},
+                            {0, 128, 0}, {0, 128, 128}, {128, 128, 0}, {192, 192, 192}};
+const ui::Rgb kBright[8] = {{0, 0, 0},   {0, 0, 255},   {255, 0, 0},   {255, 0, 255},
+                            {0, 255, 0}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255}};
+
+bool WholeScreenIs(ui::Screen& screen, ui::Rgb colour) {
+  for (ui::Rgb pixel : screen.Pixels()) {
+    if (pixel != colour) return false;
+  }
+  return true;
+}
+
+std::string Status(TestEditor& t) {
+  std::string status;
+  for (const char* label : {"Label16", "Label26", "Label17", "Label19", "Label18"}) {
+    status += t.Caption(label) + "|";
+  }
+  return status;
+}
+
+TEST(ColourRows, ButtonsShowTheirColoursInSpectrumOrderWithTheirRowsTooltip) {
+  TestEditor t;
+  const struct {
+    const char* const* row;
+    const char* tooltip;
+  } rows[] = {
+      {kPaperRow, " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado "},
+      {kBorderRow, " Establece valor del color del brode de la pantalla "},
+      {kInkRow,
+       " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
+       "manualmente para insertar cambios "},
+  };
+  for (const auto& r : rows) {
+    for (int c = 0; c < 8; ++c) {
+      auto& button = t.window.Get<ui::CommandButton>(r.row[c]);
+      EXPECT_EQ(button.BackColour(), kBright[c]) << r.row[c];
+      EXPECT_EQ(button.Caption(), "") << r.row[c];
+      EXPECT_EQ(button.ToolTip(), r.tooltip) << r.row[c];
+    }
+  }
+  EXPECT_EQ(t.window.Get<ui::Control>("Label21").ToolTip(), rows[0].tooltip);
+  EXPECT_EQ(t.window.Get<ui::Control>("Label23").ToolTip(), rows[2].tooltip);
+  EXPECT_EQ(t.window.Get<ui::Control>("Check1").ToolTip(), rows[0].tooltip);
+}
+
+TEST(PaperButtons, RepaintTheScreenCloseTheLineLineAndWriteAnAttributeLine) {
+  for (int generating : {0, 1}) {
+    for (int c = 0; c < 8; ++c) {
+      SCOPED_TRACE(std::string(kPaperRow[c]) + (generating ? " generating" : ""));
+      TestEditor t;
+      t.Check("Check3").SetValue(generating);
+      t.editor.LineModeSegments = 3;
+      t.Screen().SetPixel(5, 5, kOddDot);
+      t.window.Click(kPaperRow[c]);
+      EXPECT_EQ(t.editor.PaperColour, c);
+      EXPECT_EQ(t.editor.PaperPalette, kPalette[c]);
+      EXPECT_TRUE(WholeScreenIs(t.Screen(), kNormal[c])) << "repainted, the dot erased";
+      EXPECT_EQ(t.editor.LineModeSegments, 0);
+      EXPECT_EQ(Status(t), " " + std::to_string(c) + "| 0| 1| 0|1|");
+      const std::string line =
+          "\r\n10 BORDER 1:  PAPER " + std::to_string(c) + ":  BRIGHT 1: INK 0: CLS";
+      EXPECT_EQ(t.Box("Text3").Text(), generating ? line : "");
+      EXPECT_EQ(t.editor.LineNumber, generating ? 12 : 10);
+    }
+  }
+}
+
+TEST(PaperButtons, TheCurrentColourAgainErasesAndWritesAgain) {
+  TestEditor t;
+  t.Check("Check3").SetValue(1);
+  for (int click = 0; click < 2; ++click) {
+    t.Screen().SetPixel(5, 5, kOddDot);
+    t.window.Click("Command7");
+    EXPECT_EQ(t.Screen().Pixel(5, 5), kLightGrey);
+  }
+  EXPECT_EQ(t.Box("Text3").Text(),
+            "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS"
+            "\r\n12 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS");
+  EXPECT_EQ(t.editor.LineNumber, 14);
+}
+
+TEST(PaperButtons, BrightBlackPaperStaysBlack) {
+  TestEditor t;
+  t.Check("Check3").SetValue(1);
+  t.window.Click("Check1");
+  t.window.Click("Command1");
+  EXPECT_TRUE(WholeScreenIs(t.Screen(), {0, 0, 0}));
+  EXPECT_EQ(Status(t), " 0| 1| 1| 0|1|");
+  EXPECT_EQ(t.Box("Text3").Text(),
+            "\r\n10 BORDER 1:  BRIGHT 1: PAPER 7:  BRIGHT 1: INK 0: CLS"
+            "\r\n12 BORDER 1:  BRIGHT 1: PAPER 0:  BRIGHT 1: INK 0: CLS");
+}
+
+TEST(InkButtons, ChangeLaterStrokesAndWriteAnInkLineBeyondLineNumber) {
+  for (int generating : {0, 1}) {
+    for (int c = 0; c < 8; ++c) {
+      SCOPED_TRACE(std::string(kInkRow[c]) + (generating ? " generating" : ""));
+      TestEditor t;
+      t.Check("Check3").SetValue(generating);
+      t.editor.LineModeSegments = 3;
+      t.Screen().SetPixel(5, 5, kOddDot);
+      t.window.Click(kInkRow[c]);
+      EXPECT_EQ(t.editor.InkColour, c);
+      EXPECT_EQ(t.editor.InkPalette, kPalette[c]);
+      EXPECT_EQ(t.Screen().Pixel(5, 5), kOddDot) << "not repainted";
+      EXPECT_EQ(t.Screen().Pixel(6, 5), kLightGrey);
+      EXPECT_EQ(t.editor.LineModeSegments, 3);
+      EXPECT_EQ(Status(t), " 7| 0| 1| " + std::to_string(c) + "|1|");
+      const std::string line = "\r\n12 BRIGHT 1: INK " + std::to_string(c) + ": PAPER 7";
+      EXPECT_EQ(t.Box("Text3").Text(), generating ? line : "");
+      EXPECT_EQ(t.editor.LineNumber, generating ? 14 : 10);
+      if (generating) {
+        EXPECT_TRUE(t.Box("Text3").HasFocus());
+        EXPECT_EQ(t.Box("Text3").Caret(), line.size());
+      }
+    }
+  }
+}
+
+TEST(InkButtons, LineFormsWithBothBrightStatesAndAnyPaper) {
+  const struct {
+    int ink_bright;
+    const char* paper_button;
+    const char* ink_button;
+    const char* line;
+  } cases[] = {
+      {0, "Command7", "Command14", "\r\n40 BRIGHT 0: INK 7: PAPER 7"},
+      {1, "Command7", "Command10", "\r\n40 BRIGHT 1: INK 2: PAPER 7"},
+      {1, "Command6", "Command10", "\r\n40 BRIGHT 1: INK 2: PAPER 5"},
+      {0, "Command1", "Command8", "\r\n40 BRIGHT 0: INK 0: PAPER 0"},
+  };
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.window.Click(c.paper_button);  // not generating yet: writes nothing
+    if (c.ink_bright == 0) t.window.Click("Check2");
+    t.Check("Check3").SetValue(1);
+    t.editor.LineNumber = 30;
+    t.editor.LineIncrement = 10;
+    t.window.Click(c.ink_button);
+    EXPECT_EQ(t.Box("Text3").Text(), c.line);
+    EXPECT_EQ(t.editor.LineNumber, 50);
+  }
+}
+
+TEST(InkButtons, LaterStrokesTakeTheNewInkAndItsBright) {
+  TestEditor t;
+  t.window.MouseDown(10, 10);
+  t.window.MouseUp(10, 10);
+  t.window.Click("Command10");  // red
+  t.window.MouseDown(20, 10);
+  t.window.MouseUp(20, 10);
+  t.window.Click("Check2");  // INK not bright
+  t.window.MouseDown(30, 10);
+  t.window.MouseUp(30, 10);
+  EXPECT_EQ(t.Screen().Pixel(10, 10), (ui::Rgb{0, 0, 0})) << "kept its colour";
+  EXPECT_EQ(t.Screen().Pixel(20, 10), (ui::Rgb{255, 0, 0}));
+  EXPECT_EQ(t.Screen().Pixel(30, 10), (ui::Rgb{128, 0, 0}));
+}
+
+TEST(BorderButtons, FillTheBorderAndWriteNothing) {
+  for (int generating : {0, 1}) {
+    for (int c = 0; c < 8; ++c) {
+      SCOPED_TRACE(std::string(kBorderRow[c]) + (generating ? " generating" : ""));
+      TestEditor t;
+      t.Check("Check3").SetValue(generating);
+      t.editor.LineModeSegments = 3;
+      t.Screen().SetPixel(5, 5, kOddDot);
+      t.window.Click(kBorderRow[c]);
+      EXPECT_EQ(t.editor.BorderColour, c);
+      EXPECT_EQ(t.editor.BorderPalette, kPalette[c]);
+      EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), kNormal[c]);
+      EXPECT_EQ(t.Screen().Pixel(5, 5), kOddDot) << "not repainted";
+      EXPECT_EQ(Status(t), " 7| 0| " + std::to_string(c) + "| 0|1|");
+      EXPECT_EQ(t.Box("Text3").Text(), "");
+      EXPECT_EQ(t.editor.LineNumber, 10);
+      EXPECT_EQ(t.editor.LineModeSegments, 3);
+    }
+  }
+}
+
+TEST(BorderButtons, TheNextAttributeLineWritesTheBorder) {
+  TestEditor t;
+  t.Check("Check3").SetValue(1);
+  t.window.Click("Command22");  // magenta
+  t.window.Click("Command7");
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n10 BORDER 3:  PAPER 7:  BRIGHT 1: INK 0: CLS");
+}
+
+TEST(PaperBright, EachClickRepaintsAndWritesButKeepsTheLineLineOpen) {
+  const struct {
+    int generating;
+    const char* text;
+    double line_number;
+  } cases[] = {
+      {0, "", 10},
+      {1,
+       "\r\n10 BORDER 1:  BRIGHT 1: PAPER 7:  BRIGHT 1: INK 0: CLS"
+       "\r\n12 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS",
+       14},
+  };
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.Check("Check3").SetValue(c.generating);
+    t.editor.LineModeSegments = 3;
+    t.Screen().SetPixel(5, 5, kOddDot);
+    t.window.Click("Check1");
+    EXPECT_EQ(t.editor.PaperBright, 1);
+    EXPECT_TRUE(WholeScreenIs(t.Screen(), {255, 255, 255}));
+    EXPECT_EQ(Status(t), " 7| 1| 1| 0|1|");
+    t.Screen().SetPixel(5, 5, kOddDot);
+    t.window.Click("Check1");
+    EXPECT_EQ(t.editor.PaperBright, 0);
+    EXPECT_TRUE(WholeScreenIs(t.Screen(), kLightGrey));
+    EXPECT_EQ(t.editor.LineModeSegments, 3);
+    EXPECT_EQ(t.Box("Text3").Text(), c.text);
+    EXPECT_EQ(t.editor.LineNumber, c.line_number);
+  }
+}
+
+TEST(InkBright, ChangesTheStatusLineOnlyAndIsWrittenByTheNextLine) {
+  for (int generating : {0, 1}) {
+    TestEditor t;
+    t.Check("Check3").SetValue(generating);
+    t.Screen().SetPixel(5, 5, kOddDot);
+    t.window.Click("Check2");
+    EXPECT_EQ(t.editor.InkBright, 0);
+    EXPECT_EQ(Status(t), " 7| 0| 1| 0|0|");
+    EXPECT_EQ(t.Screen().Pixel(5, 5), kOddDot);
+    EXPECT_EQ(t.Box("Text3").Text(), "");
+    EXPECT_EQ(t.editor.LineNumber, 10);
+    t.window.Click("Command7");
+    EXPECT_EQ(t.Box("Text3").Text(),
+              generating ? "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 0: INK 0: CLS" : "");
+  }
+}
+
+TEST(BorderBright, IsDisabledAndDoesNothing) {
+  TestEditor t;
+  EXPECT_FALSE(t.Check("Check4").Enabled());
+  EXPECT_THROW(t.window.Click("Check4"), std::runtime_error);
+  EXPECT_EQ(t.Check("Check4").Value(), 0);
+  EXPECT_FALSE(t.window.Control("Check4").Spec().on.click);
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,35 @@
+// The code-generation switch Check3. Each time it is ticked it opens a new
+// program section at the end of the listing: a REM line naming the editor,
+// then a line setting PAPER, BRIGHT, BORDER and INK from the colours of the
+// moment and clearing the screen.
+#include "core/number_format.h"
+#include "core/tramolux.h"
+
+namespace core {
+
+namespace {
+const char* const kHeaderComment =
+    " REM ** Codigo BASIC generado por Plumio 1.01 - Brezomar Project";
+}  // namespace
+
+void Tramolux::Check3_Click() {
+  if (GenerationOn()) WriteProgramHeader();
+  // Ticked or not, the next LINE segment starts a new line.
+  LineModeSegments = 0;
+}
+
+void Tramolux::WriteProgramHeader() {
+  AppendNumberedLine(kHeaderComment);
+  AppendToListing("\r\n");
+  AdvanceLineNumber();
+  // The comment ended with the line break: the second line starts here.
+  AppendToListing(FormatNumber(LineNumber) + " ");
+  AppendToListing("PAPER " + FormatNumber(PaperColour) + (PaperBright == 1 ? ": BRIGHT 1:" : ":"));
+  AppendToListing(" BORDER " + FormatNumber(BorderColour) + ":");
+  AppendToListing(" INK " + FormatNumber(InkColour) +
+                  (InkBright == 1 ? ": BRIGHT 1: CLS" : ": BRIGHT 0: CLS"));
+  AdvanceLineNumber();
+  FocusListing();
+}
+
+}  // namespace core

@@ -1,0 +1,90 @@
+// The program header that ticking Check3 writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/test_editor.h"
+
+namespace core {
+namespace {
+
+const std::string kComment = " REM ** Codigo BASIC generado por Plumio 1.01 - Brezomar Project";
+
+TEST(ProgramHeader, IntoAnEmptyListing) {
+  TestEditor t;
+  t.Box("Text1").SetFocus();
+  t.window.Click("Check3");
+  const std::string text = t.Box("Text3").Text();
+  EXPECT_EQ(text, "\r\n10" + kComment + "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS");
+  EXPECT_EQ(text.substr(0, 2), "\r\n") << "the box shows an empty first line";
+  EXPECT_EQ(text.substr(text.size() - 3), "CLS") << "no line break at the end";
+  EXPECT_EQ(t.editor.LineNumber, 14);
+  EXPECT_TRUE(t.Box("Text3").HasFocus());
+  EXPECT_EQ(t.Box("Text3").Caret(), 0u) << "the caret is not moved";
+}
+
+TEST(ProgramHeader, TickUntickTickWritesTwoHeadersNumberedInTurn) {
+  TestEditor t;
+  t.editor.LineIncrement = 10;
+  t.window.Click("Check3");
+  t.editor.LineModeSegments = 4;
+  t.window.Click("Check3");
+  EXPECT_EQ(t.editor.LineModeSegments, 0) << "unticking closes the LINE line too";
+  EXPECT_EQ(t.editor.LineNumber, 30) << "unticking writes nothing";
+  t.editor.LineModeSegments = 4;
+  t.window.Click("Check3");
+  EXPECT_EQ(t.editor.LineModeSegments, 0);
+  const std::string second = " PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS";
+  EXPECT_EQ(t.Box("Text3").Text(),
+            "\r\n10" + kComment + "\r\n20" + second + "\r\n30" + kComment + "\r\n40" + second);
+  EXPECT_EQ(t.editor.LineNumber, 50);
+}
+
+TEST(ProgramHeader, SecondLineFollowsTheColoursOfTheMoment) {
+  const struct {
+    const char* paper_button;
+    bool paper_bright;
+    const char* border_button;
+    const char* ink_button;
+    bool ink_bright;
+    const char* line;
+  } cases[] = {
+      {"Command7", false, "Command24", "Command8", true,
+       "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS"},
+      {"Command7", true, "Command24", "Command8", true,
+       "\r\n12 PAPER 7: BRIGHT 1: BORDER 1: INK 0: BRIGHT 1: CLS"},
+      {"Command7", false, "Command24", "Command8", false,
+       "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 0: CLS"},
+      {"Command6", true, "Command21", "Command10", false,
+       "\r\n12 PAPER 5: BRIGHT 1: BORDER 4: INK 2: BRIGHT 0: CLS"},
+      {"Command1", false, "Command25", "Command14", true,
+       "\r\n12 PAPER 0: BORDER 0: INK 7: BRIGHT 1: CLS"},
+  };
+  for (const auto& c : cases) {
+    TestEditor t;  // not generating while the colours are chosen
+    t.window.Click(c.paper_button);
+    if (c.paper_bright) t.window.Click("Check1");
+    t.window.Click(c.border_button);
+    t.window.Click(c.ink_button);
+    if (!c.ink_bright) t.window.Click("Check2");
+    t.window.Click("Check3");
+    const std::string text = t.Box("Text3").Text();
+    EXPECT_EQ(text.substr(text.find("\r\n12")), c.line);
+  }
+}
+
+TEST(ProgramHeader, LaterColourChangesAddLinesOfTheirOwn) {
+  TestEditor t;
+  t.window.Click("Check3");
+  t.window.Click("Command10");  // INK red
+  t.window.Click("Command21");  // BORDER green: nothing written
+  t.window.Click("Command6");   // PAPER cyan
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n10" + kComment +
+                                       "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS"
+                                       "\r\n16 BRIGHT 1: INK 2: PAPER 7"
+                                       "\r\n18 BORDER 4:  PAPER 5:  BRIGHT 1: INK 2: CLS");
+  EXPECT_EQ(t.editor.LineNumber, 20);
+}
+
+}  // namespace
+}  // namespace core
