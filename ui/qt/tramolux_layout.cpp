@@ -34,7 +34,7 @@ constexpr int kMargin = 8;
 constexpr int kSpacing = 6;
 constexpr int kBorder = 24;              // border colour around the screen
 constexpr QSize kPictureButton(34, 34);  // the icon buttons
-constexpr QSize kColourButton(22, 18);   // the colour swatches
+constexpr QSize kColourButton(18, 18);   // the colour buttons: small squares
 constexpr int kUdgCell = 20;             // square UDG cells
 constexpr QSize kUdgButton(30, 28);      // the UDG editor's picture buttons
 constexpr int kModeColumnWidth = 250;
@@ -101,8 +101,8 @@ QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
   QFrame* panel = Panel(parent);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(kMargin, 4, kMargin, 4);
-  grid->setHorizontalSpacing(3);
-  grid->setVerticalSpacing(3);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
   struct Row {
     const char* label;
     const char* const* buttons;
@@ -117,6 +117,7 @@ QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
       QWidget* button = kit.Take(rows[r].buttons[c]);
       if (button == nullptr) continue;
       button->setFixedSize(kColourButton);
+      button->setCursor(Qt::PointingHandCursor);
       grid->addWidget(button, r, 1 + c);
     }
     AddTo(grid, kit.Take(rows[r].bright), r, 9, 1, 1, Qt::AlignLeft);

@@ -1,0 +1,95 @@
+// The colour panel and the code-generation switch of the real main window,
+// driven by real mouse and key events.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "core/tramolux.h"
+#include "ui/qt/tests/support.h"
+#include "ui/screen.h"
+
+namespace ui::qt::testing {
+namespace {
+
+struct ColourPanel : ::testing::Test {
+  ColourPanel() : editor(platform), window(editor.Window()) {}
+  Screen& Surface() { return window.Get<ScreenControl>("Picture1").Surface(); }
+  std::string Listing() { return window.Get<TextBox>("Text3").Text(); }
+  // What a widget shows at `at`, as painted on the display.
+  static QColor Shown(QWidget* widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+  }
+
+  QtPlatform platform;
+  core::Tramolux editor;
+  Window& window;
+};
+
+TEST_F(ColourPanel, ButtonsShowTheirFaceColours) {
+  ASSERT_TRUE(ShowActive(window));
+  const struct {
+    const char* name;
+    QColor face;
+  } cases[] = {{"Command1", QColor(0, 0, 0)},       {"Command6", QColor(0, 255, 255)},
+               {"Command7", QColor(255, 255, 255)}, {"Command20", QColor(0, 255, 255)},
+               {"Command10", QColor(255, 0, 0)},    {"Command18", QColor(255, 255, 0)}};
+  for (const auto& c : cases) {
+    QWidget* button = WidgetOf(window, c.name);
+    ASSERT_NE(button, nullptr) << c.name;
+    EXPECT_EQ(button->width(), button->height()) << c.name << " is square";
+    EXPECT_EQ(Shown(button, button->rect().center()), c.face) << c.name;
+  }
+}
+
+TEST_F(ColourPanel, ClickingAPaperButtonRepaintsTheScreen) {
+  ASSERT_TRUE(ShowActive(window));
+  QWidget* screen = WidgetOf(window, "Picture1");
+  Surface().SetPixel(10, 10, {0, 0, 0});
+  QTest::mouseClick(WidgetOf(window, "Command6"), Qt::LeftButton);  // cyan
+  EXPECT_EQ(editor.PaperColour, 5);
+  EXPECT_EQ(Surface().Pixel(10, 10), (Rgb{0, 128, 128})) << "the drawing is erased";
+  ASSERT_TRUE(WaitFor([&] { return Shown(screen, QPoint(21, 21)) == QColor(0, 128, 128); }));
+  EXPECT_EQ(Shown(screen, QPoint(300, 200)), QColor(0, 128, 128));
+  EXPECT_EQ(window.Get<Control>("Label16").Caption(), " 5");
+}
+
+TEST_F(ColourPanel, TickingGenerationWritesTheHeaderAndFocusesTheListing) {
+  ASSERT_TRUE(ShowActive(window));
+  auto* check3 = qobject_cast<QCheckBox*>(WidgetOf(window, "Check3"));
+  ASSERT_NE(check3, nullptr);
+  QTest::mouseClick(check3, Qt::LeftButton, {}, QPoint(8, check3->height() / 2));
+  ASSERT_TRUE(check3->isChecked());
+  const std::string header =
+      "\r\n10 REM ** Codigo BASIC generado por Plumio 1.01 - Brezomar Project"
+      "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS";
+  EXPECT_EQ(Listing(), header);
+  QWidget* text3 = WidgetOf(window, "Text3");
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == text3; }));
+  auto* shown = qobject_cast<QPlainTextEdit*>(text3);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->toPlainText(), QString::fromStdString(header).replace("\r\n", "\n"));
+
+  // Unticking writes nothing.
+  QTest::mouseClick(check3, Qt::LeftButton, {}, QPoint(8, check3->height() / 2));
+  EXPECT_FALSE(check3->isChecked());
+  EXPECT_EQ(Listing(), header);
+  EXPECT_EQ(editor.LineNumber, 14);
+}
+
+TEST_F(ColourPanel, ChoosingABackgroundFromTheListColoursBothCodeBoxes) {
+  ASSERT_TRUE(ShowActive(window));
+  QWidget* combo = WidgetOf(window, "Combo1");
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);  // the first entry: "Negro-Black"
+  ASSERT_EQ(window.Get<ListControl>("Combo1").SelectedIndex(), 0);
+  for (const char* box : {"Text3", "Text4"}) {
+    EXPECT_EQ(window.Get<Control>(box).BackColour(), (Rgb{0, 0, 0})) << box;
+    EXPECT_EQ(Shown(WidgetOf(window, box), QPoint(6, 6)), QColor(0, 0, 0)) << box;
+  }
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == WidgetOf(window, "Text3"); }));
+}
+
+}  // namespace
+}  // namespace ui::qt::testing
