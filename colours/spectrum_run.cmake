@@ -4,11 +4,11 @@
 # Skipped (the message starts "zx-run skipped:") when zx-run or the tools
 # it needs are not there.
 # Called with -DSCENARIO=program -DSCRIPT=file.scn -DOUT=folder -DZX_RUN=path
-# -DPAPER=n -DBRIGHT=0|1; the environment variable PLUMIO_ZX_RUN, when set,
-# names zx-run instead.
+# -DPAPER=n -DBRIGHT=0|1; the environment variable PLUMIO_ZX_RUN, when set
+# and not empty, names zx-run instead.
 cmake_minimum_required(VERSION 3.25)
 
-if(DEFINED ENV{PLUMIO_ZX_RUN})
+if(NOT "$ENV{PLUMIO_ZX_RUN}" STREQUAL "")
   set(ZX_RUN $ENV{PLUMIO_ZX_RUN})
 endif()
 if(NOT EXISTS ${ZX_RUN})
