@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "core/tramolux_fields.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
+
+namespace output {
+class Formsave;
+}  // namespace output
 
 namespace core {
 
@@ -121,6 +126,25 @@ class Tramolux : public TramoluxFields {
   void Check7_Click();     // Command40's tooltip names the base
 
   // Generator settings, reset and output (output/).
+  void Command31_Click();  // start line down
+  void Command33_Click();  // start line up
+  void Command32_Click();  // increment down
+  void Command34_Click();  // increment up
+  void Command39_Click();  // subroutine start down
+  void Command38_Click();  // subroutine start up
+  void Text1_LostFocus();
+  void Text2_LostFocus();
+  void Command15_Click();  // clear code
+  void Command30_Click();  // reset, after asking
+  void Option13_Click();   // code font sizes 7, 8, 10, 12, 14
+  void Option6_Click();
+  void Option7_Click();
+  void Option8_Click();
+  void Option9_Click();
+  void Command27_Click();  // the save dialog
+  void Command35_Click();  // both listings to the clipboard
+  // The save dialog once it has been shown; nullptr before.
+  output::Formsave* SaveDialog() { return formsave_.get(); }
 
   // Templates (templates/).
 
@@ -209,6 +233,9 @@ class Tramolux : public TramoluxFields {
   void FillUdgGrid(ui::Rgb face);
 
   // Controls of the generator settings, reset and output (output/).
+  void ClearListings();                         // both code boxes and the open-line state
+  void SetCodeFontSize(double points);          // both code boxes
+  std::shared_ptr<output::Formsave> formsave_;  // made at its first showing
 
   // Controls of the templates (templates/).
 

@@ -7,6 +7,7 @@
 #include "colours/palette.h"
 #include "core/mode_help.h"
 #include "core/tramolux.h"
+#include "output/output_form.h"
 #include "udg/udg_form.h"
 
 namespace core {
@@ -210,6 +211,7 @@ ui::WindowSpec Tramolux::Declaration() {
   udg::AddUdgEditor(c, *this);
 
   // Generator settings, reset and output (output/).
+  output::AddSettingsAndOutput(c, *this);
 
   // Templates (templates/).
 

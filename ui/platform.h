@@ -74,9 +74,14 @@ class Platform {
   virtual std::optional<Image> LoadPicture(const std::string& path) = 0;
 
   // Starts a program from an argument list, without a shell and without
-  // waiting for it; false when it could not be started.
+  // waiting for it; false when it could not be started. A program named
+  // without a folder is looked up in PATH.
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                             const std::string& working_folder) = 0;
+
+  // The folder the editor's own program file lies in, where the programs
+  // that come with it (the tape converter) are found; empty when unknown.
+  virtual std::string ProgramFolder() const = 0;
 
   // Opens an http or https address in the default browser; false otherwise.
   virtual bool OpenWebPage(const std::string& address) = 0;

@@ -490,6 +490,10 @@ class HeadlessPlatform final : public ui::Platform {
   void SetStartProgramResult(bool started) { start_result_ = started; }
   const std::vector<StartedProgram>& StartedPrograms() const { return started_; }
 
+  // Empty unless SetProgramFolder says otherwise.
+  std::string ProgramFolder() const override { return program_folder_; }
+  void SetProgramFolder(std::string folder) { program_folder_ = std::move(folder); }
+
   // Recorded; by default opens only http:// and https:// addresses (scheme in
   // any letter case); SetWebPageResult fixes the result for every address.
   bool OpenWebPage(const std::string& address) override;
@@ -531,6 +535,8 @@ class HeadlessPlatform final : public ui::Platform {
 
   bool start_result_ = true;
   std::vector<StartedProgram> started_;
+
+  std::string program_folder_;
 
   std::optional<bool> web_result_;
   std::vector<WebPageRequest> web_requests_;

@@ -13,6 +13,7 @@ namespace {
 const std::map<std::string, LayoutFunction>& LayoutFunctions() {
   static const std::map<std::string, LayoutFunction> functions{
       {"Tramolux", LayOutTramolux},
+      {"Formsave", LayOutFormsave},
   };
   return functions;
 }

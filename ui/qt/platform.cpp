@@ -78,6 +78,10 @@ bool QtPlatform::StartProgram(const std::string& program, const std::vector<std:
   return QProcess::startDetached(ToQString(program), list, ToQString(working_folder));
 }
 
+std::string QtPlatform::ProgramFolder() const {
+  return ToStd(QCoreApplication::applicationDirPath());
+}
+
 bool IsWebAddress(const std::string& address) {
   const QUrl url(ToQString(address), QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();

@@ -36,6 +36,8 @@ class QtPlatform : public Platform {
   std::optional<Image> LoadPicture(const std::string& path) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& working_folder) override;
+  // The folder of the running program file.
+  std::string ProgramFolder() const override;
   bool OpenWebPage(const std::string& address) override;
   void ProcessPendingEvents() override;
 

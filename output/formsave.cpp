@@ -1,0 +1,178 @@
+#include "output/formsave.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/tramolux.h"
+#include "output/converter_start.h"
+#include "output/listing_file.h"
+
+namespace output {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr ui::Rgb kWhite{255, 255, 255};
+constexpr ui::Rgb kLightOrange{255, 224, 192};
+constexpr char kFallbackDrive[] = "C:";
+constexpr char kDriveTitle[] = "Adevertencia! - Tramolux";
+constexpr char kWarningTitle[] = "Adevertencia! - Plumio";
+
+std::string AsciiUpper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+bool Listable(const std::string& folder) {
+  std::error_code error;
+  fs::directory_iterator listing(folder, error);
+  return !error;
+}
+
+std::string DriveMessage(const std::string& drive) {
+  return "No está disponible la Unidad " + AsciiUpper(drive) + "\r\r" +
+         "Asegúrese que la Unidad esté cerrada";
+}
+
+std::string NotWrittenMessage(const std::string& path) {
+  return "  No se ha podido guardar el código en el archivo:\r\r  " + path +
+         "\r\r  Compruebe que la carpeta existe y admite escritura y que el nombre del archivo "
+         "es válido. Si el archivo ya existía, no se ha modificado.";
+}
+
+std::string ConverterFailedMessage(const std::string& web_page) {
+  return "  Se ha producido un error inesperado en la conversión del código al formato .TAP "
+         "\r\r"
+         "  Prueba a descargar de la última versión de PLUMIO desde la web oficial del programa "
+         "disponible en:\r\r" +
+         std::string(19, ' ') + web_page;
+}
+
+}  // namespace
+
+Formsave::Formsave(ui::Platform& platform, core::Tramolux& main)
+    : platform_(platform),
+      main_(main),
+      listing_(main.Window().Get<ui::TextBox>("Text3")),
+      window_(platform.CreateWindow(Declaration())) {}
+
+void Formsave::Open() {
+  if (!loaded_) Form_Load();
+  window_.Show(true);
+}
+
+// A dialog loaded anew starts as its form declares it, in the folder the
+// editor was started in.
+void Formsave::RestoreStartState() {
+  Text1.SetText("");
+  Text1.SetBackColour(kWhite);
+  Check1.SetValue(0);
+  Drive1.SetDrive(start_drive_);
+  Dir1.SetPath(start_folder_);
+}
+
+void Formsave::Form_Load() {
+  loaded_ = true;
+  RestoreStartState();
+  if (WithDriveCheck([this] { File1.Refresh(); })) Dir1_Change();
+}
+
+void Formsave::Form_Unload() {
+  SaveFileName.clear();
+  loaded_ = false;
+}
+
+void Formsave::Drive1_Change() {
+  if (WithDriveCheck([this] { Dir1.SetPath(Drive1.Drive()); })) Dir1_Change();
+}
+
+void Formsave::Dir1_Change() {
+  File1.SetPath(Dir1.Path());
+}
+
+void Formsave::File1_Click() {
+  Text1.SetText(File1.SelectedName());
+}
+
+void Formsave::File1_DblClick() {
+  Command1_Click();
+}
+
+void Formsave::Text1_GotFocus() {
+  Text1.SetBackColour(kLightOrange);
+}
+
+void Formsave::Text1_LostFocus() {
+  Text1.SetBackColour(kWhite);
+}
+
+// A drive that names a folder must be readable itself, and so must the
+// folder the folder list shows.
+bool Formsave::DriveReadable() const {
+  const std::string drive = Drive1.Drive();
+  if (fs::path(drive).is_absolute() && !Listable(drive)) return false;
+  return Listable(Dir1.Path());
+}
+
+// Runs `read_drive` until the drive can be read, asking between the tries.
+// Retry tries again; Cancel falls back to drive "C:" and gives false.
+bool Formsave::WithDriveCheck(const std::function<void()>& read_drive) {
+  for (;;) {
+    read_drive();
+    if (DriveReadable()) return true;
+    const ui::Answer answer = platform_.MessageBox(DriveMessage(Drive1.Drive()), kDriveTitle,
+                                                   ui::Buttons::RetryCancel, ui::Icon::Exclamation);
+    if (answer != ui::kRetry) {
+      FallBackToDriveC();
+      return false;
+    }
+  }
+}
+
+// Choosing "C:" runs the change of drive again. When "C:" itself cannot be
+// read, Cancel leaves it there: asking about the same drive again and again
+// would keep the user from ever getting out.
+void Formsave::FallBackToDriveC() {
+  if (AsciiUpper(Drive1.Drive()) == kFallbackDrive) return;
+  Drive1.SetDrive(kFallbackDrive);
+  Drive1_Change();
+}
+
+void Formsave::Command1_Click() {
+  const std::string name = TrimBlanks(Text1.Text());
+  const std::string path = name.empty() ? SaveFileName : ListingFilePath(Dir1.Path(), name);
+  if (path.empty()) return;
+  if (!WriteWholeFile(path, ListingFileBytes(listing_.Text()))) {
+    platform_.MessageBox(NotWrittenMessage(path), kWarningTitle, ui::Buttons::Ok,
+                         ui::Icon::Exclamation);
+    return;
+  }
+  SaveFileName = path;
+  File1.Refresh();
+  if (Check1.Value() == 1 && !StartConverter()) {
+    platform_.MessageBox(ConverterFailedMessage(main_.Program().WebPageAddress), kWarningTitle,
+                         ui::Buttons::Ok, ui::Icon::None);
+    return;
+  }
+  File1.Refresh();
+  window_.Hide();
+}
+
+bool Formsave::StartConverter() {
+  const ProgramStart start = ConverterStart(platform_.ProgramFolder(), SaveFileName);
+  return platform_.StartProgram(start.program, start.arguments, start.working_folder);
+}
+
+void Formsave::Command2_Click() {
+  SaveFileName.clear();
+  window_.Close();
+}
+
+void Formsave::Label19_Click() {
+  platform_.OpenWebPage(main_.Program().WebPageAddress);
+}
+
+}  // namespace output

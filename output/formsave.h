@@ -1,0 +1,70 @@
+// The save dialog: chooses a folder and a name, writes the main listing to
+// an ".asc" file and, when asked, starts the tape converter on it.
+//
+// It is made at its first showing and then only hidden after a save; its
+// "&Cancelar" button and its close box unload it, and the next showing loads
+// it again from its start state.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/platform.h"
+
+namespace core {
+class Tramolux;
+}  // namespace core
+
+namespace output {
+
+class Formsave {
+ public:
+  // Builds the window; it is neither loaded nor shown yet.
+  Formsave(ui::Platform& platform, core::Tramolux& main);
+  Formsave(const Formsave&) = delete;
+  Formsave& operator=(const Formsave&) = delete;
+
+  // What the save button of the main window does: loads the dialog when it
+  // is not loaded, then shows it modally.
+  void Open();
+  ui::Window& Window() { return window_; }
+  bool Loaded() const { return loaded_; }
+
+  // The full path of the file the dialog last wrote; emptied on unloading.
+  std::string SaveFileName;
+
+  void Form_Load();
+  void Form_Unload();
+  void Drive1_Change();
+  void Dir1_Change();
+  void File1_Click();
+  void File1_DblClick();
+  void Text1_GotFocus();
+  void Text1_LostFocus();
+  void Command1_Click();  // "&Guardar"
+  void Command2_Click();  // "&Cancelar"
+  void Label19_Click();
+
+ private:
+  ui::WindowSpec Declaration();
+  void RestoreStartState();
+  bool DriveReadable() const;
+  bool WithDriveCheck(const std::function<void()>& read_drive);
+  void FallBackToDriveC();
+  bool StartConverter();
+
+  ui::Platform& platform_;
+  core::Tramolux& main_;
+  ui::TextBox& listing_;
+  bool loaded_ = false;
+  ui::Window& window_;
+  ui::DriveList& Drive1 = window_.Get<ui::DriveList>("Drive1");
+  ui::DirList& Dir1 = window_.Get<ui::DirList>("Dir1");
+  ui::FileList& File1 = window_.Get<ui::FileList>("File1");
+  ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
+  ui::CheckBox& Check1 = window_.Get<ui::CheckBox>("Check1");
+  const std::string start_drive_ = Drive1.Drive();
+  const std::string start_folder_ = Dir1.Path();
+};
+
+}  // namespace output

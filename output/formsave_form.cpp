@@ -1,0 +1,66 @@
+// The save dialog's controls as its form declares them.
+#include "output/formsave.h"
+
+namespace output {
+
+namespace {
+using ui::ControlSpec;
+using ui::Kind;
+constexpr ui::Rgb kWhite{255, 255, 255};
+}  // namespace
+
+ui::WindowSpec Formsave::Declaration() {
+  ui::WindowSpec spec{.name = "Formsave",
+                      .caption = " Plumio - Guardar código BASIC en archivo ASCII, TAP ..."};
+  auto& c = spec.controls;
+  c.push_back({.kind = Kind::Frame,
+               .name = "Frame1",
+               .caption = "Seleccione la ubicación para guardar el archivo de código ZX-BASIC"});
+  c.push_back(
+      {.kind = Kind::DriveList, .name = "Drive1", .container = "Frame1", .on = {.change = [this] {
+                                                                           Drive1_Change();
+                                                                         }}});
+  c.push_back(
+      {.kind = Kind::DirList, .name = "Dir1", .container = "Frame1", .on = {.change = [this] {
+                                                                       Dir1_Change();
+                                                                     }}});
+  c.push_back(
+      {.kind = Kind::FileList,
+       .name = "File1",
+       .caption = "*.asc;*.tap",
+       .container = "Frame1",
+       .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}});
+  c.push_back({.kind = Kind::Label, .name = "Label1", .caption = "Nombre del archivo:"});
+  c.push_back({.kind = Kind::TextBox,
+               .name = "Text1",
+               .back_colour = kWhite,
+               .on = {.got_focus = [this] { Text1_GotFocus(); },
+                      .lost_focus = [this] { Text1_LostFocus(); }}});
+  c.push_back({.kind = Kind::CheckBox, .name = "Check1", .caption = "  Agregar formato .TAP"});
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "Command1",
+               .caption = "&Guardar",
+               .on = {.click = [this] { Command1_Click(); }}});
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "Command2",
+               .caption = "&Cancelar",
+               .on = {.click = [this] { Command2_Click(); }}});
+  c.push_back({.kind = Kind::Label,
+               .name = "Label2",
+               .caption =
+                   "       Los ficheros almacenados en formato ASCII contienen el código BASIC "
+                   "generado  por el editor Tramolux. Para cargar dicho código en un "
+                   "emulador o máquina real, deberá convertirlos al formato adecuado "
+                   "mediante la aplicación gratuita BASin."});
+  c.push_back({.kind = Kind::Label,
+               .name = "Label19",
+               .caption = "Descargue BASin para convertir a otros formatos ...",
+               .tooltip = " Descarga la utilidad BASin para convertir el código generado en "
+                          "cualquier formato (.SNA, .Z80, .TAP) ",
+               .fore_colour = ui::Rgb{0, 0, 255},
+               .on = {.click = [this] { Label19_Click(); }}});
+  spec.unload = [this] { Form_Unload(); };
+  return spec;
+}
+
+}  // namespace output

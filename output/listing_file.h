@@ -1,0 +1,35 @@
+// The listing file (".asc"): its name, its bytes, and writing it so that an
+// existing file is either replaced whole or left as it was.
+#pragma once
+
+#include <string>
+
+namespace output {
+
+// Removes the blanks at both ends (blanks only, as the classic Trim does).
+std::string TrimBlanks(const std::string& text);
+
+// The path a save writes for the name typed in the dialog: the folder, the
+// platform's folder separator (not doubled when the folder ends in one) and
+// the name without the blanks around it, with ".asc" appended unless it ends
+// so in any letter case. Empty when the name is empty.
+std::string ListingFilePath(const std::string& folder, const std::string& typed_name);
+
+// The tape image the converter is asked for: the listing file's path with
+// its last four characters (".asc" in any letter case) replaced by ".tap".
+std::string TapePath(const std::string& listing_path);
+
+// The text as single-byte Latin-1: characters beyond it, and bytes that are
+// no UTF-8, become "?".
+std::string ToLatin1(const std::string& utf8);
+
+// What the file holds: the listing in Latin-1, then CR LF.
+std::string ListingFileBytes(const std::string& listing);
+
+// Writes `bytes` to `path` through a temporary file in the same folder that
+// is renamed over the old file at the end, so that a failure leaves an
+// existing file untouched. A file that exists but cannot be written is left
+// alone too. False when the file could not be written.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace output

@@ -1,0 +1,118 @@
+// The listing file's name, bytes and the way it is written.
+#include "output/listing_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "output/test_folder.h"
+
+namespace output {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TestFolder;
+using testing::WriteBytes;
+
+TEST(ListingFilePath, NameRules) {
+  const struct {
+    const char* folder;
+    const char* typed;
+    const char* path;
+  } cases[] = {
+      {"/work", "prog", "/work/prog.asc"},
+      {"/work", "prog.ASC", "/work/prog.ASC"},
+      {"/work", "prog.Asc", "/work/prog.Asc"},
+      {"/work", "prog.tap", "/work/prog.tap.asc"},
+      {"/work", "  prog  ", "/work/prog.asc"},
+      {"/work", "mi prog", "/work/mi prog.asc"},
+      {"/work", ".asc", "/work/.asc"},
+      {"/", "prog", "/prog.asc"},  // the separator is not doubled
+      {"/work", "", ""},
+      {"/work", "   ", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ListingFilePath(c.folder, c.typed), c.path) << c.typed;
+  }
+}
+
+TEST(ListingFilePath, TheTapeImageReplacesTheEnding) {
+  EXPECT_EQ(TapePath("/work/prog.asc"), "/work/prog.tap");
+  EXPECT_EQ(TapePath("/work/prog.ASC"), "/work/prog.tap");
+  EXPECT_EQ(TapePath("/work/prog.tap.asc"), "/work/prog.tap.tap");
+}
+
+TEST(ListingFileBytes, SingleByteLatin1ThenCrLf) {
+  EXPECT_EQ(ListingFileBytes(""), "\r\n");
+  EXPECT_EQ(ListingFileBytes("\r\n10 PRINT \"a\"\r\n20 STOP"), "\r\n10 PRINT \"a\"\r\n20 STOP\r\n");
+  const struct {
+    const char* utf8;
+    const char* latin1;
+  } cases[] = {
+      {"Año ñ ü ¡", "A\xF1o \xF1 \xFC \xA1"},
+      {"\xC2\xA0|\xC3\xBF", "\xA0|\xFF"},  // the ends of Latin-1
+      {"5 €", "5 ?"},
+      {"日本", "??"},
+      {"\xFF|\xC3|\xE2\x82", "?|?|??"},  // no UTF-8: one "?" for each byte
+      {"\xC0\xAF", "??"},                // an overlong form
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToLatin1(c.utf8), c.latin1) << c.utf8;
+}
+
+TEST(WriteWholeFile, ReplacesTheOldFileAndLeavesNothingBehind) {
+  TestFolder folder;
+  const std::string path = folder / "prog.asc";
+  WriteBytes(path, "a much longer old listing\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(WriteWholeFile(path, "new\r\n"));
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
+  EXPECT_EQ(folder.Names(), "prog.asc");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(WriteWholeFile, FailsWithoutTouchingWhatIsThere) {
+  TestFolder folder;
+  fs::create_directory(folder / "prog.asc");
+  EXPECT_FALSE(WriteWholeFile(folder / "prog.asc", "x"));
+  EXPECT_TRUE(fs::is_directory(folder / "prog.asc"));
+  EXPECT_FALSE(WriteWholeFile(folder / "missing/prog.asc", "x"));
+  EXPECT_EQ(folder.Names(), "prog.asc");
+}
+
+// A disk that fills up while the file is written: the old file stays whole.
+TEST(WriteWholeFile, AFullDiskLeavesTheOldFileWhole) {
+  TestFolder folder;
+  const std::string path = folder / "prog.asc";
+  WriteBytes(path, "old\r\n");
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteWholeFile(path, std::string(100000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadBytes(path), "old\r\n");
+  EXPECT_EQ(folder.Names(), "prog.asc");
+}
+
+TEST(WriteWholeFile, AFileThatCannotBeWrittenIsNotReplaced) {
+  TestFolder folder;
+  const std::string path = folder / "prog.asc";
+  WriteBytes(path, "old\r\n");
+  fs::permissions(path, fs::perms::owner_read);
+  if (std::FILE* probe = std::fopen(path.c_str(), "ab")) {
+    std::fclose(probe);
+    GTEST_SKIP() << "file permissions do not bind this user (superuser)";
+  }
+  EXPECT_FALSE(WriteWholeFile(path, "new\r\n"));
+  EXPECT_EQ(ReadBytes(path), "old\r\n");
+}
+
+}  // namespace
+}  // namespace output

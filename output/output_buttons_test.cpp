@@ -1,0 +1,35 @@
+// The clipboard copy of both listings.
+#include <gtest/gtest.h>
+
+#include "core/test_editor.h"
+
+namespace core {
+namespace {
+
+TEST(ClipboardCopy, MainListingCrLfSubroutines) {
+  const struct {
+    const char* main;
+    const char* subroutines;
+    const char* copied;
+  } cases[] = {
+      {"\r\n10 PLOT 1,2", "\r\n9000 RETURN", "\r\n10 PLOT 1,2\r\n\r\n9000 RETURN"},
+      {"\r\n10 PLOT 1,2", "", "\r\n10 PLOT 1,2\r\n"},
+      {"", "", "\r\n"},
+  };
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.platform.SetClipboardPicture(ui::SolidImage(2, 2, {1, 2, 3}));
+    t.Box("Text3").SetText(c.main);
+    t.Box("Text4").SetText(c.subroutines);
+    t.window.Click("Command35");
+    EXPECT_EQ(t.platform.ClipboardText(), c.copied);
+    EXPECT_FALSE(t.platform.ClipboardPicture().has_value());
+    EXPECT_EQ(t.Box("Text3").Caret(), 0u);
+    EXPECT_EQ(t.Box("Text3").SelectionLength(), t.Box("Text3").Length());
+    EXPECT_EQ(t.Box("Text3").Text(), c.main);
+    EXPECT_TRUE(t.platform.Messages().empty());
+  }
+}
+
+}  // namespace
+}  // namespace core

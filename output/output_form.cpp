@@ -1,0 +1,96 @@
+#include "output/output_form.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/tramolux.h"
+
+namespace output {
+
+namespace {
+
+using core::Tramolux;
+using ui::ControlSpec;
+using ui::Kind;
+
+ControlSpec& Declared(std::vector<ControlSpec>& c, const std::string& name) {
+  for (ControlSpec& spec : c) {
+    if (spec.name == name) return spec;
+  }
+  throw std::logic_error("the settings box " + name + " is not declared");
+}
+
+ControlSpec PictureButton(std::string name, std::string picture, std::string tooltip,
+                          std::string container, void (Tramolux::*handler)(), Tramolux& w) {
+  return {.kind = Kind::CommandButton,
+          .name = std::move(name),
+          .tooltip = std::move(tooltip),
+          .container = std::move(container),
+          .picture = std::move(picture),
+          .on = {.click = [&w, handler] { (w.*handler)(); }}};
+}
+
+// The six step buttons carry their box's tooltip; the subroutine ones with
+// one blank more, before it on the up button and after it on the down one.
+void AddStepButtons(std::vector<ControlSpec>& c, Tramolux& w) {
+  const std::string start = Declared(c, "Text1").tooltip;
+  const std::string increment = Declared(c, "Text2").tooltip;
+  const std::string subroutine = Declared(c, "Text5").tooltip;
+  Declared(c, "Text1").on.lost_focus = [&w] { w.Text1_LostFocus(); };
+  Declared(c, "Text2").on.lost_focus = [&w] { w.Text2_LostFocus(); };
+  c.push_back(PictureButton("Command31", "down", start, "Frame2", &Tramolux::Command31_Click, w));
+  c.push_back(PictureButton("Command33", "up", start, "Frame2", &Tramolux::Command33_Click, w));
+  c.push_back(
+      PictureButton("Command32", "down", increment, "Frame2", &Tramolux::Command32_Click, w));
+  c.push_back(PictureButton("Command34", "up", increment, "Frame2", &Tramolux::Command34_Click, w));
+  c.push_back(PictureButton("Command39", "down", subroutine + " ", "Frame2",
+                            &Tramolux::Command39_Click, w));
+  c.push_back(
+      PictureButton("Command38", "up", " " + subroutine, "Frame2", &Tramolux::Command38_Click, w));
+}
+
+void AddFontSizes(std::vector<ControlSpec>& c, Tramolux& w) {
+  c.push_back(
+      {.kind = Kind::Frame, .name = "Frame3", .caption = "Tamaño letra", .container = "Frame2"});
+  struct Size {
+    const char* name;
+    const char* caption;
+    void (Tramolux::*handler)();
+  };
+  const Size sizes[] = {{"Option13", "7", &Tramolux::Option13_Click},
+                        {"Option6", "8", &Tramolux::Option6_Click},
+                        {"Option7", "10", &Tramolux::Option7_Click},
+                        {"Option8", "12", &Tramolux::Option8_Click},
+                        {"Option9", "14", &Tramolux::Option9_Click}};
+  for (const Size& size : sizes) {
+    auto handler = size.handler;
+    c.push_back({.kind = Kind::OptionButton,
+                 .name = size.name,
+                 .caption = size.caption,
+                 .container = "Frame3",
+                 .value = std::string(size.name) == "Option6" ? 1 : 0,
+                 .on = {.click = [&w, handler] { (w.*handler)(); }}});
+  }
+}
+
+}  // namespace
+
+void AddSettingsAndOutput(std::vector<ControlSpec>& c, Tramolux& w) {
+  AddStepButtons(c, w);
+  c.push_back(PictureButton("Command15", "clear-code", " Borra todo el código generado ", "Frame2",
+                            &Tramolux::Command15_Click, w));
+  AddFontSizes(c, w);
+  c.push_back(PictureButton(
+      "Command30", "reset",
+      " RESETea y reinicializa todos los parámetros del programa ¡¡ Eliminando código!!! ", "",
+      &Tramolux::Command30_Click, w));
+  c.push_back(PictureButton("Command27", "save",
+                            " Guarda el código generado a un archivo de texto ASCII ... ", "",
+                            &Tramolux::Command27_Click, w));
+  c.push_back(PictureButton(
+      "Command35", "copy",
+      " Copia todo el código generado (incluido SUBrutinas) al portapapeles del sistema ", "",
+      &Tramolux::Command35_Click, w));
+}
+
+}  // namespace output

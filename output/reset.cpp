@@ -1,0 +1,55 @@
+// Clearing the code, and the reset of the whole editor.
+#include "colours/palette.h"
+#include "core/number_format.h"
+#include "core/tramolux.h"
+
+namespace core {
+
+namespace {
+const char* const kResetPrompt =
+    "¡Atención! Se va a proceder a eliminar todos los datos de PLUMIO y perderá el código que no "
+    "ha guardado.";
+const char* const kResetTitle = "Plumio - RESETeo de parámetros!";
+}  // namespace
+
+// Empties both listings and forgets every line a generator left open, so the
+// next stroke starts a new line (and the airbrush writes its subroutine
+// again). The counters stay as they are.
+void Tramolux::ClearListings() {
+  Text3.SetText("");
+  Text4.SetText("");
+  ChainState = 0;
+  LineModeSegments = 0;
+  SprayRoutineWritten = false;
+  // LISTING-MEND: the listing builder is getting a memory of the number of
+  // the last line started (so that no number is used twice); once it is in,
+  // that memory is forgotten here, for clear code and reset alike.
+}
+
+void Tramolux::Command15_Click() {
+  ClearListings();
+}
+
+void Tramolux::Command30_Click() {
+  DialogResult =
+      platform_.MessageBox(kResetPrompt, kResetTitle, ui::Buttons::OkCancel, ui::Icon::None);
+  if (DialogResult != ui::kOk) return;
+  screen_.ClearTemplate();
+  ClearListings();
+  LineNumber = TextValue(Text1.Text());
+  SubLineNumber = TextValue(Text5.Text());
+  PaperPalette = 7;
+  PaperColour = 7;
+  BorderPalette = 1;
+  BorderColour = 1;
+  InkPalette = 0;
+  InkColour = 0;
+  PaperBright = 1;
+  InkBright = 1;
+  screen_.SetPenWidth(1);
+  screen_.SetDrawingColour(colours::DisplayPalette(InkPalette));
+  screen_.SetBackground(colours::DisplayPalette(PaperPalette));
+  ApplyAttributes();
+}
+
+}  // namespace core

@@ -1,0 +1,122 @@
+// Clearing the code and the reset of the editor.
+#include <gtest/gtest.h>
+
+#include "colours/palette.h"
+#include "core/test_editor.h"
+
+namespace core {
+namespace {
+
+constexpr ui::Rgb kLightGrey{192, 192, 192};  // PAPER 7 without BRIGHT
+
+// An editor in the middle of its work: listings, open lines, moved counters,
+// other colours, a template and a stroke on the screen.
+void MakeBusy(TestEditor& t) {
+  t.Box("Text3").SetText("\r\n10 PLOT 1,1\r\n20 PLOT 2,2: DRAW 1,1");
+  t.Box("Text4").SetText("\r\n9000 REM spray");
+  t.editor.ChainState = 3;
+  t.editor.LineModeSegments = 4;
+  t.editor.SprayRoutineWritten = true;
+  t.editor.LineNumber = 60;
+  t.editor.SubLineNumber = 9020;
+  t.editor.PaperPalette = t.editor.PaperColour = 2;
+  t.editor.BorderPalette = t.editor.BorderColour = 4;
+  t.editor.InkPalette = t.editor.InkColour = 6;
+  t.Screen().SetTemplate(ui::SolidImage(20, 20, {255, 0, 0}));
+  t.Screen().SetPixel(100, 100, {0, 0, 0});
+  t.Screen().SetPenWidth(3);
+}
+
+TEST(ClearCode, EmptiesBothListingsAndKeepsTheNumbering) {
+  TestEditor t;
+  MakeBusy(t);
+  t.window.Click("Command15");
+  EXPECT_EQ(t.Box("Text3").Text(), "");
+  EXPECT_EQ(t.Box("Text4").Text(), "");
+  EXPECT_EQ(t.editor.ChainState, 0);
+  EXPECT_EQ(t.editor.LineModeSegments, 0);
+  EXPECT_FALSE(t.editor.SprayRoutineWritten);
+  EXPECT_EQ(t.editor.LineNumber, 60);
+  EXPECT_EQ(t.editor.SubLineNumber, 9020);
+  EXPECT_EQ(t.editor.PaperPalette, 2);
+  EXPECT_EQ(t.Screen().Pixel(100, 100), (ui::Rgb{0, 0, 0}));
+  EXPECT_TRUE(t.Screen().Template().has_value());
+  EXPECT_TRUE(t.platform.Messages().empty());
+}
+
+TEST(Reset, AsksFirstAndCancelChangesNothing) {
+  TestEditor t;
+  MakeBusy(t);
+  t.platform.QueueAnswer(ui::kCancel);
+  t.window.Click("Command30");
+  ASSERT_EQ(t.platform.Messages().size(), 1u);
+  const ui::headless::ShownMessage& asked = t.platform.Messages()[0];
+  EXPECT_EQ(asked.title, "Plumio - RESETeo de parámetros!");
+  EXPECT_EQ(asked.text,
+            "¡Atención! Se va a proceder a eliminar todos los datos de PLUMIO y perderá el código "
+            "que no ha guardado.");
+  EXPECT_EQ(asked.buttons, ui::Buttons::OkCancel);
+  EXPECT_EQ(asked.icon, ui::Icon::None);
+  EXPECT_EQ(t.editor.DialogResult, ui::kCancel);
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n10 PLOT 1,1\r\n20 PLOT 2,2: DRAW 1,1");
+  EXPECT_EQ(t.Box("Text4").Text(), "\r\n9000 REM spray");
+  EXPECT_EQ(t.editor.LineNumber, 60);
+  EXPECT_EQ(t.editor.ChainState, 3);
+  EXPECT_EQ(t.editor.PaperPalette, 2);
+  EXPECT_EQ(t.Screen().Pixel(100, 100), (ui::Rgb{0, 0, 0}));
+  EXPECT_TRUE(t.Screen().Template().has_value());
+}
+
+TEST(Reset, WithGenerationOffStartsAfreshFromTheBoxesCurrentTexts) {
+  TestEditor t;
+  MakeBusy(t);
+  t.Box("Text1").SetText("100");
+  t.Box("Text2").SetText("5");
+  t.Box("Text5").SetText("9500");
+  t.editor.LineIncrement = 7;
+  t.window.Click("Option9");
+  t.window.Click("Command30");  // answered OK
+  EXPECT_EQ(t.editor.DialogResult, ui::kOk);
+  EXPECT_FALSE(t.Screen().Template().has_value());
+  for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kLightGrey);
+  EXPECT_EQ(t.Screen().PenWidth(), 1);
+  EXPECT_EQ(t.Screen().DrawingColour(), colours::ScreenColour(0, 1));
+  EXPECT_EQ(t.Box("Text3").Text(), "");
+  EXPECT_EQ(t.Box("Text4").Text(), "");
+  EXPECT_EQ(t.editor.ChainState, 0);
+  EXPECT_EQ(t.editor.LineModeSegments, 0);
+  EXPECT_FALSE(t.editor.SprayRoutineWritten);
+  EXPECT_EQ(t.editor.LineNumber, 100);
+  EXPECT_EQ(t.editor.SubLineNumber, 9500);
+  const std::pair<std::int16_t, int> colours[] = {
+      {t.editor.PaperPalette, 7}, {t.editor.PaperColour, 7}, {t.editor.BorderPalette, 1},
+      {t.editor.BorderColour, 1}, {t.editor.InkPalette, 0},  {t.editor.InkColour, 0},
+      {t.editor.PaperBright, 0},  {t.editor.InkBright, 1}};
+  for (const auto& [field, value] : colours) EXPECT_EQ(field, value);
+  EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), colours::DisplayPalette(1));
+  EXPECT_EQ(t.Caption("Label16"), " 7");
+  // Left alone: the settings texts, the increment, the font size.
+  EXPECT_EQ(t.Box("Text1").Text(), "100");
+  EXPECT_EQ(t.Box("Text2").Text(), "5");
+  EXPECT_EQ(t.editor.LineIncrement, 7);
+  EXPECT_EQ(t.Box("Text3").FontSize(), 14);
+}
+
+TEST(Reset, WithGenerationOnWritesTheAttributeLineIntoTheEmptyListing) {
+  TestEditor t;
+  MakeBusy(t);
+  t.Box("Text1").SetText("100");
+  t.editor.LineIncrement = 10;
+  t.Check("Check3").SetValue(1);
+  t.Check("Check1").SetValue(1);  // PAPER BRIGHT stays as its box says
+  t.window.Click("Command30");
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n100 BORDER 1:  BRIGHT 1: PAPER 7:  BRIGHT 1: INK 0: CLS");
+  EXPECT_EQ(t.Box("Text4").Text(), "");
+  EXPECT_EQ(t.editor.LineNumber, 110);
+  EXPECT_EQ(t.editor.PaperBright, 1);
+  EXPECT_EQ(t.Screen().Pixel(0, 0), colours::ScreenColour(7, 1));
+  EXPECT_EQ(t.Check("Check3").Value(), 1);
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,120 @@
+// The generator settings: the step buttons beside the three settings boxes,
+// the checks made when a box is left, and the code font size.
+#include "core/number_format.h"
+#include "core/tramolux.h"
+
+namespace core {
+
+namespace {
+
+// One step button: the guard on the box's value, the step, the clamp test on
+// the new value and the text the box takes when the clamp applies.
+struct StepRule {
+  bool (*guard)(double value);
+  double step;
+  bool (*clamp)(double value);
+  const char* clamp_text;
+};
+
+constexpr StepRule kStartDown{[](double v) { return v > 0; }, -10, [](double v) { return v <= 0; },
+                              "10"};
+constexpr StepRule kStartUp{[](double v) { return v < 8990; }, 10,
+                            [](double v) { return v >= 8990; }, "8990"};
+constexpr StepRule kIncrementDown{[](double v) { return v > 0; }, -1,
+                                  [](double v) { return v <= 0; }, "10"};
+constexpr StepRule kIncrementUp{[](double v) { return v < 500; }, 1,
+                                [](double v) { return v >= 500; }, "500"};
+constexpr StepRule kSubroutineDown{[](double v) { return v > 0; }, -100,
+                                   [](double v) { return v <= 0; }, "100"};
+// The guard lets 9900 through; the clamp brings 10000 back to 9900.
+constexpr StepRule kSubroutineUp{[](double v) { return v < 9990; }, 100,
+                                 [](double v) { return v >= 9900; }, "9900"};
+
+// A box that fails the guard keeps its text.
+void Step(ui::TextBox& box, const StepRule& rule) {
+  const double value = TextValue(box.Text());
+  if (!rule.guard(value)) return;
+  box.SetText(FormatNumber(value + rule.step));
+  if (rule.clamp(TextValue(box.Text()))) box.SetText(rule.clamp_text);
+}
+
+// The subroutine start as a marker line in the subroutine listing. The
+// counter itself takes the new start only at the next reset.
+void AppendMarker(ui::TextBox& subroutines, const ui::TextBox& start) {
+  subroutines.Append(FormatPadded(TextValue(start.Text())) + "\r\n");
+}
+
+// A box outside its range when it is left falls back to "10".
+void KeepInRange(ui::TextBox& box, double low, double high) {
+  const double value = TextValue(box.Text());
+  if (value < low || value > high) box.SetText("10");
+}
+
+}  // namespace
+
+void Tramolux::Command31_Click() {
+  Step(Text1, kStartDown);
+  Text1.SetFocus();
+}
+
+void Tramolux::Command33_Click() {
+  Step(Text1, kStartUp);
+  Text1.SetFocus();
+}
+
+void Tramolux::Command32_Click() {
+  Step(Text2, kIncrementDown);
+  LineIncrement = TextValue(Text2.Text());
+  Text2.SetFocus();
+}
+
+void Tramolux::Command34_Click() {
+  Step(Text2, kIncrementUp);
+  LineIncrement = TextValue(Text2.Text());
+  Text2.SetFocus();
+}
+
+void Tramolux::Command39_Click() {
+  Step(Text5, kSubroutineDown);
+  AppendMarker(Text4, Text5);
+  Text5.SetFocus();
+}
+
+void Tramolux::Command38_Click() {
+  Step(Text5, kSubroutineUp);
+  AppendMarker(Text4, Text5);
+  Text5.SetFocus();
+}
+
+void Tramolux::Text1_LostFocus() {
+  KeepInRange(Text1, 1, 9999);
+  LineNumber = TextValue(Text1.Text());
+}
+
+void Tramolux::Text2_LostFocus() {
+  KeepInRange(Text2, 1, 100);
+  LineIncrement = TextValue(Text2.Text());
+}
+
+void Tramolux::SetCodeFontSize(double points) {
+  Text3.SetFontSize(points);
+  Text4.SetFontSize(points);
+}
+
+void Tramolux::Option13_Click() {
+  SetCodeFontSize(7);
+}
+void Tramolux::Option6_Click() {
+  SetCodeFontSize(8);
+}
+void Tramolux::Option7_Click() {
+  SetCodeFontSize(10);
+}
+void Tramolux::Option8_Click() {
+  SetCodeFontSize(12);
+}
+void Tramolux::Option9_Click() {
+  SetCodeFontSize(14);
+}
+
+}  // namespace core
