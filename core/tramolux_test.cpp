@@ -88,7 +88,7 @@ TEST(ApplyAttributes, AttributeLineFollowsBothBrightBoxes) {
     t.Check("Check3").SetValue(1);
     t.Check("Check1").SetValue(c.paper_bright);
     t.Check("Check2").SetValue(c.ink_bright);
-    t.Box("Text1").SetFocus();
+    t.Box("Text5").SetFocus();  // a box without a lost-focus check of its own
     t.editor.ApplyAttributes();
     EXPECT_EQ(t.Box("Text3").Text(), c.line);
     EXPECT_EQ(t.editor.LineNumber, 12);

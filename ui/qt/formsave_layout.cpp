@@ -20,6 +20,7 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kSpacing = 8;
 constexpr QSize kListSize(260, 200);
+constexpr double kFontPoints = 9;  // as the main window's
 
 void AddTo(QBoxLayout* layout, QWidget* widget, int stretch = 0, Qt::Alignment alignment = {}) {
   if (widget != nullptr) layout->addWidget(widget, stretch, alignment);
@@ -94,6 +95,10 @@ QLayout* ButtonRow(LayoutKit& kit) {
 }  // namespace
 
 void LayOutFormsave(LayoutKit& kit, QWidget& content) {
+  QWidget* form = content.window();
+  QFont font = form->font();
+  font.setPointSizeF(kFontPoints);
+  form->setFont(font);
   auto* window = new QVBoxLayout(&content);
   window->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   window->setSpacing(kSpacing);
