@@ -41,10 +41,12 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// A new file of its own next to `path` ("x" mode: never one that exists).
+// A new file of its own in the folder of `path` ("x" mode: never one that
+// exists). A short name of its own, so that a long file name still fits.
 File CreateTemporary(const std::string& path, std::string& temporary) {
+  const fs::path folder = fs::path(path).parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = path + ".tmp" + std::to_string(attempt);
+    temporary = (folder / (".plumio-save-" + std::to_string(attempt) + ".tmp")).string();
     if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return File(file);
   }
   return nullptr;

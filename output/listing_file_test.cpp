@@ -74,6 +74,13 @@ TEST(WriteWholeFile, ReplacesTheOldFileAndLeavesNothingBehind) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(WriteWholeFile, TakesNamesAsLongAsTheFolderAllows) {
+  TestFolder folder;
+  const std::string longest = std::string(251, 'n') + ".asc";  // 255 bytes
+  ASSERT_TRUE(WriteWholeFile(folder / longest, "x"));
+  EXPECT_EQ(folder.Names(), longest);
+}
+
 TEST(WriteWholeFile, FailsWithoutTouchingWhatIsThere) {
   TestFolder folder;
   fs::create_directory(folder / "prog.asc");
