@@ -1,16 +1,18 @@
-// Deployment settings: the web addresses the editor links to. The values
-// are placeholders until the project publishes its pages.
+// Deployment settings: the web addresses the editor links to. They are set
+// at build time in one place, the cache variables PLUMIO_*_ADDRESS of
+// help/CMakeLists.txt (see the README); the defaults there are placeholders
+// until the project publishes its pages.
 #pragma once
 
 namespace core::settings {
 
 // The editor's own page: news and new versions.
-inline constexpr const char* kWebPageAddress = "https://plumio.brezomar.example/";
+inline constexpr const char* kWebPageAddress = PLUMIO_WEB_PAGE_ADDRESS;
 // The page of the Brezomar project the editor belongs to.
-inline constexpr const char* kUmbrellaPageAddress = "https://brezomar.example/";
+inline constexpr const char* kUmbrellaPageAddress = PLUMIO_UMBRELLA_PAGE_ADDRESS;
 // The page of the companion tool for UDG libraries.
-inline constexpr const char* kUdgToolPageAddress = "https://tarvex.brezomar.example/";
+inline constexpr const char* kUdgToolPageAddress = PLUMIO_UDG_TOOL_PAGE_ADDRESS;
 // The download of the BASin development environment.
-inline constexpr const char* kBasinDownloadAddress = "https://brezomar.example/descargas/basin/";
+inline constexpr const char* kBasinDownloadAddress = PLUMIO_BASIN_DOWNLOAD_ADDRESS;
 
 }  // namespace core::settings

@@ -13,9 +13,17 @@
 #include "ui/platform.h"
 #include "ui/screen.h"
 
+// The secondary windows, made at their first showing.
 namespace output {
 class Formsave;
 }  // namespace output
+namespace templates {
+class Formopen;
+class Form1;
+}  // namespace templates
+namespace help {
+class Form2;
+}  // namespace help
 
 namespace core {
 
@@ -147,8 +155,19 @@ class Tramolux : public TramoluxFields {
   output::Formsave* SaveDialog() { return formsave_.get(); }
 
   // Templates (templates/).
+  void Command28_Click();
+  void Command16_Click();
+  void Command29_Click();
+  // The template picker once it was made, else nullptr.
+  templates::Formopen* TemplatePicker() { return formopen_.get(); }
 
   // Help and links (help/).
+  void Command36_Click();
+  void Label32_Click();
+  void Image15_Click();
+  void Image2_Click();
+  void Image4_Click();
+  void Image8_Click();
 
  private:
   ui::WindowSpec Declaration();
@@ -237,9 +256,14 @@ class Tramolux : public TramoluxFields {
   void SetCodeFontSize(double points);          // both code boxes
   std::shared_ptr<output::Formsave> formsave_;  // made at its first showing
 
-  // Controls of the templates (templates/).
+  // Controls of the templates (templates/). The picker and the zoom window
+  // are made at their first showing (shared_ptr: deleted where they are made).
+  std::shared_ptr<templates::Formopen> formopen_;
+  std::shared_ptr<templates::Form1> form1_;
 
-  // Controls of the help and the links (help/).
+  // Controls of the help and the links (help/). The help window is made at
+  // its first showing.
+  std::shared_ptr<help::Form2> form2_;
 };
 
 }  // namespace core

@@ -7,7 +7,9 @@
 #include "colours/palette.h"
 #include "core/mode_help.h"
 #include "core/tramolux.h"
+#include "help/help_links.h"
 #include "output/output_form.h"
+#include "templates/template_buttons.h"
 #include "udg/udg_form.h"
 
 namespace core {
@@ -180,10 +182,8 @@ void AddSettings(std::vector<ControlSpec>& c) {
 }
 
 void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back(LabelSpec("Label32",
-                        "¡¡ Descubre el renacimiento del ordenador milagroso desde el proyecto "
-                        "Brezomar y adéntrate en el apasionante universo del desarrollo homebrew "
-                        "para la computadora del futuro ZX-SPECTRUM !! ..."));
+  c.push_back(LabelSpec("Label32", help::kBannerCaption));
+  c.back().on.click = [&w] { w.Label32_Click(); };
   c.push_back({.kind = Kind::Timer, .name = "Timer2", .interval_ms = 500, .on = {.timer = [&w] {
                                                                             w.Timer2_Timer();
                                                                           }}});
@@ -214,8 +214,10 @@ ui::WindowSpec Tramolux::Declaration() {
   output::AddSettingsAndOutput(c, *this);
 
   // Templates (templates/).
+  templates::AddTemplateButtons(c, *this);
 
   // Help and links (help/).
+  help::AddHelpAndLinks(c, *this);
 
   spec.unload = [this] { Form_Unload(); };
   return spec;

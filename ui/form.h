@@ -64,6 +64,7 @@ struct ControlSpec {
   bool multi_line = false;           // text box: several lines with a vertical scroll bar
   bool centred = false;              // text box or label: centred text
   int max_length = 0;                // text box: longest text accepted, 0 = no limit
+  bool locked = false;               // text box: the user reads and copies, the logic writes
   std::vector<std::string> items{};  // list box and drop-down list
   int minimum = 0;
   int maximum = 0;
@@ -84,6 +85,7 @@ struct WindowSpec {
   std::string caption{};
   std::vector<ControlSpec> controls{};
   std::function<void()> unload{};  // the window is closed (close box or Close())
+  std::function<void()> resize{};  // the user changed the window's size
 };
 
 }  // namespace ui

@@ -41,6 +41,9 @@ class Window {
   virtual int Width() const = 0;
   virtual int Height() const = 0;
   virtual void Resize(int width, int height) = 0;
+  // Size of the inside, without title bar and frame: where the controls are.
+  virtual int InnerWidth() const = 0;
+  virtual int InnerHeight() const = 0;
 
   // The control of this name; nullptr when there is none.
   virtual Control* Find(const std::string& name) = 0;

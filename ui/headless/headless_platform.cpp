@@ -620,6 +620,9 @@ void HeadlessWindow::DblClick(const std::string& name) {
 void HeadlessWindow::Type(const std::string& name, const std::string& text) {
   HeadlessControl& control = Target(name, "type into");
   if (control.GetKind() != Kind::TextBox) WrongKind(*this, name, "type into");
+  if (control.Spec().locked) {
+    throw std::runtime_error("cannot type into " + Where(*this, name) + ": it is locked");
+  }
   auto& box = static_cast<HeadlessTextBox&>(control);
   platform_.MoveFocus(&box);
   box.SetText(box.Typed(text));
@@ -714,6 +717,13 @@ void HeadlessWindow::MouseUp(double x, double y, int button, int shift) {
   HeadlessControl& screen = ScreenTarget("release on");
   held_buttons_ &= ~button;
   Run(screen.Spec().on.mouse_up, MouseEvent{button, shift, x, y});
+}
+
+void HeadlessWindow::UserResize(int width, int height) {
+  CheckTakesInput();
+  platform_.default_answers_in_a_row_ = 0;
+  Resize(width, height);
+  Run(spec_.resize);
 }
 
 void HeadlessWindow::UserClose() {

@@ -339,6 +339,9 @@ class HeadlessWindow final : public ui::Window {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   void Resize(int width, int height) override;
+  // Headless windows have no frame: the inside is the whole window.
+  int InnerWidth() const override { return width_; }
+  int InnerHeight() const override { return height_; }
   ui::Control* Find(const std::string& name) override;
 
   HeadlessPlatform& Platform() const { return platform_; }
@@ -361,10 +364,11 @@ class HeadlessWindow final : public ui::Window {
   // A double click: the focus as for a click, then only the dbl_click
   // handler (a test that wants the click too calls Click first).
   void DblClick(const std::string& name);
-  // Typing into a text box: it takes the focus, its text becomes `text` cut
-  // at MaxLength() characters with the caret after it, the change handler
-  // runs (once, also when the text did not change), then the box loses the
-  // focus to nobody (its lost-focus handler runs).
+  // Typing into a text box (refused when it is locked): it takes the focus,
+  // its text becomes `text` cut at MaxLength() characters with the caret
+  // after it, the change handler runs (once, also when the text did not
+  // change), then the box loses the focus to nobody (its lost-focus handler
+  // runs).
   void Type(const std::string& name, const std::string& text);
   // Picking an entry. A list box or drop-down list: the item of this exact
   // text is selected and the click handler runs. A file list: the listed
@@ -391,6 +395,8 @@ class HeadlessWindow final : public ui::Window {
   int HeldButtons() const { return held_buttons_; }
   // The user closes the window with its close box: as Close().
   void UserClose();
+  // The user drags the window's frame to this size; the resize handler runs.
+  void UserResize(int width, int height);
 
  private:
   friend class HeadlessPlatform;

@@ -11,6 +11,7 @@ QtLineTextBox::QtLineTextBox(const ControlSpec& spec, QWidget* parent, FocusTrac
       max_length_(spec.max_length) {
   if (max_length_ > 0) edit_->setMaxLength(max_length_);
   if (spec.centred) edit_->setAlignment(Qt::AlignCenter);
+  edit_->setReadOnly(spec.locked);
   edit_->setText(ToQString(spec.caption));
   // textEdited comes from the user only; setText does not send it.
   QObject::connect(edit_, &QLineEdit::textEdited, [this] { Run(on_.change); });

@@ -56,6 +56,7 @@ QtMultiLineTextBox::QtMultiLineTextBox(const ControlSpec& spec, QWidget* parent,
       max_length_(spec.max_length) {
   edit_->setTabChangesFocus(true);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit_->setReadOnly(spec.locked);
   SetText(spec.caption);
   QObject::connect(edit_->document(), &QTextDocument::contentsChange,
                    [this](int, int removed, int added) {

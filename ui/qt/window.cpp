@@ -1,6 +1,7 @@
 #include "ui/qt/window.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <stdexcept>
 
 #include "ui/qt/control_factory.h"
@@ -14,15 +15,22 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   if (on_close_box) on_close_box();
 }
 
+void FormWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (on_resized && event->size() != event->oldSize()) on_resized(event->size());
+}
+
 QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
     : name_(spec.name),
       unload_(spec.unload),
+      resized_(spec.resize),
       specs_(spec.controls),
       focus_(focus),
       widget_(std::make_unique<FormWidget>()) {
   widget_->setObjectName(ToQString(spec.name));
   widget_->setWindowTitle(ToQString(spec.caption));
   widget_->on_close_box = [this] { Closed(); };
+  widget_->on_resized = [this](QSize size) { Resized(size); };
   const auto group_of = [this](const std::string& container) -> QButtonGroup& {
     return GroupOf(container);
   };
@@ -41,6 +49,7 @@ QtWindow::~QtWindow() {
   // Nothing the widgets do while they are taken down reaches the logic.
   for (ControlCore* control : order_) control->Silence();
   widget_->on_close_box = nullptr;
+  widget_->on_resized = nullptr;
   widget_.reset();
 }
 
@@ -99,7 +108,27 @@ int QtWindow::Height() const {
 
 void QtWindow::Resize(int width, int height) {
   const QSize frame = widget_->frameGeometry().size() - widget_->geometry().size();
-  widget_->resize(width - frame.width(), height - frame.height());
+  const QSize inside(width - frame.width(), height - frame.height());
+  // The size the logic asks for is no resize by the user; it may arrive later.
+  asked_size_ = inside == widget_->size() ? QSize() : inside;
+  widget_->resize(inside);
+}
+
+int QtWindow::InnerWidth() const {
+  return widget_->width();
+}
+
+int QtWindow::InnerHeight() const {
+  return widget_->height();
+}
+
+void QtWindow::Resized(QSize size) {
+  if (size == asked_size_) {
+    asked_size_ = QSize();
+    return;
+  }
+  // Only a shown window is resized by its user (showing one lays it out).
+  if (resized_ && widget_->isVisible()) resized_();
 }
 
 Control* QtWindow::Find(const std::string& name) {

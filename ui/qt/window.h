@@ -20,9 +20,11 @@ namespace ui::qt {
 class FormWidget : public QWidget {
  public:
   std::function<void()> on_close_box;
+  std::function<void(QSize)> on_resized;  // the inside took this size
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 class QtWindow : public Window {
@@ -44,6 +46,8 @@ class QtWindow : public Window {
   int Width() const override;
   int Height() const override;
   void Resize(int width, int height) override;
+  int InnerWidth() const override;
+  int InnerHeight() const override;
   Control* Find(const std::string& name) override;
 
   QWidget& Widget() { return *widget_; }
@@ -56,11 +60,14 @@ class QtWindow : public Window {
 
  private:
   void Closed();
+  void Resized(QSize size);
   QButtonGroup& GroupOf(const std::string& container);
 
   std::string name_;
   std::function<void()> unload_;
   std::function<void()> closed_hook_;
+  std::function<void()> resized_;
+  QSize asked_size_;  // the inside size Resize asked for, until it arrives
   bool closing_ = false;
   std::vector<ControlSpec> specs_;
   FocusTracker& focus_;

@@ -1,0 +1,115 @@
+// The template picker's handlers.
+#include "templates/formopen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "templates/picker_paths.h"
+
+namespace templates {
+
+namespace {
+
+const char* const kDriveWarningTitle = "Adevertencia! - Quimbal Suite PRO";
+
+// The part of a picture that the screen shows: from the top-left corner, at
+// most the screen's size.
+ui::Image CutToScreen(const ui::Image& picture) {
+  const int width = std::min(picture.width, ui::Screen::kWidth);
+  const int height = std::min(picture.height, ui::Screen::kHeight);
+  ui::Image cut{width, height, {}};
+  cut.pixels.reserve(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) cut.pixels.push_back(picture.At(x, y));
+  }
+  return cut;
+}
+
+}  // namespace
+
+Formopen::Formopen(ui::Platform& platform, ui::Screen& screen)
+    : platform_(platform), screen_(screen), window_(platform.CreateWindow(Declaration())) {}
+
+void Formopen::ShowModal() {
+  if (!loaded_) Form_Load();
+  window_.Show(true);
+}
+
+void Formopen::Form_Load() {
+  loaded_ = true;
+  Timer1.SetEnabled(true);
+  if (!DriveCheck(Drive1.Drive())) return;
+  File1.Refresh();
+  File1.SetPattern(kPicturePattern);
+}
+
+void Formopen::Form_Unload() {
+  TemplatePath.clear();
+  loaded_ = false;
+  Timer1.SetEnabled(false);
+}
+
+bool Formopen::DriveCheck(const std::string& drive) {
+  while (!DriveReadable(drive)) {
+    const ui::Answer answer = platform_.MessageBox(
+        "No es posible leer en la Unidad " + DriveCaption(drive) +
+            "\r\rAsegúrese que la Unidad esté cerrada",
+        kDriveWarningTitle, ui::Buttons::RetryCancel, ui::Icon::Exclamation);
+    if (answer == ui::kRetry) continue;
+    // The lists move together, so that they never show different drives.
+    Drive1.SetDrive(kFallbackDrive);
+    Dir1.SetPath(FallbackFolder());
+    File1.SetPath(Dir1.Path());
+    return false;
+  }
+  return true;
+}
+
+void Formopen::Drive1_Change() {
+  if (!DriveCheck(Drive1.Drive())) return;
+  Dir1.SetPath(Drive1.Drive());
+  File1.SetPath(Dir1.Path());
+}
+
+void Formopen::Dir1_Change() {
+  File1.SetPath(Dir1.Path());
+}
+
+void Formopen::UpdateTemplatePath() {
+  TemplatePath = JoinPath(Dir1.Path(), File1.SelectedName());
+}
+
+void Formopen::Timer1_Timer() {
+  if (loaded_) UpdateTemplatePath();
+}
+
+void Formopen::File1_Click() {
+  UpdateTemplatePath();
+  if (File1.SelectedName().empty()) return;
+  // A file that is no readable picture leaves both previews as they were.
+  std::optional<ui::Image> picture = platform_.LoadPicture(TemplatePath);
+  if (!picture) return;
+  Picture1.SetPicture(CutToScreen(*picture));
+  Image2.SetPicture(std::move(picture));
+}
+
+void Formopen::File1_DblClick() {
+  Command1_Click();
+}
+
+void Formopen::Command1_Click() {
+  UpdateTemplatePath();
+  if (!File1.SelectedName().empty()) {
+    if (std::optional<ui::Image> picture = platform_.LoadPicture(TemplatePath)) {
+      screen_.SetTemplate(std::move(*picture));
+    }
+  }
+  // Hidden, not closed: the lists stay where they are for the next time.
+  window_.Hide();
+}
+
+void Formopen::Command2_Click() {
+  window_.Close();
+}
+
+}  // namespace templates

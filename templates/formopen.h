@@ -1,0 +1,63 @@
+// The template picker: drive, folder and file lists, two previews of the
+// chosen picture, and "&Abrir", which puts it behind the drawing on the main
+// window's screen.
+#pragma once
+
+#include <string>
+
+#include "ui/platform.h"
+#include "ui/screen.h"
+
+namespace templates {
+
+// The pictures the file list shows, whatever the letter case of their names.
+inline constexpr const char* kPicturePattern = "*.jpg;*.jpeg;*.gif;*.bmp;*.png";
+
+class Formopen {
+ public:
+  // The window is built at once but neither loaded nor shown; `screen` is
+  // the main window's, where a chosen picture goes.
+  Formopen(ui::Platform& platform, ui::Screen& screen);
+  Formopen(const Formopen&) = delete;
+  Formopen& operator=(const Formopen&) = delete;
+
+  ui::Window& Window() { return window_; }
+
+  // Shows the picker modally, loading it first when it is not loaded (its
+  // first showing, and the first after it was closed).
+  void ShowModal();
+
+  // The picture that "&Abrir" would load: the folder, a separator and the
+  // selected file's name; empty while the picker is not loaded.
+  std::string TemplatePath;
+
+  void Form_Load();
+  void Form_Unload();
+  void Drive1_Change();
+  void Dir1_Change();
+  void Timer1_Timer();
+  void File1_Click();
+  void File1_DblClick();
+  void Command1_Click();
+  void Command2_Click();
+
+ private:
+  ui::WindowSpec Declaration();
+  void UpdateTemplatePath();
+  // Asks Retry/Cancel while `drive` cannot be read; false after Cancel, which
+  // moves the lists to the fallback drive.
+  bool DriveCheck(const std::string& drive);
+
+  ui::Platform& platform_;
+  ui::Screen& screen_;
+  bool loaded_ = false;
+  ui::Window& window_;
+  ui::DriveList& Drive1 = window_.Get<ui::DriveList>("Drive1");
+  ui::DirList& Dir1 = window_.Get<ui::DirList>("Dir1");
+  ui::FileList& File1 = window_.Get<ui::FileList>("File1");
+  ui::PictureControl& Picture1 = window_.Get<ui::PictureControl>("Picture1");
+  ui::PictureControl& Image2 = window_.Get<ui::PictureControl>("Image2");
+  ui::Timer& Timer1 = window_.Get<ui::Timer>("Timer1");
+};
+
+}  // namespace templates

@@ -1,0 +1,51 @@
+// The main window's template buttons: their declaration and handlers.
+#include "templates/template_buttons.h"
+
+#include <memory>
+
+#include "core/tramolux.h"
+#include "templates/form1.h"
+#include "templates/formopen.h"
+
+namespace templates {
+
+void AddTemplateButtons(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
+  using ui::Kind;
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "Command28",
+               .tooltip = " Carga una imagen para usar como plantilla de dibujo y calcar figuras ... ",
+               .on = {.click = [&w] { w.Command28_Click(); }}});
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "Command16",
+               .tooltip = " Hace Zoom de la plantilla cargada ... ",
+               .on = {.click = [&w] { w.Command16_Click(); }}});
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "Command29",
+               .tooltip =
+                   " Borra la pantalla y la plantilla cargada pero no el código ya generado ...",
+               .on = {.click = [&w] { w.Command29_Click(); }}});
+}
+
+}  // namespace templates
+
+namespace core {
+
+void Tramolux::Command28_Click() {
+  if (!formopen_) formopen_ = std::make_shared<templates::Formopen>(platform_, screen_);
+  formopen_->ShowModal();
+}
+
+void Tramolux::Command16_Click() {
+  if (!form1_) {
+    form1_ = std::make_shared<templates::Form1>(platform_, static_cast<int>(program_.ScreenWidth),
+                                                program_.ScreenHeight);
+  }
+  form1_->Zoom(screen_.Template());
+}
+
+void Tramolux::Command29_Click() {
+  LineModeSegments = 0;
+  screen_.ClearTemplate();  // repaints the screen, without the strokes
+}
+
+}  // namespace core

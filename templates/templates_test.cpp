@@ -1,0 +1,316 @@
+// Tracing templates on the headless editor: the picker and its previews,
+// loading a template onto the screen, removing it, and the zoom window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "core/test_editor.h"
+#include "templates/formopen.h"
+#include "templates/picker_paths.h"
+
+namespace templates {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr ui::Rgb kRed{200, 0, 0};
+constexpr ui::Rgb kGreen{0, 180, 0};
+constexpr ui::Rgb kInkBlack{0, 0, 0};
+
+// A picture with a colour of its own at every corner, to see cuts and offsets.
+ui::Image Marked(int width, int height, ui::Rgb colour) {
+  ui::Image picture = ui::SolidImage(width, height, colour);
+  picture.pixels.back() = ui::Rgb{1, 2, 3};  // bottom-right corner
+  return picture;
+}
+
+// A folder of picture files (their content comes from the test's loader)
+// and one of other files.
+class Templates : public ::testing::Test {
+ protected:
+  Templates()
+      : folder(fs::temp_directory_path() /
+               (std::string("plumio-templates-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::create_directories(folder);
+    for (const char* name : {"exact.png", "large.bmp", "small.gif", "BROKEN.JPG", "notes.txt"}) {
+      std::ofstream(folder / name) << "x";
+    }
+    pictures[Path("exact.png")] = Marked(256, 176, kRed);
+    pictures[Path("large.bmp")] = Marked(300, 200, kGreen);
+    pictures[Path("small.gif")] = Marked(100, 50, kRed);
+    editor.platform.SetPictureLoader([this](const std::string& path) -> std::optional<ui::Image> {
+      const auto found = pictures.find(path);
+      if (found == pictures.end()) return std::nullopt;
+      return found->second;
+    });
+  }
+  ~Templates() override { fs::remove_all(folder); }
+
+  std::string Path(const std::string& name) const { return (folder / name).string(); }
+  ui::headless::HeadlessWindow& Picker() { return editor.platform.Window("Formopen"); }
+  ui::headless::HeadlessWindow& Zoom() { return editor.platform.Window("Form1"); }
+  ui::Rgb Paper() { return editor.Screen().Background(); }
+
+  // Opens the picker in the test's folder.
+  void OpenPicker() {
+    editor.window.Click("Command28");
+    Picker().Select("Dir1", folder.string());
+  }
+  void Load(const std::string& name) {
+    OpenPicker();
+    Picker().Select("File1", name);
+    Picker().Click("Command1");
+  }
+  // A PLOT stroke at (x, y) with code generation on.
+  void Plot(int x, int y) {
+    if (editor.Check("Check3").Value() == 0) editor.window.Click("Check3");
+    editor.window.MouseDown(x, y);
+    editor.window.MouseUp(x, y);
+  }
+
+  fs::path folder;
+  core::TestEditor editor;
+  std::map<std::string, ui::Image> pictures;
+};
+
+TEST_F(Templates, ThePickerListsPicturesWhateverTheirLetterCase) {
+  OpenPicker();
+  EXPECT_EQ(Picker().Caption(), " Plumio - OpenFile ...");
+  EXPECT_TRUE(Picker().IsModal());
+  const std::vector<std::string> expected{"BROKEN.JPG", "exact.png", "large.bmp", "small.gif"};
+  EXPECT_EQ(Picker().Get<ui::FileList>("File1").Files(), expected);
+  // Modal: the main window takes no input meanwhile.
+  EXPECT_THROW(editor.window.Click("Command29"), std::runtime_error);
+}
+
+TEST_F(Templates, APictureGoesOntoTheScreenFromTheTopLeftUnscaled) {
+  const struct {
+    const char* file;
+    ui::Rgb colour;
+    int width, height;  // of the part the screen shows
+  } cases[] = {{"exact.png", kRed, 256, 176}, {"large.bmp", kGreen, 256, 176},
+               {"small.gif", kRed, 100, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Load(c.file);
+    ui::Screen& screen = editor.Screen();
+    const ui::Image& picture = pictures[Path(c.file)];
+    ASSERT_TRUE(screen.Template().has_value());
+    EXPECT_EQ(*screen.Template(), picture);
+    EXPECT_EQ(screen.Pixel(0, 0), c.colour);
+    const bool whole = c.width == picture.width && c.height == picture.height;
+    const ui::Rgb corner = whole ? ui::Rgb{1, 2, 3} : c.colour;
+    EXPECT_EQ(screen.Pixel(c.width - 1, c.height - 1), corner);
+    // A smaller picture leaves the rest of the screen in the paper colour.
+    if (c.width < 256) {
+      EXPECT_EQ(screen.Pixel(c.width, 0), Paper());
+    }
+    if (c.height < 176) {
+      EXPECT_EQ(screen.Pixel(0, c.height), Paper());
+    }
+    EXPECT_FALSE(Picker().IsShown());
+  }
+}
+
+TEST_F(Templates, ThePreviewsShowTheCutAndTheWholePicture) {
+  OpenPicker();
+  Picker().Select("File1", "large.bmp");
+  const auto& cut = Picker().Get<ui::PictureControl>("Picture1").Picture();
+  const auto& whole = Picker().Get<ui::PictureControl>("Image2").Picture();
+  ASSERT_TRUE(cut && whole);
+  EXPECT_EQ(*whole, pictures[Path("large.bmp")]);
+  EXPECT_EQ(cut->width, 256);
+  EXPECT_EQ(cut->height, 176);
+  EXPECT_EQ(cut->At(255, 175), kGreen);
+  // The screen is only changed by "&Abrir".
+  EXPECT_FALSE(editor.Screen().Template().has_value());
+}
+
+TEST_F(Templates, LoadingHidesTheStrokesButNotTheListing) {
+  Plot(10, 10);
+  const std::string listing = editor.Box("Text3").Text();
+  ASSERT_EQ(editor.Screen().Pixel(10, 10), kInkBlack);
+  Load("small.gif");
+  EXPECT_EQ(editor.Screen().Pixel(10, 10), kRed);
+  EXPECT_EQ(editor.Box("Text3").Text(), listing);
+  // Drawing goes on over the template.
+  Plot(20, 20);
+  EXPECT_EQ(editor.Screen().Pixel(20, 20), kInkBlack);
+  EXPECT_EQ(editor.Screen().Pixel(21, 20), kRed);
+}
+
+TEST_F(Templates, AnUnreadableFileChangesNothingAndShowsNothing) {
+  Load("exact.png");
+  OpenPicker();
+  Picker().Select("File1", "small.gif");
+  Picker().Select("File1", "BROKEN.JPG");
+  // The previews keep what they showed.
+  EXPECT_EQ(*Picker().Get<ui::PictureControl>("Image2").Picture(), pictures[Path("small.gif")]);
+  Picker().Click("Command1");
+  EXPECT_EQ(*editor.Screen().Template(), pictures[Path("exact.png")]);
+  EXPECT_FALSE(Picker().IsShown());
+  EXPECT_TRUE(editor.platform.Messages().empty());
+}
+
+TEST_F(Templates, AbrirWithNothingSelectedOnlyClosesThePicker) {
+  Load("exact.png");
+  const std::size_t requests = editor.platform.PictureRequests().size();
+  OpenPicker();  // the folder read again: no file selected
+  Picker().Click("Command1");
+  EXPECT_EQ(*editor.Screen().Template(), pictures[Path("exact.png")]);
+  EXPECT_FALSE(Picker().IsShown());
+  EXPECT_EQ(editor.platform.PictureRequests().size(), requests);
+}
+
+TEST_F(Templates, TemplatePathFollowsTheListsWhileThePickerIsLoaded) {
+  OpenPicker();
+  Formopen& picker = *editor.editor.TemplatePicker();
+  Picker().FireTimer("Timer1", 1);
+  EXPECT_EQ(picker.TemplatePath, folder.string() + "/");
+  Picker().Get<ui::FileList>("File1").SetSelectedName("small.gif");
+  Picker().FireTimer("Timer1", 1);
+  EXPECT_EQ(picker.TemplatePath, Path("small.gif"));
+  EXPECT_EQ(Picker().Get<ui::Timer>("Timer1").Interval(), 100);
+  // Cancelled: emptied, and the timer no longer fills it in.
+  Picker().Click("Command2");
+  EXPECT_FALSE(Picker().IsShown());
+  EXPECT_EQ(picker.TemplatePath, "");
+  Picker().FireTimer("Timer1", 1);
+  EXPECT_EQ(picker.TemplatePath, "");
+}
+
+TEST_F(Templates, AfterAbrirThePickerComesBackWhereItWas) {
+  Load("small.gif");
+  editor.window.Click("Command28");
+  EXPECT_EQ(Picker().Get<ui::DirList>("Dir1").Path(), folder.string());
+  EXPECT_EQ(Picker().Get<ui::FileList>("File1").SelectedName(), "small.gif");
+  Picker().Click("Command1");
+  // After a cancel it loads afresh: the pattern is set again.
+  editor.window.Click("Command28");
+  Picker().Get<ui::FileList>("File1").SetPattern("*.txt");
+  Picker().UserClose();
+  editor.window.Click("Command28");
+  EXPECT_EQ(Picker().Get<ui::FileList>("File1").Pattern(), kPicturePattern);
+}
+
+TEST_F(Templates, ADriveThatCannotBeReadAsksToRetryOrFallsBack) {
+  const std::string missing = (folder / "no-such-drive").string();
+  editor.platform.SetDrives({"/", folder.string(), missing});
+  OpenPicker();
+  Picker().Select("Drive1", folder.string());
+  EXPECT_EQ(Picker().Get<ui::DirList>("Dir1").Path(), folder.string());
+  EXPECT_TRUE(editor.platform.Messages().empty());
+
+  editor.platform.QueueAnswer(ui::kRetry);
+  editor.platform.QueueAnswer(ui::kCancel);
+  Picker().Select("Drive1", missing);
+  const auto& messages = editor.platform.Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].title, "Adevertencia! - Quimbal Suite PRO");
+  EXPECT_EQ(messages[0].text, "No es posible leer en la Unidad " + DriveCaption(missing) +
+                                  "\r\rAsegúrese que la Unidad esté cerrada");
+  EXPECT_EQ(messages[0].buttons, ui::Buttons::RetryCancel);
+  EXPECT_EQ(messages[0].icon, ui::Icon::Exclamation);
+  EXPECT_EQ(Picker().Get<ui::DriveList>("Drive1").Drive(), kFallbackDrive);
+  EXPECT_EQ(Picker().Get<ui::DirList>("Dir1").Path(), FallbackFolder());
+  EXPECT_EQ(Picker().Get<ui::FileList>("File1").Path(), FallbackFolder());
+}
+
+TEST_F(Templates, TheTemplateStaysThroughAPaperChange) {
+  Load("small.gif");
+  Plot(10, 10);
+  editor.editor.PaperPalette = 2;  // as a PAPER button does, before it repaints
+  editor.editor.ApplyAttributes();
+  EXPECT_EQ(editor.Screen().Pixel(10, 10), kRed);  // the stroke is gone
+  EXPECT_EQ(editor.Screen().Pixel(150, 100), Paper());
+  EXPECT_NE(Paper(), (ui::Rgb{192, 192, 192}));
+  EXPECT_TRUE(editor.Screen().Template().has_value());
+}
+
+TEST_F(Templates, Command29RemovesTheTemplateAndTheStrokesButNotTheCode) {
+  for (bool with_template : {true, false}) {
+    SCOPED_TRACE(with_template);
+    if (with_template) Load("exact.png");
+    Plot(10, 10);
+    editor.editor.LineModeSegments = 3;
+    const std::string listing = editor.Box("Text3").Text();
+    const double line_number = editor.editor.LineNumber;
+    editor.window.Click("Command29");
+    EXPECT_FALSE(editor.Screen().Template().has_value());
+    for (int x : {0, 10, 255}) EXPECT_EQ(editor.Screen().Pixel(x, 10), Paper()) << x;
+    EXPECT_EQ(editor.editor.LineModeSegments, 0);
+    EXPECT_EQ(editor.Box("Text3").Text(), listing);
+    EXPECT_EQ(editor.editor.LineNumber, line_number);
+  }
+}
+
+TEST_F(Templates, TheZoomOpensAtTwiceTheScreenWithTheTemplateAndLeavesTheClipboard) {
+  Load("large.bmp");
+  editor.platform.SetClipboardText("lo que copió el usuario");
+  editor.window.Click("Command16");
+  EXPECT_TRUE(Zoom().IsShown());
+  EXPECT_FALSE(Zoom().IsModal());
+  EXPECT_EQ(Zoom().Caption(), "Plumio - Zoom de la platilla en uso ");
+  EXPECT_EQ(Zoom().InnerWidth(), 512);
+  EXPECT_EQ(Zoom().InnerHeight(), 352);
+  auto& image = Zoom().Get<ui::PictureControl>("Image1");
+  EXPECT_EQ(image.Width(), 512);
+  EXPECT_EQ(image.Height(), 352);
+  EXPECT_EQ(*image.Picture(), pictures[Path("large.bmp")]);  // the whole picture
+  EXPECT_EQ(editor.platform.ClipboardText(), "lo que copió el usuario");
+  // Not modal: drawing goes on.
+  Plot(5, 5);
+}
+
+TEST_F(Templates, TheZoomedImageFollowsTheWindowsSize) {
+  Load("exact.png");
+  editor.window.Click("Command16");
+  auto& image = Zoom().Get<ui::PictureControl>("Image1");
+  Zoom().UserResize(700, 300);
+  EXPECT_EQ(image.Width(), 700);
+  EXPECT_EQ(image.Height(), 300);
+  // A size change the resize event did not report is caught by the timer.
+  Zoom().Resize(400, 250);
+  Zoom().FireTimer("Timer1", 1);
+  EXPECT_EQ(image.Width(), 400);
+  EXPECT_EQ(image.Height(), 250);
+  EXPECT_EQ(Zoom().Get<ui::Timer>("Timer1").Interval(), 500);
+}
+
+TEST_F(Templates, ALaterZoomBringsTheOpenWindowForwardWithItsOldPicture) {
+  Load("exact.png");
+  editor.window.Click("Command16");
+  Load("small.gif");
+  editor.window.Click("Command16");
+  EXPECT_EQ(Zoom().BroughtToFront(), 1);
+  auto& image = Zoom().Get<ui::PictureControl>("Image1");
+  EXPECT_EQ(*image.Picture(), pictures[Path("exact.png")]);
+  // Closed and zoomed again: the current template, at the opening size.
+  Zoom().UserResize(300, 200);
+  Zoom().UserClose();
+  editor.window.Click("Command16");
+  EXPECT_EQ(*image.Picture(), pictures[Path("small.gif")]);
+  EXPECT_EQ(image.Width(), 512);
+}
+
+TEST_F(Templates, WithoutATemplateTheZoomWindowOpensEmpty) {
+  editor.window.Click("Command16");
+  EXPECT_TRUE(Zoom().IsShown());
+  EXPECT_FALSE(Zoom().Get<ui::PictureControl>("Image1").Picture().has_value());
+  // Closing the main window closes the zoom window too.
+  editor.window.UserClose();
+  EXPECT_FALSE(Zoom().IsShown());
+}
+
+TEST(PickerPaths, JoinsFolderAndName) {
+  EXPECT_EQ(JoinPath("/home/ana", "a.png"), "/home/ana/a.png");
+  EXPECT_EQ(JoinPath("/", "a.png"), "/a.png");
+  EXPECT_EQ(JoinPath("/home/ana", ""), "/home/ana/");
+}
+
+}  // namespace
+}  // namespace templates
