@@ -35,8 +35,7 @@ void AddHelpAndLinks(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
                           "Con Tarvex podrás gestionar librerías de GDU's para tus programas de "
                           "ZX-Spectrum ... ",
                           &core::Tramolux::Image8_Click, w));
-  c.push_back(
-      LinkPicture("Image15", "banner-brezomar", "", &core::Tramolux::Image15_Click, w));
+  c.push_back(LinkPicture("Image15", "banner-brezomar", "", &core::Tramolux::Image15_Click, w));
 }
 
 void OpenWebPage(ui::Platform& platform, const std::string& address) {

@@ -52,13 +52,11 @@ TEST_F(Help, SevenSectionsOfReadOnlyTextEachWithItsOwnLightColour) {
     const char* heading;
     const char* caption;
     const char* box;
-  } sections[] = {{"Label1", "GÉNESIS DEL PROGRAMA", "Text3"},
-                  {"Label2", "CONSEJOS DEL AUTOR", "Text7"},
-                  {"Label3", "PORTABILIDAD", "Text6"},
-                  {"Label4", "PANEL DE COLORES", "Text1"},
-                  {"Label5", "MODO DE DIBUJO", "Text2"},
-                  {"Label7", "PANTALLA SIMULADA", "Text4"},
-                  {"Label8", "GENERADOR DE CÓDIGO", "Text5"}};
+  } sections[] = {
+      {"Label1", "GÉNESIS DEL PROGRAMA", "Text3"}, {"Label2", "CONSEJOS DEL AUTOR", "Text7"},
+      {"Label3", "PORTABILIDAD", "Text6"},         {"Label4", "PANEL DE COLORES", "Text1"},
+      {"Label5", "MODO DE DIBUJO", "Text2"},       {"Label7", "PANTALLA SIMULADA", "Text4"},
+      {"Label8", "GENERADOR DE CÓDIGO", "Text5"}};
   std::vector<ui::Rgb> colours;
   for (const auto& s : sections) {
     SCOPED_TRACE(s.caption);
@@ -98,17 +96,13 @@ TEST_F(Help, EveryLinkOpensItsPageAndNothingElse) {
     const char* window;
     const char* control;
     std::string address;
-  } links[] = {{"Tramolux", "Label32", kUmbrellaPageAddress},
-               {"Tramolux", "Image15", kUmbrellaPageAddress},
-               {"Tramolux", "Image2", kUmbrellaPageAddress},
-               {"Tramolux", "Image4", kWebPageAddress},
-               {"Tramolux", "Image8", kUdgToolPageAddress},
-               {"Form2", "Command1", kBasinDownloadAddress},
-               {"Form2", "Image1", kWebPageAddress},
-               {"Form2", "Label6", kWebPageAddress},
-               {"Form2", "Image15", kUmbrellaPageAddress},
-               {"Form2", "Image2", kUmbrellaPageAddress},
-               {"Form2", "Label32", kUmbrellaPageAddress}};
+  } links[] = {
+      {"Tramolux", "Label32", kUmbrellaPageAddress}, {"Tramolux", "Image15", kUmbrellaPageAddress},
+      {"Tramolux", "Image2", kUmbrellaPageAddress},  {"Tramolux", "Image4", kWebPageAddress},
+      {"Tramolux", "Image8", kUdgToolPageAddress},   {"Form2", "Command1", kBasinDownloadAddress},
+      {"Form2", "Image1", kWebPageAddress},          {"Form2", "Label6", kWebPageAddress},
+      {"Form2", "Image15", kUmbrellaPageAddress},    {"Form2", "Image2", kUmbrellaPageAddress},
+      {"Form2", "Label32", kUmbrellaPageAddress}};
   OpenHelp();
   // Something drawn and written, to see that it stays.
   editor.window.Click("Check3");

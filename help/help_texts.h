@@ -4,12 +4,12 @@
 
 namespace help::texts {
 
-extern const char* const kGenesis;       // GÉNESIS DEL PROGRAMA
-extern const char* const kAuthorTips;    // CONSEJOS DEL AUTOR
-extern const char* const kPortability;   // PORTABILIDAD
-extern const char* const kColourPanel;   // PANEL DE COLORES
-extern const char* const kDrawingModes;  // MODO DE DIBUJO
-extern const char* const kScreen;        // PANTALLA SIMULADA
-extern const char* const kCodeGenerator; // GENERADOR DE CÓDIGO
+extern const char* const kGenesis;        // GÉNESIS DEL PROGRAMA
+extern const char* const kAuthorTips;     // CONSEJOS DEL AUTOR
+extern const char* const kPortability;    // PORTABILIDAD
+extern const char* const kColourPanel;    // PANEL DE COLORES
+extern const char* const kDrawingModes;   // MODO DE DIBUJO
+extern const char* const kScreen;         // PANTALLA SIMULADA
+extern const char* const kCodeGenerator;  // GENERADOR DE CÓDIGO
 
 }  // namespace help::texts

@@ -51,10 +51,10 @@ void Formopen::Form_Unload() {
 
 bool Formopen::DriveCheck(const std::string& drive) {
   while (!DriveReadable(drive)) {
-    const ui::Answer answer = platform_.MessageBox(
-        "No es posible leer en la Unidad " + DriveCaption(drive) +
-            "\r\rAsegúrese que la Unidad esté cerrada",
-        kDriveWarningTitle, ui::Buttons::RetryCancel, ui::Icon::Exclamation);
+    const ui::Answer answer =
+        platform_.MessageBox("No es posible leer en la Unidad " + DriveCaption(drive) +
+                                 "\r\rAsegúrese que la Unidad esté cerrada",
+                             kDriveWarningTitle, ui::Buttons::RetryCancel, ui::Icon::Exclamation);
     if (answer == ui::kRetry) continue;
     // The lists move together, so that they never show different drives.
     Drive1.SetDrive(kFallbackDrive);

@@ -20,30 +20,34 @@ ControlSpec InFrame(ControlSpec spec) {
 ui::WindowSpec Formopen::Declaration() {
   ui::WindowSpec spec{.name = "Formopen", .caption = " Plumio - OpenFile ..."};
   auto& c = spec.controls;
-  c.push_back({.kind = Kind::Frame,
-               .name = "Frame1",
-               .caption = "Seleccione el archivo que contiene la plantilla a calcar desde el editor"});
+  c.push_back(
+      {.kind = Kind::Frame,
+       .name = "Frame1",
+       .caption = "Seleccione el archivo que contiene la plantilla a calcar desde el editor"});
   c.push_back(InFrame(
       {.kind = Kind::DriveList, .name = "Drive1", .on = {.change = [this] { Drive1_Change(); }}}));
   c.push_back(InFrame(
       {.kind = Kind::DirList, .name = "Dir1", .on = {.change = [this] { Dir1_Change(); }}}));
   // Declared with its pattern too, so that it lists pictures only even when
   // the drive check at loading is given up before the pattern is set.
-  c.push_back(InFrame({.kind = Kind::FileList,
-                       .name = "File1",
-                       .caption = kPicturePattern,
-                       .on = {.click = [this] { File1_Click(); },
-                              .dbl_click = [this] { File1_DblClick(); }}}));
-  c.push_back({.kind = Kind::Label, .name = "Label1", .caption = " Imagen que se mostrará en el Editor:"});
+  c.push_back(InFrame(
+      {.kind = Kind::FileList,
+       .name = "File1",
+       .caption = kPicturePattern,
+       .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}}));
+  c.push_back(
+      {.kind = Kind::Label, .name = "Label1", .caption = " Imagen que se mostrará en el Editor:"});
   c.push_back({.kind = Kind::Picture, .name = "Picture1"});
-  c.push_back({.kind = Kind::Label, .name = "Label2", .caption = " Imagen completa redimensionada:"});
+  c.push_back(
+      {.kind = Kind::Label, .name = "Label2", .caption = " Imagen completa redimensionada:"});
   c.push_back({.kind = Kind::Picture, .name = "Image2", .stretch = true});
   c.push_back({.kind = Kind::Label,
                .name = "Label3",
-               .caption = "        Seleccione el fichero de imagen que desea cargar en el editor. La "
-                          "imagen debe tener una resolución de 256 de ancho por 176 de alto "
-                          "(resolución nativa del ZX-Spectrum), si no es el caso, redimesione la "
-                          "imagen antes con cualquier software de retoque gráfico."});
+               .caption =
+                   "        Seleccione el fichero de imagen que desea cargar en el editor. La "
+                   "imagen debe tener una resolución de 256 de ancho por 176 de alto "
+                   "(resolución nativa del ZX-Spectrum), si no es el caso, redimesione la "
+                   "imagen antes con cualquier software de retoque gráfico."});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command1",
                .caption = "&Abrir",

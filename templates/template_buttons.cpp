@@ -11,19 +11,20 @@ namespace templates {
 
 void AddTemplateButtons(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
   using ui::Kind;
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "Command28",
-               .tooltip = " Carga una imagen para usar como plantilla de dibujo y calcar figuras ... ",
-               .on = {.click = [&w] { w.Command28_Click(); }}});
+  c.push_back(
+      {.kind = Kind::CommandButton,
+       .name = "Command28",
+       .tooltip = " Carga una imagen para usar como plantilla de dibujo y calcar figuras ... ",
+       .on = {.click = [&w] { w.Command28_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command16",
                .tooltip = " Hace Zoom de la plantilla cargada ... ",
                .on = {.click = [&w] { w.Command16_Click(); }}});
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "Command29",
-               .tooltip =
-                   " Borra la pantalla y la plantilla cargada pero no el código ya generado ...",
-               .on = {.click = [&w] { w.Command29_Click(); }}});
+  c.push_back(
+      {.kind = Kind::CommandButton,
+       .name = "Command29",
+       .tooltip = " Borra la pantalla y la plantilla cargada pero no el código ya generado ...",
+       .on = {.click = [&w] { w.Command29_Click(); }}});
 }
 
 }  // namespace templates

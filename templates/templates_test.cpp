@@ -92,8 +92,8 @@ TEST_F(Templates, APictureGoesOntoTheScreenFromTheTopLeftUnscaled) {
     const char* file;
     ui::Rgb colour;
     int width, height;  // of the part the screen shows
-  } cases[] = {{"exact.png", kRed, 256, 176}, {"large.bmp", kGreen, 256, 176},
-               {"small.gif", kRed, 100, 50}};
+  } cases[] = {
+      {"exact.png", kRed, 256, 176}, {"large.bmp", kGreen, 256, 176}, {"small.gif", kRed, 100, 50}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     Load(c.file);

@@ -301,10 +301,79 @@ QPixmap DrawBadge(const Badge& badge, QSize size) {
   return pixmap;
 }
 
+// A small pen lying from the top right down to its tip at the origin.
+void Pen(QPainter& p, double length) {
+  const double w = length / 6;
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(250, 210, 60));
+  p.drawRect(QRectF(length * 0.3, -w / 2, length * 0.55, w));
+  p.setBrush(QColor(230, 90, 90));
+  p.drawRect(QRectF(length * 0.85, -w / 2, length * 0.15, w));
+  p.setBrush(QColor(240, 220, 180));
+  p.drawPolygon(QPolygonF({{0, 0}, {length * 0.3, -w / 2}, {length * 0.3, w / 2}}));
+  p.setBrush(Qt::black);
+  p.drawPolygon(QPolygonF({{0, 0}, {length * 0.1, -w / 6}, {length * 0.1, w / 6}}));
+}
+
+// The help window's picture: a little Spectrum screen with a figure being
+// traced, beside the editor's name, on the dark face of the link badges.
+QPixmap DrawHelpTitle(QSize size) {
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box(0.5, 0.5, size.width() - 1, size.height() - 1);
+  const QColor face(20, 20, 24);
+  p.setPen(QPen(face.darker(160), 1));
+  p.setBrush(face);
+  p.drawRoundedRect(box, 5, 5);
+  p.save();
+  p.setClipRect(box);
+  Stripes(p, box.adjusted(0, box.height() * 0.62, 0, 0));
+  p.restore();
+  // The screen: border, paper, a house traced in ink.
+  const double h = box.height() - 16;
+  const QRectF border(8, 8, h * 256 / 176 * 0.9, h);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 192));
+  p.drawRect(border);
+  const QRectF paper = border.adjusted(6, 6, -6, -6);
+  p.setBrush(QColor(192, 192, 192));
+  p.drawRect(paper);
+  const auto at = [&paper](double x, double y) {
+    return QPointF(paper.left() + x * paper.width(), paper.top() + y * paper.height());
+  };
+  p.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolygon(
+      QPolygonF({at(0.2, 0.9), at(0.2, 0.5), at(0.45, 0.22), at(0.7, 0.5), at(0.7, 0.9)}));
+  p.drawRect(QRectF(at(0.38, 0.65), at(0.52, 0.9)));
+  p.drawEllipse(QRectF(at(0.74, 0.1), at(0.9, 0.33)));
+  p.save();
+  p.translate(at(0.7, 0.9));
+  p.rotate(-40);
+  Pen(p, paper.height() * 0.75);
+  p.restore();
+  // The name and what the window is.
+  const double left = border.right() + 12;
+  const double text_width = box.right() - left - 6;
+  p.setPen(Qt::white);
+  p.setFont(FittingFont("Plumio", true, static_cast<int>(box.height() * 0.34), text_width));
+  p.drawText(QRectF(left, box.top() + 6, text_width, box.height() * 0.42),
+             Qt::AlignLeft | Qt::AlignBottom, "Plumio");
+  p.setPen(QColor(200, 200, 200));
+  p.setFont(
+      FittingFont("Ayuda integrada", false, static_cast<int>(box.height() * 0.17), text_width));
+  p.drawText(QRectF(left, box.top() + box.height() * 0.5, text_width, box.height() * 0.3),
+             Qt::AlignLeft | Qt::AlignTop, "Ayuda integrada");
+  return pixmap;
+}
+
 }  // namespace
 
 QPixmap IconPixmap(const std::string& name, QSize size) {
   if (size.isEmpty()) return QPixmap();
+  if (name == "help-title") return DrawHelpTitle(size);
   if (auto badge = Badges().find(name); badge != Badges().end()) {
     return DrawBadge(badge->second, size);
   }
@@ -322,6 +391,7 @@ QPixmap IconPixmap(const std::string& name, QSize size) {
 QSize NaturalIconSize(const std::string& name) {
   // The classic sizes of web badges.
   if (name == "banner-brezomar") return QSize(120, 31);
+  if (name == "help-title") return QSize(250, 100);
   if (Badges().count(name) != 0) return QSize(88, 31);
   return QSize(22, 22);
 }

@@ -4,7 +4,7 @@
 // Button icons: "template", "clear-screen", "zoom", "reset", "save", "copy",
 // "help", "up", "down", "clear-code", "udg-clear", "udg-fill", "udg-generate",
 // "stop". Link badges: "logo-brezomar", "logo-plumio", "logo-tarvex",
-// "banner-brezomar".
+// "banner-brezomar". The help window's picture: "help-title".
 #pragma once
 
 #include <QCursor>

@@ -49,6 +49,9 @@ using LayoutFunction = void (*)(LayoutKit& kit, QWidget& content);
 // The layout functions of the windows that have one.
 void LayOutTramolux(LayoutKit& kit, QWidget& content);
 void LayOutFormsave(LayoutKit& kit, QWidget& content);
+void LayOutFormopen(LayoutKit& kit, QWidget& content);
+void LayOutForm1(LayoutKit& kit, QWidget& content);
+void LayOutForm2(LayoutKit& kit, QWidget& content);
 void LayOutGeneric(LayoutKit& kit, QWidget& content);
 
 // Arranges the window: its own layout function (or the generic one), then

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "core/tramolux.h"
 #include "ui/qt/layout.h"
 #include "ui/qt/tests/full_main_window.h"
 #include "ui/qt/tests/support.h"
@@ -61,6 +62,20 @@ TEST(QtLayout, TheWholePlannedMainWindowFitsAndShowsEveryControl) {
   ExpectTidy(window);
 }
 
+TEST(QtLayout, ThePickerTheZoomAndTheHelpWindowFitAndShowEveryControl) {
+  QtPlatform platform;
+  core::Tramolux editor(platform);
+  editor.Command28_Click();
+  editor.Command16_Click();
+  editor.Command36_Click();
+  for (const char* name : {"Formopen", "Form1", "Form2"}) {
+    SCOPED_TRACE(name);
+    Window* window = platform.FindWindow(name);
+    ASSERT_NE(window, nullptr);
+    ExpectTidy(*window);
+  }
+}
+
 TEST(QtLayout, TheScreenSitsInTheMiddleOfItsBorder) {
   QtPlatform platform;
   Window& window = platform.CreateWindow(FullMainWindow());
@@ -102,7 +117,7 @@ TEST(QtLayout, ControlsTheLayoutDoesNotKnowStayVisible) {
 TEST(QtLayout, GenericLayoutPutsControlsInTheirFrames) {
   QtPlatform platform;
   Window& window = platform.CreateWindow(
-      {.name = "Formopen",
+      {.name = "Generic",
        .controls = {{.kind = Kind::DriveList, .name = "Drive1", .container = "Frame1"},
                     {.kind = Kind::FileList, .name = "File1", .container = "Frame1"},
                     {.kind = Kind::Frame, .name = "Frame1", .caption = "Seleccione el archivo"},

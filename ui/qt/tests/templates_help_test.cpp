@@ -1,0 +1,115 @@
+// The template picker, the zoom window and the help window on the Qt
+// platform, driven by real input events.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/tramolux.h"
+#include "ui/qt/tests/support.h"
+#include "ui/screen.h"
+
+namespace ui::qt::testing {
+namespace {
+
+struct Windows : ::testing::Test {
+  Windows() : editor(platform), window(editor.Window()) {}
+  Screen& Surface() { return window.Get<ScreenControl>("Picture1").Surface(); }
+  void Click(Window& on, const char* name) {
+    QTest::mouseClick(WidgetOf(on, name), Qt::LeftButton);
+  }
+
+  QtPlatform platform;
+  core::Tramolux editor;
+  Window& window;
+};
+
+// A click on a file of the real file list, once the list shows it.
+bool ClickFile(Window& picker, const QString& path) {
+  auto* view = qobject_cast<QListView*>(WidgetOf(picker, "File1"));
+  auto* model = view == nullptr ? nullptr : qobject_cast<QFileSystemModel*>(view->model());
+  if (model == nullptr) return false;
+  QModelIndex index;
+  const bool listed = WaitFor([&] {
+    index = model->index(path);
+    return index.isValid() && !view->visualRect(index).isEmpty();
+  });
+  if (!listed) return false;
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  return true;
+}
+
+TEST_F(Windows, TheRealPickerPutsAPictureFileOntoTheScreen) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QImage picture(300, 100, QImage::Format_RGB32);
+  picture.fill(QColor(200, 0, 0));
+  picture.setPixel(255, 99, qRgb(0, 0, 250));
+  const QString file = QDir(folder.path()).filePath("plantilla.png");
+  ASSERT_TRUE(picture.save(file));
+
+  ASSERT_TRUE(ShowActive(window));
+  Click(window, "Command28");
+  Window* picker = platform.FindWindow("Formopen");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return picker->IsShown(); }));
+  // The user goes to the folder; the logic moves the lists as its handlers do.
+  picker->Get<DirList>("Dir1").SetPath(folder.path().toStdString());
+  picker->Get<FileList>("File1").SetPath(folder.path().toStdString());
+  ASSERT_TRUE(ClickFile(*picker, file));
+  EXPECT_TRUE(picker->Get<PictureControl>("Image2").Picture().has_value());
+  Click(*picker, "Command1");
+
+  EXPECT_FALSE(picker->IsShown());
+  EXPECT_EQ(Surface().Pixel(0, 0), (Rgb{200, 0, 0}));
+  EXPECT_EQ(Surface().Pixel(255, 99), (Rgb{0, 0, 250}));
+  EXPECT_EQ(Surface().Pixel(10, 100), Surface().Background());  // under the picture
+}
+
+TEST_F(Windows, TheZoomWindowOpensAtTwiceTheScreenAndItsImageFollowsAResize) {
+  Surface().SetTemplate(SolidImage(256, 176, Rgb{0, 128, 0}));
+  ASSERT_TRUE(ShowActive(window));
+  Click(window, "Command16");
+  Window* zoom = platform.FindWindow("Form1");
+  ASSERT_NE(zoom, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return zoom->IsShown(); }));
+  QWidget* image = WidgetOf(*zoom, "Image1");
+  EXPECT_EQ(FormOf(*zoom).size(), QSize(512, 352));
+  EXPECT_EQ(image->geometry(), QRect(0, 0, 512, 352));
+  // The user drags the frame: the image follows at once, not only at the
+  // timer's next tick.
+  zoom->Get<Timer>("Timer1").SetEnabled(false);
+  FormOf(*zoom).resize(640, 300);
+  EXPECT_TRUE(WaitFor([&] { return image->size() == QSize(640, 300); })) << image->width();
+  // Made smaller than the image, too.
+  FormOf(*zoom).resize(200, 150);
+  EXPECT_TRUE(WaitFor([&] { return image->size() == QSize(200, 150); })) << image->width();
+}
+
+TEST_F(Windows, TheHelpButtonOpensOneHelpWindow) {
+  ASSERT_TRUE(ShowActive(window));
+  Click(window, "Command36");
+  Click(window, "Command36");
+  Window* help = platform.FindWindow("Form2");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(WaitFor([&] { return help->IsShown(); }));
+  int help_windows = 0;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    help_windows += top->objectName() == "Form2" && top->isVisible();
+  }
+  EXPECT_EQ(help_windows, 1);
+  // Read only: typing changes nothing.
+  QWidget* box = WidgetOf(*help, "Text3");
+  const std::string text = help->Get<TextBox>("Text3").Text();
+  box->setFocus();
+  QTest::keyClicks(box, "abc");
+  EXPECT_EQ(help->Get<TextBox>("Text3").Text(), text);
+}
+
+}  // namespace
+}  // namespace ui::qt::testing
