@@ -290,7 +290,16 @@ QPixmap DrawBadge(const Badge& badge, QSize size) {
   Stripes(p, box);
   p.restore();
   const double text_width = box.width() - 8 - size.height() * 0.9;
-  p.setFont(FittingFont(badge.title, true, size.height() * 4 / 10, text_width));
+  // The small badges share one title size, the one their longest title fits.
+  QString fitted = badge.title;
+  if (size == NaturalIconSize("logo-plumio")) {
+    for (const auto& [name, other] : Badges()) {
+      if (NaturalIconSize(name) == size && other.title.size() > fitted.size()) {
+        fitted = other.title;
+      }
+    }
+  }
+  p.setFont(FittingFont(fitted, true, size.height() * 4 / 10, text_width));
   p.setPen(badge.text);
   const QRectF title_box = box.adjusted(5, 2, 0, -size.height() * 0.42);
   p.drawText(title_box, Qt::AlignLeft | Qt::AlignBottom, badge.title);
