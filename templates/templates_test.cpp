@@ -223,7 +223,7 @@ TEST_F(Templates, ADriveThatCannotBeReadAsksToRetryOrFallsBack) {
 TEST_F(Templates, TheTemplateStaysThroughAPaperChange) {
   Load("small.gif");
   Plot(10, 10);
-  editor.window.Click("Command3");  // PAPER 2
+  editor.window.Click("Command3");                 // PAPER 2
   EXPECT_EQ(editor.Screen().Pixel(10, 10), kRed);  // the stroke is gone
   EXPECT_EQ(editor.Screen().Pixel(150, 100), Paper());
   EXPECT_NE(Paper(), (ui::Rgb{192, 192, 192}));

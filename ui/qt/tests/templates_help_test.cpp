@@ -89,6 +89,15 @@ TEST_F(Windows, TheZoomWindowOpensAtTwiceTheScreenAndItsImageFollowsAResize) {
   // Made smaller than the image, too.
   FormOf(*zoom).resize(200, 150);
   EXPECT_TRUE(WaitFor([&] { return image->size() == QSize(200, 150); })) << image->width();
+  // Closed and zoomed again: twice the screen inside its frame once more,
+  // with the template of the moment.
+  zoom->Close();
+  Surface().SetTemplate(SolidImage(10, 10, Rgb{0, 0, 200}));
+  Click(window, "Command16");
+  ASSERT_TRUE(WaitFor([&] { return zoom->IsShown(); }));
+  EXPECT_EQ(FormOf(*zoom).size(), QSize(512, 352));
+  EXPECT_EQ(image->size(), QSize(512, 352));
+  EXPECT_EQ(zoom->Get<PictureControl>("Image1").Picture()->width, 10);
 }
 
 TEST_F(Windows, TheHelpButtonOpensOneHelpWindow) {
