@@ -12,7 +12,11 @@ Answer ShowMessageBox(QWidget* parent, const std::string& text, const std::strin
   QMessageBox box(parent);
   box.setObjectName("MessageBox");
   box.setWindowTitle(ToQString(title));
-  box.setText(ToQString(text));
+  // The texts break their lines with CR (or CR LF), which a Qt label does not.
+  QString lines = ToQString(text);
+  lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  box.setText(lines);
   box.setTextFormat(Qt::PlainText);
   box.setIcon(icon == Icon::Information   ? QMessageBox::Information
               : icon == Icon::Exclamation ? QMessageBox::Warning

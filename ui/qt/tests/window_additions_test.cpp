@@ -1,7 +1,10 @@
-// Qt: the user resizing a window, its inner size, and locked text boxes.
+// Qt: the user resizing a window, its inner size, locked text boxes, and
+// line breaks in message boxes.
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/qt/tests/support.h"
 
@@ -52,6 +55,20 @@ TEST(QtLockedTextBox, TypingChangesNothingButTheLogicCanWrite) {
     box.SetText("nuevo");
     EXPECT_EQ(box.Text(), "nuevo");
   }
+}
+
+TEST(QtMessageBox, ShowsCarriageReturnsAsLineBreaks) {
+  QtPlatform platform;
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    box->reject();
+  });
+  platform.MessageBox("No es posible leer\r\rAsegúrese\r\nfin", "Adevertencia! - Prueba",
+                      Buttons::RetryCancel, Icon::Exclamation);
+  EXPECT_EQ(text, "No es posible leer\n\nAsegúrese\nfin");
 }
 
 }  // namespace
