@@ -89,20 +89,25 @@ TEST_F(Help, TheBannerReadsTheSameOnBothWindows) {
             " Descarga la utilidad BASinC completa desde un servidor seguro ");
 }
 
-// Each link opens the page of its setting and changes nothing else: not the
-// editor's fields, nor the listings, nor the screen.
+// Each of the twelve links opens the page of its setting and changes nothing
+// else: not the editor's fields, nor the listings, nor the screen.
 TEST_F(Help, EveryLinkOpensItsPageAndNothingElse) {
   const struct {
     const char* window;
     const char* control;
     std::string address;
-  } links[] = {
-      {"Tramolux", "Label32", kUmbrellaPageAddress}, {"Tramolux", "Image15", kUmbrellaPageAddress},
-      {"Tramolux", "Image2", kUmbrellaPageAddress},  {"Tramolux", "Image4", kWebPageAddress},
-      {"Tramolux", "Image8", kUdgToolPageAddress},   {"Form2", "Command1", kBasinDownloadAddress},
-      {"Form2", "Image1", kWebPageAddress},          {"Form2", "Label6", kWebPageAddress},
-      {"Form2", "Image15", kUmbrellaPageAddress},    {"Form2", "Image2", kUmbrellaPageAddress},
-      {"Form2", "Label32", kUmbrellaPageAddress}};
+  } links[] = {{"Tramolux", "Label32", kUmbrellaPageAddress},
+               {"Tramolux", "Image15", kUmbrellaPageAddress},
+               {"Tramolux", "Image2", kUmbrellaPageAddress},
+               {"Tramolux", "Image4", kWebPageAddress},
+               {"Tramolux", "Image8", kUdgToolPageAddress},
+               {"Form2", "Command1", kBasinDownloadAddress},
+               {"Form2", "Image1", kWebPageAddress},
+               {"Form2", "Label6", kWebPageAddress},
+               {"Form2", "Image15", kUmbrellaPageAddress},
+               {"Form2", "Image2", kUmbrellaPageAddress},
+               {"Form2", "Label32", kUmbrellaPageAddress},
+               {"Formsave", "Label19", kWebPageAddress}};  // last: the save dialog is modal
   OpenHelp();
   // Something drawn and written, to see that it stays.
   editor.window.Click("Check3");
@@ -113,6 +118,7 @@ TEST_F(Help, EveryLinkOpensItsPageAndNothingElse) {
   const std::vector<ui::Rgb> pixels = editor.Screen().Pixels();
   for (const auto& link : links) {
     SCOPED_TRACE(std::string(link.window) + "." + link.control);
+    if (std::string(link.window) == "Formsave") editor.window.Click("Command27");
     const std::size_t before = editor.platform.WebPageRequests().size();
     editor.platform.Window(link.window).Click(link.control);
     ASSERT_EQ(editor.platform.WebPageRequests().size(), before + 1);
