@@ -20,11 +20,11 @@ void Tramolux::Check3_Click() {
 
 void Tramolux::WriteProgramHeader() {
   AppendNumberedLine(kHeaderComment);
-  AppendToListing("\r\n");
   AdvanceLineNumber();
-  // The comment ended with the line break: the second line starts here.
-  AppendToListing(FormatNumber(LineNumber) + " ");
-  AppendToListing("PAPER " + FormatNumber(PaperColour) + (PaperBright == 1 ? ": BRIGHT 1:" : ":"));
+  // The comment ends with the line break; the second line is its number and
+  // a blank, then the statements.
+  StartBareNumberedLine();
+  AppendToListing(" PAPER " + FormatNumber(PaperColour) + (PaperBright == 1 ? ": BRIGHT 1:" : ":"));
   AppendToListing(" BORDER " + FormatNumber(BorderColour) + ":");
   AppendToListing(" INK " + FormatNumber(InkColour) +
                   (InkBright == 1 ? ": BRIGHT 1: CLS" : ": BRIGHT 0: CLS"));

@@ -9,8 +9,23 @@ namespace {
 const std::string kLineBreak = "\r\n";
 }  // namespace
 
-void Tramolux::AppendNumberedLine(const std::string& text) {
+void Tramolux::StartLine(const std::string& text) {
+  if (last_started_number_ == LineNumber) AdvanceLineNumber();
   Text3.Append(kLineBreak + FormatNumber(LineNumber) + text);
+  last_started_number_ = LineNumber;
+  ++lines_started_;
+}
+
+void Tramolux::AppendNumberedLine(const std::string& text) {
+  StartLine(text);
+}
+
+void Tramolux::StartBareNumberedLine() {
+  StartLine("");
+}
+
+void Tramolux::ForgetLastStartedLine() {
+  last_started_number_.reset();
 }
 
 void Tramolux::AppendToListing(const std::string& text) {

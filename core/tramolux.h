@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,7 +74,22 @@ class Tramolux : public TramoluxFields {
   void Picture1_MouseUp(const ui::MouseEvent& event);
 
   // Listing builder.
+  // Every line of Text3 starts through one of these two: a numbered line
+  // with its first statements, or a bare number that the generator then
+  // continues with AppendToListing (the header's second line, a chain or
+  // fill continuation line). A line started while LineNumber still equals
+  // the number of the last line started takes the next number instead, so
+  // that a line left open is never replaced by a later line of its number.
   void AppendNumberedLine(const std::string& text);
+  void StartBareNumberedLine();
+  // Forgets the number of the last line started, so that the next line
+  // takes LineNumber as it stands: for the clear-code and reset commands,
+  // and when the settings set LineNumber (numbers set there are used as set).
+  void ForgetLastStartedLine();
+  // How many lines have been started in Text3. A generator that keeps a line
+  // open keeps this count when it starts the line; a different count later
+  // means another line came after it, so its line is no longer the last.
+  std::uint64_t LinesStarted() const { return lines_started_; }
   void AppendToListing(const std::string& text);
   void AdvanceLineNumber();
   void AppendSubroutineLine(const std::string& text);
@@ -191,6 +207,12 @@ class Tramolux : public TramoluxFields {
 
   ui::Rgb seed_colour_;  // colour under the pointer at the last press
 
+  // Listing builder: the number of the last line started, if any is
+  // remembered, and the count of lines started.
+  void StartLine(const std::string& text);
+  std::optional<double> last_started_number_;
+  std::uint64_t lines_started_ = 0;
+
   ui::Platform& platform_;
   ProgramValues program_;
   ui::Window& window_;
@@ -241,6 +263,16 @@ class Tramolux : public TramoluxFields {
   void WriteProgramHeader();
 
   // Controls of the drawing modes: points, lines, boxes and circles (core/).
+  void WriteLineSegment(float x, float y);
+  void WriteChainStroke(float x, float y);
+  // The listing's count of lines started when the open LINE line and the
+  // chain's last line were started (LinesStarted).
+  std::uint64_t line_mode_line_ = 0;
+  std::uint64_t chain_line_ = 0;
+  // Where the last written stroke of the open chain ended: the next one
+  // starts there, on the screen as on the Spectrum.
+  float chain_end_x_ = 0;
+  float chain_end_y_ = 0;
 
   // Controls of the drawing modes: fills and airbrush (core/).
 

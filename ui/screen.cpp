@@ -1,7 +1,6 @@
 #include "ui/screen.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace ui {
@@ -38,25 +37,9 @@ void Screen::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 void Screen::DrawLine(int x1, int y1, int x2, int y2, Rgb colour) {
-  // Bresenham, both end points included.
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int step_x = x1 < x2 ? 1 : -1;
-  const int step_y = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
-  for (;;) {
-    Put(x1, y1, colour);
-    if (x1 == x2 && y1 == y2) break;
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x1 += step_x;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y1 += step_y;
-    }
-  }
+  SpectrumPen pen = PenIn(colour);
+  pen.Plot(x1, SpectrumRow(y1));
+  pen.Draw(x2 - x1, y1 - y2);
   Changed();
 }
 
@@ -66,58 +49,23 @@ void Screen::DrawBox(int x1, int y1, int x2, int y2) {
   if (fill_style_ == FillStyle::Solid) {
     for (int y = top + 1; y < bottom; ++y) HorizontalRun(left + 1, right - 1, y, fill_colour_);
   }
-  HorizontalRun(left, right, top, drawing_colour_);
-  HorizontalRun(left, right, bottom, drawing_colour_);
-  for (int y = top; y <= bottom; ++y) {
-    Put(left, y, drawing_colour_);
-    Put(right, y, drawing_colour_);
-  }
+  // From the top-left corner down, right, up and left, as the BOX statement goes.
+  SpectrumPen pen = PenIn(drawing_colour_);
+  pen.Plot(left, SpectrumRow(top));
+  pen.Draw(0, top - bottom);
+  pen.Draw(right - left, 0);
+  pen.Draw(0, bottom - top);
+  pen.Draw(left - right, 0);
   Changed();
 }
-
-namespace {
-
-// Runs `visit(dx, dy)` for the points of one octant of the midpoint circle of
-// radius r, from (r, 0) until dx < dy.
-template <class Visit>
-void MidpointOctant(int r, Visit visit) {
-  int x = r, y = 0, error = 1 - r;
-  while (x >= y) {
-    visit(x, y);
-    ++y;
-    if (error < 0) {
-      error += 2 * y + 1;
-    } else {
-      --x;
-      error += 2 * (y - x) + 1;
-    }
-  }
-}
-
-}  // namespace
 
 void Screen::DrawCircle(int cx, int cy, int r) {
-  if (r < 0) return;
-  // For every row the outline's half width, so that a solid fill covers the
-  // run between the outline points.
-  std::vector<int> half_width(static_cast<std::size_t>(r) + 1, 0);
-  MidpointOctant(r, [&](int x, int y) {
-    half_width[y] = std::max(half_width[y], x);
-    half_width[x] = std::max(half_width[x], y);
-  });
-  if (fill_style_ == FillStyle::Solid) {
-    for (int row = -r; row <= r; ++row) {
-      const int w = half_width[std::abs(row)];
-      HorizontalRun(cx - w + 1, cx + w - 1, cy + row, fill_colour_);
-    }
-  }
-  MidpointOctant(r, [&](int x, int y) {
-    for (auto [px, py] :
-         {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}}) {
-      Put(cx + px, cy + py, drawing_colour_);
-    }
-  });
+  PenIn(drawing_colour_).Circle(cx, SpectrumRow(cy), r);
   Changed();
+}
+
+SpectrumPen Screen::PenIn(Rgb colour) {
+  return SpectrumPen([this, colour](int x, int y) { Put(x, SpectrumRow(y), colour); });
 }
 
 void Screen::SetBackground(Rgb colour) {

@@ -14,6 +14,7 @@
 
 #include "ui/image.h"
 #include "ui/rgb.h"
+#include "ui/spectrum_pen.h"
 
 namespace ui {
 
@@ -31,15 +32,22 @@ class Screen {
   Rgb Pixel(int x, int y) const;  // black outside the screen
   void SetPixel(int x, int y, Rgb colour);
 
-  // A one-pixel line, both end points included.
+  // The line, box and circle set the pixels that the Spectrum's PLOT, DRAW
+  // and CIRCLE set for the same figure (see ui/spectrum_pen.h), in screen
+  // positions: the line as PLOT x1,y1: DRAW x2-x1,y1-y2 (both end points
+  // included), the box's outline as a PLOT of its top-left corner and four
+  // DRAWs, the circle as CIRCLE's outline. A Spectrum row is 175 - y.
   void DrawLine(int x1, int y1, int x2, int y2);
   void DrawLine(int x1, int y1, int x2, int y2, Rgb colour);
   // The rectangle with these corners: outline in the drawing colour, inside
   // in the fill colour when the fill style is solid.
   void DrawBox(int x1, int y1, int x2, int y2);
-  // The circle of radius r around (cx, cy): outline in the drawing colour,
-  // inside in the fill colour when the fill style is solid.
+  // The circle of radius r around (cx, cy): its outline only, in the drawing
+  // colour (the Spectrum's CIRCLE fills nothing).
   void DrawCircle(int cx, int cy, int r);
+
+  // Between screen rows (y downwards) and Spectrum rows (y upwards).
+  static constexpr int SpectrumRow(int y) { return kHeight - 1 - y; }
 
   Rgb DrawingColour() const { return drawing_colour_; }
   void SetDrawingColour(Rgb colour) { drawing_colour_ = colour; }
@@ -66,6 +74,7 @@ class Screen {
  private:
   void Put(int x, int y, Rgb colour);  // no notification
   void HorizontalRun(int x1, int x2, int y, Rgb colour);
+  SpectrumPen PenIn(Rgb colour);  // a pen that sets screen pixels, unnotified
   void Changed() const;
 
   Rgb background_{255, 255, 255};  // declared first: pixels_ starts in it

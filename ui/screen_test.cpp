@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -145,40 +146,38 @@ TEST_F(ScreenTest, BoxIsAnOutlineOrSolid) {
   EXPECT_EQ(screen.Pixel(15, 12), kFill);
 }
 
-TEST_F(ScreenTest, CircleOutlineIsSymmetricAndFilledWhenSolid) {
-  const int cx = 100, cy = 80, r = 10;
-  screen.SetFillStyle(FillStyle::Transparent);
-  screen.DrawCircle(cx, cy, r);
-  const Points outline = PaintedIn(screen, kInk);
-  ASSERT_FALSE(outline.empty());
-  for (auto [x, y] : outline) {
-    const int dx = x - cx, dy = y - cy;
-    EXPECT_TRUE(outline.count({cx - dx, cy + dy}) && outline.count({cx + dx, cy - dy}) &&
-                outline.count({cx + dy, cy + dx}))
-        << "no mirror of " << x << "," << y;
-    EXPECT_NEAR(dx * dx + dy * dy, r * r, 2 * r) << x << "," << y;
-  }
-  for (auto [x, y] : {std::pair{cx + r, cy}, {cx - r, cy}, {cx, cy + r}, {cx, cy - r}}) {
-    EXPECT_TRUE(outline.count({x, y})) << x << "," << y;
-  }
-  EXPECT_EQ(screen.Pixel(cx, cy), kPaper);
-
+TEST_F(ScreenTest, LinesAreSteppedAsTheSpectrumDrawsThem) {
+  // PLOT 0,175: DRAW 2,-1 steps diagonally first; drawn the other way round
+  // the diagonal step comes first again, so the middle pixel differs.
+  screen.DrawLine(0, 0, 2, 1);
+  EXPECT_EQ(Painted(screen), (Points{{0, 0}, {1, 1}, {2, 1}}));
   screen.Erase();
-  screen.SetFillStyle(FillStyle::Solid);
-  screen.DrawCircle(cx, cy, r);
-  EXPECT_EQ(PaintedIn(screen, kInk), outline);
-  EXPECT_EQ(screen.Pixel(cx, cy), kFill);
-  EXPECT_EQ(screen.Pixel(cx + r - 1, cy), kFill);
-  EXPECT_EQ(screen.Pixel(cx + r + 1, cy), kPaper);
-  // Inside the outline every pixel is filled: no paper between the rows.
-  for (int y = cy - r + 1; y < cy + r; ++y) {
-    int left = cx, right = cx;
-    while (!outline.count({left, y})) --left;
-    while (!outline.count({right, y})) ++right;
-    for (int x = left + 1; x < right; ++x) {
-      EXPECT_EQ(screen.Pixel(x, y), kFill) << x << "," << y;
-    }
+  screen.DrawLine(2, 1, 0, 0);
+  EXPECT_EQ(Painted(screen), (Points{{2, 1}, {1, 0}, {0, 0}}));
+}
+
+TEST_F(ScreenTest, CircleIsTheSpectrumsOutlineWhateverTheFillStyle) {
+  // CIRCLE 100,95,1 (screen row 80): four chords around the centre.
+  const Points radius_one{{101, 80}, {101, 79}, {100, 79}, {100, 80}, {100, 81}, {101, 81}};
+  for (FillStyle style : {FillStyle::Solid, FillStyle::Transparent}) {
+    screen.Erase();
+    screen.SetFillStyle(style);
+    screen.DrawCircle(100, 80, 1);
+    EXPECT_EQ(PaintedIn(screen, kInk), radius_one);
+    screen.Erase();
+    screen.DrawCircle(100, 80, 10);
+    EXPECT_TRUE(PaintedIn(screen, kFill).empty());
+    EXPECT_EQ(screen.Pixel(100, 80), kPaper);
+    EXPECT_EQ(screen.Pixel(110, 80), kInk);
   }
+}
+
+TEST_F(ScreenTest, CircleLeavingTheScreenIsDrawnWhereItIsVisible) {
+  screen.DrawCircle(0, 0, 20);
+  const Points painted = Painted(screen);
+  EXPECT_TRUE(painted.count({20, 0}));
+  EXPECT_TRUE(painted.count({0, 20}) || painted.count({1, 20}));
+  for (auto [x, y] : painted) EXPECT_NEAR(std::hypot(x, y), 20, 1.5) << x << "," << y;
 }
 
 TEST_F(ScreenTest, CircleOfRadiusZeroIsOnePixel) {

@@ -1,0 +1,83 @@
+#include "ui/spectrum_pen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace ui {
+
+int SpectrumPen::Round(double v) {
+  return static_cast<int>(std::floor(v + 0.5));
+}
+
+void SpectrumPen::Step(int dx, int dy) {
+  x_ += dx;
+  y_ += dy;
+  plot_(x_, y_);
+}
+
+void SpectrumPen::Plot(double x, double y) {
+  x_ = Round(x);
+  y_ = Round(y);
+  plot_(x_, y_);
+}
+
+void SpectrumPen::Draw(double dx, double dy) {
+  // The offsets are rounded, then stepped along the longer one: each step
+  // goes diagonally when the running sum of the shorter offset reaches the
+  // longer one, else straight; the sum starts at half the longer offset.
+  const int ix = Round(dx), iy = Round(dy);
+  const int sx = ix < 0 ? -1 : 1, sy = iy < 0 ? -1 : 1;
+  const int ax = std::abs(ix), ay = std::abs(iy);
+  const int longer = std::max(ax, ay), shorter = std::min(ax, ay);
+  const bool x_longer = ax >= ay;
+  int sum = longer / 2;
+  for (int i = 0; i < longer; ++i) {
+    sum += shorter;
+    if (sum >= longer) {
+      sum -= longer;
+      Step(sx, sy);
+    } else {
+      Step(x_longer ? sx : 0, x_longer ? 0 : sy);
+    }
+  }
+}
+
+void SpectrumPen::Circle(double x, double y, double r) {
+  r = std::fabs(r);
+  if (r < 1) return Plot(x, y);
+  // The number of chords: pi * sqrt(r), rounded, down to a multiple of 4,
+  // plus 4, at most 252.
+  const double two_pi = 2 * std::numbers::pi;
+  int chords = Round(std::fabs(two_pi / (2 / std::sqrt(r))));
+  chords = chords > 255 ? 252 : std::min((chords & ~3) + 4, 252);
+  const double angle = two_pi / chords;
+  const double sine = std::sin(angle);
+  const double half_sine = std::sin(angle / 2);
+  const double cosine = -((half_sine * half_sine + half_sine * half_sine) - 1);
+  const double half_chord = r * half_sine;
+  if (half_chord < 0.5) return Plot(x, y);
+
+  // The first chord is upright, centred on the rightmost point; each next
+  // one is the last turned by the angle. The corners are kept unrounded,
+  // and each chord is drawn from where the pen stands to the next corner.
+  const double start_x = x + r, start_y = y - half_chord;
+  x_ = Round(start_x);
+  y_ = Round(start_y);
+  double corner_x = start_x, corner_y = start_y;
+  double chord_x = 0, chord_y = 2 * half_chord;
+  for (int chord = 1; chord < chords; ++chord) {
+    if (chord > 1) {
+      const double turned_x = chord_x * cosine - chord_y * sine;
+      chord_y = chord_x * sine + chord_y * cosine;
+      chord_x = turned_x;
+    }
+    corner_x += chord_x;
+    corner_y += chord_y;
+    Draw(corner_x - x_, corner_y - y_);
+  }
+  Draw(start_x - x_, start_y - y_);
+}
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+// The pixels that the Spectrum's PLOT, DRAW and CIRCLE set, step by step as
+// its ROM chooses them, in the Spectrum's own coordinates (origin at the
+// bottom-left pixel, y upwards). The ROM's calculator steps are computed in
+// double precision, which gives the ROM's pixels exactly for the figures the
+// editor draws. Where the ROM would stop with "Integer out of range" (a pixel
+// off its screen) the pen goes on: the caller decides what to show of it.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace ui {
+
+class SpectrumPen {
+ public:
+  // `plot` is called for every pixel the pen sets, in the order the ROM sets
+  // them (a pixel may come more than once).
+  explicit SpectrumPen(std::function<void(int x, int y)> plot) : plot_(std::move(plot)) {}
+
+  // PLOT x,y: sets the pixel and moves the pen there.
+  void Plot(double x, double y);
+  // DRAW dx,dy: a straight line from the pen's position, which is not set
+  // again, to the position dx, dy further on, which is; DRAW 0,0 sets nothing.
+  void Draw(double dx, double dy);
+  // CIRCLE x,y,r: the ROM's polygon of chords, started on the right-hand side
+  // and closed where it began; below a radius of 1 only the centre.
+  void Circle(double x, double y, double r);
+
+  // Where the pen stands (the ROM's COORDS).
+  int X() const { return x_; }
+  int Y() const { return y_; }
+
+  // The ROM's rounding of a number to a whole coordinate or offset: INT (v + .5).
+  static int Round(double v);
+
+ private:
+  void Step(int dx, int dy);
+
+  std::function<void(int x, int y)> plot_;
+  int x_ = 0;
+  int y_ = 0;
+};
+
+}  // namespace ui
