@@ -16,8 +16,7 @@ std::string FormatNumber(double v);
 std::string FormatNumber(float v);
 // Whole numbers (the 16-bit fields, counts) as plain digits.
 template <class Integer>
-  requires std::is_integral_v<Integer>
-std::string FormatNumber(Integer v) {
+requires std::is_integral_v<Integer> std::string FormatNumber(Integer v) {
   return FormatNumber(static_cast<double>(v));
 }
 

@@ -18,7 +18,7 @@ struct Recorder {
 };
 
 TEST(SpectrumPen, RoundsAsTheRomDoesIntOfHalfMore) {
-  const std::pair<double, int> cases[] = {{2.5, 3},  {-2.5, -2}, {-0.5, 0}, {0.49, 0},
+  const std::pair<double, int> cases[] = {{2.5, 3},   {-2.5, -2}, {-0.5, 0}, {0.49, 0},
                                           {-1.7, -2}, {-1.2, -1}, {7, 7},    {-7, -7}};
   for (auto [v, rounded] : cases) EXPECT_EQ(SpectrumPen::Round(v), rounded) << v;
 }
@@ -29,7 +29,7 @@ TEST(SpectrumPen, DrawStepsAlongTheLongerOffsetWithoutTheStartPoint) {
     Pixels pixels;
   } cases[] = {
       {5, 2, {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}},
-      {2, 1, {{1, 1}, {2, 1}}},      // the half sum reaches 2 at once: diagonal first
+      {2, 1, {{1, 1}, {2, 1}}},        // the half sum reaches 2 at once: diagonal first
       {-2, -1, {{-1, -1}, {-2, -1}}},  // not the mirror of the other way round
       {1, 3, {{0, 1}, {1, 2}, {1, 3}}},
       {-3, 3, {{-1, 1}, {-2, 2}, {-3, 3}}},

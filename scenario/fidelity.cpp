@@ -1,0 +1,107 @@
+#include "scenario/fidelity.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "core/tramolux.h"
+#include "scenario/script.h"
+#include "ui/headless/headless_platform.h"
+
+namespace scenario {
+
+namespace {
+
+std::string ScriptText(const std::string& name) {
+  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
+  const auto path = std::filesystem::path(source == nullptr ? "." : source) / "scenario" / "tests" /
+                    (name + ".scn");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+PixelSet Ink(const ui::Screen& screen) {
+  PixelSet ink;
+  for (int y = 0; y < ui::Screen::kHeight; ++y) {
+    for (int x = 0; x < ui::Screen::kWidth; ++x) {
+      if (screen.Pixel(x, y) != screen.Background()) ink.insert({x, y});
+    }
+  }
+  return ink;
+}
+
+PixelSet Without(const PixelSet& pixels, const PixelSet& taken) {
+  PixelSet rest;
+  for (const auto& pixel : pixels) {
+    if (taken.count(pixel) == 0) rest.insert(pixel);
+  }
+  return rest;
+}
+
+}  // namespace
+
+Replayed ReplayScript(const std::string& name) {
+  const std::vector<Action> actions = ParseScript(ScriptText(name));
+  auto generating = actions.begin();
+  while (generating != actions.end() &&
+         !(generating->verb == Verb::Click && generating->control == "Check3")) {
+    ++generating;
+  }
+  ui::headless::HeadlessPlatform platform;
+  core::Tramolux editor(platform);
+  editor.Window().Show(false);
+  auto& window = platform.Window("Tramolux");
+  const ui::Screen& screen = window.Get<ui::ScreenControl>("Picture1").Surface();
+  try {
+    RunScript({actions.begin(), generating}, platform, "Tramolux");
+    const PixelSet before = Ink(screen);
+    RunScript({generating, actions.end()}, platform, "Tramolux");
+    return {window.Get<ui::TextBox>("Text3").Text(), window.Get<ui::TextBox>("Text4").Text(),
+            Without(Ink(screen), before)};
+  } catch (const ScriptError& error) {
+    throw std::runtime_error(name + ".scn:" + std::to_string(error.Line()) + ": " +
+                             error.Message());
+  }
+}
+
+std::string DescribePixels(const PixelSet& pixels) {
+  std::string text;
+  int shown = 0;
+  for (auto [x, y] : pixels) {
+    if (++shown > 20) return text + " ...";
+    text += " " + std::to_string(x) + "," + std::to_string(y);
+  }
+  return text;
+}
+
+void SpectrumFidelityTest::SetUp() {
+  const auto zx_run = FindZxRun();
+  if (!zx_run) GTEST_SKIP() << "zx-run is absent (../shared/tools/zx-run or PLUMIO_ZX_RUN)";
+  zx_run_ = *zx_run;
+}
+
+void SpectrumFidelityTest::ExpectSpectrumSetsTheEditorsInk(const std::string& script,
+                                                           const SpectrumRun& run) {
+  const Replayed editor = ReplayScript(script);
+  ASSERT_FALSE(editor.ink.empty()) << script << " draws nothing";
+  const SpectrumResult spectrum = RunOnSpectrum(
+      zx_run_, "\r\n1 CLS" + editor.listing + run.after + "\r\n", run.paper, run.bright);
+  if (spectrum.status == 2) GTEST_SKIP() << "zx-run cannot run here: " << spectrum.report;
+  ASSERT_TRUE(spectrum.ran) << script << ": " << spectrum.report;
+  EXPECT_EQ(spectrum.report.rfind(run.report, 0), 0u) << script << ": " << spectrum.report;
+  const PixelSet only_spectrum = Without(spectrum.pixels, editor.ink);
+  const PixelSet only_editor = Without(editor.ink, spectrum.pixels);
+  EXPECT_TRUE(only_spectrum.empty())
+      << script << ": " << only_spectrum.size()
+      << " set only on the Spectrum:" << DescribePixels(only_spectrum);
+  EXPECT_TRUE(only_editor.empty()) << script << ": " << only_editor.size()
+                                   << " set only in the editor:" << DescribePixels(only_editor);
+}
+
+}  // namespace scenario

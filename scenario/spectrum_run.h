@@ -1,0 +1,33 @@
+// Runs a BASIC listing on an emulated 48K Spectrum through zx-run, for the
+// tests that hold the editor's screen against what the Spectrum draws.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace scenario {
+
+using PixelSet = std::set<std::pair<int, int>>;  // (x, y), screen rows counted downwards
+
+// Where zx-run is: $PLUMIO_ZX_RUN, else ../shared/tools/zx-run beside the
+// project's source folder ($PLUMIO_SOURCE_DIR); nothing when it is absent.
+std::optional<std::string> FindZxRun();
+
+struct SpectrumResult {
+  int status = -1;     // zx-run's exit status: 2 when its tools are missing
+  bool ran = false;    // zx-run ran and wrote the pixels
+  std::string report;  // what it printed: the Spectrum's report, e.g. "0 OK, 60:1"
+  PixelSet pixels;     // the pixels the program set (not in the PAPER)
+};
+
+// Writes `listing` to a temporary file, runs it and reads the pixels back:
+// those that differ from PAPER `paper` with BRIGHT `bright`.
+SpectrumResult RunOnSpectrum(const std::string& zx_run, const std::string& listing, int paper = 7,
+                             int bright = 0);
+
+// The pixels of a plain PBM (P1) of 256 x 176; nothing when it is not one.
+std::optional<PixelSet> ReadPbm(const std::string& text);
+
+}  // namespace scenario
