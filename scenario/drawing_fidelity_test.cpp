@@ -13,7 +13,8 @@ TEST_P(DrawingFidelity, TheSpectrumSetsTheEditorsInk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DrawingFidelity,
-                         ::testing::Values("fidelity_lines", "fidelity_boxes_points_chains",
+                         ::testing::Values("line_example", "open_lines_interrupted",
+                                           "fidelity_lines", "fidelity_boxes_points_chains",
                                            "fidelity_circles_0", "fidelity_circles_1",
                                            "fidelity_circles_2"));
 
