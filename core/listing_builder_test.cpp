@@ -60,6 +60,44 @@ TEST(ListingBuilder, FocusAndRevealAreSeparateSteps) {
   EXPECT_TRUE(t.Box("Text3").HasFocus());
 }
 
+TEST(ListingBuilder, ABareNumberStartsALineTheGeneratorContinues) {
+  TestEditor t;
+  t.editor.StartBareNumberedLine();
+  t.editor.AppendToListing(" DRAW 1,1");
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n10 DRAW 1,1");
+  EXPECT_EQ(t.editor.LinesStarted(), 1u);
+  t.editor.AppendToListing(": DRAW 2,2");
+  EXPECT_EQ(t.editor.LinesStarted(), 1u) << "appending starts no line";
+}
+
+TEST(ListingBuilder, ALineStartedOnTheLastStartedNumberTakesTheNextOne) {
+  // Both ways of starting a line count, in either order; a line whose
+  // number was advanced to first is left as it is.
+  TestEditor t;
+  t.editor.AppendNumberedLine(" PLOT 1,1: DRAW 2,2:");  // left open on 10
+  t.editor.StartBareNumberedLine();                     // would be a second 10
+  t.editor.AppendToListing(" DRAW 3,3");
+  t.editor.AppendNumberedLine(" CIRCLE 5,5,5");  // would be a second 12
+  t.editor.AdvanceLineNumber();
+  t.editor.AppendNumberedLine(" PLOT 0,0");  // 16, advanced to already
+  EXPECT_EQ(t.Box("Text3").Text(),
+            "\r\n10 PLOT 1,1: DRAW 2,2:\r\n12 DRAW 3,3\r\n14 CIRCLE 5,5,5\r\n16 PLOT 0,0");
+  EXPECT_EQ(t.editor.LineNumber, 16);
+  EXPECT_EQ(t.editor.LinesStarted(), 4u);
+}
+
+TEST(ListingBuilder, ForgettingTheLastStartedLineUsesLineNumberAsSet) {
+  TestEditor t;
+  t.editor.AppendNumberedLine(" PLOT 1,1");
+  t.editor.ForgetLastStartedLine();  // as the settings box does when it sets LineNumber
+  t.editor.AppendNumberedLine(" PLOT 2,2");
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n10 PLOT 1,1\r\n10 PLOT 2,2");
+  // With increment 0 no advance helps: every line carries the same number.
+  t.editor.LineIncrement = 0;
+  t.editor.AppendNumberedLine(" PLOT 3,3");
+  EXPECT_EQ(t.editor.LineNumber, 10);
+}
+
 TEST(ListingBuilder, GenerationFollowsTheSwitch) {
   TestEditor t;
   EXPECT_FALSE(t.editor.GenerationOn());

@@ -1,0 +1,93 @@
+// The drawing modes beyond the golden scripts: what each does with code
+// generation off, where the focus and caret go, and where a chain stroke
+// starts.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "core/test_editor.h"
+
+namespace core {
+namespace {
+
+constexpr ui::Rgb kBlack{0, 0, 0};
+
+int InkPixels(const ui::Screen& screen) {
+  int count = 0;
+  for (ui::Rgb pixel : screen.Pixels()) count += pixel != screen.Background();
+  return count;
+}
+
+TEST(DrawingModes, WithCodeGenerationOffTheyPaintButWriteAndCountNothing) {
+  const struct {
+    const char* mode;
+    int pixels;  // what the stroke from (10, 10) to (20, 15) paints
+  } cases[] = {{"Option1", 1}, {"Option10", 11}, {"Option2", 11}, {"Option4", 30}, {"Option3", 0}};
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.window.Click(c.mode);
+    const double line_number = t.editor.LineNumber;
+    t.window.MouseDown(10, 10);
+    t.window.MouseUp(20, 15);
+    EXPECT_EQ(t.Box("Text3").Text(), "") << c.mode;
+    EXPECT_EQ(t.editor.LineNumber, line_number) << c.mode;
+    EXPECT_EQ(t.editor.LineModeSegments, 0) << c.mode;
+    EXPECT_EQ(t.editor.ChainState, 0) << c.mode;
+    if (c.pixels > 0)
+      EXPECT_EQ(InkPixels(t.Screen()), c.pixels) << c.mode;
+    else
+      EXPECT_GT(InkPixels(t.Screen()), 40) << c.mode << ": a circle of radius 10";
+  }
+}
+
+TEST(DrawingModes, LineRevealsTheListingWhilePlotOnlyMovesTheCaret) {
+  for (const char* mode : {"Option1", "Option10"}) {
+    TestEditor t;
+    t.window.Click("Check3");
+    t.window.Click(mode);
+    t.Box("Text1").SetFocus();
+    t.window.MouseDown(10, 10);
+    t.Box("Text1").SetFocus();  // the press took the focus; give it back
+    t.window.MouseUp(20, 15);
+    EXPECT_EQ(t.Box("Text3").Caret(), t.Box("Text3").Length()) << mode;
+    EXPECT_EQ(t.Box("Text3").HasFocus(), std::string(mode) == "Option10") << mode;
+  }
+}
+
+TEST(DrawChain, EachWrittenStrokeStartsWhereTheLastOneEnded) {
+  TestEditor t;
+  t.window.Click("Check3");
+  t.window.Click("Option2");
+  t.window.MouseDown(10, 10);
+  t.window.MouseUp(30, 10);
+  t.window.MouseDown(100, 100);  // away from the chain's end
+  t.window.MouseUp(30, 20);
+  EXPECT_EQ(t.Screen().Pixel(30, 15), kBlack) << "drawn from (30, 10)";
+  EXPECT_NE(t.Screen().Pixel(100, 100), kBlack);
+  EXPECT_NE(t.Box("Text3").Text().find(": DRAW 0,-10"), std::string::npos);
+  // After the red x the next stroke opens a new chain at its own press.
+  t.window.Click("Command43");
+  t.window.MouseDown(100, 100);
+  t.window.MouseUp(110, 100);
+  EXPECT_EQ(t.Screen().Pixel(100, 100), kBlack);
+  EXPECT_NE(t.Box("Text3").Text().find(" PLOT 100,75: DRAW 10,0"), std::string::npos);
+}
+
+TEST(DrawChain, AStrokeOffTheScreenIsPaintedFromItsPressAndLeavesTheChain) {
+  TestEditor t;
+  t.window.Click("Check3");
+  t.window.Click("Option2");
+  t.window.MouseDown(10, 10);
+  t.window.MouseUp(30, 10);
+  const std::string listing = t.Box("Text3").Text();
+  t.window.MouseDown(250, 50);
+  t.window.MouseUp(256, 50);
+  EXPECT_EQ(t.Screen().Pixel(255, 50), kBlack);
+  EXPECT_EQ(t.Screen().Pixel(250, 50), kBlack);
+  EXPECT_EQ(t.Box("Text3").Text(), listing);
+  EXPECT_EQ(t.editor.ChainState, 1);
+}
+
+}  // namespace
+}  // namespace core

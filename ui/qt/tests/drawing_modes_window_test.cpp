@@ -1,0 +1,52 @@
+// The drawing modes in the real main window, driven by real mouse events.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/tramolux.h"
+#include "ui/qt/tests/support.h"
+#include "ui/screen.h"
+
+namespace ui::qt::testing {
+namespace {
+
+struct DrawingModes : ::testing::Test {
+  DrawingModes() : editor(platform), window(editor.Window()) {}
+  std::string Listing() { return window.Get<TextBox>("Text3").Text(); }
+  Screen& Surface() { return window.Get<ScreenControl>("Picture1").Surface(); }
+  // A click on the box or button of a check box or option button.
+  void Tick(const char* name) {
+    QWidget* widget = WidgetOf(window, name);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+  }
+
+  QtPlatform platform;
+  core::Tramolux editor;
+  Window& window;
+};
+
+TEST_F(DrawingModes, ADragInLineModeDrawsAndWritesTheSegment) {
+  ASSERT_TRUE(ShowActive(window));
+  Tick("Check3");
+  Tick("Option10");
+  ASSERT_TRUE(window.Get<CheckBox>("Check3").Value() == 1);
+  ASSERT_TRUE(window.Get<OptionButton>("Option10").Value());
+  // Two widget pixels a screen pixel: from (10, 10) to (30, 15).
+  QWidget* screen = WidgetOf(window, "Picture1");
+  QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(21, 21));
+  QTest::mouseMove(screen, QPoint(40, 25));
+  QTest::mouseMove(screen, QPoint(61, 31));
+  QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(61, 31));
+  const std::string segment = "\r\n14 PLOT 10,165: DRAW 20,-5: ";
+  ASSERT_GE(Listing().size(), segment.size());
+  EXPECT_EQ(Listing().substr(Listing().size() - segment.size()), segment);
+  EXPECT_EQ(editor.LineModeSegments, 1);
+  for (auto [x, y] : {std::pair{10, 10}, {20, 13}, {30, 15}}) {
+    EXPECT_EQ(Surface().Pixel(x, y), (Rgb{0, 0, 0})) << x << "," << y;
+  }
+  // The widget shows it too, two pixels a pixel.
+  EXPECT_TRUE(WaitFor([&] { return screen->grab().toImage().pixelColor(61, 31) == Qt::black; }));
+}
+
+}  // namespace
+}  // namespace ui::qt::testing
