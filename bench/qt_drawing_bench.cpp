@@ -1,0 +1,64 @@
+// What a LINE stroke costs in the Qt window (offscreen) as the listing
+// grows: a real press and release on the screen widget, then the pending
+// events, so that the screen and the code box are repainted. With 100,000
+// strokes already written a stroke must cost at most twice what it costs on
+// an empty listing.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <stdexcept>
+
+#include "core/tramolux.h"
+#include "ui/qt/platform.h"
+#include "ui/qt/window.h"
+
+namespace {
+
+struct QtLineEditor {
+  QtLineEditor() : editor(platform), window(editor.Window()) {
+    QWidget& form = dynamic_cast<ui::qt::QtWindow&>(window).Widget();
+    window.Show(false);
+    if (!QTest::qWaitForWindowExposed(&form)) throw std::runtime_error("the window did not show");
+    screen = form.findChild<QWidget*>("Picture1");
+    window.Get<ui::CheckBox>("Check3").SetValue(1);
+    editor.Check3_Click();
+    window.Get<ui::OptionButton>("Option10").SetValue(true);
+    editor.Option10_Click();
+  }
+  // Widget pixels, two a screen pixel: from (10, 20) to (200, 150).
+  void Stroke() {
+    QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(20, 40));
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(400, 300));
+  }
+  ui::qt::QtPlatform platform;
+  core::Tramolux editor;
+  ui::Window& window;
+  QWidget* screen = nullptr;
+};
+
+void BM_QtLineStroke(benchmark::State& state) {
+  QtLineEditor line;
+  for (int64_t i = 0; i < state.range(0); ++i) line.Stroke();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    line.Stroke();
+    QApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+// A fixed number of timed strokes, so that the timed ones add little to the
+// listing they are measured on.
+BENCHMARK(BM_QtLineStroke)->Arg(0)->Arg(100'000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
