@@ -89,5 +89,34 @@ TEST(DrawChain, AStrokeOffTheScreenIsPaintedFromItsPressAndLeavesTheChain) {
   EXPECT_EQ(t.editor.ChainState, 1);
 }
 
+// After an open LINE line on 14, a BOX would take 16; after clear code, or
+// with LineNumber set to 14 in the settings box, it takes 14 as it stands.
+TEST(LineNumbering, ClearCodeAndTheSettingsBoxLetTheNextLineUseLineNumberAsItIs) {
+  const struct {
+    const char* what;
+    void (*between)(TestEditor&);
+    const char* box_line;
+  } cases[] = {
+      {"nothing", [](TestEditor&) {}, "\r\n16 PLOT 30,145"},
+      {"clear code", [](TestEditor& t) { t.window.Click("Command15"); }, "\r\n14 PLOT 30,145"},
+      {"Text1 set to 14", [](TestEditor& t) { t.window.Type("Text1", "14"); },
+       "\r\n14 PLOT 30,145"},
+  };
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.window.Click("Check3");
+    t.window.Click("Option10");
+    t.window.MouseDown(10, 10);
+    t.window.MouseUp(20, 10);
+    ASSERT_EQ(t.editor.LineNumber, 14);
+    c.between(t);
+    t.window.Click("Option4");
+    t.window.MouseDown(30, 30);
+    t.window.MouseUp(40, 40);
+    const std::string listing = t.Box("Text3").Text();
+    EXPECT_NE(listing.find(c.box_line), std::string::npos) << c.what << ": " << listing;
+  }
+}
+
 }  // namespace
 }  // namespace core

@@ -21,9 +21,8 @@ void Tramolux::ClearListings() {
   ChainState = 0;
   LineModeSegments = 0;
   SprayRoutineWritten = false;
-  // LISTING-MEND: the listing builder is getting a memory of the number of
-  // the last line started (so that no number is used twice); once it is in,
-  // that memory is forgotten here, for clear code and reset alike.
+  // The numbers of the emptied listing are free again.
+  ForgetLastStartedLine();
 }
 
 void Tramolux::Command15_Click() {

@@ -89,6 +89,8 @@ void Tramolux::Command38_Click() {
 void Tramolux::Text1_LostFocus() {
   KeepInRange(Text1, 1, 9999);
   LineNumber = TextValue(Text1.Text());
+  // A number set here is used as set, even one that a line already has.
+  ForgetLastStartedLine();
 }
 
 void Tramolux::Text2_LostFocus() {
