@@ -90,8 +90,13 @@ void SpectrumFidelityTest::ExpectSpectrumSetsTheEditorsInk(const std::string& sc
                                                            const SpectrumRun& run) {
   const Replayed editor = ReplayScript(script);
   ASSERT_FALSE(editor.ink.empty()) << script << " draws nothing";
-  const SpectrumResult spectrum = RunOnSpectrum(
-      zx_run_, "\r\n1 CLS" + editor.listing + run.after + "\r\n", run.paper, run.bright);
+  const std::string program = "\r\n1 CLS" + editor.listing + run.after + "\r\n";
+  SpectrumResult spectrum = RunOnSpectrum(zx_run_, program, run.paper, run.bright);
+  // On a busy machine the emulator may fail to come up at all (zx-run
+  // already tries a few times); one more run then, never for a result.
+  if (!spectrum.ran && spectrum.status != 2) {
+    spectrum = RunOnSpectrum(zx_run_, program, run.paper, run.bright);
+  }
   if (spectrum.status == 2) GTEST_SKIP() << "zx-run cannot run here: " << spectrum.report;
   ASSERT_TRUE(spectrum.ran) << script << ": " << spectrum.report;
   EXPECT_EQ(spectrum.report.rfind(run.report, 0), 0u) << script << ": " << spectrum.report;
