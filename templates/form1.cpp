@@ -23,13 +23,14 @@ ui::WindowSpec Form1::Declaration() {
           .resize = [this] { Form_Resize(); }};
 }
 
-void Form1::Zoom(const std::optional<ui::Image>& picture) {
+void Form1::Zoom(const std::optional<ui::Image>& picture, ui::Rgb paper) {
   if (window_.IsShown()) {
     window_.BringToFront();
     return;
   }
   // The picture is handed over directly: the user's clipboard is left alone.
-  picture_ = picture;
+  picture_.reset();
+  if (picture) picture_ = ui::Flattened(*picture, paper);
   Form_Load();
   window_.Show(false);
 }

@@ -19,9 +19,10 @@ class Form1 {
 
   ui::Window& Window() { return window_; }
 
-  // Shows `picture` (none: an empty window). A window that is open already
-  // only comes to the front and keeps the picture it was opened with.
-  void Zoom(const std::optional<ui::Image>& picture);
+  // Shows `picture` (none: an empty window) on `paper` where it is
+  // transparent. A window that is open already only comes to the front and
+  // keeps the picture it was opened with.
+  void Zoom(const std::optional<ui::Image>& picture, ui::Rgb paper);
 
   void Form_Load();
   void Form_Unload();

@@ -13,14 +13,16 @@ namespace {
 const char* const kDriveWarningTitle = "Adevertencia! - Quimbal Suite PRO";
 
 // The part of a picture that the screen shows: from the top-left corner, at
-// most the screen's size.
-ui::Image CutToScreen(const ui::Image& picture) {
+// most the screen's size, on the paper where the picture is transparent.
+ui::Image CutToScreen(const ui::Image& picture, ui::Rgb paper) {
   const int width = std::min(picture.width, ui::Screen::kWidth);
   const int height = std::min(picture.height, ui::Screen::kHeight);
   ui::Image cut{width, height, {}};
   cut.pixels.reserve(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) cut.pixels.push_back(picture.At(x, y));
+    for (int x = 0; x < width; ++x) {
+      cut.pixels.push_back(ui::Over(picture.At(x, y), picture.AlphaAt(x, y), paper));
+    }
   }
   return cut;
 }
@@ -89,8 +91,10 @@ void Formopen::File1_Click() {
   // A file that is no readable picture leaves both previews as they were.
   std::optional<ui::Image> picture = platform_.LoadPicture(TemplatePath);
   if (!picture) return;
-  Picture1.SetPicture(CutToScreen(*picture));
-  Image2.SetPicture(std::move(picture));
+  // Both previews show the picture as the screen will: on its paper.
+  const ui::Rgb paper = screen_.Background();
+  Picture1.SetPicture(CutToScreen(*picture, paper));
+  Image2.SetPicture(ui::Flattened(std::move(*picture), paper));
 }
 
 void Formopen::File1_DblClick() {

@@ -41,7 +41,7 @@ void Tramolux::Command16_Click() {
     form1_ = std::make_shared<templates::Form1>(platform_, static_cast<int>(program_.ScreenWidth),
                                                 program_.ScreenHeight);
   }
-  form1_->Zoom(screen_.Template());
+  form1_->Zoom(screen_.Template(), screen_.Background());
 }
 
 void Tramolux::Command29_Click() {

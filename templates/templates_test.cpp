@@ -230,6 +230,28 @@ TEST_F(Templates, TheTemplateStaysThroughAPaperChange) {
   EXPECT_TRUE(editor.Screen().Template().has_value());
 }
 
+// The paper shows through a transparent picture wherever it is shown: the
+// screen (with the paper of the moment), the previews and the zoom.
+TEST_F(Templates, TheTransparentPartsOfATemplateShowThePaper) {
+  ui::Image picture = ui::SolidImage(2, 1, kRed);
+  picture.alpha = {255, 0};
+  pictures[Path("small.gif")] = picture;
+  const ui::Image on_paper{2, 1, {kRed, Paper()}};
+  OpenPicker();
+  Picker().Select("File1", "small.gif");
+  EXPECT_EQ(*Picker().Get<ui::PictureControl>("Picture1").Picture(), on_paper);
+  EXPECT_EQ(*Picker().Get<ui::PictureControl>("Image2").Picture(), on_paper);
+  Picker().Click("Command1");
+  EXPECT_EQ(editor.Screen().Pixel(1, 0), Paper());
+  editor.window.Click("Command16");
+  EXPECT_EQ(*Zoom().Get<ui::PictureControl>("Image1").Picture(), on_paper);
+
+  editor.window.Click("Command3");  // PAPER 2
+  EXPECT_EQ(editor.Screen().Pixel(0, 0), kRed);
+  EXPECT_EQ(editor.Screen().Pixel(1, 0), Paper());
+  EXPECT_EQ(*editor.Screen().Template(), picture);
+}
+
 TEST_F(Templates, Command29RemovesTheTemplateAndTheStrokesButNotTheCode) {
   for (bool with_template : {true, false}) {
     SCOPED_TRACE(with_template);

@@ -88,7 +88,10 @@ void Screen::Erase() {
   if (template_) {
     const int w = std::min(template_->width, kWidth), h = std::min(template_->height, kHeight);
     for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) pixels_[Index(x, y)] = template_->At(x, y);
+      // Where the picture is transparent, the background shows through.
+      for (int x = 0; x < w; ++x) {
+        pixels_[Index(x, y)] = Over(template_->At(x, y), template_->AlphaAt(x, y), background_);
+      }
     }
   }
   Changed();

@@ -2,7 +2,8 @@
 // picture underneath the drawing. Toolkit-free; the Qt widget only paints it.
 //
 // What a pixel shows: the background colour, covered by the template picture
-// from the top-left corner where there is one, covered by whatever was drawn.
+// from the top-left corner where there is one (blended with the background
+// where the picture is transparent), covered by whatever was drawn.
 // Erasing (a new background colour, a new or removed template) leaves the
 // background and the template and drops every stroke. Coordinates outside
 // the screen are legal; what falls outside is not drawn.

@@ -84,6 +84,20 @@ TEST_F(ScreenTest, EraseKeepsBackgroundAndTemplateAndDropsStrokes) {
   EXPECT_EQ(screen.Pixel(3, 3), kFill);
 }
 
+// Transparent parts of a template show the background of the moment.
+TEST_F(ScreenTest, TheBackgroundShowsThroughATransparentTemplate) {
+  Image picture = SolidImage(3, 1, kPicture);
+  picture.alpha = {255, 0, 51};  // opaque, transparent, a fifth covering
+  screen.SetTemplate(picture);
+  EXPECT_EQ(screen.Pixel(0, 0), kPicture);
+  EXPECT_EQ(screen.Pixel(1, 0), kPaper);
+  EXPECT_EQ(screen.Pixel(2, 0), (Rgb{154, 179, 154}));  // 192 * 4/5 + 128 / 5 = 179
+  EXPECT_EQ(*screen.Template(), picture);
+  screen.SetBackground(kFill);
+  EXPECT_EQ(screen.Pixel(1, 0), kFill);
+  EXPECT_EQ(screen.Pixel(2, 0), (Rgb{204, 26, 0}));
+}
+
 TEST_F(ScreenTest, TemplateSitsAtTheTopLeftWithoutScaling) {
   // A bigger picture is cut at the right and bottom edges.
   Image big = SolidImage(300, 200, kPicture);

@@ -27,8 +27,13 @@ inline Rgb ToRgb(const QColor& c) {
              static_cast<std::uint8_t>(c.blue())};
 }
 
-// Any QImage to a ui::Image (alpha dropped); a null image gives an empty one.
+// Any QImage to a ui::Image, its transparency kept where it has any; a null
+// image gives an empty one.
 Image ToImage(const QImage& image);
 QImage ToQImage(const Image& image);
+// A QImage that reads the pixels of `image` itself, without a copy of its
+// own (an opaque one; a transparent one is copied): valid while `image`
+// lives unchanged.
+QImage ViewOf(const Image& image);
 
 }  // namespace ui::qt

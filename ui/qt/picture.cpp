@@ -61,8 +61,10 @@ QtPicture::QtPicture(const ControlSpec& spec, QWidget* parent, FocusTracker& foc
 }
 
 void QtPicture::SetPicture(std::optional<Image> picture) {
+  // The widget paints the control's own pixels: a big picture is held once.
+  view_->SetImage(QImage(), stretch_);
   picture_ = std::move(picture);
-  view_->SetImage(picture_ ? ToQImage(*picture_) : QImage(), stretch_);
+  view_->SetImage(picture_ ? ViewOf(*picture_) : QImage(), stretch_);
 }
 
 void QtPicture::SetSize(int width, int height) {

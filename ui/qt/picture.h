@@ -14,6 +14,7 @@ class PictureWidget : public QWidget {
  public:
   explicit PictureWidget(QWidget* parent = nullptr) : QWidget(parent) {}
   void SetImage(QImage image, bool stretch);
+  const QImage& Image() const { return image_; }  // what it paints
   std::function<void()> on_click;
   std::function<void()> on_dbl_click;
 

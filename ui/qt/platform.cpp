@@ -13,7 +13,9 @@
 
 namespace ui::qt {
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform() {
+  QImageReader::setAllocationLimit(kPictureMemoryLimitMb);
+}
 
 QtPlatform::~QtPlatform() {
   // Later windows (dialogs) go first; every window silences its controls
@@ -62,8 +64,8 @@ std::optional<Image> QtPlatform::ClipboardPicture() const {
 }
 
 std::optional<Image> QtPlatform::LoadPicture(const std::string& path) {
-  // The format comes from the content, not the name; Qt's reader refuses
-  // pictures beyond its allocation limit rather than exhausting memory.
+  // The format comes from the content, not the name; the reader refuses
+  // pictures beyond kPictureMemoryLimitMb rather than exhausting memory.
   QImageReader reader(ToQString(path));
   reader.setDecideFormatFromContent(true);
   const QImage image = reader.read();

@@ -11,8 +11,14 @@
 
 namespace ui::qt {
 
+// The most memory, in megabytes, that Qt's decoders may take for one picture
+// (a 4096 x 4096 photo; a template is 256 x 176). Bigger pictures are refused
+// before they are decoded, so that a hostile file cannot exhaust memory.
+inline constexpr int kPictureMemoryLimitMb = 64;
+
 class QtPlatform : public Platform {
  public:
+  // Sets the decoders' memory limit for the whole program.
   QtPlatform();
   ~QtPlatform() override;
   QtPlatform(const QtPlatform&) = delete;

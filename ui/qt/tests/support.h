@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -37,6 +39,21 @@ inline bool WaitFor(const std::function<bool()>& condition, int ms = 2000) {
     if (clock.elapsed() > ms) return false;
     QTest::qWait(5);
   }
+  return true;
+}
+
+// A click on a file of the real file list `File1`, once the list shows it.
+inline bool ClickFile(Window& picker, const QString& path) {
+  auto* view = qobject_cast<QListView*>(WidgetOf(picker, "File1"));
+  auto* model = view == nullptr ? nullptr : qobject_cast<QFileSystemModel*>(view->model());
+  if (model == nullptr) return false;
+  QModelIndex index;
+  const bool listed = WaitFor([&] {
+    index = model->index(path);
+    return index.isValid() && !view->visualRect(index).isEmpty();
+  });
+  if (!listed) return false;
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
   return true;
 }
 

@@ -2,11 +2,8 @@
 // platform, driven by real input events.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QImage>
-#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,21 +25,6 @@ struct Windows : ::testing::Test {
   core::Tramolux editor;
   Window& window;
 };
-
-// A click on a file of the real file list, once the list shows it.
-bool ClickFile(Window& picker, const QString& path) {
-  auto* view = qobject_cast<QListView*>(WidgetOf(picker, "File1"));
-  auto* model = view == nullptr ? nullptr : qobject_cast<QFileSystemModel*>(view->model());
-  if (model == nullptr) return false;
-  QModelIndex index;
-  const bool listed = WaitFor([&] {
-    index = model->index(path);
-    return index.isValid() && !view->visualRect(index).isEmpty();
-  });
-  if (!listed) return false;
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-  return true;
-}
 
 TEST_F(Windows, TheRealPickerPutsAPictureFileOntoTheScreen) {
   QTemporaryDir folder;
