@@ -1,0 +1,209 @@
+#include "converter/line_tokeniser.h"
+
+#include <cstdint>
+
+#include "converter/excerpt.h"
+#include "converter/keywords.h"
+#include "converter/spectrum_number.h"
+
+namespace converter {
+
+namespace {
+
+constexpr char kNumberMarker = 0x0E;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+}
+
+std::string ControlProblem(char c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto code = static_cast<unsigned char>(c);
+  return std::string("it holds the control character 0x") + kHex[code >> 4] + kHex[code & 0xF] +
+         ", which has no place in a listing";
+}
+
+class Tokeniser {
+ public:
+  Tokeniser(std::string_view text, std::string& out) : text_(text), out_(out) {}
+
+  std::string Run() {
+    while (i_ < text_.size() && problem_.empty()) Step();
+    return problem_;
+  }
+
+ private:
+  // The DEF FN statement being read: its name, then its parameter list.
+  enum class DefFn { kNone, kName, kParameters };
+
+  void Step() {
+    const char c = text_[i_];
+    if (IsBlank(c)) {
+      ++i_;
+    } else if (IsControl(c)) {
+      problem_ = ControlProblem(c);
+    } else if (c == '"') {
+      CopyString();
+    } else if (IsLetter(c) || c == '<' || c == '>') {
+      if (const KeywordMatch k = MatchKeyword(text_, i_); k.length > 0) {
+        i_ += k.length;
+        Token(k.token);
+      } else if (IsLetter(c)) {
+        CopyName();
+      } else {
+        Other(c);
+      }
+    } else if (IsDigit(c) || (c == '.' && i_ + 1 < text_.size() && IsDigit(text_[i_ + 1]))) {
+      Number();
+    } else {
+      Other(c);
+    }
+  }
+
+  void Token(std::uint8_t token) {
+    out_ += static_cast<char>(token);
+    if (token == kTokenRem) {
+      CopyRemark();
+    } else if (token == kTokenBin) {
+      Binary();
+    } else if (token == kTokenThen) {
+      NewStatement();
+    } else if (token == kTokenDefFn) {
+      def_fn_ = DefFn::kName;
+    }
+  }
+
+  void NewStatement() {
+    if (++statements_ > kMostStatements) {
+      problem_ = "it has more than the " + std::to_string(kMostStatements) +
+                 " statements a Spectrum line can hold (each \":\" and THEN starts one)";
+    }
+  }
+
+  // Tabs inside strings and remarks become blanks: a Spectrum has no tab
+  // character there.
+  void CopyText(std::size_t end) {
+    for (; i_ < end && problem_.empty(); ++i_) {
+      const char c = text_[i_];
+      if (IsControl(c)) problem_ = ControlProblem(c);
+      out_ += c == '\t' ? ' ' : c;
+    }
+  }
+
+  void CopyRemark() {
+    if (i_ < text_.size() && text_[i_] == ' ') ++i_;
+    CopyText(text_.size());
+  }
+
+  // From the opening quote to the closing one, or to the end of the line.
+  void CopyString() {
+    const std::size_t close = text_.find('"', i_ + 1);
+    CopyText(close == std::string_view::npos ? text_.size() : close + 1);
+    parameter_pending_ = false;
+  }
+
+  // A name: a letter, then letters and digits.
+  void CopyName() {
+    const std::size_t start = i_;
+    while (i_ < text_.size() && (IsLetter(text_[i_]) || IsDigit(text_[i_]))) ++i_;
+    out_.append(text_.substr(start, i_ - start));
+    parameter_pending_ = def_fn_ == DefFn::kParameters;
+  }
+
+  void AppendForm(const NumberForm& form) {
+    out_ += kNumberMarker;
+    for (std::uint8_t b : form) out_ += static_cast<char>(b);
+  }
+
+  std::size_t SkipDigits(std::size_t at) const {
+    while (at < text_.size() && IsDigit(text_[at])) ++at;
+    return at;
+  }
+
+  // Digits, a decimal point with digits, an exponent with digits.
+  void Number() {
+    const std::size_t start = i_;
+    i_ = SkipDigits(i_);
+    if (i_ < text_.size() && text_[i_] == '.') i_ = SkipDigits(i_ + 1);
+    if (i_ < text_.size() && (text_[i_] == 'E' || text_[i_] == 'e')) {
+      std::size_t at = i_ + 1;
+      if (at < text_.size() && (text_[at] == '+' || text_[at] == '-')) ++at;
+      if (at < text_.size() && IsDigit(text_[at])) i_ = SkipDigits(at);
+    }
+    const std::string_view numeral = text_.substr(start, i_ - start);
+    out_.append(numeral);
+    const EncodedNumber number = EncodeDecimal(numeral);
+    if (number.range == NumberRange::kTooBig) {
+      problem_ = "the number " + Quoted(numeral) +
+                 " is too big for a Spectrum (its numbers stay below 1.7E38)";
+    } else if (number.range == NumberRange::kTooSmall) {
+      problem_ = "the number " + Quoted(numeral) +
+                 " is too small for a Spectrum (the smallest above 0 is 2.9E-39)";
+    }
+    AppendForm(number.form);
+    parameter_pending_ = false;
+  }
+
+  // The 0s and 1s after BIN (blanks between them are dropped, as a
+  // Spectrum skips them), then the form of their value; none at all is 0.
+  void Binary() {
+    std::uint32_t value = 0;
+    for (; i_ < text_.size() && (text_[i_] == '0' || text_[i_] == '1' || IsBlank(text_[i_]));
+         ++i_) {
+      if (IsBlank(text_[i_])) continue;
+      value = value * 2 + (text_[i_] - '0');
+      if (value > 0xFFFF) {
+        problem_ = "BIN has more than 16 binary digits after its first 1 (it goes up to 65535)";
+        return;
+      }
+      out_ += text_[i_];
+    }
+    AppendForm(SmallIntegerForm(static_cast<std::uint16_t>(value)));
+  }
+
+  void Other(char c) {
+    if (c == ':') NewStatement();
+    if (def_fn_ != DefFn::kNone) DefFnPunctuation(c);
+    out_ += c;
+    ++i_;
+  }
+
+  // DEF FN f(x,y$)=...: the Spectrum's editor makes room for an argument
+  // after each parameter name, before the "," or ")" that follows it.
+  void DefFnPunctuation(char c) {
+    if (def_fn_ == DefFn::kParameters && parameter_pending_ && (c == ',' || c == ')')) {
+      AppendForm({});
+    }
+    parameter_pending_ = def_fn_ == DefFn::kParameters && c == '$' && parameter_pending_;
+    if (c == '(' && def_fn_ == DefFn::kName) {
+      def_fn_ = DefFn::kParameters;
+    } else if (c == ')' || c == '=' || c == ':') {
+      def_fn_ = DefFn::kNone;
+    }
+  }
+
+  std::string_view text_;
+  std::string& out_;
+  std::size_t i_ = 0;
+  int statements_ = 1;
+  DefFn def_fn_ = DefFn::kNone;
+  bool parameter_pending_ = false;  // a parameter name was just read
+  std::string problem_;
+};
+
+}  // namespace
+
+std::string TokeniseStatements(std::string_view statements, std::string& out) {
+  return Tokeniser(statements, out).Run();
+}
+
+}  // namespace converter

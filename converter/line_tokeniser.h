@@ -1,0 +1,29 @@
+// One BASIC line's statements, from text to the bytes a Spectrum stores.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace converter {
+
+// The most statements a Spectrum line holds: every ":" and every THEN
+// starts one more.
+inline constexpr int kMostStatements = 127;
+
+// Appends to out the bytes of the statements of one line (the text after
+// its number), as a Spectrum's editor stores them when they are typed in:
+// - keywords, in any letter case, become their tokens, outside strings;
+// - blanks are dropped outside strings and the text after REM;
+// - after REM the rest of the line stays as typed (one blank after REM is
+//   the blank a Spectrum lists there, and is dropped);
+// - every number is followed by 0x0E and its hidden 5-byte form; BIN
+//   literals by their value; digits that continue a name (a1, x12) are part
+//   of the name;
+// - each parameter of DEF FN is followed by 0x0E and five zero bytes, the
+//   place where FN puts its argument.
+// The closing CR is not appended. Returns what is wrong with the line (a
+// number no 5-byte form holds, BIN beyond 16 bits, too many statements, a
+// control character), or an empty text.
+std::string TokeniseStatements(std::string_view statements, std::string& out);
+
+}  // namespace converter

@@ -1,0 +1,172 @@
+#include "converter/listing_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "converter/excerpt.h"
+#include "converter/line_tokeniser.h"
+
+namespace converter {
+
+namespace {
+
+constexpr int kHighestLine = 9999;
+// A stored line: its number (2 bytes), its length (2 bytes), its bytes, CR.
+constexpr std::size_t kLineOverhead = 5;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  return text.substr(i);
+}
+
+// The numeral that starts a line: a sign, digits, a decimal point and an
+// exponent are taken in, so that what the editor may write (-10, 12.5,
+// 1E+15) is reported as the number it is.
+std::size_t NumeralLength(std::string_view line) {
+  std::size_t i = 0;
+  if (i < line.size() && line[i] == '-') ++i;
+  const std::size_t digits_from = i;
+  while (i < line.size() && IsDigit(line[i])) ++i;
+  if (i < line.size() && line[i] == '.') {
+    ++i;
+    while (i < line.size() && IsDigit(line[i])) ++i;
+  }
+  if (i == digits_from || (i == digits_from + 1 && line[digits_from] == '.')) return 0;
+  if (i < line.size() && (line[i] == 'E' || line[i] == 'e')) {
+    std::size_t at = i + 1;
+    if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
+    if (at < line.size() && IsDigit(line[at])) {
+      i = at;
+      while (i < line.size() && IsDigit(line[i])) ++i;
+    }
+  }
+  return i;
+}
+
+// The line number, or 0 with the problem of a numeral that is not one.
+int LineNumber(std::string_view numeral, std::string& problem) {
+  double value = 0;
+  std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
+  const std::string shown = Quoted(numeral);
+  if (value != std::floor(value)) {
+    problem = "line number " + shown + " is not a whole number (a Spectrum numbers its lines " +
+              "1 to 9999)";
+  } else if (value < 1 || value > kHighestLine) {
+    problem = "line number " + shown + " is outside 1 to 9999";
+  } else if (numeral.find_first_not_of("0123456789") != std::string_view::npos) {
+    problem = "line number " + shown + " must be written as plain digits";
+  } else {
+    return static_cast<int>(value);
+  }
+  return 0;
+}
+
+class Reader {
+ public:
+  ReadResult Read(std::string_view text) {
+    std::size_t text_line = 0;
+    std::size_t from = 0;
+    while (from < text.size() && problem_.message.empty()) {
+      std::size_t end = text.find_first_of("\r\n", from);
+      if (end == std::string_view::npos) end = text.size();
+      ++text_line;
+      ReadLine(text.substr(from, end - from), text_line);
+      from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    if (!problem_.message.empty()) return {{}, problem_};
+    return {Assemble(), {}};
+  }
+
+ private:
+  void ReadLine(std::string_view raw, std::size_t text_line) {
+    const std::string_view line = SkipBlanks(raw);
+    if (line.empty()) return;
+    const std::size_t length = NumeralLength(line);
+    if (length == 0) {
+      Fail(text_line,
+           Quoted(line) + " has no line number (each line starts with its number, " + "1 to 9999)");
+      return;
+    }
+    std::string problem;
+    const int number = LineNumber(line.substr(0, length), problem);
+    if (number == 0) {
+      Fail(text_line, problem);
+      return;
+    }
+    const std::string_view statements = SkipBlanks(line.substr(length));
+    scratch_.clear();
+    if (!statements.empty()) problem = TokeniseStatements(statements, scratch_);
+    if (!problem.empty()) {
+      Fail(text_line, "line " + std::to_string(number) + ": " + problem);
+      return;
+    }
+    Enter(number, text_line);
+  }
+
+  // As a Spectrum takes a typed line: the old line of that number goes, the
+  // new one comes in if it has statements and the memory holds it.
+  void Enter(int number, std::size_t text_line) {
+    std::string& slot = lines_[number];
+    const bool had = present_[number];
+    std::size_t size = size_ - (had ? slot.size() + kLineOverhead : 0);
+    if (!scratch_.empty()) size += scratch_.size() + kLineOverhead;
+    if (size > kLongestProgram) {
+      Fail(text_line, "line " + std::to_string(number) + " does not fit: the program would take " +
+                          std::to_string(size) + " bytes, more than the " +
+                          std::to_string(kLongestProgram) + " a 48K Spectrum can load");
+      return;
+    }
+    size_ = size;
+    present_[number] = !scratch_.empty();
+    if (had) --lines_count_;
+    if (present_[number]) ++lines_count_;
+    slot.swap(scratch_);
+  }
+
+  void Fail(std::size_t text_line, std::string message) {
+    problem_ = {text_line, std::move(message)};
+  }
+
+  Program Assemble() {
+    Program program;
+    program.bytes.reserve(size_);
+    program.lines = lines_count_;
+    for (int number = 1; number <= kHighestLine; ++number) {
+      if (!present_[number]) continue;
+      if (program.first_line == 0) program.first_line = static_cast<std::uint16_t>(number);
+      const std::string& line = lines_[number];
+      const std::size_t length = line.size() + 1;
+      program.bytes += static_cast<char>(number >> 8);
+      program.bytes += static_cast<char>(number & 0xFF);
+      program.bytes += static_cast<char>(length & 0xFF);
+      program.bytes += static_cast<char>(length >> 8);
+      program.bytes += line;
+      program.bytes += '\r';
+    }
+    return program;
+  }
+
+  std::vector<std::string> lines_ = std::vector<std::string>(kHighestLine + 1);
+  std::vector<bool> present_ = std::vector<bool>(kHighestLine + 1);
+  std::size_t size_ = 0;
+  std::size_t lines_count_ = 0;
+  std::string scratch_;
+  Problem problem_;
+};
+
+}  // namespace
+
+ReadResult ReadListing(std::string_view text) {
+  return Reader().Read(text);
+}
+
+}  // namespace converter

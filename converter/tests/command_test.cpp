@@ -1,0 +1,159 @@
+#include "converter/command.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "converter/tape_image.h"
+#include "converter/tests/test_files.h"
+
+namespace converter {
+namespace {
+
+using testing::Exists;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CommandRun Lintap(const std::vector<std::string>& arguments) {
+  std::ostringstream out, err;
+  const int status = RunLintap(arguments, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const char* const kListing = "\r\n10 BORDER 1: PAPER 7: CLS\r\n20 PLOT 5,75\r\n";
+
+TEST(Lintap, HelpExplainsTheCommand) {
+  for (const char* option : {"--help", "-h"}) {
+    const CommandRun run = Lintap({option});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: lintap.dll LISTING.asc TAPE.tap\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("Exit status"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(Lintap, WrongArgumentsGiveStatusTwo) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{}, "lintap.dll: too few arguments\nusage: lintap.dll LISTING.asc TAPE.tap"},
+      {{"a.asc"}, "too few arguments"},
+      {{"a.asc", "a.tap", "b.tap"}, "too many arguments"},
+      {{"-x", "a.asc", "a.tap"}, "lintap.dll: unknown option -x\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Lintap(c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST(Lintap, WritesTheTapeOfTheListing) {
+  TempFolder folder;
+  WriteBytes(folder.File("my drawing.asc"), kListing);
+  WriteBytes(folder.File("my drawing.tap"), "an older tape");
+  const CommandRun run = Lintap({folder.File("my drawing.asc"), folder.File("my drawing.tap")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(ReadBytes(folder.File("my drawing.tap")), ConvertListing(kListing, "my drawing").tape);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"my drawing.asc", "my drawing.tap"}));
+
+  struct stat status {};
+  ASSERT_EQ(stat(folder.File("my drawing.tap").c_str(), &status), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST(Lintap, DashesEndTheOptions) {
+  TempFolder folder;
+  WriteBytes(folder.File("-odd.asc"), kListing);
+  char* const before = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(folder.path().c_str()), 0);
+  const CommandRun run = Lintap({"--", "-odd.asc", "-odd.tap"});
+  EXPECT_EQ(chdir(before), 0);
+  free(before);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(folder.File("-odd.tap")).substr(4, 10), "-odd      ");
+}
+
+TEST(Lintap, ABadLineLeavesTheOldTapeAsItWas) {
+  TempFolder folder;
+  const std::string listing = folder.File("prog.asc");
+  const std::string tape = folder.File("prog.tap");
+  WriteBytes(listing, "\r\n10 CLS\r\n12.5 PLOT 1,2\r\n");
+  WriteBytes(tape, "an older tape");
+  const CommandRun run = Lintap({listing, tape});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "lintap.dll: " + listing +
+                         ":3: line number \"12.5\" is not a whole number (a Spectrum numbers its "
+                         "lines 1 to 9999); " +
+                         tape + " is not written\n");
+  EXPECT_EQ(ReadBytes(tape), "an older tape");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"prog.asc", "prog.tap"}));
+}
+
+TEST(Lintap, NoTapeOfAnEmptyListing) {
+  TempFolder folder;
+  for (const char* listing : {"\r\n", "\r\n10 CLS\r\n10\r\n"}) {
+    WriteBytes(folder.File("empty.asc"), listing);
+    const CommandRun run = Lintap({folder.File("empty.asc"), folder.File("empty.tap")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "lintap.dll: " + folder.File("empty.asc") +
+                           ": the listing has no numbered lines, and a Spectrum cannot load an "
+                           "empty program; " +
+                           folder.File("empty.tap") + " is not written\n");
+    EXPECT_FALSE(Exists(folder.File("empty.tap")));
+  }
+}
+
+TEST(Lintap, FilesThatCannotBeReadOrWritten) {
+  TempFolder folder;
+  WriteBytes(folder.File("prog.asc"), kListing);
+  const struct {
+    std::string listing, tape, message;
+  } cases[] = {
+      {folder.File("missing.asc"), folder.File("x.tap"),
+       "lintap.dll: cannot read " + folder.File("missing.asc") + ": No such file or directory\n"},
+      {folder.path(), folder.File("x.tap"),
+       "lintap.dll: cannot read " + folder.path() + ": it is a folder\n"},
+      {folder.File("prog.asc"), folder.File("no/such/folder/x.tap"),
+       "lintap.dll: cannot write " + folder.File("no/such/folder/x.tap") +
+           ": No such file or directory\n"},
+      {folder.File("prog.asc"), folder.path(),
+       "lintap.dll: cannot write " + folder.path() + ": Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Lintap({c.listing, c.tape});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.message);
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"prog.asc"});  // no temporary file left
+}
+
+TEST(Lintap, ReadOnlyFolder) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TempFolder folder;
+  WriteBytes(folder.File("prog.asc"), kListing);
+  WriteBytes(folder.File("prog.tap"), "an older tape");
+  ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  const CommandRun run = Lintap({folder.File("prog.asc"), folder.File("prog.tap")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "lintap.dll: cannot write " + folder.File("prog.tap") + ": Permission denied\n");
+  EXPECT_EQ(ReadBytes(folder.File("prog.tap")), "an older tape");
+}
+
+}  // namespace
+}  // namespace converter

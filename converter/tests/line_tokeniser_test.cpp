@@ -1,0 +1,198 @@
+#include "converter/line_tokeniser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "converter/keywords.h"
+
+namespace converter {
+namespace {
+
+// Expected bytes in a short notation: {KEYWORD} is its token, [n] the number
+// marker and small-integer form of n, [XX XX XX XX XX] the marker and those
+// five bytes, [slot] a DEF FN parameter's marker and five zeros; any other
+// character stands for itself.
+std::string Spell(std::string_view notation) {
+  std::string bytes;
+  for (std::size_t i = 0; i < notation.size(); ++i) {
+    const char c = notation[i];
+    if (c == '{') {
+      const std::size_t close = notation.find('}', i);
+      const std::string_view keyword = notation.substr(i + 1, close - i - 1);
+      const KeywordMatch k = MatchKeyword(keyword, 0);
+      EXPECT_EQ(k.length, keyword.size()) << keyword;
+      bytes += static_cast<char>(k.token);
+      i = close;
+    } else if (c == '[') {
+      const std::size_t close = notation.find(']', i);
+      const std::string inside(notation.substr(i + 1, close - i - 1));
+      bytes += '\x0E';
+      if (inside == "slot") {
+        bytes += std::string(5, '\0');
+      } else if (inside.size() == 14) {
+        for (std::size_t b = 0; b < 14; b += 3) {
+          bytes += static_cast<char>(std::stoi(inside.substr(b, 2), nullptr, 16));
+        }
+      } else {
+        const int n = std::stoi(inside);
+        bytes +=
+            std::string{'\0', '\0', static_cast<char>(n & 0xFF), static_cast<char>(n >> 8), '\0'};
+      }
+      i = close;
+    } else {
+      bytes += c;
+    }
+  }
+  return bytes;
+}
+
+std::string Tokenised(std::string_view statements) {
+  std::string out;
+  const std::string problem = TokeniseStatements(statements, out);
+  EXPECT_EQ(problem, "") << statements;
+  return out;
+}
+
+TEST(TokeniseStatements, StoresLinesAsTheEditorWritesThem) {
+  const struct {
+    const char* text;
+    const char* bytes;
+  } cases[] = {
+      {"PLOT 12,30: DRAW 5,-3: DRAW 0,4", "{PLOT}12[12],30[30]:{DRAW}5[5],-3[3]:{DRAW}0[0],4[4]"},
+      {"PLOT 10,165: DRAW 20,-5:  PLOT 40,150: DRAW 5,5: ",
+       "{PLOT}10[10],165[165]:{DRAW}20[20],-5[5]:{PLOT}40[40],150[150]:{DRAW}5[5],5[5]:"},
+      {"PLOT 10,155: DRAW 0,-40: DRAW  40,0: DRAW 0, 40: DRAW -40,0",
+       "{PLOT}10[10],155[155]:{DRAW}0[0],-40[40]:{DRAW}40[40],0[0]:{DRAW}0[0],40[40]:"
+       "{DRAW}-40[40],0[0]"},
+      {"CIRCLE 100,80,20", "{CIRCLE}100[100],80[80],20[20]"},
+      {"PLOT 3,40: DRAW 12,0:PLOT 3,41: DRAW 12,0: ",
+       "{PLOT}3[3],40[40]:{DRAW}12[12],0[0]:{PLOT}3[3],41[41]:{DRAW}12[12],0[0]:"},
+      {"FOR U=0 TO 1 STEP 2: PLOT 12+U,164: NEXT U",
+       "{FOR}U=0[0]{TO}1[1]{STEP}2[2]:{PLOT}12[12]+U,164[164]:{NEXT}U"},
+      {"FOR U=0 TO -8 STEP -3: PLOT 120+U,75: NEXT U",
+       "{FOR}U=0[0]{TO}-8[8]{STEP}-3[3]:{PLOT}120[120]+U,75[75]:{NEXT}U"},
+      {"POKE USR CHR$(145)+1,BIN 01000010", "{POKE}{USR}{CHR$}(145[145])+1[1],{BIN}01000010[66]"},
+      {"POKE USR CHR$(164),255", "{POKE}{USR}{CHR$}(164[164]),255[255]"},
+      {"REM GDU EN CARACTER GRAFICO B", "{REM}GDU EN CARACTER GRAFICO B"},
+      {"REM ** Codigo BASIC generado por Plumio 1.01: PRINT **",
+       "{REM}** Codigo BASIC generado por Plumio 1.01: PRINT **"},
+      {"PAPER 7: BRIGHT 1: BORDER 1: INK 0: BRIGHT 1: CLS",
+       "{PAPER}7[7]:{BRIGHT}1[1]:{BORDER}1[1]:{INK}0[0]:{BRIGHT}1[1]:{CLS}"},
+      {"BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS",
+       "{BORDER}1[1]:{PAPER}7[7]:{BRIGHT}1[1]:{INK}0[0]:{CLS}"},
+      {"LET ra=10: LET ds=10: LET x=128: LET y=88: GOSUB 9000",
+       "{LET}ra=10[10]:{LET}ds=10[10]:{LET}x=128[128]:{LET}y=88[88]:{GO SUB}9000[9000]"},
+      {"FOR n=1 TO ds: PLOT x-(INT(ra/2))+INT(RND*ra), y-(INT(ra/2))+INT(RND*ra): NEXT n: RETURN",
+       "{FOR}n=1[1]{TO}ds:{PLOT}x-({INT}(ra/2[2]))+{INT}({RND}*ra),y-({INT}(ra/2[2]))+"
+       "{INT}({RND}*ra):{NEXT}n:{RETURN}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tokenised(c.text), Spell(c.bytes)) << c.text;
+}
+
+TEST(TokeniseStatements, KeywordsNamesStringsAndNumbers) {
+  const struct {
+    const char* text;
+    const char* bytes;
+  } cases[] = {
+      {"print at 1,2;\"PLOT: x\";a$", "{PRINT}{AT}1[1],2[2];\"PLOT: x\";a$"},
+      {"GO TO 10: GOTO 10: GO  SUB 20: gosub 20",
+       "{GO TO}10[10]:{GO TO}10[10]:{GO SUB}20[20]:"
+       "{GO SUB}20[20]"},
+      {"IF a<>b THEN PRINT a<=b,a>=b", "{IF}a{<>}b{THEN}{PRINT}a{<=}b,a{>=}b"},
+      {"LET a12=a1+1: LET printer=INKEY$", "{LET}a12=a1+1[1]:{LET}printer={INKEY$}"},
+      {"INK2: GOTO10", "{INK}2[2]:{GO TO}10[10]"},
+      {"PRINT VAL$ a$;VAL \"2\";CHR$a", "{PRINT}{VAL$}a$;{VAL}\"2\";{CHR$}a"},
+      {"OPEN #2,\"s\": CLOSE #2: OPEN#3", "{OPEN #}2[2],\"s\":{CLOSE #}2[2]:{OPEN #}3[3]"},
+      {"RANDOMISE 1: RANDOMIZE", "{RANDOMIZE}1[1]:{RANDOMIZE}"},
+      {"PRINT 1e2;2E-1;.5;3.", "{PRINT}1e2[100];2E-1[7E 4C CC CC CD];.5[80 00 00 00 00];3.[3]"},
+      {"PRINT 1.2.3", "{PRINT}1.2[81 19 99 99 9A].3[7F 19 99 99 9A]"},
+      {"PRINT \"say \"\"hi\"\"\";x", "{PRINT}\"say \"\"hi\"\"\";x"},
+      {"PRINT \"unclosed: PRINT", "{PRINT}\"unclosed: PRINT"},
+      {"PRINT\t\"a\tb\"", "{PRINT}\"a b\""},
+      {"REM  two blanks\tand a tab", "{REM} two blanks and a tab"},
+      {"REM", "{REM}"},
+      {"PRINT 1: REMARK", "{PRINT}1[1]:REMARK"},
+      {"REM Jos\xE9", "{REM}Jos\xE9"},
+      {"SAVE \"x\" LINE 10: INPUT LINE a$", "{SAVE}\"x\"{LINE}10[10]:{INPUT}{LINE}a$"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tokenised(c.text), Spell(c.bytes)) << c.text;
+}
+
+TEST(TokeniseStatements, BinLiteralsByTheirValue) {
+  const struct {
+    const char* text;
+    const char* bytes;
+  } cases[] = {
+      {"BIN 00111100", "{BIN}00111100[60]"},
+      {"bin 0", "{BIN}0[0]"},
+      {"BIN", "{BIN}[0]"},
+      {"BIN 0011 1100", "{BIN}00111100[60]"},
+      {"BIN 0001111111111111111", "{BIN}0001111111111111111[65535]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tokenised(c.text), Spell(c.bytes)) << c.text;
+}
+
+// A Spectrum keeps room for FN's argument after each parameter of DEF FN.
+TEST(TokeniseStatements, DefFnParametersGetTheirSlots) {
+  const struct {
+    const char* text;
+    const char* bytes;
+  } cases[] = {
+      {"DEF FN f(x,y)=x*y+1", "{DEF FN}f(x[slot],y[slot])=x*y+1[1]"},
+      {"DEF FN s$(a$, b)=a$: PRINT FN s$(\"x\",2)",
+       "{DEF FN}s$(a$[slot],b[slot])=a$:{PRINT}{FN}s$(\"x\",2[2])"},
+      {"DEF FN p()=PI", "{DEF FN}p()={PI}"},
+      {"deffn g(t)=t: LET u=(1,2)", "{DEF FN}g(t[slot])=t:{LET}u=(1[1],2[2])"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tokenised(c.text), Spell(c.bytes)) << c.text;
+}
+
+TEST(TokeniseStatements, EveryKeywordInAnyCase) {
+  for (int token = 0xA5; token <= 0xFF; ++token) {
+    const std::string keyword(KeywordText(static_cast<std::uint8_t>(token)));
+    std::string lower = keyword;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& text : {keyword, lower}) {
+      std::string out;
+      EXPECT_EQ(TokeniseStatements(text, out), "");
+      ASSERT_FALSE(out.empty()) << text;
+      EXPECT_EQ(static_cast<unsigned char>(out[0]), token) << text;
+      const std::size_t expected = token == kTokenBin ? 7 : 1;  // BIN alone is BIN 0
+      EXPECT_EQ(out.size(), expected) << text;
+    }
+  }
+}
+
+TEST(TokeniseStatements, ReportsWhatASpectrumRefuses) {
+  const std::string colons_126(126, ':');
+  const struct {
+    std::string text;
+    const char* problem;  // a part of the message; empty: no problem
+  } cases[] = {
+      {"PRINT" + colons_126, ""},
+      {"PRINT:" + colons_126, "more than the 127 statements"},
+      {"IF 1 THEN PRINT" + colons_126, "more than the 127 statements"},
+      {"PRINT \":" + colons_126 + "\"", ""},
+      {"REM :" + colons_126, ""},
+      {"PRINT 1e39", "the number \"1e39\" is too big for a Spectrum"},
+      {"PRINT 1e-50", "the number \"1e-50\" is too small"},
+      {"LET a=BIN 10000000000000000", "BIN has more than 16 binary digits"},
+      {"PRINT \x01", "control character 0x01"},
+      {"PRINT \"\x1F\"", "control character 0x1F"},
+      {"REM \x0E", "control character 0x0E"},
+      {std::string("PRINT \0", 7), "control character 0x00"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    const std::string problem = TokeniseStatements(c.text, out);
+    if (std::string(c.problem).empty()) {
+      EXPECT_EQ(problem, "") << c.text;
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << " gave: " << problem;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace converter

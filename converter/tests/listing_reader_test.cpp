@@ -1,0 +1,134 @@
+#include "converter/listing_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace converter {
+namespace {
+
+constexpr char kCls = '\xFB';
+constexpr char kPrint = '\xF5';
+constexpr char kRem = '\xEA';
+
+// A stored line: number (high byte first), length (low byte first), bytes, CR.
+std::string Stored(int number, const std::string& bytes) {
+  const std::size_t length = bytes.size() + 1;
+  return std::string{static_cast<char>(number >> 8), static_cast<char>(number & 0xFF),
+                     static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)} +
+         bytes + "\r";
+}
+
+Program Read(std::string_view text) {
+  const ReadResult result = ReadListing(text);
+  EXPECT_EQ(result.problem.message, "") << text;
+  return result.program;
+}
+
+TEST(ReadListing, EditorListingWithItsEmptyFirstLine) {
+  const Program p = Read("\r\n10 PLOT 5,75\r\n20 CLS\r\n");
+  EXPECT_EQ(p.bytes, Stored(10, std::string("\xF6"
+                                            "5\x0E\0\0\x05\0\0,75\x0E\0\0\x4B\0\0",
+                                            17)) +
+                         Stored(20, {kCls}));
+  EXPECT_EQ(p.lines, 2u);
+  EXPECT_EQ(p.first_line, 10);
+}
+
+TEST(ReadListing, LinesAsTypingThemIn) {
+  const struct {
+    const char* text;
+    std::string program;
+  } cases[] = {
+      {"30 CLS\n10 PRINT\n20 REM", Stored(10, {kPrint}) + Stored(20, {kRem}) + Stored(30, {kCls})},
+      {"10 CLS\n10 PRINT", Stored(10, {kPrint})},
+      {"10 CLS\n20 PRINT\n10\n", Stored(20, {kPrint})},
+      {"10 CLS\n10 \t\n10 PRINT", Stored(10, {kPrint})},
+      {"10\n", ""},
+      {"", ""},
+      {"\r\n\r\n  \t \r\n", ""},
+      {"  10 CLS", Stored(10, {kCls})},
+      {"0010 CLS", Stored(10, {kCls})},
+      {"10CLS", Stored(10, {kCls})},
+      {"9999 CLS\n1 PRINT", Stored(1, {kPrint}) + Stored(9999, {kCls})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Read(c.text).bytes, c.program) << c.text;
+}
+
+TEST(ReadListing, AnyLineEnd) {
+  const std::string two_lines = Stored(10, {kCls}) + Stored(20, {kPrint});
+  for (const char* text : {"10 CLS\r\n20 PRINT\r\n", "10 CLS\n20 PRINT", "10 CLS\r20 PRINT\r",
+                           "10 CLS\r\n\n\r20 PRINT", "\n\n10 CLS\r\r\n20 PRINT\n\n"}) {
+    EXPECT_EQ(Read(text).bytes, two_lines) << text;
+  }
+}
+
+TEST(ReadListing, FirstLineAndCount) {
+  const Program p = Read("\r\n40 CLS\r\n20 CLS\r\n30 CLS\r\n20\r\n");
+  EXPECT_EQ(p.first_line, 30);
+  EXPECT_EQ(p.lines, 2u);
+  EXPECT_EQ(Read("").first_line, 0);
+}
+
+TEST(ReadListing, NamesTheFirstBadLine) {
+  const struct {
+    std::string text;
+    std::size_t text_line;
+    const char* message;
+  } cases[] = {
+      {"\r\nPLOT 5,75", 2, "\"PLOT 5,75\" has no line number"},
+      {"10 CLS\n\n0 CLS", 3, "line number \"0\" is outside 1 to 9999"},
+      {"10000 CLS", 1, "line number \"10000\" is outside 1 to 9999"},
+      {"99999999999999999999999 CLS", 1, "is outside 1 to 9999"},
+      {"-10 PLOT 1,2", 1, "line number \"-10\" is outside 1 to 9999"},
+      {"1E+15 PLOT 1,2", 1, "line number \"1E+15\" is outside 1 to 9999"},
+      {"12.5 PLOT 1,2", 1, "line number \"12.5\" is not a whole number"},
+      {".5 PLOT 1,2", 1, "line number \".5\" is not a whole number"},
+      {"10.0 CLS", 1, "line number \"10.0\" must be written as plain digits"},
+      {"10 PRINT 1e39\n20 CLS", 1, "line 10: the number \"1e39\" is too big"},
+      {"10 PRINT 1e39\n10 CLS", 1, "line 10: the number"},
+      {"10 CLS\r20 PRINT \x01", 2, "line 20: it holds the control character 0x01"},
+      {std::string("\0\x01\x02\xFF", 4), 1, "\"\\x00\\x01\\x02\\xFF\" has no line number"},
+      {"- 10 CLS", 1, "has no line number"},
+      {". CLS", 1, "has no line number"},
+  };
+  for (const auto& c : cases) {
+    const ReadResult result = ReadListing(c.text);
+    EXPECT_EQ(result.problem.text_line, c.text_line) << c.text;
+    EXPECT_NE(result.problem.message.find(c.message), std::string::npos)
+        << c.text << " gave: " << result.problem.message;
+    EXPECT_TRUE(result.program.bytes.empty());
+  }
+}
+
+// A REM line of n characters takes n + 6 bytes.
+std::string RemLine(int number, std::size_t characters) {
+  return std::to_string(number) + " REM " + std::string(characters, 'x') + "\n";
+}
+
+TEST(ReadListing, TheProgramMustFitA48KSpectrum) {
+  const std::size_t fills = kLongestProgram - 6;
+  EXPECT_EQ(Read(RemLine(10, fills)).bytes.size(), kLongestProgram);
+  // Replacing and deleting lines gives their room back, as on a Spectrum.
+  EXPECT_EQ(Read(RemLine(10, fills) + "10 CLS\n" + RemLine(20, fills - 6)).bytes.size(),
+            kLongestProgram);
+  EXPECT_EQ(Read(RemLine(10, fills) + "10\n" + RemLine(20, fills)).bytes.size(), kLongestProgram);
+
+  const struct {
+    std::string text;
+    std::size_t text_line;
+    const char* message;
+  } cases[] = {
+      {RemLine(10, fills + 1), 1, "line 10 does not fit: the program would take 41477 bytes"},
+      {RemLine(10, fills) + "\n20 CLS\n", 3, "line 20 does not fit"},
+      {"10 REM " + std::string(1'000'000, 'x'), 1, "more than the 41476 a 48K Spectrum can load"},
+  };
+  for (const auto& c : cases) {
+    const ReadResult result = ReadListing(c.text);
+    EXPECT_EQ(result.problem.text_line, c.text_line);
+    EXPECT_NE(result.problem.message.find(c.message), std::string::npos) << result.problem.message;
+  }
+}
+
+}  // namespace
+}  // namespace converter
