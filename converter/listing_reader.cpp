@@ -18,6 +18,13 @@ constexpr std::size_t kLineOverhead = 5;
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
+
+bool AllDigits(std::string_view text) {
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -54,6 +61,11 @@ std::size_t NumeralLength(std::string_view line) {
 
 // The line number, or 0 with the problem of a numeral that is not one.
 int LineNumber(std::string_view numeral, std::string& problem) {
+  if (numeral.size() <= 4 && AllDigits(numeral)) {
+    int value = 0;
+    for (char c : numeral) value = value * 10 + (c - '0');
+    if (value >= 1) return value;
+  }
   double value = 0;
   std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
   const std::string shown = Quoted(numeral);
@@ -62,22 +74,29 @@ int LineNumber(std::string_view numeral, std::string& problem) {
               "1 to 9999)";
   } else if (value < 1 || value > kHighestLine) {
     problem = "line number " + shown + " is outside 1 to 9999";
-  } else if (numeral.find_first_not_of("0123456789") != std::string_view::npos) {
+  } else if (!AllDigits(numeral)) {
     problem = "line number " + shown + " must be written as plain digits";
   } else {
-    return static_cast<int>(value);
+    return static_cast<int>(value);  // with leading zeros
   }
   return 0;
 }
 
+// Where the line that starts at from ends: at CR, LF or the end.
+std::size_t LineEnd(std::string_view text, std::size_t from) {
+  while (from < text.size() && text[from] != '\r' && text[from] != '\n') ++from;
+  return from;
+}
+
 class Reader {
  public:
+  explicit Reader(std::size_t memory) : memory_(memory) {}
+
   ReadResult Read(std::string_view text) {
     std::size_t text_line = 0;
     std::size_t from = 0;
     while (from < text.size() && problem_.message.empty()) {
-      std::size_t end = text.find_first_of("\r\n", from);
-      if (end == std::string_view::npos) end = text.size();
+      const std::size_t end = LineEnd(text, from);
       ++text_line;
       ReadLine(text.substr(from, end - from), text_line);
       from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
@@ -115,21 +134,29 @@ class Reader {
   // As a Spectrum takes a typed line: the old line of that number goes, the
   // new one comes in if it has statements and the memory holds it.
   void Enter(int number, std::size_t text_line) {
-    std::string& slot = lines_[number];
     const bool had = present_[number];
-    std::size_t size = size_ - (had ? slot.size() + kLineOverhead : 0);
+    std::size_t size = size_ - (had ? Body(number).size() + kLineOverhead : 0);
     if (!scratch_.empty()) size += scratch_.size() + kLineOverhead;
-    if (size > kLongestProgram) {
+    if (size > memory_) {
       Fail(text_line, "line " + std::to_string(number) + " does not fit: the program would take " +
                           std::to_string(size) + " bytes, more than the " +
-                          std::to_string(kLongestProgram) + " a 48K Spectrum can load");
+                          std::to_string(memory_) + " a 48K Spectrum can load");
       return;
     }
     size_ = size;
     present_[number] = !scratch_.empty();
     if (had) --lines_count_;
     if (present_[number]) ++lines_count_;
-    slot.swap(scratch_);
+    Body(number).assign(scratch_);  // scratch_ keeps its room for the next line
+  }
+
+  // The bytes of a line number's statements, kept from its first line on.
+  std::string& Body(int number) {
+    if (body_of_[number] == 0) {
+      bodies_.emplace_back();
+      body_of_[number] = static_cast<std::uint16_t>(bodies_.size());
+    }
+    return bodies_[body_of_[number] - 1];
   }
 
   void Fail(std::size_t text_line, std::string message) {
@@ -143,7 +170,7 @@ class Reader {
     for (int number = 1; number <= kHighestLine; ++number) {
       if (!present_[number]) continue;
       if (program.first_line == 0) program.first_line = static_cast<std::uint16_t>(number);
-      const std::string& line = lines_[number];
+      const std::string& line = Body(number);
       const std::size_t length = line.size() + 1;
       program.bytes += static_cast<char>(number >> 8);
       program.bytes += static_cast<char>(number & 0xFF);
@@ -155,8 +182,11 @@ class Reader {
     return program;
   }
 
-  std::vector<std::string> lines_ = std::vector<std::string>(kHighestLine + 1);
+  // Line numbers are few (1 to 9999): a table by number keeps them in order.
+  std::vector<std::uint16_t> body_of_ = std::vector<std::uint16_t>(kHighestLine + 1);  // 0: none
+  std::vector<std::string> bodies_;
   std::vector<bool> present_ = std::vector<bool>(kHighestLine + 1);
+  const std::size_t memory_;
   std::size_t size_ = 0;
   std::size_t lines_count_ = 0;
   std::string scratch_;
@@ -165,8 +195,8 @@ class Reader {
 
 }  // namespace
 
-ReadResult ReadListing(std::string_view text) {
-  return Reader().Read(text);
+ReadResult ReadListing(std::string_view text, std::size_t memory) {
+  return Reader(memory).Read(text);
 }
 
 }  // namespace converter

@@ -35,8 +35,9 @@ struct ReadResult {
 // to 9999, plain digits) and its statements; a later line replaces an
 // earlier one of the same number, a number on its own deletes its line; the
 // program keeps the lines in the order of their numbers. The first line with
-// a fault, or the first that no longer fits a 48K Spectrum's memory, stops
-// the reading with a problem about it.
-ReadResult ReadListing(std::string_view text);
+// a fault, or the first with which the program no longer fits in memory
+// (memory bytes: a 48K Spectrum's unless told), stops the reading with a
+// problem about it.
+ReadResult ReadListing(std::string_view text, std::size_t memory = kLongestProgram);
 
 }  // namespace converter

@@ -21,6 +21,13 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+bool AllDigits(std::string_view text) {
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
 // Far enough beyond the 5-byte range (about 2.9E-39 to 1.7E38) that clamping
 // changes no verdict, near enough that no arithmetic on it overflows.
 constexpr long kExponentClamp = 100'000;
@@ -111,6 +118,12 @@ NumberForm SmallIntegerForm(std::uint16_t value) {
 }
 
 EncodedNumber EncodeDecimal(std::string_view numeral) {
+  // Most numbers in a listing: up to four plain digits.
+  if (numeral.size() <= 4 && AllDigits(numeral)) {
+    std::uint16_t value = 0;
+    for (char c : numeral) value = static_cast<std::uint16_t>(value * 10 + (c - '0'));
+    return {SmallIntegerForm(value)};
+  }
   const Decimal decimal = ReadDecimal(numeral);
   if (decimal.digits.empty()) return {SmallIntegerForm(0), NumberRange::kFits};
   const auto significant = static_cast<long>(decimal.digits.size());
