@@ -1,5 +1,6 @@
 #include "converter/listing_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -134,8 +135,9 @@ class Reader {
   // As a Spectrum takes a typed line: the old line of that number goes, the
   // new one comes in if it has statements and the memory holds it.
   void Enter(int number, std::size_t text_line) {
-    const bool had = present_[number];
-    std::size_t size = size_ - (had ? Body(number).size() + kLineOverhead : 0);
+    std::string& body = Body(number);
+    const bool had = !body.empty();
+    std::size_t size = size_ - (had ? body.size() + kLineOverhead : 0);
     if (!scratch_.empty()) size += scratch_.size() + kLineOverhead;
     if (size > memory_) {
       Fail(text_line, "line " + std::to_string(number) + " does not fit: the program would take " +
@@ -144,17 +146,19 @@ class Reader {
       return;
     }
     size_ = size;
-    present_[number] = !scratch_.empty();
     if (had) --lines_count_;
-    if (present_[number]) ++lines_count_;
-    Body(number).assign(scratch_);  // scratch_ keeps its room for the next line
+    if (!scratch_.empty()) ++lines_count_;
+    body.assign(scratch_);  // scratch_ keeps its room for the next line
   }
 
-  // The bytes of a line number's statements, kept from its first line on.
+  // The bytes of a line number's statements (empty: no such line), kept
+  // from the first line of that number on.
   std::string& Body(int number) {
     if (body_of_[number] == 0) {
       bodies_.emplace_back();
       body_of_[number] = static_cast<std::uint16_t>(bodies_.size());
+      lowest_ = std::min(lowest_, number);
+      highest_ = std::max(highest_, number);
     }
     return bodies_[body_of_[number] - 1];
   }
@@ -167,10 +171,11 @@ class Reader {
     Program program;
     program.bytes.reserve(size_);
     program.lines = lines_count_;
-    for (int number = 1; number <= kHighestLine; ++number) {
-      if (!present_[number]) continue;
+    for (int number = lowest_; number <= highest_; ++number) {
+      if (body_of_[number] == 0) continue;
+      const std::string& line = bodies_[body_of_[number] - 1];
+      if (line.empty()) continue;
       if (program.first_line == 0) program.first_line = static_cast<std::uint16_t>(number);
-      const std::string& line = Body(number);
       const std::size_t length = line.size() + 1;
       program.bytes += static_cast<char>(number >> 8);
       program.bytes += static_cast<char>(number & 0xFF);
@@ -185,7 +190,8 @@ class Reader {
   // Line numbers are few (1 to 9999): a table by number keeps them in order.
   std::vector<std::uint16_t> body_of_ = std::vector<std::uint16_t>(kHighestLine + 1);  // 0: none
   std::vector<std::string> bodies_;
-  std::vector<bool> present_ = std::vector<bool>(kHighestLine + 1);
+  int lowest_ = kHighestLine + 1;  // the range of numbers in body_of_
+  int highest_ = 0;
   const std::size_t memory_;
   std::size_t size_ = 0;
   std::size_t lines_count_ = 0;
