@@ -23,7 +23,9 @@ lines are taken as typing them into a Spectrum would take them: in the order
 of their numbers, a later line replacing an earlier one of the same number,
 a line number on its own deleting its line. Keywords are recognised in any
 letter case outside strings; the text after REM stays as it is; every number
-gets the hidden 5-byte value a Spectrum keeps after it.
+gets the hidden 5-byte value a Spectrum keeps after it. The text is read as
+Latin-1: its pound and copyright signs become the Spectrum's, characters the
+Spectrum lacks become "?".
 
 TAPE.tap gets a program header, naming the program after the tape file (its
 first 10 characters, without the extension), and the program itself. It is

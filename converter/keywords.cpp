@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
+
+#include "converter/characters.h"
 
 namespace converter {
 
@@ -35,18 +38,11 @@ constexpr Keyword kKeywords[] = {
     {"COPY", 0xFF},
 };
 
+// In token order: KeywordText looks them up by their place.
+static_assert(std::size(kKeywords) == 0xFF - 0xA5 + 1);
+
 // Spellings that mean the same token.
 constexpr Keyword kOtherSpellings[] = {{"RANDOMISE", 0xF9}};
-
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // Keywords by their first character, longest first, so that INKEY$ is tried
 // before INK and IN.

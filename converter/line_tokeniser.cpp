@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "converter/characters.h"
 #include "converter/excerpt.h"
 #include "converter/keywords.h"
 #include "converter/spectrum_number.h"
@@ -12,17 +13,25 @@ namespace {
 
 constexpr char kNumberMarker = 0x0E;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 bool IsControl(char c) {
   return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+}
+
+// A character of the listing (single-byte Latin-1, as the editor saves it)
+// in the Spectrum's character set: its pound and copyright signs sit at
+// 0x60 and 0x7F; the other Latin-1 characters it lacks become "?", as the
+// editor writes characters that Latin-1 lacks; a tab is a blank.
+char SpectrumCharacter(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case '\t':
+      return ' ';
+    case 0xA3:
+      return 0x60;
+    case 0xA9:
+      return 0x7F;
+    default:
+      return static_cast<unsigned char>(c) >= 0x80 ? '?' : c;
+  }
 }
 
 std::string ControlProblem(char c) {
@@ -62,8 +71,8 @@ class Tokeniser {
       } else {
         Other(c);
       }
-    } else if (IsDigit(c) || (c == '.' && i_ + 1 < text_.size() && IsDigit(text_[i_ + 1]))) {
-      Number();
+    } else if (const std::size_t end = NumeralEnd(text_, i_); end > i_) {
+      Number(end);
     } else {
       Other(c);
     }
@@ -89,13 +98,11 @@ class Tokeniser {
     }
   }
 
-  // Tabs inside strings and remarks become blanks: a Spectrum has no tab
-  // character there.
   void CopyText(std::size_t end) {
     for (; i_ < end && problem_.empty(); ++i_) {
       const char c = text_[i_];
       if (IsControl(c)) problem_ = ControlProblem(c);
-      out_ += c == '\t' ? ' ' : c;
+      out_ += SpectrumCharacter(c);
     }
   }
 
@@ -124,22 +131,10 @@ class Tokeniser {
     for (std::uint8_t b : form) out_ += static_cast<char>(b);
   }
 
-  std::size_t SkipDigits(std::size_t at) const {
-    while (at < text_.size() && IsDigit(text_[at])) ++at;
-    return at;
-  }
-
-  // Digits, a decimal point with digits, an exponent with digits.
-  void Number() {
-    const std::size_t start = i_;
-    i_ = SkipDigits(i_);
-    if (i_ < text_.size() && text_[i_] == '.') i_ = SkipDigits(i_ + 1);
-    if (i_ < text_.size() && (text_[i_] == 'E' || text_[i_] == 'e')) {
-      std::size_t at = i_ + 1;
-      if (at < text_.size() && (text_[at] == '+' || text_[at] == '-')) ++at;
-      if (at < text_.size() && IsDigit(text_[at])) i_ = SkipDigits(at);
-    }
-    const std::string_view numeral = text_.substr(start, i_ - start);
+  // A number as typed, then its hidden form.
+  void Number(std::size_t end) {
+    const std::string_view numeral = text_.substr(i_, end - i_);
+    i_ = end;
     out_.append(numeral);
     const EncodedNumber number = EncodeDecimal(numeral);
     if (number.range == NumberRange::kTooBig) {
@@ -147,7 +142,7 @@ class Tokeniser {
                  " is too big for a Spectrum (its numbers stay below 1.7E38)";
     } else if (number.range == NumberRange::kTooSmall) {
       problem_ = "the number " + Quoted(numeral) +
-                 " is too small for a Spectrum (the smallest above 0 is 2.9E-39)";
+                 " is too small for a Spectrum (the smallest above 0 is about 2.94E-39)";
     }
     AppendForm(number.form);
     parameter_pending_ = false;
@@ -173,7 +168,7 @@ class Tokeniser {
   void Other(char c) {
     if (c == ':') NewStatement();
     if (def_fn_ != DefFn::kNone) DefFnPunctuation(c);
-    out_ += c;
+    out_ += SpectrumCharacter(c);
     ++i_;
   }
 

@@ -16,6 +16,8 @@ inline constexpr int kMostStatements = 127;
 // - blanks are dropped outside strings and the text after REM;
 // - after REM the rest of the line stays as typed (one blank after REM is
 //   the blank a Spectrum lists there, and is dropped);
+// - characters are turned from Latin-1 into the Spectrum's set: the pound
+//   and copyright signs into its own, others it lacks into "?";
 // - every number is followed by 0x0E and its hidden 5-byte form; BIN
 //   literals by their value; digits that continue a name (a1, x12) are part
 //   of the name;

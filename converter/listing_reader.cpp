@@ -5,8 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "converter/characters.h"
 #include "converter/excerpt.h"
 #include "converter/line_tokeniser.h"
+#include "converter/spectrum_number.h"
 
 namespace converter {
 
@@ -16,48 +18,19 @@ constexpr int kHighestLine = 9999;
 // A stored line: its number (2 bytes), its length (2 bytes), its bytes, CR.
 constexpr std::size_t kLineOverhead = 5;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-bool AllDigits(std::string_view text) {
-  for (char c : text) {
-    if (!IsDigit(c)) return false;
-  }
-  return true;
-}
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 std::string_view SkipBlanks(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
   return text.substr(i);
 }
 
-// The numeral that starts a line: a sign, digits, a decimal point and an
-// exponent are taken in, so that what the editor may write (-10, 12.5,
-// 1E+15) is reported as the number it is.
+// The numeral that starts a line, with a minus sign, a decimal point and an
+// exponent taken in, so that what the editor may write (-10, 12.5, 1E+15)
+// is reported as the number it is; 0 when the line starts with none.
 std::size_t NumeralLength(std::string_view line) {
-  std::size_t i = 0;
-  if (i < line.size() && line[i] == '-') ++i;
-  const std::size_t digits_from = i;
-  while (i < line.size() && IsDigit(line[i])) ++i;
-  if (i < line.size() && line[i] == '.') {
-    ++i;
-    while (i < line.size() && IsDigit(line[i])) ++i;
-  }
-  if (i == digits_from || (i == digits_from + 1 && line[digits_from] == '.')) return 0;
-  if (i < line.size() && (line[i] == 'E' || line[i] == 'e')) {
-    std::size_t at = i + 1;
-    if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
-    if (at < line.size() && IsDigit(line[at])) {
-      i = at;
-      while (i < line.size() && IsDigit(line[i])) ++i;
-    }
-  }
-  return i;
+  const std::size_t from = !line.empty() && line[0] == '-' ? 1 : 0;
+  const std::size_t end = NumeralEnd(line, from);
+  return end == from ? 0 : end;
 }
 
 // The line number, or 0 with the problem of a numeral that is not one.

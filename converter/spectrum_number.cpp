@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "converter/characters.h"
+
 namespace converter {
 
 namespace {
@@ -17,18 +19,7 @@ struct Decimal {
   long exponent = 0;
 };
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-bool AllDigits(std::string_view text) {
-  for (char c : text) {
-    if (!IsDigit(c)) return false;
-  }
-  return true;
-}
-
-// Far enough beyond the 5-byte range (about 2.9E-39 to 1.7E38) that clamping
+// Far enough beyond the 5-byte range (about 2.94E-39 to 1.7E38) that clamping
 // changes no verdict, near enough that no arithmetic on it overflows.
 constexpr long kExponentClamp = 100'000;
 
@@ -113,6 +104,28 @@ EncodedNumber NearestFloating(const Decimal& decimal) {
 
 }  // namespace
 
+std::size_t NumeralEnd(std::string_view text, std::size_t from) {
+  auto skip_digits = [text](std::size_t i) {
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i;
+  };
+  std::size_t i = skip_digits(from);
+  const bool whole_digits = i > from;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction_end = skip_digits(i + 1);
+    if (!whole_digits && fraction_end == i + 1) return from;
+    i = fraction_end;
+  } else if (!whole_digits) {
+    return from;
+  }
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    std::size_t at = i + 1;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (at < text.size() && IsDigit(text[at])) i = skip_digits(at);
+  }
+  return i;
+}
+
 NumberForm SmallIntegerForm(std::uint16_t value) {
   return {0, 0, static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8), 0};
 }
@@ -134,7 +147,7 @@ EncodedNumber EncodeDecimal(std::string_view numeral) {
     }
     if (whole <= 65535) return {SmallIntegerForm(static_cast<std::uint16_t>(whole))};
   }
-  // 10^40 and more is beyond 1.7E38, below 10^-40 under 2.9E-39.
+  // 10^40 and more is beyond 1.7E38, below 10^-40 under 2.94E-39.
   if (decimal.exponent > 40) return {{}, NumberRange::kTooBig};
   if (decimal.exponent < -40) return {{}, NumberRange::kTooSmall};
   return NearestFloating(decimal);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,12 +20,16 @@ struct EncodedNumber {
   NumberRange range = NumberRange::kFits;
 };
 
+// Where the decimal numeral that starts at text[from] ends: digits, a decimal
+// point with digits (either part may be empty, not both), an exponent (E or
+// e, an optional sign, at least one digit). from itself when none starts
+// there.
+std::size_t NumeralEnd(std::string_view text, std::size_t from);
+
 // The small-integer form of a value from 0 to 65535.
 NumberForm SmallIntegerForm(std::uint16_t value);
 
-// The form of a decimal numeral as BASIC writes it: digits, an optional
-// decimal point with digits (either part may be empty, not both), an
-// optional exponent (E or e, an optional sign, digits). Never negative: a
+// The form of a decimal numeral as NumeralEnd takes it in. Never negative: a
 // minus sign in BASIC is an operator. Whole values up to 65535 take the
 // small-integer form; every other value the floating form nearest to it
 // (a tie goes away from zero). Values that no 5-byte number holds come back

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "converter/keywords.h"
@@ -74,6 +75,7 @@ TEST(TokeniseStatements, StoresLinesAsTheEditorWritesThem) {
        "{FOR}U=0[0]{TO}-8[8]{STEP}-3[3]:{PLOT}120[120]+U,75[75]:{NEXT}U"},
       {"POKE USR CHR$(145)+1,BIN 01000010", "{POKE}{USR}{CHR$}(145[145])+1[1],{BIN}01000010[66]"},
       {"POKE USR CHR$(164),255", "{POKE}{USR}{CHR$}(164[164]),255[255]"},
+      {"POKE USR \"a\"+0,BIN 00111100", "{POKE}{USR}\"a\"+0[0],{BIN}00111100[60]"},
       {"REM GDU EN CARACTER GRAFICO B", "{REM}GDU EN CARACTER GRAFICO B"},
       {"REM ** Codigo BASIC generado por Plumio 1.01: PRINT **",
        "{REM}** Codigo BASIC generado por Plumio 1.01: PRINT **"},
@@ -113,7 +115,10 @@ TEST(TokeniseStatements, KeywordsNamesStringsAndNumbers) {
       {"REM  two blanks\tand a tab", "{REM} two blanks and a tab"},
       {"REM", "{REM}"},
       {"PRINT 1: REMARK", "{PRINT}1[1]:REMARK"},
-      {"REM Jos\xE9", "{REM}Jos\xE9"},
+      {"REM Dise\xF1o de Jos\xE9", "{REM}Dise?o de Jos?"},
+      {"PRINT \"\xA3"
+       "5 \xA9\";\xB7",
+       "{PRINT}\"`5 \x7F\";?"},
       {"SAVE \"x\" LINE 10: INPUT LINE a$", "{SAVE}\"x\"{LINE}10[10]:{INPUT}{LINE}a$"},
   };
   for (const auto& c : cases) EXPECT_EQ(Tokenised(c.text), Spell(c.bytes)) << c.text;
