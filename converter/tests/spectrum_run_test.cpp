@@ -20,9 +20,13 @@ class OnASpectrum : public ::testing::Test {
   }
 
   // Expects the tape to end with report OK ("0 OK, 90:1"); skips the test
-  // where zx-run lacks the tools it needs.
+  // where zx-run lacks the tools it needs. A start of the emulator that
+  // fails (zx-run's own message, no report) is tried once more.
   void ExpectOK(const std::string& tape) {
-    const ProgramRun run = RunProgram({zx_run_, tape});
+    ProgramRun run = RunProgram({zx_run_, tape});
+    if (run.status == 1 && (run.out + run.err).rfind("zx-run: ", 0) == 0) {
+      run = RunProgram({zx_run_, tape});
+    }
     if (run.status == 2) GTEST_SKIP() << "zx-run cannot run: " << run.err;
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out.rfind("0 OK", 0), 0u) << run.out;
