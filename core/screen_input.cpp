@@ -14,6 +14,12 @@ void Tramolux::ShowPointerPosition(float x, float y) {
 }
 
 void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
+  // A fill keeps its state in shared fields: a press while one runs (between
+  // two of its rows) is ignored, and so is the release that follows it.
+  if (fill_running_) {
+    press_ignored_ = true;
+    return;
+  }
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   Picture1.SetPointerShape(ui::Pointer::Crosshair);
   seed_colour_ = screen_.Pixel(PixelIndex(x), PixelIndex(y));
@@ -43,6 +49,10 @@ void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
 }
 
 void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
+  if (fill_running_ || press_ignored_) {
+    press_ignored_ = false;
+    return;
+  }
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   if (Option1.Value()) {
     PlotRelease(x, y);

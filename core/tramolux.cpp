@@ -14,6 +14,10 @@ Tramolux::Tramolux(ui::Platform& platform)
   Form_Load();
 }
 
+Tramolux::~Tramolux() {
+  if (paused_fill_alive_ != nullptr) *paused_fill_alive_ = false;
+}
+
 void Tramolux::Form_Load() {
   BannerBlink = 0;
   program_.WebPageAddress = settings::kWebPageAddress;
@@ -41,6 +45,7 @@ void Tramolux::Form_Load() {
 }
 
 void Tramolux::Form_Unload() {
+  EndFillOnClose();
   // The zoom and help windows may still be open; the modal ones cannot be.
   for (const char* name : {"Form1", "Form2"}) {
     if (ui::Window* window = platform_.FindWindow(name); window != nullptr && window->IsShown()) {

@@ -33,6 +33,7 @@ class Tramolux : public TramoluxFields {
   // Builds the window from its declaration and runs Form_Load. The window is
   // not shown; the caller shows it.
   explicit Tramolux(ui::Platform& platform);
+  ~Tramolux();
   Tramolux(const Tramolux&) = delete;
   Tramolux& operator=(const Tramolux&) = delete;
 
@@ -139,6 +140,9 @@ class Tramolux : public TramoluxFields {
   // Drawing modes: points, lines, boxes and circles (core/).
 
   // Drawing modes: fills and airbrush (core/).
+  void Command37_Click();  // STOP: ends the running fill after its current row
+  void HScroll1_Change();  // airbrush aperture
+  void HScroll2_Change();  // airbrush density
 
   // UDG editor (udg/).
   // The click of any of the 64 cells f1_128 .. f8_1, all alike: toggles that
@@ -275,6 +279,30 @@ class Tramolux : public TramoluxFields {
   float chain_end_y_ = 0;
 
   // Controls of the drawing modes: fills and airbrush (core/).
+  ui::ScrollBar& HScroll1 = window_.Get<ui::ScrollBar>("HScroll1");
+  ui::ScrollBar& HScroll2 = window_.Get<ui::ScrollBar>("HScroll2");
+  ui::Label& Label35 = window_.Get<ui::Label>("Label35");
+  ui::Label& Label37 = window_.Get<ui::Label>("Label37");
+
+  // The fills (core/fills.cpp).
+  struct FillRun;
+  // How a part of a fill, or its pause after a row, ended: go on, the fill
+  // was ended (STOP, the window closed), or the window itself went.
+  enum class FillOutcome { Continue, Ended, Gone };
+  FillOutcome FillPart(FillRun& run, bool lower);
+  void FillRow(FillRun& run, int y, bool lower);
+  void WriteSolidRow(const FillRun& run, int y, bool lower);
+  void WriteShadeRow(const FillRun& run, int y);
+  void AppendFillSegment(const std::string& starting_a_line, const std::string& continuing);
+  void StartFillContinuationLine();
+  FillOutcome FillPause();
+  void EndFillOnClose();
+  bool fill_running_ = false;
+  bool fill_closing_ = false;  // the window closed while a fill ran
+  // Points at the running fill's own flag while it lets events run; the
+  // destructor clears that flag, so a fill whose window went touches nothing.
+  bool* paused_fill_alive_ = nullptr;
+  bool press_ignored_ = false;  // a press during a fill: its release is ignored too
 
   // Controls of the UDG editor (udg/).
   ui::CommandButton& Command40 = window_.Get<ui::CommandButton>("Command40");

@@ -5,6 +5,7 @@
 
 #include "colours/colour_panel_form.h"
 #include "colours/palette.h"
+#include "core/fills_airbrush_form.h"
 #include "core/mode_help.h"
 #include "core/tramolux.h"
 #include "help/help_links.h"
@@ -206,6 +207,7 @@ ui::WindowSpec Tramolux::Declaration() {
   colours::AddCodeBoxColours(c, *this);
 
   // Drawing modes (core/).
+  AddFillAndAirbrushControls(c, *this);
 
   // UDG editor (udg/).
   udg::AddUdgEditor(c, *this);

@@ -1,6 +1,6 @@
 // Everything the logic needs of the window system beyond the controls:
 // windows, message boxes, the clipboard, pictures, programs, web pages and
-// letting pending events run. Implemented headless (tests) and with Qt.
+// letting pending events run, random numbers. Implemented headless (tests) and with Qt.
 #pragma once
 
 #include <optional>
@@ -91,6 +91,9 @@ class Platform {
 
   // Lets pending window events run (a long operation calls it between steps).
   virtual void ProcessPendingEvents() = 0;
+
+  // A uniformly distributed random number in [0, 1).
+  virtual double Random() = 0;
 };
 
 template <class T>

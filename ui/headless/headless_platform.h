@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -514,6 +515,12 @@ class HeadlessPlatform final : public ui::Platform {
   }
   int PendingEventsCalls() const { return pending_calls_; }
 
+  // Random numbers: the queued values first, in order, then a fixed
+  // sequence (the same in every run) that SetRandomSeed restarts.
+  double Random() override;
+  void QueueRandom(std::vector<double> values);
+  void SetRandomSeed(std::uint32_t seed);
+
   // The drives that drive lists show; {"/"} by default.
   const std::vector<std::string>& Drives() const { return drives_; }
   void SetDrives(std::vector<std::string> drives) { drives_ = std::move(drives); }
@@ -552,6 +559,9 @@ class HeadlessPlatform final : public ui::Platform {
   bool in_pending_callback_ = false;
 
   std::vector<std::string> drives_{"/"};
+
+  std::deque<double> queued_random_;
+  std::minstd_rand random_;
 };
 
 // Whether a file name matches a pattern such as "*.asc;*.tap": any of its

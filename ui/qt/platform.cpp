@@ -99,4 +99,8 @@ void QtPlatform::ProcessPendingEvents() {
   QCoreApplication::processEvents();
 }
 
+double QtPlatform::Random() {
+  return static_cast<double>(random_() >> 11) * 0x1.0p-53;  // 53 random bits: [0, 1)
+}
+
 }  // namespace ui::qt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "ui/platform.h"
@@ -46,10 +47,12 @@ class QtPlatform : public Platform {
   std::string ProgramFolder() const override;
   bool OpenWebPage(const std::string& address) override;
   void ProcessPendingEvents() override;
+  double Random() override;  // the standard library's generator, seeded by the system
 
  private:
   FocusTracker focus_;  // one holder of the focus for every window
   std::vector<std::unique_ptr<QtWindow>> windows_;
+  std::mt19937_64 random_{std::random_device{}()};
 };
 
 // Whether `address` is one the editor hands to the browser: http or https.

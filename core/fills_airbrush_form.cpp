@@ -1,0 +1,55 @@
+#include "core/fills_airbrush_form.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/tramolux.h"
+
+namespace core {
+
+namespace {
+
+const char* const kApertureTip = " Valor de apertura del aerógra (valores 2-26) ";
+const char* const kDensityTip = " Densidad del aerógrafo (Valores 2-48) ";
+
+ui::ControlSpec ModeLabel(std::string name, std::string caption, std::string tooltip) {
+  return {.kind = ui::Kind::Label,
+          .name = std::move(name),
+          .caption = std::move(caption),
+          .tooltip = std::move(tooltip),
+          .container = "Frame1"};
+}
+
+// An airbrush bar: 2 up to `maximum`, starting at 10; an arrow moves it by 2,
+// a click in the track by 4.
+ui::ControlSpec SprayBar(std::string name, int maximum, std::function<void()> change) {
+  return {.kind = ui::Kind::HScrollBar,
+          .name = std::move(name),
+          .container = "Frame1",
+          .value = 10,
+          .minimum = 2,
+          .maximum = maximum,
+          .small_change = 2,
+          .large_change = 4,
+          .on = {.change = std::move(change)}};
+}
+
+}  // namespace
+
+void AddFillAndAirbrushControls(std::vector<ui::ControlSpec>& c, Tramolux& w) {
+  c.push_back({.kind = ui::Kind::CommandButton,
+               .name = "Command37",
+               .caption = "STOP",
+               .tooltip = "STOP: detiene proceso de relleno en curso ... ",
+               .container = "Frame1",
+               .on = {.click = [&w] { w.Command37_Click(); }}});
+  c.push_back(ModeLabel("Label36", "Radio:", kApertureTip));
+  c.push_back(SprayBar("HScroll1", 26, [&w] { w.HScroll1_Change(); }));
+  c.push_back(ModeLabel("Label35", "10", kApertureTip));
+  c.push_back(ModeLabel("Label38", "Dens.:", kDensityTip));
+  c.push_back(SprayBar("HScroll2", 48, [&w] { w.HScroll2_Change(); }));
+  c.push_back(ModeLabel("Label37", "10", kDensityTip));
+}
+
+}  // namespace core

@@ -1,0 +1,187 @@
+// The fills as they run: row by row with pending events between the rows, so
+// that STOP, presses, closing the window and even its destruction can come
+// in the middle of a fill.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/test_editor.h"
+
+namespace core {
+namespace {
+
+constexpr ui::Rgb kBlack{0, 0, 0};
+
+// The outline of a box in black, drawn straight onto the screen.
+void Outline(ui::Screen& screen, int left, int top, int right, int bottom) {
+  for (int x = left; x <= right; ++x) {
+    screen.SetPixel(x, top, kBlack);
+    screen.SetPixel(x, bottom, kBlack);
+  }
+  for (int y = top; y <= bottom; ++y) {
+    screen.SetPixel(left, y, kBlack);
+    screen.SetPixel(right, y, kBlack);
+  }
+}
+
+int InkPixels(const ui::Screen& screen) {
+  int count = 0;
+  for (ui::Rgb pixel : screen.Pixels()) count += pixel != screen.Background();
+  return count;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A fresh editor generating code, with a box of 8 inner rows (y 11 to 18,
+// x 21 to 29) ready for a solid fill clicked at (25, 14).
+struct BoxToFill : TestEditor {
+  BoxToFill() {
+    Check("Check3").SetValue(1);
+    window.Click("Option5");
+    Outline(Screen(), 20, 10, 30, 19);
+  }
+  void Fill() {
+    window.MouseDown(25, 14);
+    window.MouseUp(25, 14);
+  }
+  // Calls `action` at the n-th pause of the fill.
+  void AtPause(int n, std::function<void()> action) {
+    platform.SetPendingEventsCallback([this, n, action, calls = 0]() mutable {
+      if (++calls == n) action();
+    });
+  }
+};
+
+TEST(FillStop, EndsTheFillAfterItsCurrentRow) {
+  BoxToFill t;
+  t.AtPause(3, [&] { t.window.Click("Command37"); });
+  t.Fill();
+  EXPECT_EQ(t.platform.PendingEventsCalls(), 3);
+  EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9) << "the outline and three rows";
+  for (int y : {14, 15, 16}) EXPECT_EQ(t.Screen().Pixel(21, y), kBlack) << y;
+  EXPECT_NE(t.Screen().Pixel(21, 17), kBlack);
+  const std::string listing = t.Box("Text3").Text();
+  EXPECT_EQ(Occurrences(listing, "DRAW 8,0:"), 3);
+  EXPECT_EQ(t.editor.LineNumber, 12) << "STOP advances once, closing the open line";
+  EXPECT_FALSE(t.editor.FillStopRequested);
+  EXPECT_EQ(t.Box("Text3").Caret(), 0u) << "a stopped fill does not reveal the listing's end";
+
+  // The next fill, in another box, runs to its end.
+  t.platform.SetPendingEventsCallback(nullptr);
+  Outline(t.Screen(), 60, 10, 70, 19);
+  t.window.MouseDown(65, 14);
+  EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9 + 38 + 8 * 9);
+  EXPECT_EQ(Occurrences(t.Box("Text3").Text(), "DRAW 8,0:"), 3 + 8);
+  EXPECT_EQ(t.Box("Text3").Caret(), t.Box("Text3").Length());
+}
+
+TEST(FillStop, WithNoFillRunningOnlyAdvancesTheLineNumber) {
+  BoxToFill t;
+  t.window.Click("Command37");
+  t.window.Click("Command37");
+  EXPECT_EQ(t.editor.LineNumber, 14);
+  EXPECT_TRUE(t.editor.FillStopRequested);
+  t.Fill();
+  EXPECT_EQ(InkPixels(t.Screen()), 38 + 8 * 9) << "the request does not reach the next fill";
+  EXPECT_EQ(t.Box("Text3").Text().substr(0, 5), "\r\n14 ");
+}
+
+TEST(FillPress, APressWhileAFillRunsIsIgnoredAndSoIsItsRelease) {
+  BoxToFill t;
+  Outline(t.Screen(), 60, 10, 70, 19);
+  const std::string other_box_fill = [] {
+    BoxToFill plain;
+    plain.Fill();
+    return plain.Box("Text3").Text();
+  }();
+  t.AtPause(2, [&] {
+    t.window.MouseDown(65, 14);  // inside the other box
+    t.window.MouseUp(65, 14);
+    t.window.Click("Option4");  // BOX: the next press and release would draw
+    t.window.MouseDown(100, 100);
+  });
+  t.Fill();
+  t.window.MouseUp(120, 120);
+  EXPECT_EQ(t.Screen().Pixel(65, 14), t.Screen().Background()) << "no second fill";
+  EXPECT_EQ(InkPixels(t.Screen()), 2 * 38 + 8 * 9);
+  EXPECT_EQ(t.Box("Text3").Text(), other_box_fill);
+  EXPECT_EQ(t.editor.StartX, 25);
+  EXPECT_EQ(t.editor.StartY, 14);
+  // Presses work again once the fill has ended.
+  t.window.Click("Option5");
+  t.window.MouseDown(65, 14);
+  EXPECT_EQ(t.Screen().Pixel(65, 14), kBlack);
+}
+
+TEST(FillPress, ClosingTheWindowEndsTheFill) {
+  BoxToFill t;
+  t.AtPause(3, [&] { t.window.UserClose(); });
+  t.window.MouseDown(25, 14);
+  EXPECT_FALSE(t.window.IsShown());
+  EXPECT_EQ(t.platform.PendingEventsCalls(), 3);
+  EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9);
+  EXPECT_EQ(Occurrences(t.Box("Text3").Text(), "DRAW 8,0:"), 3);
+  EXPECT_EQ(t.editor.LineNumber, 10);
+}
+
+TEST(FillPress, AWindowDestroyedDuringTheFillIsLeftAlone) {
+  ui::headless::HeadlessPlatform platform;
+  auto editor = std::make_unique<Tramolux>(platform);
+  ui::headless::HeadlessWindow& window = platform.Window("Tramolux");
+  window.Show(false);
+  window.Get<ui::CheckBox>("Check3").SetValue(1);
+  window.Click("Option12");
+  int calls = 0;
+  platform.SetPendingEventsCallback([&] {
+    if (++calls == 2) editor.reset();
+  });
+  window.MouseDown(100, 100);  // the whole empty screen: 176 rows if it went on
+  EXPECT_EQ(editor, nullptr);
+  EXPECT_EQ(platform.PendingEventsCalls(), 2);
+}
+
+TEST(FillPress, CodeGenerationOffPaintsTheSameAndWritesNothing) {
+  for (const char* mode : {"Option5", "Option11", "Option12"}) {
+    BoxToFill on, off;
+    off.Check("Check3").SetValue(0);
+    for (BoxToFill* t : {&on, &off}) {
+      t->window.Click(mode);
+      t->Fill();
+    }
+    EXPECT_EQ(off.Screen().Pixels(), on.Screen().Pixels()) << mode;
+    EXPECT_NE(on.Box("Text3").Text(), "") << mode;
+    EXPECT_EQ(off.Box("Text3").Text(), "") << mode;
+    EXPECT_EQ(off.editor.LineNumber, 10) << mode;
+    EXPECT_EQ(off.editor.FillSegmentsOnLine, 0) << mode;
+  }
+}
+
+TEST(FillPress, ScansStopAtTheScreensEdgesWhateverTheSeedColour) {
+  TestEditor t;
+  t.Check("Check3").SetValue(1);
+  t.window.Click("Option5");
+  t.window.MouseDown(128, 88);  // the empty screen becomes black
+  t.window.MouseDown(0, 175);   // black on black: every row is still 256 wide
+  EXPECT_EQ(Occurrences(t.Box("Text3").Text(), "PLOT 0,"), 2 * 176);
+  EXPECT_EQ(Occurrences(t.Box("Text3").Text(), "DRAW 255,0:"), 2 * 176);
+  // A press below the screen has no seed, though what lies above it is black.
+  const std::string listing = t.Box("Text3").Text();
+  t.window.MouseDown(128, 176);
+  EXPECT_EQ(t.Box("Text3").Text(), listing);
+}
+
+TEST(FillPress, AShadeFillIntoAnEmptyListingStartsANumberedLine) {
+  BoxToFill t;
+  t.window.Click("Option11");
+  t.Fill();
+  EXPECT_EQ(t.Box("Text3").Text().substr(0, 40), "\r\n10 FOR U=1 TO 4 STEP 2: PLOT 25+U,161:");
+  EXPECT_EQ(t.editor.FillSegmentsOnLine, 6) << "five rows on the first line, three on the next";
+}
+
+}  // namespace
+}  // namespace core
