@@ -48,6 +48,7 @@ test-san: build-san
 
 bench: build
 	./$(BUILD)/bin/plumio_bench
+	./$(BUILD)/bin/plumio_qt_bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -2,8 +2,12 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "ui/qt/icons.h"
 
@@ -39,14 +43,57 @@ ScreenWidget::ScreenWidget(int factor, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ScreenWidget::paintEvent(QPaintEvent*) {
+void ScreenWidget::ScreenChanged() {
+  if (change_pending_) return;
+  change_pending_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { UpdateChangedRows(); }, Qt::QueuedConnection);
+}
+
+void ScreenWidget::UpdateChangedRows() {
+  change_pending_ = false;
   if (screen_ == nullptr) return;
-  static_assert(sizeof(Rgb) == 3, "the surface's pixels are read as RGB888");
-  const QImage image(reinterpret_cast<const uchar*>(screen_->Pixels().data()), Screen::kWidth,
-                     Screen::kHeight, Screen::kWidth * 3, QImage::Format_RGB888);
+  const std::vector<Rgb>& pixels = screen_->Pixels();
+  if (asked_.size() != pixels.size()) {
+    asked_ = pixels;
+    update();
+    return;
+  }
+  constexpr std::size_t kRow = Screen::kWidth;
+  int first = -1, last = -1;
+  for (int y = 0; y < Screen::kHeight; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * kRow;
+    if (std::memcmp(&pixels[at], &asked_[at], kRow * sizeof(Rgb)) == 0) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
+  if (first < 0) return;
+  std::copy(pixels.begin() + first * kRow, pixels.begin() + (last + 1) * kRow,
+            asked_.begin() + first * kRow);
+  update(0, first * factor_, width(), (last - first + 1) * factor_);
+}
+
+void ScreenWidget::paintEvent(QPaintEvent* event) {
+  if (screen_ == nullptr) return;
+  // The rows asked for, enlarged by hand into a 32-bit frame that is then
+  // drawn as it is: scaling 24-bit pixels would convert the whole screen at
+  // every paint.
+  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
+  const QRect area = event->rect().intersected(rect());
+  if (area.isEmpty()) return;
+  const std::vector<Rgb>& pixels = screen_->Pixels();
+  const auto row_bytes = static_cast<std::size_t>(frame_.bytesPerLine());
+  for (int y = area.top() / factor_; y <= area.bottom() / factor_; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(frame_.scanLine(y * factor_));
+    const Rgb* source = pixels.data() + static_cast<std::size_t>(y) * Screen::kWidth;
+    for (int x = 0; x < Screen::kWidth; ++x) {
+      const QRgb colour = qRgb(source[x].r, source[x].g, source[x].b);
+      for (int i = 0; i < factor_; ++i) row[x * factor_ + i] = colour;
+    }
+    for (int i = 1; i < factor_; ++i) std::memcpy(frame_.scanLine(y * factor_ + i), row, row_bytes);
+  }
   QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(rect(), image);
+  p.drawImage(area, frame_, area);
 }
 
 MouseEvent ScreenWidget::Convert(const QMouseEvent& event, int button) const {
@@ -86,8 +133,7 @@ QtScreen::QtScreen(const ControlSpec& spec, QWidget* parent, FocusTracker& focus
   view_->on_up = [this](const MouseEvent& e) {
     if (on_.mouse_up) on_.mouse_up(e);
   };
-  // update() coalesces: a fill that changes thousands of pixels repaints once.
-  screen_.SetChangeListener([this] { view_->update(); });
+  screen_.SetChangeListener([this] { view_->ScreenChanged(); });
   view_->setCursor(PenCursor());
 }
 

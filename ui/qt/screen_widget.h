@@ -4,7 +4,9 @@
 // the logic must not replace it.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+#include <vector>
 
 #include "ui/form.h"
 #include "ui/qt/control_base.h"
@@ -19,6 +21,10 @@ class ScreenWidget : public QWidget {
   explicit ScreenWidget(int factor, QWidget* parent = nullptr);
   void SetScreen(const Screen* screen) { screen_ = screen; }
   int Factor() const { return factor_; }
+  // The surface changed. Once the handler that changed it is done, the rows
+  // that differ from those last asked for are repainted: a fill changes
+  // thousands of pixels a row at a time, and lets events run after each row.
+  void ScreenChanged();
 
   std::function<void(const MouseEvent&)> on_down;
   std::function<void(const MouseEvent&)> on_move;
@@ -35,6 +41,11 @@ class ScreenWidget : public QWidget {
 
   const Screen* screen_ = nullptr;
   int factor_;
+  void UpdateChangedRows();
+
+  bool change_pending_ = false;
+  std::vector<Rgb> asked_;  // the pixels as they were when their repaint was asked for
+  QImage frame_;            // the screen enlarged, in the format the window paints fastest
 };
 
 class QtScreen : public QtControl<ScreenControl> {

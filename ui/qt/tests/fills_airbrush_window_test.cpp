@@ -3,6 +3,7 @@
 // reach it while it runs.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,17 @@
 
 namespace ui::qt::testing {
 namespace {
+
+void Outline(Screen& screen, int left, int top, int right, int bottom) {
+  for (int x = left; x <= right; ++x) {
+    screen.SetPixel(x, top, Rgb{0, 0, 0});
+    screen.SetPixel(x, bottom, Rgb{0, 0, 0});
+  }
+  for (int y = top; y <= bottom; ++y) {
+    screen.SetPixel(left, y, Rgb{0, 0, 0});
+    screen.SetPixel(right, y, Rgb{0, 0, 0});
+  }
+}
 
 struct ArtisticModes : ::testing::Test {
   ArtisticModes()
@@ -47,6 +59,41 @@ TEST_F(ArtisticModes, AClickInAFillModePaints) {
   ClickScreen(100, 100);
   EXPECT_EQ(InkRows(100), Screen::kHeight);
   for (Rgb pixel : Surface().Pixels()) ASSERT_EQ(pixel, (Rgb{0, 0, 0}));
+}
+
+// The widget repaints only the rows that changed; what the window shows
+// must still be the surface, pixel for pixel.
+TEST_F(ArtisticModes, TheWindowShowsTheSurfaceAsTheFillGoes) {
+  ASSERT_TRUE(ShowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FormOf(window)));
+  const auto shown = [this] {
+    const QPoint at = screen->mapTo(&FormOf(window), QPoint(0, 0));
+    return screen->screen()
+        ->grabWindow(FormOf(window).winId(), at.x(), at.y(), screen->width(), screen->height())
+        .toImage();
+  };
+  const auto matches = [&](const QImage& image) {
+    for (int y = 0; y < Screen::kHeight; ++y) {
+      for (int x = 0; x < Screen::kWidth; ++x) {
+        const Rgb p = Surface().Pixel(x, y);
+        if (image.pixelColor(2 * x + 1, 2 * y + 1) != QColor(p.r, p.g, p.b)) return false;
+      }
+    }
+    return true;
+  };
+  Surface().SetPixel(0, 0, Rgb{0, 0, 0});
+  EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));
+  Outline(Surface(), 40, 30, 120, 90);  // many rows at once
+  EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));
+  Select("Option11");
+  QTimer::singleShot(0, [this] {
+    QTest::mouseClick(WidgetOf(window, "Command37"), Qt::LeftButton, {}, QPoint(5, 5));
+  });
+  ClickScreen(60, 50);  // stopped after its first row
+  EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));
+  ClickScreen(60, 70);  // the rest of the box, row by row
+  EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));
+  EXPECT_EQ(Surface().Pixel(60, 89), (Rgb{0, 0, 0}));
 }
 
 TEST_F(ArtisticModes, StopEndsARunningFill) {

@@ -1,0 +1,44 @@
+// What a solid fill of the whole empty screen costs in the Qt main window
+// (offscreen), from the real press to the last repaint: the fill lets the
+// event loop run after each of its 176 rows, which repaints the screen and,
+// with code generation on (argument 1), the growing listing. Every run
+// starts from an empty listing and paints every pixel in the other of two
+// inks. (main() is in qt_drawing_bench.cpp.)
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "core/tramolux.h"
+#include "ui/qt/platform.h"
+
+namespace {
+
+void BM_SolidFillWholeScreenQt(benchmark::State& state) {
+  ui::qt::QtPlatform platform;
+  core::Tramolux editor(platform);
+  ui::Window& window = editor.Window();
+  window.Show(false);
+  QWidget& form = platform.FindQtWindow("Tramolux")->Widget();
+  QWidget* screen = form.findChild<QWidget*>("Picture1");
+  if (!QTest::qWaitForWindowExposed(&form) || screen == nullptr) {
+    state.SkipWithError("the main window did not show");
+    return;
+  }
+  window.Get<ui::CheckBox>("Check3").SetValue(static_cast<int>(state.range(0)));
+  window.Get<ui::OptionButton>("Option5").SetValue(true);
+  ui::TextBox& listing = window.Get<ui::TextBox>("Text3");
+  for (auto _ : state) {
+    state.PauseTiming();
+    listing.SetText("");
+    editor.InkPalette = editor.InkPalette == 0 ? 2 : 0;
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(256, 176));
+    QCoreApplication::processEvents();  // the last rows' repaint
+  }
+  state.SetItemsProcessed(state.iterations() * 256 * 176);  // pixels
+}
+BENCHMARK(BM_SolidFillWholeScreenQt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
