@@ -18,6 +18,7 @@ struct Tramolux::FillRun {
   int step = 1;  // painted columns: x divisible by step (1 solid, 2 dark, 3 light)
   int sx = 0;
   int sy = 0;
+  bool alive = true;  // cleared when the window goes while the fill lets events run
 
   bool Shade() const { return step > 1; }
 };
@@ -55,8 +56,21 @@ void Tramolux::FillPress(float x, float y) {
   run.paint = colours::DisplayPalette(FillInkPalette);
   run.step = Option11.Value() ? 2 : Option12.Value() ? 3 : 1;
 
+  // However the press ends, the window (if it is still there) is free for
+  // the next press afterwards.
+  struct Holding {
+    Tramolux& window;
+    const bool& alive;
+    ~Holding() {
+      if (!alive) return;
+      window.fill_running_ = false;
+      window.paused_fill_alive_ = nullptr;
+    }
+  } holding{*this, run.alive};
   fill_running_ = true;
   fill_closing_ = false;
+  paused_fill_alive_ = &run.alive;
+
   FillOutcome outcome = FillPart(run, true);
   if (outcome == FillOutcome::Continue) {
     FillRightCount = 0;
@@ -64,8 +78,6 @@ void Tramolux::FillPress(float x, float y) {
     if (run.step != 2) FillSegmentsOnLine = 0;  // the dark shade keeps its count
     outcome = FillPart(run, false);
   }
-  if (outcome == FillOutcome::Gone) return;
-  fill_running_ = false;
   if (outcome == FillOutcome::Continue) {
     FocusListing();
     RevealListingEnd();
@@ -82,7 +94,7 @@ Tramolux::FillOutcome Tramolux::FillPart(FillRun& run, bool lower) {
     FillRow(run, y, lower);
     FillRightCount = 0;
     FillLeftCount = 0;
-    if (const FillOutcome pause = FillPause(); pause != FillOutcome::Continue) return pause;
+    if (const FillOutcome pause = FillPause(run); pause != FillOutcome::Continue) return pause;
   }
   return FillOutcome::Continue;
 }
@@ -166,12 +178,9 @@ void Tramolux::StartFillContinuationLine() {
   AppendToListing("\r\n" + FormatNumber(LineNumber));
 }
 
-Tramolux::FillOutcome Tramolux::FillPause() {
-  bool alive = true;
-  paused_fill_alive_ = &alive;
+Tramolux::FillOutcome Tramolux::FillPause(const FillRun& run) {
   platform_.ProcessPendingEvents();
-  if (!alive) return FillOutcome::Gone;  // the window went: touch nothing of it
-  paused_fill_alive_ = nullptr;
+  if (!run.alive) return FillOutcome::Gone;  // the window went: touch nothing of it
   if (fill_closing_) {
     fill_closing_ = false;
     return FillOutcome::Ended;

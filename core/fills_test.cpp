@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/test_editor.h"
@@ -143,6 +144,16 @@ TEST(FillPress, AWindowDestroyedDuringTheFillIsLeftAlone) {
   window.MouseDown(100, 100);  // the whole empty screen: 176 rows if it went on
   EXPECT_EQ(editor, nullptr);
   EXPECT_EQ(platform.PendingEventsCalls(), 2);
+}
+
+TEST(FillPress, AFailureDuringThePauseLeavesTheWindowReadyForTheNextPress) {
+  BoxToFill t;
+  t.AtPause(2, [] { throw std::runtime_error("refused"); });
+  EXPECT_THROW(t.window.MouseDown(25, 14), std::runtime_error);
+  t.window.MouseUp(25, 14);
+  Outline(t.Screen(), 60, 10, 70, 19);
+  t.window.MouseDown(65, 14);
+  EXPECT_EQ(t.Screen().Pixel(65, 14), kBlack);
 }
 
 TEST(FillPress, CodeGenerationOffPaintsTheSameAndWritesNothing) {

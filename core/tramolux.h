@@ -295,12 +295,12 @@ class Tramolux : public TramoluxFields {
   void WriteShadeRow(const FillRun& run, int y);
   void AppendFillSegment(const std::string& starting_a_line, const std::string& continuing);
   void StartFillContinuationLine();
-  FillOutcome FillPause();
+  FillOutcome FillPause(const FillRun& run);
   void EndFillOnClose();
   bool fill_running_ = false;
   bool fill_closing_ = false;  // the window closed while a fill ran
-  // Points at the running fill's own flag while it lets events run; the
-  // destructor clears that flag, so a fill whose window went touches nothing.
+  // Points at the running fill's own flag; the destructor clears that flag,
+  // so a fill whose window went while it let events run touches nothing.
   bool* paused_fill_alive_ = nullptr;
   bool press_ignored_ = false;  // a press during a fill: its release is ignored too
 
