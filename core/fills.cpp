@@ -25,6 +25,11 @@ struct Tramolux::FillRun {
 
 namespace {
 
+// Fill segments that one line may hold before a shade row starts a new one:
+// 30 shade segments are 90 statements, so that with what other generators
+// wrote on the line it stays within the Spectrum's 127.
+constexpr int kFillSegmentsSharingALine = 30;
+
 // The offset from the seed of the first painted column at or right of it.
 int FirstPaintedRight(int sx, int step) {
   return (step - sx % step) % step;
@@ -47,7 +52,6 @@ void Tramolux::FillPress(float x, float y) {
       static_cast<std::int16_t>(InkBright == 1 && InkPalette > 0 ? InkPalette + 8 : InkPalette);
   FillRightCount = 0;
   FillLeftCount = 0;
-  FillSegmentsOnLine = 0;
 
   FillRun run;
   run.sx = PixelIndex(x);
@@ -55,6 +59,7 @@ void Tramolux::FillPress(float x, float y) {
   if (ui::Screen::Contains(run.sx, run.sy)) run.seed = seed_colour_;
   run.paint = colours::DisplayPalette(FillInkPalette);
   run.step = Option11.Value() ? 2 : Option12.Value() ? 3 : 1;
+  FillSegmentsOnLine = 0;
 
   // However the press ends, the window (if it is still there) is free for
   // the next press afterwards.
@@ -127,7 +132,7 @@ void Tramolux::WriteSolidRow(const FillRun& run, int y, bool lower) {
                               FormatNumber(175 - y) + ": DRAW " +
                               FormatNumber(FillRightCount + FillLeftCount - 1) + ",0:";
   if (lower && FillSegmentsOnLine == 0) {
-    AppendNumberedLine(" " + segment);
+    StartFillLine(" " + segment);
   } else if (lower) {
     AppendFillSegment(" " + segment, segment + " ");
   } else {
@@ -148,16 +153,19 @@ void Tramolux::WriteShadeRow(const FillRun& run, int y) {
       ": PLOT " + FormatNumber(run.sx) + "+U," + FormatNumber(175 - y) + ": NEXT U";
   const std::string right = " FOR U=" + FormatNumber(FirstPaintedRight(run.sx, run.step)) + " TO " +
                             FormatNumber(FillRightCount - 1) + " STEP " + step + plot;
-  if (FillSegmentsOnLine > 8) {
+  // The row goes on a new line also when earlier fills have filled the line
+  // it would continue: shade fill after shade fill continues the same line,
+  // and a Spectrum line holds at most 127 statements.
+  if (FillSegmentsOnLine > 8 || FillSegmentsOnLastLine() >= kFillSegmentsSharingALine) {
     AdvanceLineNumber();
     FillSegmentsOnLine = 0;
-    AppendNumberedLine(right);
+    StartFillLine(right);
   } else {
     AppendFillSegment(right, ":" + right);
   }
   ++FillSegmentsOnLine;
-  AppendToListing(": FOR U=" + FormatNumber(-FirstPaintedLeft(run.sx, run.step)) + " TO " +
-                  FormatNumber(-FillLeftCount) + " STEP -" + step + plot);
+  ContinueFillLine(": FOR U=" + FormatNumber(-FirstPaintedLeft(run.sx, run.step)) + " TO " +
+                   FormatNumber(-FillLeftCount) + " STEP -" + step + plot);
   ++FillSegmentsOnLine;
 }
 
@@ -167,15 +175,40 @@ void Tramolux::WriteShadeRow(const FillRun& run, int y) {
 void Tramolux::AppendFillSegment(const std::string& starting_a_line,
                                  const std::string& continuing) {
   if (Text3.Length() == 0) {
-    AppendNumberedLine(starting_a_line);
+    StartFillLine(starting_a_line);
   } else {
-    AppendToListing(continuing);
+    ContinueFillLine(continuing);
   }
+}
+
+// The fills write through these three, which count the segments that fills
+// have put on the last line of the listing.
+void Tramolux::StartFillLine(const std::string& segment) {
+  AppendNumberedLine(segment);
+  NoteFillSegments(1);
+}
+
+void Tramolux::ContinueFillLine(const std::string& segment) {
+  const int before = FillSegmentsOnLastLine();
+  AppendToListing(segment);
+  NoteFillSegments(before + 1);
 }
 
 // A new line holding only its number; the next segment follows it.
 void Tramolux::StartFillContinuationLine() {
   AppendToListing("\r\n" + FormatNumber(LineNumber));
+  NoteFillSegments(0);
+}
+
+void Tramolux::NoteFillSegments(int segments) {
+  fill_line_segments_ = segments;
+  fill_listing_end_ = Text3.Length();
+}
+
+// Counted only while the listing ends where the fills left it: anything
+// written since, or an edit, makes the last line another's.
+int Tramolux::FillSegmentsOnLastLine() const {
+  return Text3.Length() == fill_listing_end_ ? fill_line_segments_ : 0;
 }
 
 Tramolux::FillOutcome Tramolux::FillPause(const FillRun& run) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/test_editor.h"
 
@@ -144,6 +145,43 @@ TEST(FillPress, AWindowDestroyedDuringTheFillIsLeftAlone) {
   window.MouseDown(100, 100);  // the whole empty screen: 176 rows if it went on
   EXPECT_EQ(editor, nullptr);
   EXPECT_EQ(platform.PendingEventsCalls(), 2);
+}
+
+// The lines of a listing (without their CR LF).
+std::vector<std::string> Lines(const std::string& listing) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 2; start <= listing.size();) {
+    std::size_t end = listing.find("\r\n", start);
+    if (end == std::string::npos) end = listing.size();
+    lines.push_back(listing.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// Shade fill after shade fill continues the same line; a Spectrum line takes
+// at most 127 statements ("C Nonsense in BASIC" from the 128th on).
+TEST(FillPress, ShadeFillsOneAfterAnotherKeepEachLineWithinTheSpectrumsLimit) {
+  BoxToFill t;
+  for (int i = 0; i < 25; ++i) {
+    Outline(t.Screen(), 40 + 8 * i, 30, 46 + 8 * i, 32);  // one row inside
+    t.window.Click(i % 2 == 0 ? "Option11" : "Option12");
+    t.window.MouseDown(43 + 8 * i, 31);
+  }
+  const std::vector<std::string> lines = Lines(t.Box("Text3").Text());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Occurrences(lines[0], "FOR U="), 30);
+  EXPECT_EQ(lines[1].substr(0, 9), "12 FOR U=");
+  EXPECT_EQ(Occurrences(lines[1], "FOR U="), 20);
+  for (const std::string& line : lines) EXPECT_LE(Occurrences(line, ":") + 1, 127);
+
+  // A line that the fills did not fill is continued as before.
+  t.Box("Text3").Append("\r\n99 CLS");
+  t.window.MouseDown(25, 14);  // eight rows in BoxToFill's box: five of them on line 99
+  const std::vector<std::string> more = Lines(t.Box("Text3").Text());
+  ASSERT_EQ(more.size(), 4u);
+  EXPECT_EQ(Occurrences(more[2], "FOR U="), 10);
+  EXPECT_EQ(more[2].substr(0, 13), "99 CLS: FOR U");
 }
 
 TEST(FillPress, AFailureDuringThePauseLeavesTheWindowReadyForTheNextPress) {

@@ -294,7 +294,11 @@ class Tramolux : public TramoluxFields {
   void WriteSolidRow(const FillRun& run, int y, bool lower);
   void WriteShadeRow(const FillRun& run, int y);
   void AppendFillSegment(const std::string& starting_a_line, const std::string& continuing);
+  void StartFillLine(const std::string& segment);
+  void ContinueFillLine(const std::string& segment);
   void StartFillContinuationLine();
+  void NoteFillSegments(int segments);
+  int FillSegmentsOnLastLine() const;
   FillOutcome FillPause(const FillRun& run);
   void EndFillOnClose();
   bool fill_running_ = false;
@@ -303,6 +307,10 @@ class Tramolux : public TramoluxFields {
   // so a fill whose window went while it let events run touches nothing.
   bool* paused_fill_alive_ = nullptr;
   bool press_ignored_ = false;  // a press during a fill: its release is ignored too
+  // The fill segments on the last line of the listing, while it ends at
+  // fill_listing_end_, where the fills last wrote.
+  int fill_line_segments_ = 0;
+  std::size_t fill_listing_end_ = std::string::npos;
 
   // Controls of the UDG editor (udg/).
   ui::CommandButton& Command40 = window_.Get<ui::CommandButton>("Command40");
