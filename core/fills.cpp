@@ -196,7 +196,7 @@ void Tramolux::ContinueFillLine(const std::string& segment) {
 
 // A new line holding only its number; the next segment follows it.
 void Tramolux::StartFillContinuationLine() {
-  AppendToListing("\r\n" + FormatNumber(LineNumber));
+  StartBareNumberedLine();
   NoteFillSegments(0);
 }
 

@@ -102,12 +102,13 @@ TEST(FillPress, APressWhileAFillRunsIsIgnoredAndSoIsItsRelease) {
     return plain.Box("Text3").Text();
   }();
   t.AtPause(2, [&] {
+    t.window.MouseUp(25, 14);    // the release of the press that started the fill
     t.window.MouseDown(65, 14);  // inside the other box
     t.window.MouseUp(65, 14);
     t.window.Click("Option4");  // BOX: the next press and release would draw
     t.window.MouseDown(100, 100);
   });
-  t.Fill();
+  t.window.MouseDown(25, 14);
   t.window.MouseUp(120, 120);
   EXPECT_EQ(t.Screen().Pixel(65, 14), t.Screen().Background()) << "no second fill";
   EXPECT_EQ(InkPixels(t.Screen()), 2 * 38 + 8 * 9);
@@ -182,6 +183,24 @@ TEST(FillPress, ShadeFillsOneAfterAnotherKeepEachLineWithinTheSpectrumsLimit) {
   ASSERT_EQ(more.size(), 4u);
   EXPECT_EQ(Occurrences(more[2], "FOR U="), 10);
   EXPECT_EQ(more[2].substr(0, 13), "99 CLS: FOR U");
+}
+
+// The last line of a solid fill stays open with LineNumber as its number;
+// the next line started, by another fill or another mode, takes the next.
+TEST(FillPress, TheLineAFillLeavesOpenKeepsItsNumber) {
+  BoxToFill t;
+  Outline(t.Screen(), 60, 10, 70, 19);
+  t.Fill();
+  EXPECT_EQ(t.editor.LineNumber, 10);
+  t.window.MouseDown(65, 14);
+  t.window.Click("Option14");
+  t.window.MouseDown(150, 100);
+  const std::vector<std::string> lines = Lines(t.Box("Text3").Text());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(0, 8), "10 PLOT ");
+  EXPECT_EQ(lines[1].substr(0, 8), "12 PLOT ");
+  EXPECT_EQ(lines[2].substr(0, 10), "14 LET ra=");
+  EXPECT_EQ(t.editor.LineNumber, 16);
 }
 
 TEST(FillPress, AFailureDuringThePauseLeavesTheWindowReadyForTheNextPress) {

@@ -1,6 +1,8 @@
 // The fills and the airbrush on a real Spectrum. The fills' listings set
 // exactly the pixels the editor shows in ink; the airbrush's dots are random
 // on both sides, so they are held to the squares the call lines give.
+#include <utility>
+
 #include "scenario/fidelity.h"
 
 namespace scenario {
@@ -23,8 +25,11 @@ using SprayFidelity = SpectrumFidelityTest;
 // edge stopping the program ("Integer out of range").
 TEST_F(SprayFidelity, SpraysAtTheEdgesStayOnTheSpectrumsScreenInTheirSquares) {
   const Replayed editor = ReplayScript("spray_edges");
-  const SpectrumResult spectrum = RunOnSpectrum(
-      zx_run_, "\r\n1 CLS" + editor.listing + "\r\n8999 STOP" + editor.subroutines + "\r\n", 7, 1);
+  const std::string program =
+      "\r\n1 CLS" + editor.listing + "\r\n8999 STOP" + editor.subroutines + "\r\n";
+  SpectrumResult spectrum = RunOnSpectrum(zx_run_, program, 7, 1);
+  // As the fixture does: one more run when the emulator did not come up.
+  if (!spectrum.ran && spectrum.status != 2) spectrum = RunOnSpectrum(zx_run_, program, 7, 1);
   if (spectrum.status == 2) GTEST_SKIP() << "zx-run cannot run here: " << spectrum.report;
   ASSERT_TRUE(spectrum.ran) << spectrum.report;
   EXPECT_EQ(spectrum.report.rfind("9 STOP statement, 8999", 0), 0u) << spectrum.report;
@@ -40,7 +45,7 @@ TEST_F(SprayFidelity, SpraysAtTheEdgesStayOnTheSpectrumsScreenInTheirSquares) {
     }
     return false;
   };
-  for (const PixelSet* side : {&spectrum.pixels, &editor.ink}) {
+  for (const PixelSet* side : {&std::as_const(spectrum.pixels), &editor.ink}) {
     ASSERT_FALSE(side->empty());
     for (const auto& p : *side) EXPECT_TRUE(inside(p)) << p.first << "," << p.second;
   }

@@ -67,22 +67,16 @@ SpectrumResult RunOnSpectrum(const std::string& zx_run, const std::string& listi
   std::ofstream(program, std::ios::binary) << listing;
 
   SpectrumResult result;
-  // A second try when the emulator wrote no pixels at all (it can fail to
-  // come up on a busy machine); not when its tools are missing.
-  for (int attempt = 0; attempt < 2 && !result.ran && result.status != 2; ++attempt) {
-    fs::remove(pbm);
-    result.status = RunProgram({zx_run, "--pbm", pbm.string(), "--paper", std::to_string(paper),
-                                "--bright", std::to_string(bright), program.string()},
-                               output);
-    result.report = ReadAll(output);
-    while (!result.report.empty() &&
-           std::isspace(static_cast<unsigned char>(result.report.back()))) {
-      result.report.pop_back();
-    }
-    if (const auto pixels = ReadPbm(ReadAll(pbm))) {
-      result.ran = true;
-      result.pixels = *pixels;
-    }
+  result.status = RunProgram({zx_run, "--pbm", pbm.string(), "--paper", std::to_string(paper),
+                              "--bright", std::to_string(bright), program.string()},
+                             output);
+  result.report = ReadAll(output);
+  while (!result.report.empty() && std::isspace(static_cast<unsigned char>(result.report.back()))) {
+    result.report.pop_back();
+  }
+  if (const auto pixels = ReadPbm(ReadAll(pbm))) {
+    result.ran = true;
+    result.pixels = *pixels;
   }
   fs::remove_all(folder);
   return result;
