@@ -1,6 +1,8 @@
 # make run   - set up, build and start the editor
 # make test  - set up, build and run every test, then again under ASan+UBSan
 # make build - set up and build only
+# make install [PREFIX=/usr/local] [DESTDIR=...] - install the editor and the converter
+# make deb   - build the Debian package into build/package/
 
 BUILD      ?= build
 SAN_BUILD  ?= build-san
@@ -8,7 +10,9 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN   = -G Ninja
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps build build-san run test test-plain test-san format bench clean
+.PHONY: all deps build build-san run test test-plain test-san install deb format bench clean
+
+PREFIX ?= /usr/local
 
 all: build
 
@@ -45,6 +49,13 @@ test-san: build-san
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest $(CTEST_ARGS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+deb: build
+	cd $(BUILD) && cpack -G DEB -B package
+	@ls $(BUILD)/package/plumio_*.deb
 
 bench: build
 	./$(BUILD)/bin/plumio_bench

@@ -1,8 +1,10 @@
 // The editor: the main window on the Qt window system.
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/tramolux.h"
 #include "ui/qt/platform.h"
@@ -17,9 +19,30 @@ bool HaveDisplay() {
   return false;
 }
 
+constexpr const char* kUsage =
+    "usage: plumio [--help | --version]\n"
+    "Opens the ZX Spectrum drawing editor. It takes no other arguments.\n";
+
+// --help and --version answer without a display; anything else stops the
+// editor before it starts. Returns the exit status, or -1 to go on.
+int HandleArguments(int argc, char** argv) {
+  if (argc < 2) return -1;
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("plumio %s\n", PLUMIO_VERSION);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  std::fprintf(stderr, "plumio: unknown argument '%s' (try --help)\n", argv[1]);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int status = HandleArguments(argc, argv); status >= 0) return status;
   if (!HaveDisplay()) {
     std::fprintf(stderr,
                  "plumio: no display to open the editor on; run it as "
@@ -29,6 +52,10 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QIcon icon;
+  icon.addFile(":/icons/plumio-48.png");
+  icon.addFile(":/icons/plumio-256.png");
+  QApplication::setWindowIcon(icon);
   QApplication::setQuitOnLastWindowClosed(false);  // the main window decides
 
   ui::qt::QtPlatform platform;
