@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "ui/headless/headless_properties.h"
+
 namespace scenario {
 
 namespace {
@@ -356,7 +358,7 @@ std::string ControlsText(const ui::headless::HeadlessWindow& window,
   std::string out;
   auto print = [&out](const ui::headless::HeadlessControl& control, const std::string& only) {
     bool found = false;
-    for (const auto& [property, value] : control.Properties()) {
+    for (const auto& [property, value] : ui::headless::PropertiesOf(control)) {
       if (!only.empty() && property != only) continue;
       out += control.Spec().name + "." + property + "=" + Escape(value) + "\n";
       found = true;

@@ -5,7 +5,7 @@
 
 namespace ui::headless {
 
-double HeadlessPlatform::Random() {
+double HeadlessServices::Random() {
   if (!queued_random_.empty()) {
     const double value = queued_random_.front();
     queued_random_.pop_front();
@@ -15,11 +15,11 @@ double HeadlessPlatform::Random() {
   return static_cast<double>(random_() - 1) / static_cast<double>(std::minstd_rand::max());
 }
 
-void HeadlessPlatform::QueueRandom(std::vector<double> values) {
+void HeadlessServices::QueueRandom(std::vector<double> values) {
   for (double value : values) queued_random_.push_back(value);
 }
 
-void HeadlessPlatform::SetRandomSeed(std::uint32_t seed) {
+void HeadlessServices::SetRandomSeed(std::uint32_t seed) {
   random_.seed(seed);
 }
 

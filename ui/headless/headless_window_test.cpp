@@ -1,14 +1,11 @@
-#include "ui/headless/headless_platform.h"
-
+// The headless window system: controls, focus and the user's actions.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "ui/headless/headless_platform.h"
 
 namespace ui::headless {
 namespace {
@@ -383,154 +380,6 @@ TEST_F(HeadlessTest, ClosingRunsUnloadOnce) {
   w->Close();  // hidden already: unload still runs
   EXPECT_EQ(unloads, 2);
   EXPECT_THROW(platform.CreateWindow({"Self", "", {}, {}}), std::logic_error);
-}
-
-TEST_F(HeadlessTest, MessageBoxesTakeQueuedAnswersOrTheirDefault) {
-  EXPECT_EQ(platform.MessageBox("t1", "T", Buttons::Ok, Icon::None), kOk);
-  EXPECT_EQ(platform.MessageBox("t2", "T", Buttons::OkCancel, Icon::None), kOk);
-  EXPECT_EQ(platform.MessageBox("t3", "T", Buttons::RetryCancel, Icon::Exclamation), kRetry);
-  platform.QueueAnswer(kCancel);
-  platform.QueueAnswer(kRetry);
-  platform.QueueAnswer(kCancel);  // an OK box closed: OK
-  EXPECT_EQ(platform.MessageBox("t4", "T", Buttons::RetryCancel, Icon::None), kCancel);
-  EXPECT_EQ(platform.MessageBox("t5", "T", Buttons::RetryCancel, Icon::None), kRetry);
-  EXPECT_EQ(platform.MessageBox("t6", "T", Buttons::Ok, Icon::None), kOk);
-  platform.QueueAnswer(kRetry);
-  EXPECT_THROW(platform.MessageBox("t7", "T", Buttons::OkCancel, Icon::None), std::runtime_error);
-
-  const auto& shown = platform.Messages();
-  ASSERT_EQ(shown.size(), 7u);
-  EXPECT_EQ(shown[2].text, "t3");
-  EXPECT_EQ(shown[2].icon, Icon::Exclamation);
-  EXPECT_EQ(shown[2].buttons, Buttons::RetryCancel);
-  EXPECT_EQ(shown[3].answer, kCancel);
-  EXPECT_EQ(shown[6].title, "T");
-  EXPECT_EQ(platform.QueuedAnswers(), 0u);
-}
-
-TEST_F(HeadlessTest, EndlessRetryLoopEnds) {
-  int boxes = 0;
-  EXPECT_THROW(
-      while (platform.MessageBox("drive", "T", Buttons::RetryCancel, Icon::None) == kRetry) {
-        ++boxes;
-      },
-      std::runtime_error);
-  EXPECT_EQ(boxes, 1000);
-  // The count starts again with the next user action.
-  main->Click("Go");
-  EXPECT_EQ(platform.MessageBox("drive", "T", Buttons::RetryCancel, Icon::None), kRetry);
-}
-
-TEST(HeadlessPlatformServices, ClipboardPicturesProgramsPagesAndEvents) {
-  HeadlessPlatform platform;
-  platform.SetClipboardText("\r\n10 PLOT 1,2\r\n");
-  EXPECT_EQ(platform.ClipboardText(), "\r\n10 PLOT 1,2\r\n");
-  platform.SetClipboardPicture(SolidImage(2, 1, {1, 2, 3}));
-  EXPECT_EQ(platform.ClipboardText(), "");
-  EXPECT_EQ(platform.ClipboardPicture(), SolidImage(2, 1, {1, 2, 3}));
-  platform.ClearClipboard();
-  EXPECT_FALSE(platform.ClipboardPicture());
-
-  EXPECT_FALSE(platform.LoadPicture("a.bmp"));
-  platform.SetPictureLoader([](const std::string& path) -> std::optional<Image> {
-    if (path == "b.bmp") return SolidImage(1, 1, {});
-    return std::nullopt;
-  });
-  EXPECT_TRUE(platform.LoadPicture("b.bmp"));
-  EXPECT_EQ(platform.PictureRequests(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
-
-  EXPECT_TRUE(platform.StartProgram("lintap.dll", {"a b.asc", "a b.tap"}, "/tmp/x"));
-  platform.SetStartProgramResult(false);
-  EXPECT_FALSE(platform.StartProgram("other", {}, ""));
-  ASSERT_EQ(platform.StartedPrograms().size(), 2u);
-  EXPECT_EQ(platform.StartedPrograms()[0].arguments[0], "a b.asc");
-  EXPECT_EQ(platform.StartedPrograms()[0].working_folder, "/tmp/x");
-  EXPECT_FALSE(platform.StartedPrograms()[1].started);
-
-  for (auto [address, opens] : {std::pair{"http://example.org", true},
-                                {"HTTPS://x.y", true},
-                                {"ftp://x.y", false},
-                                {"file:///etc", false},
-                                {"", false}}) {
-    EXPECT_EQ(platform.OpenWebPage(address), opens) << address;
-  }
-  EXPECT_EQ(platform.WebPageRequests().size(), 5u);
-
-  int calls_seen = 0;
-  platform.SetPendingEventsCallback([&] {
-    ++calls_seen;
-    platform.ProcessPendingEvents();  // nested: only counted
-  });
-  platform.ProcessPendingEvents();
-  platform.ProcessPendingEvents();
-  EXPECT_EQ(calls_seen, 2);
-  EXPECT_EQ(platform.PendingEventsCalls(), 4);
-}
-
-TEST(HeadlessPattern, MatchesAnyGlobIgnoringCase) {
-  struct Case {
-    const char* name;
-    const char* pattern;
-    bool matches;
-  };
-  for (const Case& c :
-       {Case{"prog.asc", "*.asc;*.tap", true}, Case{"PROG.TAP", "*.asc;*.tap", true},
-        Case{"prog.asc.txt", "*.asc;*.tap", false}, Case{"a.jpg", "*.jpg; *.gif", true},
-        Case{"a.gif", "*.jpg; *.gif", true}, Case{"readme", "*.*", true}, Case{"readme", "", true},
-        Case{"ab.bmp", "?b.bmp", true}, Case{"abc.bmp", "?b.bmp", false},
-        Case{"x.asc", "*.tap", false}}) {
-    EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
-  }
-}
-
-TEST(HeadlessFileSystem, ListsFoldersAndMatchingFiles) {
-  namespace fs = std::filesystem;
-  const fs::path root =
-      fs::temp_directory_path() / ("plumio_headless_" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root / "sub");
-  const fs::path real = fs::canonical(root);
-  for (const char* name : {"b.tap", "A.ASC", "c.txt", "z.asc"}) std::ofstream(root / name) << "x";
-
-  HeadlessPlatform platform;
-  ControlSpec drive{Kind::DriveList, "Drive1"}, dir{Kind::DirList, "Dir1"},
-      file{Kind::FileList, "File1"};
-  file.caption = "*.asc;*.tap";
-  int changes = 0;
-  dir.on.change = [&] { ++changes; };
-  auto& w = static_cast<HeadlessWindow&>(platform.CreateWindow({"F", "", {drive, dir, file}, {}}));
-  w.Show(false);
-  auto& files = w.Get<FileList>("File1");
-  auto& folders = w.Get<DirList>("Dir1");
-  EXPECT_EQ(w.Get<DriveList>("Drive1").Drive(), "/");
-  EXPECT_EQ(folders.Path(), fs::current_path().string());
-
-  folders.SetPath(real.string());
-  files.SetPath(real.string());
-  EXPECT_EQ(folders.Folders(), (std::vector<std::string>{"sub"}));
-  EXPECT_EQ(files.Files(), (std::vector<std::string>{"A.ASC", "b.tap", "z.asc"}));
-
-  w.Select("File1", "b.tap");
-  EXPECT_EQ(files.SelectedName(), "b.tap");
-  EXPECT_THROW(w.Select("File1", "c.txt"), std::runtime_error);
-  std::ofstream(root / "new.asc") << "x";
-  EXPECT_EQ(files.Files().size(), 3u);  // until it reads the folder again
-  files.Refresh();
-  EXPECT_EQ(files.Files().size(), 4u);
-  EXPECT_EQ(files.SelectedName(), "b.tap");
-  files.SetSelectedName("missing.asc");
-  EXPECT_EQ(files.SelectedName(), "");
-
-  w.Select("Dir1", "sub");
-  EXPECT_EQ(folders.Path(), (real / "sub").string());
-  w.Select("Dir1", "..");
-  EXPECT_EQ(folders.Path(), real.string());
-  EXPECT_THROW(w.Select("Dir1", "nowhere"), std::runtime_error);
-  EXPECT_EQ(changes, 2);
-
-  files.SetPath((real / "nowhere").string());  // unreadable: empty, no failure
-  EXPECT_TRUE(files.Files().empty());
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "ui/headless/headless_controls.h"
+
+#include <algorithm>
+
+#include "ui/headless/headless_window.h"
+
+namespace ui::headless {
+
+HeadlessCommandButton::HeadlessCommandButton(HeadlessWindow& window, const ControlSpec& spec)
+    : Basic(window, spec), icon_(spec.picture) {}
+
+HeadlessCheckBox::HeadlessCheckBox(HeadlessWindow& window, const ControlSpec& spec)
+    : Basic(window, spec), value_(spec.value) {}
+
+void HeadlessOptionButton::SetValue(bool selected) {
+  if (selected) {
+    for (const auto& other : window_.Controls()) {
+      if (other.get() == this || other->GetKind() != Kind::OptionButton) continue;
+      if (other->Spec().container != spec_.container) continue;
+      static_cast<HeadlessOptionButton&>(*other).value_ = false;
+    }
+  }
+  value_ = selected;
+}
+
+HeadlessScrollBar::HeadlessScrollBar(HeadlessWindow& window, const ControlSpec& spec)
+    : Basic(window, spec), value_(Clamp(spec.value)) {}
+
+int HeadlessScrollBar::Clamp(int value) const {
+  const int low = std::min(spec_.minimum, spec_.maximum);
+  const int high = std::max(spec_.minimum, spec_.maximum);
+  return std::clamp(value, low, high);
+}
+
+void HeadlessPicture::SetSize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+}
+
+HeadlessShape::HeadlessShape(HeadlessWindow& window, const ControlSpec& spec)
+    : Basic(window, spec), fill_(spec.back_colour.value_or(Rgb{0, 0, 0})) {}
+
+}  // namespace ui::headless

@@ -1,0 +1,112 @@
+// The headless controls of the simple kinds: labels, frames, buttons, check
+// boxes, option buttons, scroll bars, pictures, shapes, timers and the
+// screen. Each keeps its state as plain values that tests read back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ui/headless/headless_control.h"
+#include "ui/screen.h"
+
+namespace ui::headless {
+
+class HeadlessLabel final : public Basic<ui::Label> {
+ public:
+  using Basic::Basic;
+};
+
+class HeadlessFrame final : public Basic<ui::Frame> {
+ public:
+  using Basic::Basic;
+};
+
+class HeadlessCommandButton final : public Basic<ui::CommandButton> {
+ public:
+  HeadlessCommandButton(HeadlessWindow& window, const ControlSpec& spec);
+  void SetPicture(const std::string& icon) override { icon_ = icon; }
+  const std::string& PictureName() const { return icon_; }
+
+ private:
+  std::string icon_;
+};
+
+class HeadlessCheckBox final : public Basic<ui::CheckBox> {
+ public:
+  HeadlessCheckBox(HeadlessWindow& window, const ControlSpec& spec);
+  int Value() const override { return value_; }
+  void SetValue(int value) override { value_ = value; }
+
+ private:
+  int value_;
+};
+
+class HeadlessOptionButton final : public Basic<ui::OptionButton> {
+ public:
+  using Basic::Basic;
+  bool Value() const override { return value_; }
+  void SetValue(bool selected) override;  // selecting deselects the group
+
+ private:
+  bool value_ = false;
+};
+
+class HeadlessScrollBar final : public Basic<ui::ScrollBar> {
+ public:
+  HeadlessScrollBar(HeadlessWindow& window, const ControlSpec& spec);
+  int Value() const override { return value_; }
+  void SetValue(int value) override { value_ = Clamp(value); }
+  int Minimum() const override { return spec_.minimum; }
+  int Maximum() const override { return spec_.maximum; }
+  int Clamp(int value) const;
+
+ private:
+  int value_ = 0;
+};
+
+class HeadlessPicture final : public Basic<ui::PictureControl> {
+ public:
+  using Basic::Basic;
+  const std::optional<Image>& Picture() const override { return picture_; }
+  void SetPicture(std::optional<Image> picture) override { picture_ = std::move(picture); }
+  void SetSize(int width, int height) override;
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+
+ private:
+  std::optional<Image> picture_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+class HeadlessShape final : public Basic<ui::Shape> {
+ public:
+  HeadlessShape(HeadlessWindow& window, const ControlSpec& spec);
+  Rgb FillColour() const override { return fill_; }
+  void SetFillColour(Rgb colour) override { fill_ = colour; }
+
+ private:
+  Rgb fill_;
+};
+
+class HeadlessTimer final : public Basic<ui::Timer> {
+ public:
+  using Basic::Basic;
+  int Interval() const override { return spec_.interval_ms; }
+};
+
+class HeadlessScreen final : public Basic<ui::ScreenControl> {
+ public:
+  using Basic::Basic;
+  ui::Screen& Surface() override { return surface_; }
+  const ui::Screen& Surface() const { return surface_; }
+  Pointer PointerShape() const override { return pointer_; }
+  void SetPointerShape(Pointer pointer) override { pointer_ = pointer; }
+
+ private:
+  ui::Screen surface_;
+  Pointer pointer_ = Pointer::Custom;
+};
+
+}  // namespace ui::headless

@@ -1,0 +1,141 @@
+#include "ui/headless/headless_services.h"
+
+#include <cctype>
+#include <stdexcept>
+
+namespace ui::headless {
+
+namespace {
+
+constexpr int kMaxDefaultAnswers = 1000;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool Offers(Buttons buttons, Answer answer) {
+  switch (buttons) {
+    case Buttons::Ok:
+      return answer == kOk;
+    case Buttons::OkCancel:
+      return answer == kOk || answer == kCancel;
+    case Buttons::RetryCancel:
+      return answer == kRetry || answer == kCancel;
+  }
+  return false;
+}
+
+// What a box gives when nobody answers it: OK where it has one, else its
+// first button.
+Answer Unanswered(Buttons buttons) {
+  return buttons == Buttons::RetryCancel ? kRetry : kOk;
+}
+
+// What closing the box gives: Cancel where it has one, else OK.
+Answer Closed(Buttons buttons) {
+  return buttons == Buttons::Ok ? kOk : kCancel;
+}
+
+const char* AnswerName(Answer answer) {
+  switch (answer) {
+    case kOk:
+      return "ok";
+    case kCancel:
+      return "cancel";
+    case kRetry:
+      return "retry";
+  }
+  return "?";
+}
+
+}  // namespace
+
+Answer HeadlessServices::MessageBox(const std::string& text, const std::string& title,
+                                    Buttons buttons, Icon icon) {
+  ShownMessage message{title, text, buttons, icon, Unanswered(buttons)};
+  std::optional<Answer> refused;
+  if (answers_.empty()) {
+    if (++default_answers_in_a_row_ > kMaxDefaultAnswers) {
+      messages_.push_back(message);
+      throw std::runtime_error("message box \"" + title + "\" shown more than " +
+                               std::to_string(kMaxDefaultAnswers) +
+                               " times in a row without an answer");
+    }
+  } else {
+    default_answers_in_a_row_ = 0;
+    const Answer queued = answers_.front();
+    answers_.pop_front();
+    if (Offers(buttons, queued)) {
+      message.answer = queued;
+    } else if (queued == kCancel) {
+      message.answer = Closed(buttons);
+    } else {
+      refused = queued;
+    }
+  }
+  messages_.push_back(message);
+  if (refused) {
+    throw std::runtime_error("message box \"" + title + "\" has no button for the answer " +
+                             AnswerName(*refused));
+  }
+  return message.answer;
+}
+
+void HeadlessServices::ClearClipboard() {
+  clipboard_text_.reset();
+  clipboard_picture_.reset();
+}
+
+void HeadlessServices::SetClipboardText(const std::string& text) {
+  clipboard_picture_.reset();
+  clipboard_text_ = text;
+}
+
+std::string HeadlessServices::ClipboardText() const {
+  return clipboard_text_.value_or("");
+}
+
+void HeadlessServices::SetClipboardPicture(const Image& picture) {
+  clipboard_text_.reset();
+  clipboard_picture_ = picture;
+}
+
+std::optional<Image> HeadlessServices::ClipboardPicture() const {
+  return clipboard_picture_;
+}
+
+std::optional<Image> HeadlessServices::LoadPicture(const std::string& path) {
+  picture_requests_.push_back(path);
+  return loader_ ? loader_(path) : std::nullopt;
+}
+
+bool HeadlessServices::StartProgram(const std::string& program,
+                                    const std::vector<std::string>& arguments,
+                                    const std::string& working_folder) {
+  started_.push_back({program, arguments, working_folder, start_result_});
+  return start_result_;
+}
+
+bool HeadlessServices::OpenWebPage(const std::string& address) {
+  const std::string lower = Lower(address);
+  const bool web = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+  const bool opened = web_result_.value_or(web);
+  web_requests_.push_back({address, opened});
+  return opened;
+}
+
+void HeadlessServices::ProcessPendingEvents() {
+  ++pending_calls_;
+  if (!pending_callback_ || in_pending_callback_) return;
+  in_pending_callback_ = true;
+  try {
+    pending_callback_();
+  } catch (...) {
+    in_pending_callback_ = false;
+    throw;
+  }
+  in_pending_callback_ = false;
+}
+
+}  // namespace ui::headless

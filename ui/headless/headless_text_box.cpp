@@ -1,0 +1,49 @@
+#include "ui/headless/headless_text_box.h"
+
+#include <algorithm>
+
+namespace ui::headless {
+
+namespace {
+constexpr double kDefaultFontSize = 8.25;
+}  // namespace
+
+HeadlessTextBox::HeadlessTextBox(HeadlessWindow& window, const ControlSpec& spec)
+    : Basic(window, spec),
+      text_(spec.caption),
+      font_size_(spec.font_size > 0 ? spec.font_size : kDefaultFontSize) {}
+
+void HeadlessTextBox::SetText(const std::string& text) {
+  text_ = text;
+  caret_ = 0;
+  selection_ = 0;
+}
+
+void HeadlessTextBox::Append(const std::string& text) {
+  text_ += text;
+}
+
+void HeadlessTextBox::SetCaret(std::size_t position) {
+  caret_ = std::min(position, text_.size());
+  selection_ = 0;
+}
+
+void HeadlessTextBox::Select(std::size_t start, std::size_t length) {
+  caret_ = std::min(start, text_.size());
+  selection_ = std::min(length, text_.size() - caret_);
+}
+
+std::string HeadlessTextBox::Typed(const std::string& text) const {
+  if (spec_.max_length <= 0) return text;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A character starts at every byte that is not a UTF-8 continuation byte.
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (characters == static_cast<std::size_t>(spec_.max_length)) return text.substr(0, i);
+      ++characters;
+    }
+  }
+  return text;
+}
+
+}  // namespace ui::headless

@@ -1,0 +1,312 @@
+#include "ui/headless/headless_window.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <system_error>
+
+#include "ui/headless/headless_controls.h"
+#include "ui/headless/headless_file_lists.h"
+#include "ui/headless/headless_lists.h"
+#include "ui/headless/headless_platform.h"
+#include "ui/headless/headless_text_box.h"
+
+namespace ui::headless {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Where(const HeadlessWindow& window, const std::string& control) {
+  return window.Name() + "." + control;
+}
+
+void Run(const std::function<void()>& handler) {
+  if (handler) handler();
+}
+
+void Run(const std::function<void(const MouseEvent&)>& handler, const MouseEvent& event) {
+  if (handler) handler(event);
+}
+
+}  // namespace
+
+namespace {
+std::unique_ptr<HeadlessControl> MakeControl(HeadlessWindow& window, const ControlSpec& spec) {
+  switch (spec.kind) {
+    case Kind::Label:
+      return std::make_unique<HeadlessLabel>(window, spec);
+    case Kind::TextBox:
+      return std::make_unique<HeadlessTextBox>(window, spec);
+    case Kind::CheckBox:
+      return std::make_unique<HeadlessCheckBox>(window, spec);
+    case Kind::OptionButton:
+      return std::make_unique<HeadlessOptionButton>(window, spec);
+    case Kind::CommandButton:
+      return std::make_unique<HeadlessCommandButton>(window, spec);
+    case Kind::Frame:
+      return std::make_unique<HeadlessFrame>(window, spec);
+    case Kind::ListBox:
+    case Kind::ComboBox:
+      return std::make_unique<HeadlessList>(window, spec);
+    case Kind::HScrollBar:
+      return std::make_unique<HeadlessScrollBar>(window, spec);
+    case Kind::Picture:
+      return std::make_unique<HeadlessPicture>(window, spec);
+    case Kind::Shape:
+      return std::make_unique<HeadlessShape>(window, spec);
+    case Kind::Timer:
+      return std::make_unique<HeadlessTimer>(window, spec);
+    case Kind::DriveList:
+      return std::make_unique<HeadlessDriveList>(window, spec);
+    case Kind::DirList:
+      return std::make_unique<HeadlessDirList>(window, spec);
+    case Kind::FileList:
+      return std::make_unique<HeadlessFileList>(window, spec);
+    case Kind::Screen:
+      return std::make_unique<HeadlessScreen>(window, spec);
+  }
+  throw std::logic_error("control " + spec.name + " has an unknown kind");
+}
+}  // namespace
+
+HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const WindowSpec& spec)
+    : platform_(platform), spec_(spec), caption_(spec.caption) {
+  for (const ControlSpec& control : spec_.controls) {
+    if (FindControl(control.name) != nullptr) {
+      throw std::logic_error("window " + spec_.name + " declares " + control.name + " twice");
+    }
+    controls_.push_back(MakeControl(*this, control));
+  }
+  // Option buttons that start selected: the last one of a group wins.
+  for (const auto& control : controls_) {
+    if (control->GetKind() == Kind::OptionButton && control->Spec().value != 0) {
+      static_cast<HeadlessOptionButton&>(*control).SetValue(true);
+    }
+  }
+}
+
+void HeadlessWindow::Show(bool modal) {
+  shown_ = true;
+  modal_ = modal;
+  shown_order_ = ++platform_.show_counter_;
+}
+
+void HeadlessWindow::Hide() {
+  shown_ = false;
+  modal_ = false;
+  held_buttons_ = 0;
+}
+
+void HeadlessWindow::Close() {
+  if (closing_) return;
+  closing_ = true;
+  try {
+    Hide();
+    Run(spec_.unload);
+  } catch (...) {
+    closing_ = false;
+    throw;
+  }
+  closing_ = false;
+}
+
+void HeadlessWindow::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+}
+
+ui::Control* HeadlessWindow::Find(const std::string& name) {
+  HeadlessControl* control = FindControl(name);
+  return control == nullptr ? nullptr : &control->AsControl();
+}
+
+HeadlessControl* HeadlessWindow::FindControl(const std::string& name) const {
+  for (const auto& control : controls_) {
+    if (control->Spec().name == name) return control.get();
+  }
+  return nullptr;
+}
+
+HeadlessControl& HeadlessWindow::Control(const std::string& name) const {
+  HeadlessControl* control = FindControl(name);
+  if (control == nullptr) throw std::runtime_error("window " + Name() + " has no control " + name);
+  return *control;
+}
+
+void HeadlessWindow::CheckTakesInput() const {
+  if (!shown_) throw std::runtime_error("window " + Name() + " is not shown");
+  const HeadlessWindow* modal = platform_.ModalWindow();
+  if (modal != nullptr && modal != this) {
+    throw std::runtime_error("window " + modal->Name() + " is shown modally: " + Name() +
+                             " takes no input");
+  }
+}
+
+HeadlessControl& HeadlessWindow::Target(const std::string& name, const char* action) {
+  HeadlessControl& control = Control(name);
+  CheckTakesInput();
+  platform_.UserActionStarts();
+  if (!control.Reachable()) {
+    const ui::Control& c = control.AsControl();
+    const char* reason = !c.Enabled()   ? "it is disabled"
+                         : !c.Visible() ? "it is hidden"
+                                        : "its frame is disabled or hidden";
+    throw std::runtime_error(std::string("cannot ") + action + " " + Where(*this, name) + ": " +
+                             reason);
+  }
+  return control;
+}
+
+HeadlessControl& HeadlessWindow::ScreenTarget(const char* action) {
+  for (const auto& control : controls_) {
+    if (control->GetKind() == Kind::Screen) return Target(control->Spec().name, action);
+  }
+  throw std::runtime_error("window " + Name() + " has no screen to " + action);
+}
+
+namespace {
+[[noreturn]] void WrongKind(const HeadlessWindow& window, const std::string& name,
+                            const char* action) {
+  throw std::runtime_error(std::string("cannot ") + action + " " + Where(window, name) +
+                           ": not a control of that kind");
+}
+}  // namespace
+
+void HeadlessWindow::Click(const std::string& name) {
+  HeadlessControl& control = Target(name, "click");
+  if (control.GetKind() == Kind::Timer) WrongKind(*this, name, "click");
+  if (control.Focusable()) platform_.MoveFocus(&control);
+  if (control.GetKind() == Kind::CheckBox) {
+    auto& box = static_cast<HeadlessCheckBox&>(control);
+    box.SetValue(box.Value() == 0 ? 1 : 0);
+  } else if (control.GetKind() == Kind::OptionButton) {
+    static_cast<HeadlessOptionButton&>(control).SetValue(true);
+  }
+  Run(control.Spec().on.click);
+}
+
+void HeadlessWindow::DblClick(const std::string& name) {
+  HeadlessControl& control = Target(name, "double-click");
+  if (control.GetKind() == Kind::Timer) WrongKind(*this, name, "double-click");
+  if (control.Focusable()) platform_.MoveFocus(&control);
+  Run(control.Spec().on.dbl_click);
+}
+
+void HeadlessWindow::Type(const std::string& name, const std::string& text) {
+  HeadlessControl& control = Target(name, "type into");
+  if (control.GetKind() != Kind::TextBox) WrongKind(*this, name, "type into");
+  if (control.Spec().locked) {
+    throw std::runtime_error("cannot type into " + Where(*this, name) + ": it is locked");
+  }
+  auto& box = static_cast<HeadlessTextBox&>(control);
+  platform_.MoveFocus(&box);
+  box.SetText(box.Typed(text));
+  box.MoveCaretToEnd();
+  Run(box.Spec().on.change);
+  if (box.HasFocus()) platform_.MoveFocus(nullptr);
+}
+
+void HeadlessWindow::Select(const std::string& name, const std::string& text) {
+  HeadlessControl& control = Target(name, "select in");
+  const auto missing = [&](const std::string& what) {
+    return std::runtime_error("cannot select in " + Where(*this, name) + ": no " + what + " \"" +
+                              text + "\"");
+  };
+  switch (control.GetKind()) {
+    case Kind::ListBox:
+    case Kind::ComboBox: {
+      auto& list = static_cast<HeadlessList&>(control);
+      const auto items = list.Items();
+      if (std::find(items.begin(), items.end(), text) == items.end()) throw missing("item");
+      platform_.MoveFocus(&list);
+      list.SelectText(text);
+      Run(list.Spec().on.click);
+      return;
+    }
+    case Kind::FileList: {
+      auto& list = static_cast<HeadlessFileList&>(control);
+      const auto files = list.Files();
+      if (std::find(files.begin(), files.end(), text) == files.end()) throw missing("file");
+      platform_.MoveFocus(&list);
+      list.SetSelectedName(text);
+      Run(list.Spec().on.click);
+      return;
+    }
+    case Kind::DriveList: {
+      auto& list = static_cast<HeadlessDriveList&>(control);
+      const auto drives = list.Drives();
+      if (std::find(drives.begin(), drives.end(), text) == drives.end()) throw missing("drive");
+      platform_.MoveFocus(&list);
+      list.SetDrive(text);
+      Run(list.Spec().on.change);
+      return;
+    }
+    case Kind::DirList: {
+      auto& list = static_cast<HeadlessDirList&>(control);
+      fs::path path = fs::path(text).is_absolute() ? fs::path(text) : fs::path(list.Path()) / text;
+      std::error_code error;
+      if (!fs::is_directory(path, error)) throw missing("folder");
+      path = fs::weakly_canonical(path, error);
+      platform_.MoveFocus(&list);
+      list.SetPath(path.string());
+      Run(list.Spec().on.change);
+      return;
+    }
+    default:
+      WrongKind(*this, name, "select in");
+  }
+}
+
+void HeadlessWindow::Scroll(const std::string& name, int value) {
+  HeadlessControl& control = Target(name, "scroll");
+  if (control.GetKind() != Kind::HScrollBar) WrongKind(*this, name, "scroll");
+  auto& bar = static_cast<HeadlessScrollBar&>(control);
+  platform_.MoveFocus(&bar);
+  bar.SetValue(value);
+  Run(bar.Spec().on.change);
+}
+
+void HeadlessWindow::FireTimer(const std::string& name, int times) {
+  HeadlessControl& control = Control(name);
+  if (control.GetKind() != Kind::Timer) WrongKind(*this, name, "fire");
+  auto& timer = static_cast<HeadlessTimer&>(control);
+  for (int i = 0; i < times && timer.Enabled() && timer.Interval() > 0; ++i) {
+    platform_.UserActionStarts();
+    Run(timer.Spec().on.timer);
+  }
+}
+
+void HeadlessWindow::MouseDown(double x, double y, int button, int shift) {
+  HeadlessControl& screen = ScreenTarget("press on");
+  platform_.MoveFocus(&screen);
+  held_buttons_ |= button;
+  Run(screen.Spec().on.mouse_down, MouseEvent{button, shift, x, y});
+}
+
+void HeadlessWindow::MouseMove(double x, double y, std::optional<int> buttons, int shift) {
+  HeadlessControl& screen = ScreenTarget("move over");
+  Run(screen.Spec().on.mouse_move, MouseEvent{buttons.value_or(held_buttons_), shift, x, y});
+}
+
+void HeadlessWindow::MouseUp(double x, double y, int button, int shift) {
+  HeadlessControl& screen = ScreenTarget("release on");
+  held_buttons_ &= ~button;
+  Run(screen.Spec().on.mouse_up, MouseEvent{button, shift, x, y});
+}
+
+void HeadlessWindow::UserResize(int width, int height) {
+  CheckTakesInput();
+  platform_.UserActionStarts();
+  Resize(width, height);
+  Run(spec_.resize);
+}
+
+void HeadlessWindow::UserClose() {
+  CheckTakesInput();
+  platform_.UserActionStarts();
+  Close();
+}
+
+}  // namespace ui::headless

@@ -1,0 +1,127 @@
+// A headless window: its controls in the order of the declaration, and the
+// user's actions on them as methods that tests and the scenario runner call.
+//
+// A user action on a disabled or hidden control (or one inside a disabled or
+// hidden frame), on a hidden window, or on any window but the one shown
+// modally while a modal window is shown, is refused: it throws
+// std::runtime_error naming the window and control, and changes nothing. So
+// do an unknown control name and an action that does not fit the kind.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/headless/headless_control.h"
+#include "ui/platform.h"
+
+namespace ui::headless {
+
+class HeadlessPlatform;
+
+class HeadlessWindow final : public ui::Window {
+ public:
+  HeadlessWindow(HeadlessPlatform& platform, const WindowSpec& spec);
+  HeadlessWindow(const HeadlessWindow&) = delete;
+  HeadlessWindow& operator=(const HeadlessWindow&) = delete;
+
+  const std::string& Name() const override { return spec_.name; }
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void Show(bool modal) override;
+  void Hide() override;
+  bool IsShown() const override { return shown_; }
+  void BringToFront() override { ++brought_to_front_; }
+  // Hides the window (if shown) and runs the unload handler, also for a
+  // window that was hidden already; a Close from inside the unload handler
+  // does nothing.
+  void Close() override;
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Resize(int width, int height) override;
+  // Headless windows have no frame: the inside is the whole window.
+  int InnerWidth() const override { return width_; }
+  int InnerHeight() const override { return height_; }
+  ui::Control* Find(const std::string& name) override;
+
+  HeadlessPlatform& Platform() const { return platform_; }
+  bool IsModal() const { return shown_ && modal_; }
+  int BroughtToFront() const { return brought_to_front_; }
+  // Controls in the order of the declaration.
+  const std::vector<std::unique_ptr<HeadlessControl>>& Controls() const { return controls_; }
+  HeadlessControl* FindControl(const std::string& name) const;
+  // The control of this name; throws std::runtime_error when there is none.
+  HeadlessControl& Control(const std::string& name) const;
+
+  // User actions. Each throws std::runtime_error when it is refused (see the
+  // top of this file).
+  //
+  // A click: a focusable control takes the focus first; a check box then
+  // toggles (0 -> 1, anything else -> 0), an option button becomes selected
+  // (the others of its container are deselected); then the click handler
+  // runs, also on an option button that was selected already.
+  void Click(const std::string& name);
+  // A double click: the focus as for a click, then only the dbl_click
+  // handler (a test that wants the click too calls Click first).
+  void DblClick(const std::string& name);
+  // Typing into a text box (refused when it is locked): it takes the focus,
+  // its text becomes `text` cut at MaxLength() characters with the caret
+  // after it, the change handler runs (once, also when the text did not
+  // change), then the box loses the focus to nobody (its lost-focus handler
+  // runs).
+  void Type(const std::string& name, const std::string& text);
+  // Picking an entry. A list box or drop-down list: the item of this exact
+  // text is selected and the click handler runs. A file list: the listed
+  // file of this name is selected and the click handler runs. A drive list:
+  // the drive of this name becomes current and the change handler runs. A
+  // folder list: `text` is a sub-folder name, "..", or an absolute path of an
+  // existing folder; it becomes the path and the change handler runs.
+  // The control takes the focus first.
+  void Select(const std::string& name, const std::string& text);
+  // Moving a scroll bar: it takes the focus, the value is kept within
+  // minimum..maximum, then the change handler runs.
+  void Scroll(const std::string& name, int value);
+  // Time passing: the timer handler runs `times` times, each time only while
+  // the timer is enabled and has an interval. Not a user action: hidden
+  // windows and modal windows do not stop it.
+  void FireTimer(const std::string& name, int times);
+  // The mouse on the window's screen control (the one of Kind::Screen), in
+  // screen units, passed on unchanged. A press gives the screen the focus first. A
+  // move reports the buttons held since their press unless `buttons` says
+  // otherwise; a release lets go of its button.
+  void MouseDown(double x, double y, int button = kLeftButton, int shift = 0);
+  void MouseMove(double x, double y, std::optional<int> buttons = std::nullopt, int shift = 0);
+  void MouseUp(double x, double y, int button = kLeftButton, int shift = 0);
+  int HeldButtons() const { return held_buttons_; }
+  // The user closes the window with its close box: as Close().
+  void UserClose();
+  // The user drags the window's frame to this size; the resize handler runs.
+  void UserResize(int width, int height);
+
+ private:
+  friend class HeadlessPlatform;
+
+  // Throws unless the user can act on this window now.
+  void CheckTakesInput() const;
+  // The control of this name, when the user can act on it now.
+  HeadlessControl& Target(const std::string& name, const char* action);
+  HeadlessControl& ScreenTarget(const char* action);
+
+  HeadlessPlatform& platform_;
+  const WindowSpec spec_;
+  std::string caption_;
+  std::vector<std::unique_ptr<HeadlessControl>> controls_;
+  bool shown_ = false;
+  bool modal_ = false;
+  std::uint64_t shown_order_ = 0;
+  bool closing_ = false;
+  int brought_to_front_ = 0;
+  int width_ = 640;
+  int height_ = 480;
+  int held_buttons_ = 0;
+};
+
+}  // namespace ui::headless
