@@ -43,6 +43,8 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
 void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   ShowPointerPosition(x, y);
+  // No button held: the release went elsewhere (a message box took it).
+  if (event.button == 0) PlotButtonDown = false;
   if (!Option2.Value() && PlotButtonDown) {
     screen_.SetPixel(PixelIndex(x), PixelIndex(y), InkScreenColour());
   }
@@ -54,6 +56,12 @@ void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
     return;
   }
   const float x = WholePixel(event.x), y = WholePixel(event.y);
+  // The release of a PLOT press ends the freehand drawing, also when another
+  // mode was selected while the button was held.
+  if (PlotButtonDown) {
+    PlotRelease(x, y);
+    return;
+  }
   if (Option1.Value()) {
     PlotRelease(x, y);
   } else if (Option10.Value()) {

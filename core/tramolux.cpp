@@ -16,6 +16,7 @@ Tramolux::Tramolux(ui::Platform& platform)
 
 Tramolux::~Tramolux() {
   if (paused_fill_alive_ != nullptr) *paused_fill_alive_ = false;
+  window_.Silence();
 }
 
 void Tramolux::Form_Load() {

@@ -33,6 +33,8 @@ class Tramolux : public TramoluxFields {
   // Builds the window from its declaration and runs Form_Load. The window is
   // not shown; the caller shows it.
   explicit Tramolux(ui::Platform& platform);
+  // The platform keeps the window: its handlers, which call into this
+  // object, are silenced first.
   ~Tramolux();
   Tramolux(const Tramolux&) = delete;
   Tramolux& operator=(const Tramolux&) = delete;

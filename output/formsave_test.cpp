@@ -8,6 +8,7 @@
 
 #include "core/test_editor.h"
 #include "output/test_folder.h"
+#include "ui/file_system.h"
 
 namespace output {
 namespace {
@@ -271,19 +272,17 @@ TEST_F(SaveDialog, AnUnreadableDriveAsksToRetryAndCancelFallsBackToC) {
   ui::headless::HeadlessWindow& dialog = Open();
   t.platform.QueueAnswer(ui::kRetry);
   t.platform.QueueAnswer(ui::kCancel);
-  // "C:" is no folder here either; Cancel then leaves it at that.
-  t.platform.QueueAnswer(ui::kCancel);
   dialog.Select("Drive1", "/no-such-drive");
-  ASSERT_EQ(Messages().size(), 3u);
+  ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[0].title, "Adevertencia! - Tramolux");
   EXPECT_EQ(Messages()[0].text,
             "No está disponible la Unidad /NO-SUCH-DRIVE\r\rAsegúrese que la Unidad esté cerrada");
   EXPECT_EQ(Messages()[0].buttons, ui::Buttons::RetryCancel);
   EXPECT_EQ(Messages()[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(Messages()[1].text, Messages()[0].text);
-  EXPECT_EQ(Messages()[2].text,
-            "No está disponible la Unidad C:\r\rAsegúrese que la Unidad esté cerrada");
+  // "C:" stands for the drive of the current folder, which can be read.
   EXPECT_EQ(dialog.Get<ui::DriveList>("Drive1").Drive(), "C:");
+  EXPECT_EQ(dialog.Get<ui::DirList>("Dir1").Path(), ui::CurrentFolder());
   EXPECT_TRUE(dialog.IsShown());
 }
 

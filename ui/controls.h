@@ -1,6 +1,9 @@
 // The controls of a window as the logic sees them. Each platform (headless,
-// Qt) implements these. Setting a value from the logic never runs a handler;
-// handlers run only for the user's own actions.
+// Qt) implements these, and the contract suite (ui/contract) holds both to
+// the same behaviour. Setting a value from the logic never runs a handler:
+// not a change, click or focus handler, also not when it hides or disables
+// the control that holds the focus (the focus stays where it was). Handlers
+// run only for the user's own actions and the logic's SetFocus.
 #pragma once
 
 #include <cstddef>
@@ -35,7 +38,10 @@ class Control {
   virtual void SetForeColour(Rgb colour) = 0;
 
   // Moves the input focus here; the control that had it gets its lost-focus
-  // event first, then this one its got-focus event.
+  // event first, then this one its got-focus event. When a lost-focus
+  // handler moves the focus itself (validate and refocus), that move is
+  // the only one: the control the focus was leaving for gets nothing.
+  // Kinds that cannot hold the focus, hidden and disabled controls ignore it.
   virtual void SetFocus() = 0;
   virtual bool HasFocus() const = 0;
 };
@@ -50,8 +56,8 @@ class CommandButton : public Control {
 
 class CheckBox : public Control {
  public:
-  virtual int Value() const = 0;  // 1 ticked, 0 not
-  virtual void SetValue(int value) = 0;
+  virtual int Value() const = 0;         // 1 ticked, 0 not
+  virtual void SetValue(int value) = 0;  // 0 unticks, any other value ticks
 };
 
 class OptionButton : public Control {
@@ -61,8 +67,10 @@ class OptionButton : public Control {
   virtual void SetValue(bool selected) = 0;
 };
 
-// One-line or multi-line text box. Positions count the characters of Text(),
-// where a line break is CR LF.
+// One-line or multi-line text box. Text() is UTF-8, kept byte for byte as
+// the logic set and appended it (CR LF stays CR LF). Positions (caret,
+// selection, Length) count bytes of Text(): a line break CR LF counts two,
+// a character outside ASCII two to four.
 class TextBox : public Control {
  public:
   virtual std::string Text() const = 0;
@@ -77,7 +85,9 @@ class TextBox : public Control {
   virtual void Select(std::size_t start, std::size_t length) = 0;
   virtual double FontSize() const = 0;
   virtual void SetFontSize(double points) = 0;
-  virtual int MaxLength() const = 0;  // 0 = no limit
+  // The longest text the user can type, in characters (see ui/text_limit.h),
+  // 0 for no limit. It never cuts what the logic sets or appends.
+  virtual int MaxLength() const = 0;
 };
 
 // List box or drop-down list.

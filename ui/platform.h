@@ -48,6 +48,12 @@ class Window {
   // The control of this name; nullptr when there is none.
   virtual Control* Find(const std::string& name) = 0;
 
+  // Drops every handler of the window and its controls, timers included:
+  // nothing the user or time does reaches the logic any more. The platform
+  // keeps its windows to the end, so the logic object whose handlers the
+  // declaration captured calls this when it goes first.
+  virtual void Silence() = 0;
+
   // The control of this name and kind; throws std::logic_error when the
   // window has no such control (a fault in the window's declaration).
   template <class T>

@@ -20,6 +20,7 @@ class HeadlessControl {
 
   const ControlSpec& Spec() const { return spec_; }
   ui::Kind GetKind() const { return spec_.kind; }
+  HeadlessWindow& Owner() const { return window_; }
   virtual ui::Control& AsControl() = 0;
   virtual const ui::Control& AsControl() const = 0;
 

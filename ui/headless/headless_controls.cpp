@@ -10,7 +10,7 @@ HeadlessCommandButton::HeadlessCommandButton(HeadlessWindow& window, const Contr
     : Basic(window, spec), icon_(spec.picture) {}
 
 HeadlessCheckBox::HeadlessCheckBox(HeadlessWindow& window, const ControlSpec& spec)
-    : Basic(window, spec), value_(spec.value) {}
+    : Basic(window, spec), value_(spec.value != 0 ? 1 : 0) {}
 
 void HeadlessOptionButton::SetValue(bool selected) {
   if (selected) {

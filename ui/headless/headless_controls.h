@@ -36,7 +36,7 @@ class HeadlessCheckBox final : public Basic<ui::CheckBox> {
  public:
   HeadlessCheckBox(HeadlessWindow& window, const ControlSpec& spec);
   int Value() const override { return value_; }
-  void SetValue(int value) override { value_ = value; }
+  void SetValue(int value) override { value_ = value != 0 ? 1 : 0; }
 
  private:
   int value_;

@@ -1,54 +1,42 @@
 #include "ui/headless/headless_file_lists.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <system_error>
 
-#include "ui/file_pattern.h"
+#include "ui/file_system.h"
 #include "ui/headless/headless_platform.h"
 
 namespace ui::headless {
 
-namespace {
-
-namespace fs = std::filesystem;
-
-std::string CurrentFolder() {
-  std::error_code error;
-  const fs::path path = fs::current_path(error);
-  return error ? std::string("/") : path.string();
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
-
 HeadlessDriveList::HeadlessDriveList(HeadlessWindow& window, const ControlSpec& spec)
     : Basic(window, spec) {
-  const auto& drives = window.Platform().Drives();
-  if (!drives.empty()) drive_ = drives.front();
+  SetDrive(CurrentFolder());
+  if (drive_.empty() && !Drives().empty()) drive_ = Drives().front();
 }
 
 std::vector<std::string> HeadlessDriveList::Drives() const {
   return window_.Platform().Drives();
 }
 
+void HeadlessDriveList::SetDrive(const std::string& drive) {
+  const std::vector<std::string> drives = Drives();
+  if (std::find(drives.begin(), drives.end(), drive) != drives.end()) {
+    drive_ = drive;
+  } else if (const std::string holder = DriveOf(drive, drives); !holder.empty()) {
+    drive_ = holder;
+  }
+}
+
 HeadlessDirList::HeadlessDirList(HeadlessWindow& window, const ControlSpec& spec)
     : Basic(window, spec), path_(CurrentFolder()) {}
 
+void HeadlessDirList::SetPath(const std::string& path) {
+  const std::string drive_folder = FolderOfDrive(path, window_.Platform().Drives());
+  const std::string folder = ReadableFolder(drive_folder.empty() ? path : drive_folder);
+  if (!folder.empty()) path_ = folder;
+}
+
 std::vector<std::string> HeadlessDirList::Folders() const {
-  std::vector<std::string> folders;
-  std::error_code error;
-  for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
-    std::error_code type_error;
-    if (it->is_directory(type_error)) folders.push_back(it->path().filename().string());
-  }
-  std::sort(folders.begin(), folders.end());
-  return folders;
+  return ListFolders(path_).value_or(std::vector<std::string>{});
 }
 
 HeadlessFileList::HeadlessFileList(HeadlessWindow& window, const ControlSpec& spec)
@@ -57,7 +45,9 @@ HeadlessFileList::HeadlessFileList(HeadlessWindow& window, const ControlSpec& sp
 }
 
 void HeadlessFileList::SetPath(const std::string& path) {
-  path_ = path;
+  const std::string folder = ReadableFolder(path);
+  if (folder.empty()) return;
+  path_ = folder;
   selected_.clear();
   Read();
 }
@@ -79,18 +69,7 @@ void HeadlessFileList::Refresh() {
 }
 
 void HeadlessFileList::Read() {
-  files_.clear();
-  std::error_code error;
-  for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
-    std::error_code type_error;
-    const std::string name = it->path().filename().string();
-    if (it->is_regular_file(type_error) && MatchesPattern(name, pattern_)) files_.push_back(name);
-  }
-  // Alphabetical as a file list shows them: letter case only breaks ties.
-  std::sort(files_.begin(), files_.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = Lower(a), lb = Lower(b);
-    return la != lb ? la < lb : a < b;
-  });
+  files_ = ListFiles(path_, pattern_).value_or(std::vector<std::string>{});
 }
 
 }  // namespace ui::headless

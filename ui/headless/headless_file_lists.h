@@ -1,5 +1,5 @@
-// The headless drive, folder and file lists of the open and save dialogs.
-// They read the real file system, synchronously.
+// The headless drive, folder and file lists of the open and save dialogs,
+// read from the real file system as ui/file_system.h says.
 #pragma once
 
 #include <string>
@@ -9,13 +9,15 @@
 
 namespace ui::headless {
 
-// Drives come from the platform (SetDrives); "/" by default.
+// The drives come from the platform (HeadlessPlatform::SetDrives); the
+// current one starts as the drive of the current folder.
 class HeadlessDriveList final : public Basic<ui::DriveList> {
  public:
   HeadlessDriveList(HeadlessWindow& window, const ControlSpec& spec);
   std::vector<std::string> Drives() const override;
   std::string Drive() const override { return drive_; }
-  void SetDrive(const std::string& drive) override { drive_ = drive; }
+  // A listed drive, or the drive a folder lies on; anything else is ignored.
+  void SetDrive(const std::string& drive) override;
 
  private:
   std::string drive_;
@@ -26,8 +28,8 @@ class HeadlessDirList final : public Basic<ui::DirList> {
  public:
   HeadlessDirList(HeadlessWindow& window, const ControlSpec& spec);
   std::string Path() const override { return path_; }
-  void SetPath(const std::string& path) override { path_ = path; }
-  // The names of the sub-folders of Path(), sorted; none when unreadable.
+  // A folder, or a drive (the folder it stands for); refused when unreadable.
+  void SetPath(const std::string& path) override;
   std::vector<std::string> Folders() const override;
 
  private:

@@ -75,8 +75,9 @@ TEST(HeadlessFileSystem, ListsFoldersAndMatchingFiles) {
   EXPECT_THROW(w.Select("Dir1", "nowhere"), std::runtime_error);
   EXPECT_EQ(changes, 2);
 
-  files.SetPath((real / "nowhere").string());  // unreadable: empty, no failure
-  EXPECT_TRUE(files.Files().empty());
+  files.SetPath((real / "nowhere").string());  // refused: the list stays
+  EXPECT_EQ(files.Path(), real.string());
+  EXPECT_EQ(files.Files().size(), 4u);
   fs::remove_all(root);
 }
 

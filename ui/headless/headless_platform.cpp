@@ -1,17 +1,12 @@
 #include "ui/headless/headless_platform.h"
 
-#include <functional>
+#include <algorithm>
 #include <stdexcept>
+#include "ui/file_system.h"
 
 namespace ui::headless {
 
-namespace {
-void Run(const std::function<void()>& handler) {
-  if (handler) handler();
-}
-}  // namespace
-
-HeadlessPlatform::HeadlessPlatform() = default;
+HeadlessPlatform::HeadlessPlatform() : drives_(DriveNames()) {}
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 ui::Window& HeadlessPlatform::CreateWindow(const WindowSpec& spec) {
@@ -27,6 +22,12 @@ ui::Window* HeadlessPlatform::FindWindow(const std::string& name) {
     if (window->Name() == name) return window.get();
   }
   return nullptr;
+}
+
+void HeadlessPlatform::SetDrives(std::vector<std::string> drives) {
+  drives.erase(std::remove(drives.begin(), drives.end(), kFallbackDrive), drives.end());
+  drives.insert(drives.begin(), kFallbackDrive);
+  drives_ = std::move(drives);
 }
 
 HeadlessWindow& HeadlessPlatform::Window(const std::string& name) {
@@ -53,10 +54,12 @@ void HeadlessPlatform::MoveFocus(HeadlessControl* control) {
   const bool previous_arrived = previous != arriving_;
   focused_ = control;
   arriving_ = control;
-  if (previous != nullptr && previous_arrived) Run(previous->Spec().on.lost_focus);
+  if (previous != nullptr && previous_arrived) {
+    previous->Owner().RunHandler(previous->Spec().on.lost_focus);
+  }
   if (control != nullptr && focused_ == control) {
     arriving_ = nullptr;
-    Run(control->Spec().on.got_focus);
+    control->Owner().RunHandler(control->Spec().on.got_focus);
   }
 }
 

@@ -57,9 +57,10 @@ class HeadlessPlatform final : public HeadlessServices {
   // The window shown modally last that is still shown; it alone takes input.
   HeadlessWindow* ModalWindow() const;
 
-  // The drives that drive lists show; {"/"} by default.
+  // The drives that drive lists show: ui::DriveNames() unless set; the
+  // fallback drive "C:" is always the first.
   const std::vector<std::string>& Drives() const { return drives_; }
-  void SetDrives(std::vector<std::string> drives) { drives_ = std::move(drives); }
+  void SetDrives(std::vector<std::string> drives);
 
   // Moves the focus to `control` (nullptr: to nobody), running the handlers.
   void MoveFocus(HeadlessControl* control);
@@ -72,7 +73,7 @@ class HeadlessPlatform final : public HeadlessServices {
   HeadlessControl* arriving_ = nullptr;  // focused, its got-focus not run yet
   std::uint64_t show_counter_ = 0;
 
-  std::vector<std::string> drives_{"/"};
+  std::vector<std::string> drives_;
 };
 
 }  // namespace ui::headless

@@ -55,6 +55,7 @@ Answer HeadlessServices::MessageBox(const std::string& text, const std::string& 
                                     Buttons buttons, Icon icon) {
   ShownMessage message{title, text, buttons, icon, Unanswered(buttons)};
   std::optional<Answer> refused;
+  std::function<void()> meanwhile;
   if (answers_.empty()) {
     if (++default_answers_in_a_row_ > kMaxDefaultAnswers) {
       messages_.push_back(message);
@@ -64,7 +65,8 @@ Answer HeadlessServices::MessageBox(const std::string& text, const std::string& 
     }
   } else {
     default_answers_in_a_row_ = 0;
-    const Answer queued = answers_.front();
+    const Answer queued = answers_.front().answer;
+    meanwhile = std::move(answers_.front().meanwhile);
     answers_.pop_front();
     if (Offers(buttons, queued)) {
       message.answer = queued;
@@ -75,6 +77,16 @@ Answer HeadlessServices::MessageBox(const std::string& text, const std::string& 
     }
   }
   messages_.push_back(message);
+  if (meanwhile) {
+    ++boxes_shown_;
+    try {
+      meanwhile();
+    } catch (...) {
+      --boxes_shown_;
+      throw;
+    }
+    --boxes_shown_;
+  }
   if (refused) {
     throw std::runtime_error("message box \"" + title + "\" has no button for the answer " +
                              AnswerName(*refused));

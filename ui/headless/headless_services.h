@@ -52,9 +52,15 @@ class HeadlessServices : public ui::Platform {
   // it has OK, else its first button (Retry). More than 1000 boxes answered that
   // way during one user action (or timer tick) throw, so that a retry loop
   // ends a test instead of hanging it.
+  // While a box is shown, the action queued with its answer runs (what the
+  // user does meanwhile); the windows then take no input but the mouse,
+  // whose release goes to the box and reaches no handler.
   Answer MessageBox(const std::string& text, const std::string& title, Buttons buttons,
                     Icon icon) override;
-  void QueueAnswer(Answer answer) { answers_.push_back(answer); }
+  void QueueAnswer(Answer answer, std::function<void()> meanwhile = {}) {
+    answers_.push_back({answer, std::move(meanwhile)});
+  }
+  bool MessageBoxShown() const { return boxes_shown_ > 0; }
   std::size_t QueuedAnswers() const { return answers_.size(); }
   const std::vector<ShownMessage>& Messages() const { return messages_; }
 
@@ -106,7 +112,12 @@ class HeadlessServices : public ui::Platform {
   void UserActionStarts() { default_answers_in_a_row_ = 0; }
 
  private:
-  std::deque<Answer> answers_;
+  struct PlannedAnswer {
+    Answer answer;
+    std::function<void()> meanwhile;
+  };
+  std::deque<PlannedAnswer> answers_;
+  int boxes_shown_ = 0;
   std::vector<ShownMessage> messages_;
   int default_answers_in_a_row_ = 0;
 

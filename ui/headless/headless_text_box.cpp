@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/text_limit.h"
+
 namespace ui::headless {
 
 namespace {
@@ -35,15 +37,7 @@ void HeadlessTextBox::Select(std::size_t start, std::size_t length) {
 
 std::string HeadlessTextBox::Typed(const std::string& text) const {
   if (spec_.max_length <= 0) return text;
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // A character starts at every byte that is not a UTF-8 continuation byte.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (characters == static_cast<std::size_t>(spec_.max_length)) return text.substr(0, i);
-      ++characters;
-    }
-  }
-  return text;
+  return std::string(FirstCharacters(text, static_cast<std::size_t>(spec_.max_length)));
 }
 
 }  // namespace ui::headless

@@ -35,7 +35,7 @@ class HeadlessTextBox final : public Basic<ui::TextBox> {
   std::string SelectedText() const { return text_.substr(caret_, selection_); }
 
   // What a user typing `text` leaves in the box: cut at MaxLength()
-  // characters (UTF-8 sequences are kept whole).
+  // characters (ui/text_limit.h), never inside one.
   std::string Typed(const std::string& text) const;
 
  private:

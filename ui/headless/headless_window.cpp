@@ -22,14 +22,6 @@ std::string Where(const HeadlessWindow& window, const std::string& control) {
   return window.Name() + "." + control;
 }
 
-void Run(const std::function<void()>& handler) {
-  if (handler) handler();
-}
-
-void Run(const std::function<void(const MouseEvent&)>& handler, const MouseEvent& event) {
-  if (handler) handler(event);
-}
-
 }  // namespace
 
 namespace {
@@ -104,12 +96,21 @@ void HeadlessWindow::Close() {
   closing_ = true;
   try {
     Hide();
-    Run(spec_.unload);
+    RunHandler(spec_.unload);
   } catch (...) {
     closing_ = false;
     throw;
   }
   closing_ = false;
+}
+
+void HeadlessWindow::RunHandler(const std::function<void()>& handler) const {
+  if (handler && !silenced_) handler();
+}
+
+void HeadlessWindow::RunHandler(const std::function<void(const MouseEvent&)>& handler,
+                                const MouseEvent& event) const {
+  if (handler && !silenced_) handler(event);
 }
 
 void HeadlessWindow::Resize(int width, int height) {
@@ -137,6 +138,9 @@ HeadlessControl& HeadlessWindow::Control(const std::string& name) const {
 
 void HeadlessWindow::CheckTakesInput() const {
   if (!shown_) throw std::runtime_error("window " + Name() + " is not shown");
+  if (platform_.MessageBoxShown()) {
+    throw std::runtime_error("a message box is shown: " + Name() + " takes no input");
+  }
   const HeadlessWindow* modal = platform_.ModalWindow();
   if (modal != nullptr && modal != this) {
     throw std::runtime_error("window " + modal->Name() + " is shown modally: " + Name() +
@@ -184,14 +188,19 @@ void HeadlessWindow::Click(const std::string& name) {
   } else if (control.GetKind() == Kind::OptionButton) {
     static_cast<HeadlessOptionButton&>(control).SetValue(true);
   }
-  Run(control.Spec().on.click);
+  RunHandler(control.Spec().on.click);
 }
 
 void HeadlessWindow::DblClick(const std::string& name) {
   HeadlessControl& control = Target(name, "double-click");
   if (control.GetKind() == Kind::Timer) WrongKind(*this, name, "double-click");
+  if (control.GetKind() == Kind::Screen) {
+    throw std::runtime_error("cannot double-click " + Where(*this, name) +
+                             " without a position: a double click on the screen is "
+                             "MouseDoubleClick");
+  }
   if (control.Focusable()) platform_.MoveFocus(&control);
-  Run(control.Spec().on.dbl_click);
+  RunHandler(control.Spec().on.dbl_click);
 }
 
 void HeadlessWindow::Type(const std::string& name, const std::string& text) {
@@ -204,7 +213,7 @@ void HeadlessWindow::Type(const std::string& name, const std::string& text) {
   platform_.MoveFocus(&box);
   box.SetText(box.Typed(text));
   box.MoveCaretToEnd();
-  Run(box.Spec().on.change);
+  RunHandler(box.Spec().on.change);
   if (box.HasFocus()) platform_.MoveFocus(nullptr);
 }
 
@@ -222,7 +231,7 @@ void HeadlessWindow::Select(const std::string& name, const std::string& text) {
       if (std::find(items.begin(), items.end(), text) == items.end()) throw missing("item");
       platform_.MoveFocus(&list);
       list.SelectText(text);
-      Run(list.Spec().on.click);
+      RunHandler(list.Spec().on.click);
       return;
     }
     case Kind::FileList: {
@@ -231,7 +240,7 @@ void HeadlessWindow::Select(const std::string& name, const std::string& text) {
       if (std::find(files.begin(), files.end(), text) == files.end()) throw missing("file");
       platform_.MoveFocus(&list);
       list.SetSelectedName(text);
-      Run(list.Spec().on.click);
+      RunHandler(list.Spec().on.click);
       return;
     }
     case Kind::DriveList: {
@@ -240,7 +249,7 @@ void HeadlessWindow::Select(const std::string& name, const std::string& text) {
       if (std::find(drives.begin(), drives.end(), text) == drives.end()) throw missing("drive");
       platform_.MoveFocus(&list);
       list.SetDrive(text);
-      Run(list.Spec().on.change);
+      RunHandler(list.Spec().on.change);
       return;
     }
     case Kind::DirList: {
@@ -251,7 +260,7 @@ void HeadlessWindow::Select(const std::string& name, const std::string& text) {
       path = fs::weakly_canonical(path, error);
       platform_.MoveFocus(&list);
       list.SetPath(path.string());
-      Run(list.Spec().on.change);
+      RunHandler(list.Spec().on.change);
       return;
     }
     default:
@@ -265,7 +274,7 @@ void HeadlessWindow::Scroll(const std::string& name, int value) {
   auto& bar = static_cast<HeadlessScrollBar&>(control);
   platform_.MoveFocus(&bar);
   bar.SetValue(value);
-  Run(bar.Spec().on.change);
+  RunHandler(bar.Spec().on.change);
 }
 
 void HeadlessWindow::FireTimer(const std::string& name, int times) {
@@ -274,33 +283,58 @@ void HeadlessWindow::FireTimer(const std::string& name, int times) {
   auto& timer = static_cast<HeadlessTimer&>(control);
   for (int i = 0; i < times && timer.Enabled() && timer.Interval() > 0; ++i) {
     platform_.UserActionStarts();
-    Run(timer.Spec().on.timer);
+    RunHandler(timer.Spec().on.timer);
   }
 }
 
 void HeadlessWindow::MouseDown(double x, double y, int button, int shift) {
   HeadlessControl& screen = ScreenTarget("press on");
-  platform_.MoveFocus(&screen);
   held_buttons_ |= button;
-  Run(screen.Spec().on.mouse_down, MouseEvent{button, shift, x, y});
+  platform_.MoveFocus(&screen);
+  // A lost-focus handler may have shown a message box, which took the
+  // release: a press whose button is up by now is dropped.
+  if ((held_buttons_ & button) == 0) return;
+  RunHandler(screen.Spec().on.mouse_down, MouseEvent{button, shift, x, y});
 }
 
 void HeadlessWindow::MouseMove(double x, double y, std::optional<int> buttons, int shift) {
+  if (platform_.MessageBoxShown()) return;  // the box has the pointer
   HeadlessControl& screen = ScreenTarget("move over");
-  Run(screen.Spec().on.mouse_move, MouseEvent{buttons.value_or(held_buttons_), shift, x, y});
+  RunHandler(screen.Spec().on.mouse_move, MouseEvent{buttons.value_or(held_buttons_), shift, x, y});
 }
 
 void HeadlessWindow::MouseUp(double x, double y, int button, int shift) {
+  if (platform_.MessageBoxShown()) {  // the release goes to the box
+    held_buttons_ &= ~button;
+    return;
+  }
   HeadlessControl& screen = ScreenTarget("release on");
   held_buttons_ &= ~button;
-  Run(screen.Spec().on.mouse_up, MouseEvent{button, shift, x, y});
+  RunHandler(screen.Spec().on.mouse_up, MouseEvent{button, shift, x, y});
+}
+
+void HeadlessWindow::MouseDoubleClick(double x, double y, int button, int shift) {
+  MouseDown(x, y, button, shift);
+  MouseUp(x, y, button, shift);
+  MouseDown(x, y, button, shift);
+  MouseUp(x, y, button, shift);
+}
+
+void HeadlessWindow::FocusByKeyboard(const std::string& name) {
+  HeadlessControl& control = Target(name, "move the focus to");
+  if (!control.Focusable()) WrongKind(*this, name, "move the focus to");
+  platform_.MoveFocus(&control);
+}
+
+void HeadlessWindow::Silence() {
+  silenced_ = true;
 }
 
 void HeadlessWindow::UserResize(int width, int height) {
   CheckTakesInput();
   platform_.UserActionStarts();
   Resize(width, height);
-  Run(spec_.resize);
+  RunHandler(spec_.resize);
 }
 
 void HeadlessWindow::UserClose() {

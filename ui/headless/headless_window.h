@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,8 +47,13 @@ class HeadlessWindow final : public ui::Window {
   int InnerWidth() const override { return width_; }
   int InnerHeight() const override { return height_; }
   ui::Control* Find(const std::string& name) override;
+  void Silence() override;
 
   HeadlessPlatform& Platform() const { return platform_; }
+  // Runs a handler of this window's declaration, unless it was silenced.
+  void RunHandler(const std::function<void()>& handler) const;
+  void RunHandler(const std::function<void(const MouseEvent&)>& handler,
+                  const MouseEvent& event) const;
   bool IsModal() const { return shown_ && modal_; }
   int BroughtToFront() const { return brought_to_front_; }
   // Controls in the order of the declaration.
@@ -60,12 +66,13 @@ class HeadlessWindow final : public ui::Window {
   // top of this file).
   //
   // A click: a focusable control takes the focus first; a check box then
-  // toggles (0 -> 1, anything else -> 0), an option button becomes selected
+  // toggles, an option button becomes selected
   // (the others of its container are deselected); then the click handler
   // runs, also on an option button that was selected already.
   void Click(const std::string& name);
   // A double click: the focus as for a click, then only the dbl_click
-  // handler (a test that wants the click too calls Click first).
+  // handler (a test that wants the click too calls Click first). On the
+  // screen it needs a position: MouseDoubleClick.
   void DblClick(const std::string& name);
   // Typing into a text box (refused when it is locked): it takes the focus,
   // its text becomes `text` cut at MaxLength() characters with the caret
@@ -89,12 +96,19 @@ class HeadlessWindow final : public ui::Window {
   // windows and modal windows do not stop it.
   void FireTimer(const std::string& name, int times);
   // The mouse on the window's screen control (the one of Kind::Screen), in
-  // screen units, passed on unchanged. A press gives the screen the focus first. A
-  // move reports the buttons held since their press unless `buttons` says
-  // otherwise; a release lets go of its button.
+  // screen units, passed on unchanged. A press gives the screen the focus
+  // first; when a lost-focus handler showed a message box meanwhile and the
+  // button went up while it was shown, the press is dropped. A move reports
+  // the buttons held since their press unless `buttons` says otherwise; a
+  // release lets go of its button. While a message box is shown, moves and
+  // releases go to the box: they only let go of the button.
   void MouseDown(double x, double y, int button = kLeftButton, int shift = 0);
   void MouseMove(double x, double y, std::optional<int> buttons = std::nullopt, int shift = 0);
   void MouseUp(double x, double y, int button = kLeftButton, int shift = 0);
+  // As the window system reports a double click: press, release, press, release.
+  void MouseDoubleClick(double x, double y, int button = kLeftButton, int shift = 0);
+  // The user moves the focus to a control with the keyboard (Tab).
+  void FocusByKeyboard(const std::string& name);
   int HeldButtons() const { return held_buttons_; }
   // The user closes the window with its close box: as Close().
   void UserClose();
@@ -122,6 +136,7 @@ class HeadlessWindow final : public ui::Window {
   int width_ = 640;
   int height_ = 480;
   int held_buttons_ = 0;
+  bool silenced_ = false;
 };
 
 }  // namespace ui::headless

@@ -13,6 +13,7 @@
 #include "ui/qt/convert.h"
 #include "ui/qt/focus.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/handler.h"
 
 namespace ui::qt {
 
@@ -42,7 +43,7 @@ class QtControl : public Base, public ControlCore {
     if (!spec.font.empty() || spec.font_size > 0) {
       widget_->setFont(ResolveFont(widget_->font(), spec.font, spec.font_size));
     }
-    if (widget_->focusPolicy() != Qt::NoFocus) new FocusWatch(widget_, focus_, *this);
+    if (widget_->focusPolicy() != Qt::NoFocus) focus_.Watch(*widget_, *this);
   }
   ~QtControl() override { focus_.Forget(*this); }
 
@@ -50,12 +51,16 @@ class QtControl : public Base, public ControlCore {
   std::string ToolTip() const override { return ToStd(widget_->toolTip()); }
   void SetToolTip(const std::string& tooltip) override { widget_->setToolTip(ToQString(tooltip)); }
   bool Enabled() const override { return enabled_; }
+  // Qt moves its focus away from a control being hidden or disabled; to
+  // the logic that is no move (no handler runs, the holder stays).
   void SetEnabled(bool enabled) override {
+    const FocusTracker::Quiet quiet(focus_);
     enabled_ = enabled;
     widget_->setEnabled(enabled);
   }
   bool Visible() const override { return visible_; }
   void SetVisible(bool visible) override {
+    const FocusTracker::Quiet quiet(focus_);
     visible_ = visible;
     widget_->setVisible(visible);
   }
@@ -78,7 +83,7 @@ class QtControl : public Base, public ControlCore {
     if (widget_->focusPolicy() == Qt::NoFocus || !widget_->isEnabled() || !visible_) return;
     widget_->setFocus(Qt::OtherFocusReason);
     // An inactive or hidden window takes no focus events; the move counts all the same.
-    if (focus_.Holder() != this) focus_.MoveTo(*this);
+    if (focus_.Holder() != this) focus_.MoveTo(this);
   }
   bool HasFocus() const override { return focus_.Holder() == this; }
 
@@ -86,8 +91,8 @@ class QtControl : public Base, public ControlCore {
   Control& Interface() override { return *this; }
   QWidget* Widget() const override { return widget_; }
   void Silence() override { on_ = Handlers{}; }
-  void RunGotFocus() override { Run(on_.got_focus); }
-  void RunLostFocus() override { Run(on_.lost_focus); }
+  void RunGotFocus() override { RunHandler(on_.got_focus); }
+  void RunLostFocus() override { RunHandler(on_.lost_focus); }
 
  protected:
   // The palette roles that carry the control's back and fore colours.
@@ -114,9 +119,7 @@ class QtControl : public Base, public ControlCore {
     if (back_ || fore_) ApplyColours();
   }
 
-  static void Run(const std::function<void()>& handler) {
-    if (handler) handler();
-  }
+  static void Run(const std::function<void()>& handler) { RunHandler(handler); }
 
   const std::optional<Rgb>& ChosenBack() const { return back_; }
   const std::optional<Rgb>& ChosenFore() const { return fore_; }

@@ -1,18 +1,15 @@
-// The drive, folder and file lists of the open and save dialogs.
-//
-// Drives are the root of the file system and each mounted volume, after a
-// first entry "C:" that stands for the drive of the current folder (the
-// logic falls back to it). Setting a folder list to a drive moves it to that
-// drive's current folder: the current folder when it lies on the drive, else
-// the drive's root. The lists read the folders synchronously; the views show
-// Qt's file-system models of the same folders and patterns. A file list's
-// caption in its declaration is its start pattern (empty: every file); its
-// files are those of the last SetPath, SetPattern or Refresh.
+// The drive, folder and file lists of the open and save dialogs. What they
+// hold comes from ui/file_system.h, as on the headless platform: the
+// drives, the folders and files (hidden ones left out, sorted ignoring
+// case), and the refusal of a folder that cannot be read. They read the
+// folders synchronously, when told (SetPath, SetPattern, Refresh). A file
+// list's caption in its declaration is its start pattern (empty: every
+// file); it shows exactly the files it holds.
 #pragma once
 
 #include <QComboBox>
 #include <QFileSystemModel>
-#include <QListView>
+#include <QListWidget>
 #include <QTreeView>
 
 #include "ui/qt/control_base.h"
@@ -24,20 +21,24 @@ class QtDriveList : public QtControl<DriveList> {
   QtDriveList(const ControlSpec& spec, QWidget* parent, FocusTracker& focus);
   std::string Caption() const override { return Drive(); }
   void SetCaption(const std::string& caption) override { SetDrive(caption); }
-  std::vector<std::string> Drives() const override;
+  std::vector<std::string> Drives() const override { return drives_; }
   std::string Drive() const override;
+  // A listed drive, or the drive a folder lies on; anything else is ignored.
   void SetDrive(const std::string& drive) override;
 
  private:
   QComboBox* combo_;
+  std::vector<std::string> drives_;
 };
 
+// The view is Qt's folder tree; Folders() are those of Path().
 class QtDirList : public QtControl<DirList> {
  public:
   QtDirList(const ControlSpec& spec, QWidget* parent, FocusTracker& focus);
   std::string Caption() const override { return Path(); }
   void SetCaption(const std::string& caption) override { SetPath(caption); }
   std::string Path() const override { return path_; }
+  // A folder, or a drive (the folder it stands for); refused when unreadable.
   void SetPath(const std::string& path) override;
   std::vector<std::string> Folders() const override;
 
@@ -55,25 +56,23 @@ class QtFileList : public QtControl<FileList> {
   std::string Caption() const override { return SelectedName(); }
   void SetCaption(const std::string& caption) override { SetSelectedName(caption); }
   std::string Path() const override { return path_; }
-  void SetPath(const std::string& path) override;
+  void SetPath(const std::string& path) override;  // clears the selection
   std::string Pattern() const override { return pattern_; }
-  void SetPattern(const std::string& pattern) override;
+  void SetPattern(const std::string& pattern) override;  // clears the selection
   std::vector<std::string> Files() const override { return files_; }
   std::string SelectedName() const override { return selected_; }
   void SetSelectedName(const std::string& name) override;
-  void Refresh() override;
+  void Refresh() override;  // keeps the selection while the file is there
 
  protected:
   QPalette::ColorRole BackRole() const override { return QPalette::Base; }
   QPalette::ColorRole ForeRole() const override { return QPalette::Text; }
 
  private:
-  QStringList Filters() const;
-  void Read();  // the files of the folder, as the list shows them from now on
+  void Read();  // the files of the folder, shown from now on
   void ShowSelection();
 
-  QListView* view_;
-  QFileSystemModel* model_;
+  QListWidget* view_;
   std::string path_;
   std::string pattern_;
   std::vector<std::string> files_;

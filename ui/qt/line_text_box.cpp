@@ -1,6 +1,7 @@
 #include <QSignalBlocker>
 
 #include "ui/qt/text_box.h"
+#include "ui/qt/text_limit_qt.h"
 #include "ui/qt/text_positions.h"
 
 namespace ui::qt {
@@ -9,12 +10,20 @@ QtLineTextBox::QtLineTextBox(const ControlSpec& spec, QWidget* parent, FocusTrac
     : QtControl(spec, new QLineEdit(parent), focus),
       edit_(static_cast<QLineEdit*>(widget_)),
       max_length_(spec.max_length) {
-  if (max_length_ > 0) edit_->setMaxLength(max_length_);
+  if (max_length_ > 0) {
+    limit_ = new CharacterLimit(max_length_, edit_);
+    edit_->setValidator(limit_);
+  }
   if (spec.centred) edit_->setAlignment(Qt::AlignCenter);
   edit_->setReadOnly(spec.locked);
-  edit_->setText(ToQString(spec.caption));
-  // textEdited comes from the user only; setText does not send it.
-  QObject::connect(edit_, &QLineEdit::textEdited, [this] { Run(on_.change); });
+  SetLogicText(ToQString(spec.caption));
+  // textEdited comes from the user only; setText does not send it. A
+  // keystroke the limit dropped leaves the text as it was: no change.
+  QObject::connect(edit_, &QLineEdit::textEdited, [this](const QString& text) {
+    if (text == shown_) return;
+    shown_ = text;
+    Run(on_.change);
+  });
   ApplyStartColours();
 }
 
@@ -22,9 +31,16 @@ std::string QtLineTextBox::Text() const {
   return ToStd(edit_->text());
 }
 
+void QtLineTextBox::SetLogicText(const QString& text) {
+  if (limit_ != nullptr) limit_->SetLogicSetting(true);
+  edit_->setText(text);
+  if (limit_ != nullptr) limit_->SetLogicSetting(false);
+  shown_ = edit_->text();
+}
+
 void QtLineTextBox::SetText(const std::string& text) {
   const QSignalBlocker quiet(edit_);
-  edit_->setText(ToQString(text));
+  SetLogicText(ToQString(text));
   edit_->setCursorPosition(0);
 }
 
@@ -33,7 +49,7 @@ void QtLineTextBox::Append(const std::string& text) {
   const int position = edit_->cursorPosition();
   const int start = edit_->selectionStart();
   const int length = edit_->selectionLength();
-  edit_->setText(edit_->text() + ToQString(text));
+  SetLogicText(edit_->text() + ToQString(text));
   if (start >= 0) {
     edit_->setSelection(start, length);
   } else {

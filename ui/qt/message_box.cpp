@@ -2,10 +2,21 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <cstdint>
+
+#include "ui/qt/focus.h"
 
 #include "ui/qt/convert.h"
 
 namespace ui::qt {
+
+namespace {
+std::uint64_t boxes_shown = 0;
+}  // namespace
+
+std::uint64_t MessageBoxesShown() {
+  return boxes_shown;
+}
 
 Answer ShowMessageBox(QWidget* parent, const std::string& text, const std::string& title,
                       Buttons buttons, Icon icon) {
@@ -40,6 +51,7 @@ Answer ShowMessageBox(QWidget* parent, const std::string& text, const std::strin
   QMessageBox::StandardButton chosen = QMessageBox::NoButton;
   QObject::connect(&box, &QMessageBox::buttonClicked,
                    [&](QAbstractButton* button) { chosen = box.standardButton(button); });
+  ++boxes_shown;
   box.exec();
   switch (chosen) {
     case QMessageBox::Ok:

@@ -3,6 +3,7 @@
 #include <QTextDocument>
 
 #include "ui/qt/text_box.h"
+#include "ui/qt/text_limit_qt.h"
 #include "ui/qt/text_positions.h"
 
 namespace ui::qt {
@@ -59,12 +60,28 @@ QtMultiLineTextBox::QtMultiLineTextBox(const ControlSpec& spec, QWidget* parent,
   edit_->setReadOnly(spec.locked);
   SetText(spec.caption);
   QObject::connect(edit_->document(), &QTextDocument::contentsChange,
-                   [this](int, int removed, int added) {
+                   [this](int position, int removed, int added) {
                      if (setting_ || (removed == 0 && added == 0)) return;
+                     if (max_length_ > 0) added -= DropTyped(position, added);
+                     if (removed == 0 && added == 0) return;  // nothing fitted
                      edited_ = true;
                      Run(on_.change);
                    });
   ApplyStartColours();
+}
+
+int QtMultiLineTextBox::DropTyped(int position, int added) {
+  QString text = edit_->toPlainText();
+  int end = position + added;
+  const int dropped = DropOverflow(text, position, end, max_length_);
+  if (dropped == 0) return 0;
+  setting_ = true;
+  QTextCursor cursor(edit_->document());
+  cursor.setPosition(end);
+  cursor.setPosition(end + dropped, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  setting_ = false;
+  return dropped;
 }
 
 void QtMultiLineTextBox::Sync() const {

@@ -1,5 +1,6 @@
 #include "ui/qt/screen_widget.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -125,14 +126,15 @@ QtScreen::QtScreen(const ControlSpec& spec, QWidget* parent, FocusTracker& focus
       view_(static_cast<ScreenWidget*>(widget_)) {
   view_->SetScreen(&screen_);
   view_->on_down = [this](const MouseEvent& e) {
-    if (on_.mouse_down) on_.mouse_down(e);
+    // The press took the focus first; when the lost-focus handler showed a
+    // message box, the release went to the box: a press whose button is up
+    // by now is dropped.
+    const bool interrupted = focus_.TakeInterruptedArrival(*this);
+    if (interrupted && (ButtonBits(QGuiApplication::mouseButtons()) & e.button) == 0) return;
+    RunHandler(on_.mouse_down, e);
   };
-  view_->on_move = [this](const MouseEvent& e) {
-    if (on_.mouse_move) on_.mouse_move(e);
-  };
-  view_->on_up = [this](const MouseEvent& e) {
-    if (on_.mouse_up) on_.mouse_up(e);
-  };
+  view_->on_move = [this](const MouseEvent& e) { RunHandler(on_.mouse_move, e); };
+  view_->on_up = [this](const MouseEvent& e) { RunHandler(on_.mouse_up, e); };
   screen_.SetChangeListener([this] { view_->ScreenChanged(); });
   view_->setCursor(PenCursor());
 }

@@ -1,6 +1,7 @@
 // Text boxes. Positions are byte offsets into Text() (UTF-8), where a line
 // break is CR LF: two bytes. Setting the text puts the caret at 0; appending
-// leaves the caret and the selection where they were.
+// leaves the caret and the selection where they were. MaxLength limits only
+// what the user types, in characters (text_limit_qt.h).
 #pragma once
 
 #include <QLineEdit>
@@ -35,8 +36,12 @@ class QtLineTextBox : public QtControl<TextBox> {
   QPalette::ColorRole ForeRole() const override { return QPalette::Text; }
 
  private:
+  void SetLogicText(const QString& text);  // beyond the limit too
+
   QLineEdit* edit_;
   int max_length_;
+  class CharacterLimit* limit_ = nullptr;
+  QString shown_;  // the text after the last change
 };
 
 // Multi-line text box. Qt keeps paragraphs, not line breaks, so the box
@@ -68,6 +73,9 @@ class QtMultiLineTextBox : public QtControl<TextBox> {
 
  private:
   void Sync() const;  // the kept text follows the user's edits
+  // Drops what does not fit of the user's insertion of `added` units at
+  // `position`; returns how many units went.
+  int DropTyped(int position, int added);
   int ToDocument(std::size_t position) const;
   std::size_t FromDocument(int position) const;
 

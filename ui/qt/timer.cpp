@@ -1,12 +1,15 @@
 #include "ui/qt/timer.h"
 
+#include "ui/qt/handler.h"
+
 namespace ui::qt {
 
 QtTimer::QtTimer(const ControlSpec& spec)
     : name_(spec.name), on_timer_(spec.on.timer), enabled_(spec.enabled) {
   timer_.setInterval(spec.interval_ms);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
-    if (on_timer_) on_timer_();
+    ++ticks_;
+    RunHandler(on_timer_);
   });
   // A timer with no interval never fires, as on the classic platform.
   if (enabled_ && spec.interval_ms > 0) timer_.start();

@@ -28,6 +28,8 @@ class QtTimer : public Timer, public ControlCore {
   void SetFocus() override {}
   bool HasFocus() const override { return false; }
   int Interval() const override { return timer_.interval(); }
+  // How often it has fired, handler or not.
+  int Ticks() const { return ticks_; }
 
   Control& Interface() override { return *this; }
   QWidget* Widget() const override { return nullptr; }
@@ -39,6 +41,7 @@ class QtTimer : public Timer, public ControlCore {
   std::string name_;
   std::function<void()> on_timer_;
   bool enabled_;
+  int ticks_ = 0;
   QTimer timer_;
 };
 

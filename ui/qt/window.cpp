@@ -6,6 +6,7 @@
 
 #include "ui/qt/control_factory.h"
 #include "ui/qt/convert.h"
+#include "ui/qt/handler.h"
 #include "ui/qt/layout.h"
 
 namespace ui::qt {
@@ -47,10 +48,17 @@ QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
 
 QtWindow::~QtWindow() {
   // Nothing the widgets do while they are taken down reaches the logic.
-  for (ControlCore* control : order_) control->Silence();
+  Silence();
   widget_->on_close_box = nullptr;
   widget_->on_resized = nullptr;
+  const FocusTracker::Quiet quiet(focus_);
   widget_.reset();
+}
+
+void QtWindow::Silence() {
+  for (ControlCore* control : order_) control->Silence();
+  unload_ = nullptr;
+  resized_ = nullptr;
 }
 
 std::string QtWindow::Caption() const {
@@ -62,6 +70,9 @@ void QtWindow::SetCaption(const std::string& caption) {
 }
 
 void QtWindow::Show(bool modal) {
+  // Qt gives a window being shown a focus widget of its own choice; that is
+  // no move of the logic's focus.
+  const FocusTracker::Quiet quiet(focus_);
   const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
   if (widget_->windowModality() != wanted) {
     // Qt takes a new modality only while the window is hidden.
@@ -73,6 +84,7 @@ void QtWindow::Show(bool modal) {
 }
 
 void QtWindow::Hide() {
+  const FocusTracker::Quiet quiet(focus_);
   widget_->hide();
 }
 
@@ -93,7 +105,7 @@ void QtWindow::Close() {
 void QtWindow::Closed() {
   if (closing_) return;  // a Close from inside the unload handler
   closing_ = true;
-  if (unload_) unload_();
+  RunHandler(unload_);
   closing_ = false;
   if (closed_hook_) closed_hook_();
 }
@@ -128,7 +140,7 @@ void QtWindow::Resized(QSize size) {
     return;
   }
   // Only a shown window is resized by its user (showing one lays it out).
-  if (resized_ && widget_->isVisible()) resized_();
+  if (widget_->isVisible()) RunHandler(resized_);
 }
 
 Control* QtWindow::Find(const std::string& name) {

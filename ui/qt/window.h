@@ -49,6 +49,7 @@ class QtWindow : public Window {
   int InnerWidth() const override;
   int InnerHeight() const override;
   Control* Find(const std::string& name) override;
+  void Silence() override;
 
   QWidget& Widget() { return *widget_; }
   // The controls in the order of the declaration.

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QFileSystemModel>
-#include <QListView>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -44,16 +44,18 @@ inline bool WaitFor(const std::function<bool()>& condition, int ms = 2000) {
 
 // A click on a file of the real file list `File1`, once the list shows it.
 inline bool ClickFile(Window& picker, const QString& path) {
-  auto* view = qobject_cast<QListView*>(WidgetOf(picker, "File1"));
-  auto* model = view == nullptr ? nullptr : qobject_cast<QFileSystemModel*>(view->model());
-  if (model == nullptr) return false;
-  QModelIndex index;
+  auto* view = qobject_cast<QListWidget*>(WidgetOf(picker, "File1"));
+  if (view == nullptr) return false;
+  const QString name = QFileInfo(path).fileName();
+  QListWidgetItem* item = nullptr;
   const bool listed = WaitFor([&] {
-    index = model->index(path);
-    return index.isValid() && !view->visualRect(index).isEmpty();
+    const auto found = view->findItems(name, Qt::MatchExactly);
+    item = found.isEmpty() ? nullptr : found.front();
+    return item != nullptr;
   });
   if (!listed) return false;
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  view->scrollToItem(item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
   return true;
 }
 

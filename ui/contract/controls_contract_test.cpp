@@ -1,0 +1,92 @@
+// The controls: what the user's clicks do, which changes run handlers, and
+// the values they read back.
+#include "ui/contract/contract.h"
+
+namespace ui::contract {
+namespace {
+
+template <class D>
+using ControlsContract = Contract<D>;
+TYPED_TEST_SUITE(ControlsContract, Drivers, DriverNames);
+
+TYPED_TEST(ControlsContract, ValuesSetByTheLogicRunNoHandler) {
+  ControlSpec list = this->Logged(Kind::ListBox, "List1");
+  list.items = {"A", "B", "C"};
+  ControlSpec bar = this->Logged(Kind::HScrollBar, "Bar");
+  bar.minimum = 2;
+  bar.maximum = 26;
+  ControlSpec multi = this->Logged(Kind::TextBox, "Text3");
+  multi.multi_line = true;
+  Window& w =
+      this->Open({this->Logged(Kind::TextBox, "Text1"), multi,
+                  this->Logged(Kind::CheckBox, "Check1"), this->Logged(Kind::OptionButton, "Opt1"),
+                  this->Logged(Kind::OptionButton, "Opt2"), list, bar});
+  w.Get<TextBox>("Text1").SetText("10");
+  w.Get<TextBox>("Text1").Append("0");
+  w.Get<TextBox>("Text3").SetText("\r\n10 PLOT 1,2");
+  w.Get<TextBox>("Text3").Append("\r\n20 PLOT 3,4");
+  w.Get<CheckBox>("Check1").SetValue(1);
+  w.Get<OptionButton>("Opt2").SetValue(true);
+  w.Get<ListControl>("List1").SetSelectedIndex(1);
+  w.Get<ListControl>("List1").SelectText("C");
+  w.Get<ScrollBar>("Bar").SetValue(100);
+  this->driver.Settle();
+  EXPECT_EQ(this->log, Log{});
+  EXPECT_EQ(w.Get<TextBox>("Text1").Text(), "100");
+  EXPECT_EQ(w.Get<ListControl>("List1").SelectedText(), "C");
+  EXPECT_EQ(w.Get<ScrollBar>("Bar").Value(), 26);
+}
+
+// Whatever the logic sets, a check box reads back 0 or 1; a click toggles
+// it before its handler runs.
+TYPED_TEST(ControlsContract, ACheckBoxIsTickedOrNot) {
+  Window* w = nullptr;
+  ControlSpec check = this->Logged(Kind::CheckBox, "Check1");
+  check.on.click = [&] {
+    this->log.push_back("click=" + std::to_string(w->Get<CheckBox>("Check1").Value()));
+  };
+  w = &this->Open({check});
+  auto& box = w->Get<CheckBox>("Check1");
+  for (auto [set, read] : {std::pair{0, 0}, {1, 1}, {2, 1}, {-1, 1}, {7, 1}, {0, 0}}) {
+    box.SetValue(set);
+    EXPECT_EQ(box.Value(), read) << "set to " << set;
+  }
+  box.SetValue(2);
+  this->driver.Click(*w, "Check1");
+  this->driver.Click(*w, "Check1");
+  EXPECT_EQ(this->log, (Log{"Check1.got", "click=0", "click=1"}));
+}
+
+TYPED_TEST(ControlsContract, OptionButtonsExcludeTheOthersOfTheirContainer) {
+  ControlSpec a1 = this->Logged(Kind::OptionButton, "A1"),
+              a2 = this->Logged(Kind::OptionButton, "A2");
+  ControlSpec b1 = this->Logged(Kind::OptionButton, "B1");
+  a1.container = a2.container = "GroupA";
+  b1.container = "GroupB";
+  a1.value = b1.value = 1;
+  Window& w = this->Open({a1, a2, b1});
+  this->driver.Click(w, "A2");
+  this->driver.Click(w, "A2");  // selected already: its handler runs again
+  EXPECT_TRUE(w.Get<OptionButton>("A2").Value());
+  EXPECT_FALSE(w.Get<OptionButton>("A1").Value());
+  EXPECT_TRUE(w.Get<OptionButton>("B1").Value());
+  EXPECT_EQ(this->log, (Log{"A2.got", "A2.click", "A2.click"}));
+  w.Get<OptionButton>("A1").SetValue(true);
+  EXPECT_FALSE(w.Get<OptionButton>("A2").Value());
+}
+
+TYPED_TEST(ControlsContract, LabelsAndListsTakeClicksAndDoubleClicks) {
+  ControlSpec list = this->Logged(Kind::ListBox, "List1");
+  list.items = {"A", "B", "C"};
+  Window& w = this->Open({this->Logged(Kind::Label, "Lab"), list});
+  this->driver.Click(w, "Lab");
+  this->driver.DoubleClick(w, "Lab");
+  this->driver.ClickItem(w, "List1", "B");
+  this->driver.DoubleClickItem(w, "List1", "C");
+  EXPECT_EQ(this->log, (Log{"Lab.click", "Lab.click", "Lab.dblclick", "List1.got", "List1.click",
+                            "List1.click", "List1.dblclick"}));
+  EXPECT_EQ(w.Get<ListControl>("List1").SelectedText(), "C");
+}
+
+}  // namespace
+}  // namespace ui::contract

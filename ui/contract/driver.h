@@ -1,0 +1,64 @@
+// A user at the keyboard and mouse of one platform, for the contract suite:
+// the same case acts through this on the headless platform and on the Qt
+// one, and must see the same handlers run. Each driver does what a user
+// does on its platform: on Qt, real mouse and key events.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/platform.h"
+
+namespace ui::contract {
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  virtual Platform& GetPlatform() = 0;
+
+  // Builds the window from its declaration and shows it, ready for input.
+  virtual Window& Open(const WindowSpec& spec) = 0;
+
+  // A click (press and release of the left button) on the control.
+  virtual void Click(Window& window, const std::string& name) = 0;
+  // A double click on a label or picture: the window system reports the
+  // click, then the double click.
+  virtual void DoubleClick(Window& window, const std::string& name) = 0;
+  // A click, or a double click, on an entry of a list or file list.
+  virtual void ClickItem(Window& window, const std::string& name, const std::string& item) = 0;
+  virtual void DoubleClickItem(Window& window, const std::string& name,
+                               const std::string& item) = 0;
+  // The user moves the focus to the control with the keyboard.
+  virtual void Focus(Window& window, const std::string& name) = 0;
+  // Clicks into the text box, replaces its whole text by typing `text` and
+  // leaves the box, so that nothing holds the focus.
+  virtual void Type(Window& window, const std::string& name, const std::string& text) = 0;
+
+  // The mouse on the window's screen control, in screen pixels.
+  virtual void Press(Window& window, int x, int y, int button = kLeftButton) = 0;
+  virtual void Move(Window& window, int x, int y) = 0;
+  virtual void Release(Window& window, int x, int y, int button = kLeftButton) = 0;
+  virtual void DoubleClickScreen(Window& window, int x, int y) = 0;
+
+  // Lets whatever the window system does on its own after the logic's last
+  // call happen (activating a window shown, repainting).
+  virtual void Settle() = 0;
+
+  // The window's close box.
+  virtual void CloseBox(Window& window) = 0;
+
+  // Lets the timer tick `times` times, as time passing would.
+  virtual void LetTimerTick(Window& window, const std::string& name, int times) = 0;
+
+  // The next message box the user sees: `meanwhile` runs while it is shown,
+  // then the user answers it. Boxes nobody planned for get OK (Retry when
+  // they have no OK).
+  virtual void WhenMessageBox(Answer answer, std::function<void()> meanwhile = {}) = 0;
+  // "TITLE | TEXT" of every message box shown so far.
+  virtual std::vector<std::string> MessagesShown() const = 0;
+};
+
+}  // namespace ui::contract

@@ -1,0 +1,87 @@
+#include "ui/contract/headless_driver.h"
+
+namespace ui::contract {
+
+headless::HeadlessWindow& HeadlessDriver::Of(Window& window) {
+  return static_cast<headless::HeadlessWindow&>(window);
+}
+
+Window& HeadlessDriver::Open(const WindowSpec& spec) {
+  Window& window = platform_.CreateWindow(spec);
+  window.Show(false);
+  return window;
+}
+
+void HeadlessDriver::Click(Window& window, const std::string& name) {
+  Of(window).Click(name);
+}
+
+void HeadlessDriver::DoubleClick(Window& window, const std::string& name) {
+  // The window system reports a click before the double click.
+  Of(window).Click(name);
+  Of(window).DblClick(name);
+}
+
+void HeadlessDriver::ClickItem(Window& window, const std::string& name, const std::string& item) {
+  Of(window).Select(name, item);
+}
+
+void HeadlessDriver::DoubleClickItem(Window& window, const std::string& name,
+                                     const std::string& item) {
+  Of(window).Select(name, item);
+  Of(window).DblClick(name);
+}
+
+void HeadlessDriver::Focus(Window& window, const std::string& name) {
+  Of(window).FocusByKeyboard(name);
+}
+
+void HeadlessDriver::Type(Window& window, const std::string& name, const std::string& text) {
+  Of(window).Type(name, text);
+}
+
+void HeadlessDriver::Reach(Window& window, int x, int y) {
+  if (x != pointer_x_ || y != pointer_y_) Move(window, x, y);
+}
+
+void HeadlessDriver::Press(Window& window, int x, int y, int button) {
+  Reach(window, x, y);
+  Of(window).MouseDown(x, y, button);
+}
+
+void HeadlessDriver::Move(Window& window, int x, int y) {
+  pointer_x_ = x;
+  pointer_y_ = y;
+  Of(window).MouseMove(x, y);
+}
+
+void HeadlessDriver::Release(Window& window, int x, int y, int button) {
+  Reach(window, x, y);
+  Of(window).MouseUp(x, y, button);
+}
+
+void HeadlessDriver::DoubleClickScreen(Window& window, int x, int y) {
+  Reach(window, x, y);
+  Of(window).MouseDoubleClick(x, y);
+}
+
+void HeadlessDriver::CloseBox(Window& window) {
+  Of(window).UserClose();
+}
+
+void HeadlessDriver::LetTimerTick(Window& window, const std::string& name, int times) {
+  Of(window).FireTimer(name, times);
+}
+
+void HeadlessDriver::WhenMessageBox(Answer answer, std::function<void()> meanwhile) {
+  platform_.QueueAnswer(answer, std::move(meanwhile));
+}
+
+std::vector<std::string> HeadlessDriver::MessagesShown() const {
+  std::vector<std::string> shown;
+  for (const auto& message : platform_.Messages())
+    shown.push_back(message.title + " | " + message.text);
+  return shown;
+}
+
+}  // namespace ui::contract

@@ -1,0 +1,40 @@
+// The contract's user on the headless platform: its user-action methods.
+#pragma once
+
+#include "ui/contract/driver.h"
+#include "ui/headless/headless_platform.h"
+
+namespace ui::contract {
+
+class HeadlessDriver : public Driver {
+ public:
+  static constexpr const char* kName = "Headless";
+
+  Platform& GetPlatform() override { return platform_; }
+  Window& Open(const WindowSpec& spec) override;
+  void Click(Window& window, const std::string& name) override;
+  void DoubleClick(Window& window, const std::string& name) override;
+  void ClickItem(Window& window, const std::string& name, const std::string& item) override;
+  void DoubleClickItem(Window& window, const std::string& name, const std::string& item) override;
+  void Focus(Window& window, const std::string& name) override;
+  void Type(Window& window, const std::string& name, const std::string& text) override;
+  void Press(Window& window, int x, int y, int button) override;
+  void Move(Window& window, int x, int y) override;
+  void Release(Window& window, int x, int y, int button) override;
+  void DoubleClickScreen(Window& window, int x, int y) override;
+  void Settle() override {}
+  void CloseBox(Window& window) override;
+  void LetTimerTick(Window& window, const std::string& name, int times) override;
+  void WhenMessageBox(Answer answer, std::function<void()> meanwhile) override;
+  std::vector<std::string> MessagesShown() const override;
+
+ private:
+  static headless::HeadlessWindow& Of(Window& window);
+  // The pointer goes to (x, y) first, as a user's hand moves it there.
+  void Reach(Window& window, int x, int y);
+
+  headless::HeadlessPlatform platform_;
+  int pointer_x_ = -1000, pointer_y_ = -1000;
+};
+
+}  // namespace ui::contract

@@ -1,0 +1,259 @@
+#include "ui/contract/qt_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "ui/qt/timer.h"
+#include "ui/qt/window.h"
+
+namespace ui::contract {
+
+namespace {
+
+// A box that is still open after this long is closed, so that no test hangs.
+constexpr int kBoxPatienceMs = 5000;
+constexpr int kScreenFactor = 2;
+
+Qt::MouseButton QtButton(int button) {
+  switch (button) {
+    case kRightButton:
+      return Qt::RightButton;
+    case kMiddleButton:
+      return Qt::MiddleButton;
+    default:
+      return Qt::LeftButton;
+  }
+}
+
+// Where a click lands on a widget: the box of a check box or option button,
+// the middle of anything else.
+QPoint ClickPoint(QWidget& widget) {
+  if (qobject_cast<QAbstractButton*>(&widget) != nullptr &&
+      qobject_cast<QPushButton*>(&widget) == nullptr) {
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    return widget.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &widget).center();
+  }
+  return widget.rect().center();
+}
+
+}  // namespace
+
+// Sees every message box that shows up.
+class QtDriver::BoxWatch : public QObject {
+ public:
+  explicit BoxWatch(QtDriver& driver) : driver_(driver) { qApp->installEventFilter(this); }
+  ~BoxWatch() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(object)) driver_.BoxShown(*box);
+    }
+    return false;
+  }
+
+ private:
+  QtDriver& driver_;
+};
+
+QtDriver::QtDriver() : watch_(std::make_unique<BoxWatch>(*this)) {}
+
+QtDriver::~QtDriver() = default;
+
+Window& QtDriver::Open(const WindowSpec& spec) {
+  Window& window = platform_.CreateWindow(spec);
+  window.Show(false);
+  QWidget& form = dynamic_cast<qt::QtWindow&>(window).Widget();
+  form.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&form)) << spec.name << " did not become active";
+  return window;
+}
+
+QWidget& QtDriver::WidgetOf(Window& window, const std::string& name) {
+  qt::ControlCore* control = dynamic_cast<qt::QtWindow&>(window).Core(name);
+  if (control == nullptr || control->Widget() == nullptr) {
+    throw std::logic_error("no widget for " + name);
+  }
+  return *control->Widget();
+}
+
+QWindow& QtDriver::HandleOf(Window& window) {
+  // The window system activates a window the user clicks into.
+  QWidget& form = dynamic_cast<qt::QtWindow&>(window).Widget();
+  if (!form.isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form)) << window.Name() << " did not become active";
+  }
+  return *form.windowHandle();
+}
+
+QPoint QtDriver::InWindow(QWidget& widget, QPoint point) {
+  return widget.mapTo(widget.window(), point);
+}
+
+QPoint QtDriver::ScreenPoint(Window& window, int x, int y) {
+  QWidget& screen = WidgetOf(window, [&] {
+    for (qt::ControlCore* control : dynamic_cast<qt::QtWindow&>(window).Controls()) {
+      if (dynamic_cast<ScreenControl*>(&control->Interface()) != nullptr) {
+        return control->Interface().Name();
+      }
+    }
+    throw std::logic_error("the window has no screen");
+  }());
+  // The middle of the block that shows screen pixel (x, y).
+  return InWindow(screen, QPoint(x * kScreenFactor + 1, y * kScreenFactor + 1));
+}
+
+void QtDriver::Click(Window& window, const std::string& name) {
+  QWidget& widget = WidgetOf(window, name);
+  QTest::mouseClick(&HandleOf(window), Qt::LeftButton, {}, InWindow(widget, ClickPoint(widget)));
+}
+
+void QtDriver::DoubleClick(Window& window, const std::string& name) {
+  QWidget& widget = WidgetOf(window, name);
+  QTest::mouseDClick(&HandleOf(window), Qt::LeftButton, {}, InWindow(widget, ClickPoint(widget)));
+}
+
+namespace {
+QPoint ItemPoint(QWidget& widget, const std::string& item, QWidget*& viewport) {
+  auto* list = qobject_cast<QListWidget*>(&widget);
+  if (list == nullptr) throw std::logic_error("not a list of items");
+  const auto found = list->findItems(QString::fromStdString(item), Qt::MatchExactly);
+  if (found.isEmpty()) throw std::logic_error("no item " + item);
+  list->scrollToItem(found.front());
+  viewport = list->viewport();
+  return list->visualItemRect(found.front()).center();
+}
+}  // namespace
+
+void QtDriver::ClickItem(Window& window, const std::string& name, const std::string& item) {
+  QWidget* viewport = nullptr;
+  const QPoint at = ItemPoint(WidgetOf(window, name), item, viewport);
+  QTest::mouseClick(&HandleOf(window), Qt::LeftButton, {}, InWindow(*viewport, at));
+}
+
+void QtDriver::DoubleClickItem(Window& window, const std::string& name, const std::string& item) {
+  QWidget* viewport = nullptr;
+  const QPoint at = ItemPoint(WidgetOf(window, name), item, viewport);
+  QTest::mouseDClick(&HandleOf(window), Qt::LeftButton, {}, InWindow(*viewport, at));
+}
+
+void QtDriver::Focus(Window& window, const std::string& name) {
+  // What the Tab key does once it has found its way to the control.
+  WidgetOf(window, name).setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+}
+
+void QtDriver::Type(Window& window, const std::string& name, const std::string& text) {
+  QWidget& box = WidgetOf(window, name);
+  Click(window, name);
+  QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&box, Qt::Key_Delete);
+  const std::u32string characters = QString::fromStdString(text).toStdU32String();
+  for (char32_t character : characters) {
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                        Qt::NoModifier);
+  }
+  box.clearFocus();
+  QCoreApplication::processEvents();
+}
+
+void QtDriver::Reach(Window& window, int x, int y) {
+  if (x != pointer_x_ || y != pointer_y_) Move(window, x, y);
+}
+
+void QtDriver::Press(Window& window, int x, int y, int button) {
+  Reach(window, x, y);
+  QTest::mousePress(&HandleOf(window), QtButton(button), {}, ScreenPoint(window, x, y));
+}
+
+void QtDriver::Move(Window& window, int x, int y) {
+  pointer_x_ = x;
+  pointer_y_ = y;
+  QTest::mouseMove(&HandleOf(window), ScreenPoint(window, x, y));
+}
+
+void QtDriver::Release(Window& window, int x, int y, int button) {
+  Reach(window, x, y);
+  QTest::mouseRelease(&HandleOf(window), QtButton(button), {}, ScreenPoint(window, x, y));
+}
+
+void QtDriver::DoubleClickScreen(Window& window, int x, int y) {
+  Reach(window, x, y);
+  QTest::mouseDClick(&HandleOf(window), Qt::LeftButton, {}, ScreenPoint(window, x, y));
+}
+
+void QtDriver::Settle() {
+  QTest::qWait(30);
+}
+
+void QtDriver::CloseBox(Window& window) {
+  dynamic_cast<qt::QtWindow&>(window).Widget().close();
+}
+
+void QtDriver::LetTimerTick(Window& window, const std::string& name, int times) {
+  auto* timer = dynamic_cast<qt::QtTimer*>(dynamic_cast<qt::QtWindow&>(window).Core(name));
+  if (timer == nullptr) throw std::logic_error("no timer " + name);
+  const int until = timer->Ticks() + times;
+  // A silenced timer never ticks: the wait ends after a generous interval.
+  const int patience = timer->Interval() * times * 2 + 300;
+  QElapsedTimer clock;
+  clock.start();
+  while (timer->Ticks() < until && clock.elapsed() < patience) QTest::qWait(5);
+}
+
+void QtDriver::WhenMessageBox(ui::Answer answer, std::function<void()> meanwhile) {
+  plans_.push_back({answer, std::move(meanwhile)});
+}
+
+std::vector<std::string> QtDriver::MessagesShown() const {
+  return shown_;
+}
+
+void QtDriver::BoxShown(QMessageBox& box) {
+  shown_.push_back(box.windowTitle().toStdString() + " | " + box.text().toStdString());
+  Plan plan{kOk, {}};
+  const bool has_ok = box.button(QMessageBox::Ok) != nullptr;
+  if (!has_ok) plan.answer = kRetry;
+  if (!plans_.empty()) {
+    plan = std::move(plans_.front());
+    plans_.pop_front();
+  }
+  QPointer<QMessageBox> shown(&box);
+  // Once its event loop runs: what the user does meanwhile, then the answer.
+  QTimer::singleShot(0, &box, [this, shown, plan] {
+    if (shown) Reply(*shown, plan);
+  });
+  QTimer::singleShot(kBoxPatienceMs, &box, [shown] {
+    if (shown && shown->isVisible()) {
+      ADD_FAILURE() << "a message box was left open";
+      shown->close();
+    }
+  });
+}
+
+void QtDriver::Reply(QMessageBox& box, const Plan& plan) {
+  if (plan.meanwhile) plan.meanwhile();
+  const QMessageBox::StandardButton wanted = plan.answer == kOk      ? QMessageBox::Ok
+                                             : plan.answer == kRetry ? QMessageBox::Retry
+                                                                     : QMessageBox::Cancel;
+  if (QAbstractButton* button = box.button(wanted)) {
+    button->click();
+  } else {
+    if (plan.answer != kCancel) ADD_FAILURE() << "the box has no button for that answer";
+    box.close();  // as its close box: Cancel where there is one, else OK
+  }
+}
+
+}  // namespace ui::contract

@@ -1,0 +1,57 @@
+// The simulated screen: presses, moves and releases as the window system
+// reports them, a double click, and a press whose release a message box took.
+#include "ui/contract/contract.h"
+
+namespace ui::contract {
+namespace {
+
+template <class D>
+using ScreenContract = Contract<D>;
+TYPED_TEST_SUITE(ScreenContract, Drivers, DriverNames);
+
+TYPED_TEST(ScreenContract, APressTakesTheFocusThenMovesReportTheHeldButtons) {
+  Window& w = this->Open({this->Logged(Kind::TextBox, "Text1"), this->Logged(Kind::Screen, "Scr")});
+  this->driver.Click(w, "Text1");
+  this->driver.Press(w, 10, 20);
+  this->driver.Move(w, 11, 20);
+  this->driver.Release(w, 12, 21);
+  this->driver.Move(w, 13, 21);
+  this->driver.Press(w, 5, 6, kRightButton);
+  this->driver.Release(w, 5, 6, kRightButton);
+  EXPECT_EQ(this->log,
+            (Log{"Text1.got", "Scr.move 0 10 20", "Text1.lost", "Scr.got", "Scr.down 1 10 20",
+                 "Scr.move 1 11 20", "Scr.move 1 12 21", "Scr.up 1 12 21", "Scr.move 0 13 21",
+                 "Scr.move 0 5 6", "Scr.down 2 5 6", "Scr.up 2 5 6"}));
+  EXPECT_TRUE(w.Get<ScreenControl>("Scr").HasFocus());
+}
+
+TYPED_TEST(ScreenContract, ADoubleClickIsTwoPressesAndReleases) {
+  Window& w = this->Open({this->Logged(Kind::Screen, "Scr")});
+  this->driver.DoubleClickScreen(w, 30, 40);
+  EXPECT_EQ(this->log, (Log{"Scr.move 0 30 40", "Scr.got", "Scr.down 1 30 40", "Scr.up 1 30 40",
+                            "Scr.down 1 30 40", "Scr.up 1 30 40"}));
+}
+
+// The press takes the focus; the box being left shows a message box, and
+// the user lets go of the button while it is shown. The release went to
+// the box: the press is dropped, and the next move holds no button.
+TYPED_TEST(ScreenContract, APressWhoseReleaseAMessageBoxTookIsDropped) {
+  Platform& platform = this->driver.GetPlatform();
+  ControlSpec box = this->Logged(Kind::TextBox, "Text1");
+  box.on.lost_focus = [&] {
+    this->log.push_back("Text1.lost");
+    platform.MessageBox("Fuera de rango", "Adevertencia! - Plumio", Buttons::Ok, Icon::Exclamation);
+  };
+  Window& w = this->Open({box, this->Logged(Kind::Screen, "Scr")});
+  this->driver.Click(w, "Text1");
+  this->driver.WhenMessageBox(kOk, [&] { this->driver.Release(w, 10, 10); });
+  this->driver.Press(w, 10, 10);
+  this->driver.Move(w, 12, 12);
+  EXPECT_EQ(this->log,
+            (Log{"Text1.got", "Scr.move 0 10 10", "Text1.lost", "Scr.got", "Scr.move 0 12 12"}));
+  EXPECT_EQ(this->driver.MessagesShown(),
+            (std::vector<std::string>{"Adevertencia! - Plumio | Fuera de rango"}));
+}
+
+}  // namespace
+}  // namespace ui::contract

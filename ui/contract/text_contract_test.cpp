@@ -1,0 +1,101 @@
+// Text boxes: typing, the longest text in characters, positions in bytes.
+#include "ui/contract/contract.h"
+
+namespace ui::contract {
+namespace {
+
+template <class D>
+using TextContract = Contract<D>;
+TYPED_TEST_SUITE(TextContract, Drivers, DriverNames);
+
+constexpr const char* kEmoji = "\xF0\x9F\x98\x80";  // U+1F600, four bytes
+
+std::string Times(const std::string& text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+// Typing: the box takes the focus, the last change sees the typed text,
+// the box loses the focus when left.
+TYPED_TEST(TextContract, TypingReplacesTheText) {
+  Window* w = nullptr;
+  ControlSpec box = this->Logged(Kind::TextBox, "Text1");
+  box.caption = "10";
+  box.on.change = [&] { this->log.push_back("change=" + w->Get<TextBox>("Text1").Text()); };
+  w = &this->Open({box});
+  this->driver.Type(*w, "Text1", "250");
+  ASSERT_GE(this->log.size(), 3u);
+  EXPECT_EQ(this->log.front(), "Text1.got");
+  EXPECT_EQ(this->log[this->log.size() - 2], "change=250");
+  EXPECT_EQ(this->log.back(), "Text1.lost");
+  EXPECT_EQ(w->Get<TextBox>("Text1").Text(), "250");
+  EXPECT_FALSE(w->Get<TextBox>("Text1").HasFocus());
+}
+
+// The limit counts characters and never splits one; it is the user's: the
+// logic sets and appends beyond it.
+TYPED_TEST(TextContract, TheLongestTextCountsCharactersAndOnlyForTheUser) {
+  ControlSpec line = this->Logged(Kind::TextBox, "Text1");
+  line.max_length = 5;
+  ControlSpec multi = this->Logged(Kind::TextBox, "Text3");
+  multi.max_length = 5;
+  multi.multi_line = true;
+  Window& w = this->Open({line, multi});
+  const struct {
+    std::string typed, kept;
+  } cases[] = {
+      {"abcdefg", "abcde"},
+      {Times(kEmoji, 6), Times(kEmoji, 5)},
+      {"\xC3\xB1"
+       "a\xC3\xB1"
+       "a\xC3\xB1"
+       "a",
+       "\xC3\xB1"
+       "a\xC3\xB1"
+       "a\xC3\xB1"},
+      {"123", "123"},
+  };
+  for (const char* name : {"Text1", "Text3"}) {
+    auto& box = w.Get<TextBox>(name);
+    for (const auto& c : cases) {
+      this->driver.Type(w, name, c.typed);
+      EXPECT_EQ(box.Text(), c.kept) << name << " typed " << c.typed;
+    }
+    box.SetText("1234567");
+    box.Append(kEmoji);
+    EXPECT_EQ(box.Text(), std::string("1234567") + kEmoji) << name;
+    EXPECT_EQ(box.MaxLength(), 5);
+  }
+}
+
+// Positions are bytes of Text(): CR LF counts two, "ñ" two.
+TYPED_TEST(TextContract, PositionsCountBytes) {
+  ControlSpec multi = this->Logged(Kind::TextBox, "Text3");
+  multi.multi_line = true;
+  Window& w = this->Open({this->Logged(Kind::TextBox, "Text1"), multi});
+  auto& line = w.Get<TextBox>("Text1");
+  line.SetText("a\xC3\xB1z");
+  EXPECT_EQ(line.Length(), 4u);
+  line.SetCaret(3);
+  EXPECT_EQ(line.Caret(), 3u);
+  line.MoveCaretToEnd();
+  EXPECT_EQ(line.Caret(), 4u);
+
+  auto& code = w.Get<TextBox>("Text3");
+  code.SetText("\r\n10 PLOT 1,2");
+  EXPECT_EQ(code.Caret(), 0u);
+  code.SetCaret(2);
+  code.Append("\r\n20 REM \xC3\xB1");
+  EXPECT_EQ(code.Text(), "\r\n10 PLOT 1,2\r\n20 REM \xC3\xB1");
+  EXPECT_EQ(code.Length(), 24u);
+  EXPECT_EQ(code.Caret(), 2u);  // an append leaves the caret
+  code.Select(2, 100);
+  EXPECT_EQ(code.SelectionLength(), 22u);
+  code.MoveCaretToEnd();
+  EXPECT_EQ(code.Caret(), 24u);
+  EXPECT_EQ(code.SelectionLength(), 0u);
+}
+
+}  // namespace
+}  // namespace ui::contract

@@ -1,0 +1,66 @@
+// Windows: the close box, message boxes and their answers, and a window
+// whose handlers were silenced.
+#include "ui/contract/contract.h"
+
+namespace ui::contract {
+namespace {
+
+template <class D>
+using WindowContract = Contract<D>;
+TYPED_TEST_SUITE(WindowContract, Drivers, DriverNames);
+
+TYPED_TEST(WindowContract, TheCloseBoxHidesTheWindowAndRunsItsUnloadOnce) {
+  Window* w = nullptr;
+  int unloads = 0;
+  w = &this->driver.Open({.name = "Form2", .unload = [&] {
+                            ++unloads;
+                            w->Close();  // does nothing from in here
+                          }});
+  this->driver.CloseBox(*w);
+  EXPECT_FALSE(w->IsShown());
+  EXPECT_EQ(unloads, 1);
+}
+
+TYPED_TEST(WindowContract, MessageBoxesReturnTheAnswerChosen) {
+  Platform& platform = this->driver.GetPlatform();
+  std::vector<Answer> answers;
+  ControlSpec go = this->Logged(Kind::CommandButton, "Go");
+  go.on.click = [&] {
+    answers.push_back(platform.MessageBox("a", "T", Buttons::OkCancel, Icon::None));
+    answers.push_back(platform.MessageBox("b", "T", Buttons::RetryCancel, Icon::Exclamation));
+    answers.push_back(platform.MessageBox("c", "T", Buttons::Ok, Icon::Information));
+    answers.push_back(platform.MessageBox("d", "T", Buttons::RetryCancel, Icon::None));
+  };
+  Window& w = this->Open({go});
+  this->driver.WhenMessageBox(kCancel);
+  this->driver.WhenMessageBox(kRetry);
+  this->driver.WhenMessageBox(kCancel);  // an OK box closed: OK
+  this->driver.Click(w, "Go");
+  EXPECT_EQ(answers, (std::vector<Answer>{kCancel, kRetry, kOk, kRetry}));
+  EXPECT_EQ(this->driver.MessagesShown(),
+            (std::vector<std::string>{"T | a", "T | b", "T | c", "T | d"}));
+}
+
+// The logic object went first: nothing reaches its handlers any more.
+TYPED_TEST(WindowContract, ASilencedWindowRunsNoHandler) {
+  ControlSpec timer = this->Logged(Kind::Timer, "Tick");
+  timer.interval_ms = 20;
+  Window& w = this->driver.Open({.name = "Main",
+                                 .controls = {this->Logged(Kind::CommandButton, "Go"), timer,
+                                              this->Logged(Kind::Screen, "Scr")},
+                                 .unload = [this] { this->log.push_back("unload"); }});
+  this->driver.LetTimerTick(w, "Tick", 1);
+  ASSERT_FALSE(this->log.empty());
+  EXPECT_EQ(this->log.back(), "Tick.timer");
+  this->log.clear();
+  w.Silence();
+  this->driver.Click(w, "Go");
+  this->driver.Press(w, 3, 3);
+  this->driver.Release(w, 3, 3);
+  this->driver.LetTimerTick(w, "Tick", 2);
+  this->driver.CloseBox(w);
+  EXPECT_EQ(this->log, Log{});
+}
+
+}  // namespace
+}  // namespace ui::contract

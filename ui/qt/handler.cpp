@@ -1,0 +1,48 @@
+#include "ui/qt/handler.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "ui/qt/message_box.h"
+
+namespace ui::qt {
+
+namespace {
+
+bool reporting = false;  // an error box is open
+
+void Report(const std::string& what) {
+  std::fprintf(stderr, "plumio: a handler failed: %s\n", what.c_str());
+  // Its event loop runs other handlers; one box at a time is enough.
+  if (reporting) return;
+  reporting = true;
+  ShowMessageBox(QApplication::activeWindow(),
+                 "Error interno: " + what + "\nLa acción no ha terminado; el editor sigue abierto.",
+                 "Adevertencia! - Plumio", Buttons::Ok, Icon::Exclamation);
+  reporting = false;
+}
+
+template <class Call>
+void Guarded(const Call& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    Report(error.what());
+  } catch (...) {
+    Report("error desconocido");
+  }
+}
+
+}  // namespace
+
+void RunHandler(const std::function<void()>& handler) {
+  if (handler) Guarded(handler);
+}
+
+void RunHandler(const std::function<void(const MouseEvent&)>& handler, const MouseEvent& event) {
+  if (handler) Guarded([&] { handler(event); });
+}
+
+}  // namespace ui::qt
