@@ -17,7 +17,7 @@ using Log = std::vector<std::string>;
 
 template <class D>
 class Contract : public ::testing::Test {
- protected:
+ public:
   // A control whose handlers (those its kind has on every platform) write
   // "Name.event" to the log; mouse events add the buttons and position.
   ControlSpec Logged(Kind kind, const std::string& name) {

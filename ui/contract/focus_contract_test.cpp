@@ -35,25 +35,43 @@ TYPED_TEST(FocusContract, TheLogicMovesItToControlsThatCanHoldIt) {
   EXPECT_TRUE(w.Get<TextBox>("Text2").HasFocus());
 }
 
-// "Validate and refocus": the box's lost-focus handler takes the focus
-// back. That is the one move; the control it was leaving for gets nothing.
-TYPED_TEST(FocusContract, AMoveALostFocusHandlerRedirectsIsNoSecondMove) {
+// "Validate and refocus": the box's lost-focus handler (which may complain
+// first) takes the focus back. That is the one move; the control it was
+// leaving for gets nothing. A complaint also takes the click that caused it:
+// the user let go of the button while the message box was shown.
+template <class D>
+void RefocusingBox(Contract<D>& t, bool complains) {
   Window* w = nullptr;
-  ControlSpec refocusing = this->Logged(Kind::TextBox, "Text1");
-  refocusing.on.lost_focus = [&] {
-    this->log.push_back("Text1.lost");
+  ControlSpec refocusing = t.Logged(Kind::TextBox, "Text1");
+  refocusing.on.lost_focus = [&t, &w, complains] {
+    t.log.push_back("Text1.lost");
+    if (complains) {
+      t.driver.GetPlatform().MessageBox("Fuera de rango", "Adevertencia! - Plumio", Buttons::Ok,
+                                        Icon::Exclamation);
+    }
     w->Get<TextBox>("Text1").SetFocus();
   };
-  w = &this->Open(
-      {refocusing, this->Logged(Kind::TextBox, "Text2"), this->Logged(Kind::CommandButton, "Go")});
-  this->driver.Focus(*w, "Text1");
-  this->log.clear();
-  this->driver.Focus(*w, "Text2");
-  EXPECT_EQ(this->log, (Log{"Text1.lost", "Text1.got"}));
-  this->log.clear();
-  this->driver.Click(*w, "Go");
-  EXPECT_EQ(this->log, (Log{"Text1.lost", "Text1.got", "Go.click"}));
+  w = &t.Open({refocusing, t.Logged(Kind::TextBox, "Text2"), t.Logged(Kind::CommandButton, "Go")});
+  t.driver.Focus(*w, "Text1");
+  t.log.clear();
+  t.driver.Focus(*w, "Text2");
+  EXPECT_EQ(t.log, (Log{"Text1.lost", "Text1.got"}));
+  t.log.clear();
+  t.driver.Click(*w, "Text2");
+  EXPECT_EQ(t.log, (Log{"Text1.lost", "Text1.got"}));
+  t.log.clear();
+  t.driver.Click(*w, "Go");
+  EXPECT_EQ(t.log, complains ? (Log{"Text1.lost", "Text1.got"})
+                             : (Log{"Text1.lost", "Text1.got", "Go.click"}));
   EXPECT_TRUE(w->Get<TextBox>("Text1").HasFocus());
+}
+
+TYPED_TEST(FocusContract, AMoveALostFocusHandlerRedirectsIsNoSecondMove) {
+  RefocusingBox(*this, false);
+}
+
+TYPED_TEST(FocusContract, AMoveRedirectedAfterAComplaintIsNoSecondMoveEither) {
+  RefocusingBox(*this, true);
 }
 
 // The logic hides or disables the control being edited, or shows a window:

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "ui/file_system.h"
 #include "ui/headless/headless_controls.h"
 #include "ui/headless/headless_file_lists.h"
 #include "ui/headless/headless_lists.h"
@@ -178,10 +179,16 @@ namespace {
 }
 }  // namespace
 
+bool HeadlessWindow::TakeFocusForMouse(HeadlessControl& control) {
+  const std::size_t boxes = platform_.Messages().size();
+  platform_.MoveFocus(&control);
+  return platform_.Messages().size() == boxes;
+}
+
 void HeadlessWindow::Click(const std::string& name) {
   HeadlessControl& control = Target(name, "click");
   if (control.GetKind() == Kind::Timer) WrongKind(*this, name, "click");
-  if (control.Focusable()) platform_.MoveFocus(&control);
+  if (control.Focusable() && !TakeFocusForMouse(control)) return;
   if (control.GetKind() == Kind::CheckBox) {
     auto& box = static_cast<HeadlessCheckBox&>(control);
     box.SetValue(box.Value() == 0 ? 1 : 0);
@@ -199,7 +206,7 @@ void HeadlessWindow::DblClick(const std::string& name) {
                              " without a position: a double click on the screen is "
                              "MouseDoubleClick");
   }
-  if (control.Focusable()) platform_.MoveFocus(&control);
+  if (control.Focusable() && !TakeFocusForMouse(control)) return;
   RunHandler(control.Spec().on.dbl_click);
 }
 
@@ -229,7 +236,7 @@ void HeadlessWindow::Select(const std::string& name, const std::string& text) {
       auto& list = static_cast<HeadlessList&>(control);
       const auto items = list.Items();
       if (std::find(items.begin(), items.end(), text) == items.end()) throw missing("item");
-      platform_.MoveFocus(&list);
+      if (!TakeFocusForMouse(list)) return;
       list.SelectText(text);
       RunHandler(list.Spec().on.click);
       return;
@@ -238,7 +245,7 @@ void HeadlessWindow::Select(const std::string& name, const std::string& text) {
       auto& list = static_cast<HeadlessFileList&>(control);
       const auto files = list.Files();
       if (std::find(files.begin(), files.end(), text) == files.end()) throw missing("file");
-      platform_.MoveFocus(&list);
+      if (!TakeFocusForMouse(list)) return;
       list.SetSelectedName(text);
       RunHandler(list.Spec().on.click);
       return;
@@ -247,19 +254,19 @@ void HeadlessWindow::Select(const std::string& name, const std::string& text) {
       auto& list = static_cast<HeadlessDriveList&>(control);
       const auto drives = list.Drives();
       if (std::find(drives.begin(), drives.end(), text) == drives.end()) throw missing("drive");
-      platform_.MoveFocus(&list);
+      if (!TakeFocusForMouse(list)) return;
       list.SetDrive(text);
       RunHandler(list.Spec().on.change);
       return;
     }
     case Kind::DirList: {
       auto& list = static_cast<HeadlessDirList&>(control);
-      fs::path path = fs::path(text).is_absolute() ? fs::path(text) : fs::path(list.Path()) / text;
-      std::error_code error;
-      if (!fs::is_directory(path, error)) throw missing("folder");
-      path = fs::weakly_canonical(path, error);
-      platform_.MoveFocus(&list);
-      list.SetPath(path.string());
+      const fs::path path =
+          fs::path(text).is_absolute() ? fs::path(text) : fs::path(list.Path()) / text;
+      const std::string folder = ReadableFolder(path.string());
+      if (folder.empty()) throw missing("folder");
+      if (!TakeFocusForMouse(list)) return;
+      list.SetPath(folder);
       RunHandler(list.Spec().on.change);
       return;
     }
@@ -272,7 +279,7 @@ void HeadlessWindow::Scroll(const std::string& name, int value) {
   HeadlessControl& control = Target(name, "scroll");
   if (control.GetKind() != Kind::HScrollBar) WrongKind(*this, name, "scroll");
   auto& bar = static_cast<HeadlessScrollBar&>(control);
-  platform_.MoveFocus(&bar);
+  if (!TakeFocusForMouse(bar)) return;
   bar.SetValue(value);
   RunHandler(bar.Spec().on.change);
 }

@@ -63,7 +63,9 @@ class HeadlessWindow final : public ui::Window {
   HeadlessControl& Control(const std::string& name) const;
 
   // User actions. Each throws std::runtime_error when it is refused (see the
-  // top of this file).
+  // top of this file). A click (of any kind below, scrolling included) that
+  // takes the focus goes no further when a lost-focus handler showed a
+  // message box meanwhile: the user let go of the button while it was shown.
   //
   // A click: a focusable control takes the focus first; a check box then
   // toggles, an option button becomes selected
@@ -123,6 +125,8 @@ class HeadlessWindow final : public ui::Window {
   // The control of this name, when the user can act on it now.
   HeadlessControl& Target(const std::string& name, const char* action);
   HeadlessControl& ScreenTarget(const char* action);
+  // Moves the focus for a click; false when a message box was shown meanwhile.
+  bool TakeFocusForMouse(HeadlessControl& control);
 
   HeadlessPlatform& platform_;
   const WindowSpec spec_;

@@ -1,5 +1,6 @@
 #include "ui/qt/focus.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -21,6 +22,10 @@ void FocusTracker::Watch(QWidget& widget, FocusClient& client) {
   clients_[&widget] = &client;
   widgets_[&client] = &widget;
   new FocusWatch(&widget, *this, client);
+  // Lists and text areas take their presses in the viewport.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget)) {
+    new FocusWatch(area->viewport(), *this, client);
+  }
 }
 
 void FocusTracker::Forget(FocusClient& client) {
@@ -113,6 +118,11 @@ FocusWatch::FocusWatch(QObject* watched, FocusTracker& tracker, FocusClient& cli
 }
 
 bool FocusWatch::eventFilter(QObject*, QEvent* event) {
+  const bool press =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (press && client_.DropsInterruptedPress() && tracker_.TakeInterruptedArrival(client_)) {
+    return true;  // the press never reaches the widget: no click
+  }
   if (event->type() == QEvent::FocusIn) {
     tracker_.FocusIn(client_, static_cast<QFocusEvent*>(event)->reason());
   } else if (event->type() == QEvent::FocusOut) {

@@ -12,6 +12,8 @@
 //   that widget is not the holder, so that the keyboard and the logic agree.
 // - While the logic hides, disables or shows something (a Quiet scope), Qt
 //   may move its focus elsewhere: that is no move either.
+// - A click whose focus move showed a message box is no click: the user let
+//   go of the button while the box was shown (see DropsInterruptedPress).
 #pragma once
 
 #include <QObject>
@@ -27,6 +29,10 @@ class FocusClient {
   virtual ~FocusClient() = default;
   virtual void RunGotFocus() = 0;
   virtual void RunLostFocus() = 0;
+  // Whether a mouse press that took the focus is dropped when the lost-focus
+  // handler showed a message box meanwhile (the release went to the box).
+  // The screen decides for itself: it keeps a press whose button is still down.
+  virtual bool DropsInterruptedPress() const { return true; }
 };
 
 class FocusTracker {

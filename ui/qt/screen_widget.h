@@ -59,6 +59,7 @@ class QtScreen : public QtControl<ScreenControl> {
   Pointer PointerShape() const override { return pointer_; }
   void SetPointerShape(Pointer pointer) override;
   void Silence() override;
+  bool DropsInterruptedPress() const override { return false; }
 
  private:
   Screen screen_;
