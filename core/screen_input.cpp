@@ -43,8 +43,12 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
 void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   ShowPointerPosition(x, y);
-  // No button held: the release went elsewhere (a message box took it).
-  if (event.button == 0) PlotButtonDown = false;
+  // No button held, yet the pen is down: the release went elsewhere (a
+  // message box or another window took it). The stroke ends as it would have.
+  if (event.button == 0 && PlotButtonDown) {
+    PlotRelease(x, y);
+    return;
+  }
   if (!Option2.Value() && PlotButtonDown) {
     screen_.SetPixel(PixelIndex(x), PixelIndex(y), InkScreenColour());
   }

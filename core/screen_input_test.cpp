@@ -96,5 +96,36 @@ TEST(PlotFreehand, OtherModesDoNotPaintOnMoves) {
   EXPECT_EQ(t.Screen().Pixel(10, 10), paper);
 }
 
+// Press in PLOT mode, pick LINE with the keyboard while the button is
+// held, release: the pen is up all the same, and hovering paints nothing.
+TEST(PlotFreehand, TheReleaseEndsItWhateverModeIsSelectedByThen) {
+  TestEditor t;
+  const ui::Rgb paper = t.Screen().Pixel(0, 0);
+  t.window.MouseDown(10, 10);
+  t.window.Click("Option10");
+  t.window.MouseUp(10, 10);
+  EXPECT_FALSE(t.editor.PlotButtonDown);
+  t.window.MouseMove(50, 50);
+  EXPECT_EQ(t.Screen().Pixel(50, 50), paper);
+  EXPECT_NE(t.Screen().Pixel(10, 10), paper);
+  EXPECT_EQ(t.Box("Text3").Text(), "") << "the release belongs to the PLOT press";
+}
+
+// The release went elsewhere (a message box took it): the first move that
+// reports no held button ends the freehand drawing as the release would,
+// PLOT line and all, once.
+TEST(PlotFreehand, AMoveWithoutAHeldButtonEndsIt) {
+  TestEditor t;
+  t.Check("Check3").SetValue(1);
+  const ui::Rgb paper = t.Screen().Pixel(0, 0);
+  t.window.MouseDown(10, 10);
+  t.window.MouseMove(20, 10, 0);
+  t.window.MouseMove(30, 10);
+  EXPECT_FALSE(t.editor.PlotButtonDown);
+  EXPECT_EQ(t.Screen().Pixel(20, 10), paper);
+  EXPECT_EQ(t.Screen().Pixel(30, 10), paper);
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n12 PLOT 10,165");
+}
+
 }  // namespace
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "colours/palette.h"
 #include "core/mode_help.h"
@@ -198,6 +199,25 @@ TEST(Closing, ClosesTheZoomAndHelpWindowsThatAreOpen) {
   EXPECT_FALSE(t.platform.Window("Form2").IsShown());
   EXPECT_EQ(help_unloads, 1);
   EXPECT_FALSE(t.window.IsShown());
+}
+
+// The platform keeps the window after the editor is gone: its timer, its
+// buttons and its screen reach nothing any more.
+TEST(Closing, AnEditorGoneBeforeItsPlatformLeavesASilentWindow) {
+  ui::headless::HeadlessPlatform platform;
+  auto editor = std::make_unique<Tramolux>(platform);
+  auto& window = platform.Window("Tramolux");
+  window.Show(false);
+  const std::string help = window.Get<ui::Label>("Label28").Caption();
+  const ui::Rgb banner = window.Get<ui::Label>("Label32").ForeColour();
+  editor.reset();
+  window.FireTimer("Timer2", 3);
+  window.Click("Option10");
+  window.MouseDown(10, 10);
+  window.MouseUp(10, 10);
+  window.UserClose();
+  EXPECT_EQ(window.Get<ui::Label>("Label28").Caption(), help);
+  EXPECT_EQ(window.Get<ui::Label>("Label32").ForeColour(), banner);
 }
 
 }  // namespace

@@ -124,25 +124,17 @@ TEST(QtPlatform, MessageBoxReturnsTheButtonChosen) {
       {Buttons::RetryCancel, QMessageBox::NoButton, kCancel},
   };
   QtPlatform platform;
+  BoxAnswerer answerer;
   for (const Case& c : cases) {
-    QString title, text;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      title = box->windowTitle();
-      text = box->text();
-      if (c.press == QMessageBox::NoButton) {
-        box->reject();
-      } else {
-        box->button(c.press)->click();
-      }
-    });
+    answerer.SetPress(c.press);
     const Answer answer = platform.MessageBox("¡Atención! Se va a proceder", "Plumio - RESETeo",
                                               c.buttons, Icon::Exclamation);
     EXPECT_EQ(answer, c.expected);
-    EXPECT_EQ(title, "Plumio - RESETeo");
-    EXPECT_EQ(text, "¡Atención! Se va a proceder");
+    ASSERT_FALSE(answerer.shown.empty());
+    EXPECT_EQ(answerer.shown.back().first, "Plumio - RESETeo");
+    EXPECT_EQ(answerer.shown.back().second, "¡Atención! Se va a proceder");
   }
+  EXPECT_EQ(answerer.shown.size(), std::size(cases));
 }
 
 TEST(QtWindow, CloseHidesRunsUnloadOnceAndTheHook) {

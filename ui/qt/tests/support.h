@@ -1,13 +1,19 @@
 // Small helpers shared by the Qt tests.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/qt/platform.h"
 
@@ -58,5 +64,43 @@ inline bool ClickFile(Window& picker, const QString& path) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
   return true;
 }
+
+// Answers every message box that shows up while it lives: records its
+// title and text, then presses `press` (NoButton: closes the box). A box
+// still open after five seconds is closed all the same, so that no test
+// waits for one forever.
+class BoxAnswerer : public QObject {
+ public:
+  explicit BoxAnswerer(QMessageBox::StandardButton press = QMessageBox::Ok) : press_(press) {
+    qApp->installEventFilter(this);
+  }
+  ~BoxAnswerer() override { qApp->removeEventFilter(this); }
+  void SetPress(QMessageBox::StandardButton press) { press_ = press; }
+
+  std::vector<std::pair<QString, QString>> shown;  // title, text
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(object);
+    if (box == nullptr || event->type() != QEvent::Show) return false;
+    shown.emplace_back(box->windowTitle(), box->text());
+    QPointer<QMessageBox> open(box);
+    const QMessageBox::StandardButton press = press_;
+    QTimer::singleShot(0, box, [open, press] {
+      if (!open) return;
+      if (QAbstractButton* button = open->button(press)) {
+        button->click();
+      } else {
+        open->close();
+      }
+    });
+    QTimer::singleShot(5000, box, [open] {
+      if (open && open->isVisible()) open->close();
+    });
+    return false;
+  }
+
+ private:
+  QMessageBox::StandardButton press_;
+};
 
 }  // namespace ui::qt::testing

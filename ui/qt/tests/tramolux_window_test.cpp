@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWindow>
+#include <memory>
 
 #include "core/tramolux.h"
 #include "ui/qt/layout.h"
@@ -54,6 +56,43 @@ TEST_F(Editor, ADragInPlotModePaintsWhereThePointerWent) {
   QTest::mouseMove(screen, QPoint(100, 21));
   EXPECT_EQ(Surface().Pixel(50, 10), paper);
   EXPECT_EQ(window.Get<ScreenControl>("Picture1").PointerShape(), Pointer::Crosshair);
+}
+
+// In the real window: press in PLOT mode, reach the mode buttons with the
+// keyboard and pick LINE with the Down arrow, release, hover. The pen is up.
+TEST_F(Editor, APlotPressReleasedAfterTheModeChangedPaintsNoMore) {
+  ASSERT_TRUE(ShowActive(window));
+  QWindow* handle = FormOf(window).windowHandle();
+  const auto at = [&](QPoint p) { return screen->mapTo(&FormOf(window), p); };
+  const Rgb paper = Surface().Pixel(100, 100);
+  QTest::mouseMove(handle, at({20, 20}));
+  QTest::mousePress(handle, Qt::LeftButton, {}, at({20, 20}));
+  QWidget* plot = WidgetOf(window, "Option1");
+  plot->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(plot, Qt::Key_Down);
+  ASSERT_TRUE(window.Get<OptionButton>("Option10").Value()) << "the arrow picked another mode";
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, at({20, 20}));
+  QTest::mouseMove(handle, at({200, 200}));
+  EXPECT_FALSE(editor.PlotButtonDown);
+  EXPECT_EQ(Surface().Pixel(100, 100), paper);
+  EXPECT_NE(Surface().Pixel(10, 10), paper);
+}
+
+// The editor goes before the platform that keeps its window: its banner
+// timer runs nothing any more.
+TEST(EditorLifetime, TheWindowOutlivesTheEditorSilently) {
+  QtPlatform platform;
+  auto editor = std::make_unique<core::Tramolux>(platform);
+  Window& window = editor->Window();
+  ASSERT_TRUE(ShowActive(window));
+  const std::string help = window.Get<Label>("Label28").Caption();
+  const Rgb banner = window.Get<Label>("Label32").ForeColour();
+  editor.reset();
+  QTest::qWait(1100);  // two blinks of the banner
+  QTest::mouseClick(WidgetOf(window, "Option10"), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(window, "Picture1"), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(window.Get<Label>("Label28").Caption(), help);
+  EXPECT_EQ(window.Get<Label>("Label32").ForeColour(), banner);
 }
 
 TEST_F(Editor, TheWindowFitsTheDisplayWithNothingLeftOver) {
