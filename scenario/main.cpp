@@ -1,11 +1,14 @@
 // The scenario runner: replays a script of user actions on the headless
 // editor and writes what came out.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/tramolux.h"
@@ -51,14 +54,15 @@ Script lines (# starts a comment; blank lines are ignored):
   scroll NAME VALUE     scroll bar NAME takes VALUE; its change handler runs
   answer WORD           the next message box is answered ok, cancel or retry
                         (unanswered boxes get ok, or retry when they have no OK)
-  timer NAME N          timer NAME fires N times
+  timer NAME N          timer NAME fires N times (at most 100000)
   close WINDOW          the user closes WINDOW with its close box
 NAME is a control of the main window, or Window.Control (Formsave.Text1).
 X and Y are screen pixels, y downwards, and may have fractions.
 
+Lines end in LF or CR LF. Once the main window is closed, nothing may follow.
 Exit status: 0 done; 1 a file could not be read or written; 2 a bad command
-line, or a script line that cannot run (the message names the line; nothing
-is written then).
+line, or a script line that cannot run (the message names the line, with
+the script's words escaped and shortened; nothing is written then).
 )";
 
 struct Options {
@@ -74,7 +78,7 @@ struct Options {
 };
 
 [[noreturn]] void UsageError(const std::string& message) {
-  std::cerr << "scenario: " << message << "\n" << kUsage;
+  std::cerr << "scenario: " << scenario::Printable(message, 300) << "\n" << kUsage;
   std::exit(2);
 }
 
@@ -130,13 +134,37 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
+// A script is a text of a few kilobytes; anything this large is none.
+constexpr std::size_t kMaxScriptBytes = 16 << 20;
+
+// The script's text; on failure a message saying why and nothing else.
+std::optional<std::string> ReadScript(const std::string& path, std::string& why) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    why = "it is a folder";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  text = content.str();
-  return !in.bad();
+  if (!in) {
+    why = "it cannot be opened";
+    return std::nullopt;
+  }
+  // Read in pieces up to the limit, so that an endless file (/dev/zero)
+  // ends the reading instead of exhausting memory.
+  std::string text;
+  char piece[1 << 16];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+      why = "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB: not a script";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    why = "reading it failed";
+    return std::nullopt;
+  }
+  return text;
 }
 
 bool WriteFile(const std::string& path, const std::string& content) {
@@ -153,17 +181,20 @@ bool WriteFile(const std::string& path, const std::string& content) {
 int main(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
 
-  std::string text;
-  if (!ReadFile(options.script, text)) {
-    std::cerr << "scenario: cannot read " << options.script << "\n";
+  std::string why;
+  const std::optional<std::string> text = ReadScript(options.script, why);
+  if (!text) {
+    std::cerr << "scenario: cannot read " << scenario::Printable(options.script) << ": " << why
+              << "\n";
     return 1;
   }
 
   std::vector<scenario::Action> actions;
   try {
-    actions = scenario::ParseScript(text);
+    actions = scenario::ParseScript(*text);
   } catch (const scenario::ScriptError& error) {
-    std::cerr << options.script << ":" << error.Line() << ": " << error.Message() << "\n";
+    std::cerr << scenario::Printable(options.script, 300) << ":" << error.Line() << ": "
+              << error.Message() << "\n";
     return 2;
   }
 
@@ -172,7 +203,8 @@ int main(int argc, char** argv) {
   try {
     started = std::make_unique<core::Tramolux>(platform);
   } catch (const std::exception& error) {
-    std::cerr << "scenario: the editor did not start: " << error.what() << "\n";
+    std::cerr << "scenario: the editor did not start: " << scenario::Printable(error.what(), 300)
+              << "\n";
     return 1;
   }
   core::Tramolux& editor = *started;
@@ -206,11 +238,12 @@ int main(int argc, char** argv) {
     std::cout << printed << std::flush;
     return written ? 0 : 1;
   } catch (const scenario::ScriptError& error) {
-    std::cerr << options.script << ":" << error.Line() << ": " << error.Message() << "\n";
+    std::cerr << scenario::Printable(options.script, 300) << ":" << error.Line() << ": "
+              << error.Message() << "\n";
     return 2;
   } catch (const std::exception& error) {
     // --controls or --state naming a control or field that is not there.
-    std::cerr << "scenario: " << error.what() << "\n";
+    std::cerr << "scenario: " << scenario::Printable(error.what(), 300) << "\n";
     return 2;
   }
 }

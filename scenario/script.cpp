@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ui/headless/headless_properties.h"
+#include "ui/text_limit.h"
 
 namespace scenario {
 
@@ -39,6 +40,11 @@ std::vector<std::string_view> Words(std::string_view rest) {
   return words;
 }
 
+// A word of the script in a message: quoted, escaped and kept short.
+std::string Quoted(std::string_view word) {
+  return "'" + Printable(word) + "'";
+}
+
 struct Grammar {
   const char* word;
   Verb verb;
@@ -62,7 +68,7 @@ constexpr Grammar kGrammar[] = {
 
 class LineReader {
  public:
-  LineReader(int line, const Grammar& grammar) : line_(line), grammar_(grammar) {}
+  LineReader(std::int64_t line, const Grammar& grammar) : line_(line), grammar_(grammar) {}
 
   [[noreturn]] void Fail(const std::string& why) const {
     throw ScriptError(line_, why + " (expected: " + grammar_.usage + ")");
@@ -78,8 +84,11 @@ class LineReader {
   double Coordinate(std::string_view word) const {
     double value = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
-      Fail("'" + std::string(word) + "' is not a number");
+    const bool whole_word = end == word.data() + word.size();
+    if (ec == std::errc::result_out_of_range && whole_word) Fail(Quoted(word) + " is out of range");
+    if (ec != std::errc{} || !whole_word || !std::isfinite(value)) {
+      Fail(Quoted(word) + " is not a number (digits, with a minus, point or exponent as in " +
+           "12, -3.5 or 1e2; no plus sign)");
     }
     return value;
   }
@@ -87,8 +96,13 @@ class LineReader {
   int Integer(std::string_view word) const {
     int value = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc{} || end != word.data() + word.size()) {
-      Fail("'" + std::string(word) + "' is not a whole number");
+    const bool whole_word = end == word.data() + word.size();
+    if (ec == std::errc::result_out_of_range && whole_word) {
+      Fail(Quoted(word) + " is out of range (-2147483648 to 2147483647)");
+    }
+    if (ec != std::errc{} || !whole_word) {
+      Fail(Quoted(word) + " is not a whole number (digits, with a minus as in 12 or -3; " +
+           "no plus sign)");
     }
     return value;
   }
@@ -104,22 +118,22 @@ class LineReader {
     action.control = word.substr(dot + 1);
     if (action.window.empty() || action.control.empty() ||
         action.control.find('.') != std::string::npos) {
-      Fail("'" + std::string(word) + "' is not NAME or Window.Control");
+      Fail(Quoted(word) + " is not NAME or Window.Control");
     }
   }
 
  private:
-  int line_;
+  std::int64_t line_;
   const Grammar& grammar_;
 };
 
-Action ParseLine(int line, std::string_view text) {
+Action ParseLine(std::int64_t line, std::string_view text) {
   std::string_view rest = text;
   const std::string_view word = NextWord(rest);
   const auto grammar = std::find_if(std::begin(kGrammar), std::end(kGrammar),
                                     [&](const Grammar& g) { return word == g.word; });
   if (grammar == std::end(kGrammar)) {
-    throw ScriptError(line, "unknown command '" + std::string(word) + "'");
+    throw ScriptError(line, "unknown command " + Quoted(word));
   }
   const LineReader reader(line, *grammar);
   Action action;
@@ -167,6 +181,9 @@ Action ParseLine(int line, std::string_view text) {
       reader.Name(words[0], action);
       action.number = reader.Integer(words[1]);
       if (action.number < 0) reader.Fail("a timer cannot fire a negative number of times");
+      if (action.number > kMaxTimerTicks) {
+        reader.Fail("a timer fires at most " + std::to_string(kMaxTimerTicks) + " times a line");
+      }
       break;
     case Verb::Answer: {
       reader.Count(words, 1);
@@ -179,7 +196,7 @@ Action ParseLine(int line, std::string_view text) {
       } else if (answer == "retry") {
         action.answer = ui::kRetry;
       } else {
-        reader.Fail("'" + std::string(words[0]) + "' is not an answer");
+        reader.Fail(Quoted(words[0]) + " is not an answer");
       }
       break;
     }
@@ -243,20 +260,28 @@ void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
 
 }  // namespace
 
-ScriptError::ScriptError(int line, const std::string& message)
+ScriptError::ScriptError(std::int64_t line, const std::string& message)
     : std::runtime_error("line " + std::to_string(line) + ": " + message),
       line_(line),
       message_(message) {}
 
 std::vector<Action> ParseScript(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    throw ScriptError(1,
+                      "the script starts with a byte-order mark (EF BB BF): save it as "
+                      "UTF-8 without one");
+  }
   std::vector<Action> actions;
-  int line = 0;
+  std::int64_t line = 0;
   while (!text.empty()) {
     ++line;
     const std::size_t end = text.find('\n');
     std::string_view current = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
+    if (current.find('\r') != std::string_view::npos) {
+      throw ScriptError(line, "a carriage return that ends no line: lines end in LF or CR LF");
+    }
     const std::string_view content = SkipBlanks(current);
     if (content.empty() || content.front() == '#') continue;
     actions.push_back(ParseLine(line, content));
@@ -266,45 +291,74 @@ std::vector<Action> ParseScript(std::string_view text) {
 
 void RunScript(const std::vector<Action>& actions, ui::headless::HeadlessPlatform& platform,
                const std::string& main_window) {
+  std::int64_t closed_at = 0;  // the line that ended the program
   for (const Action& action : actions) {
+    if (closed_at != 0) {
+      throw ScriptError(action.line, "the editor was closed at line " + std::to_string(closed_at) +
+                                         ": nothing can follow");
+    }
     try {
       RunAction(action, platform, main_window);
     } catch (const std::exception& error) {
-      throw ScriptError(action.line, error.what());
+      throw ScriptError(action.line, Printable(error.what(), 300));
     }
+    if (!platform.Window(main_window).IsShown()) closed_at = action.line;
   }
 }
+
+namespace {
+
+void AppendHex(std::string& out, unsigned char byte) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
+// U+0080 to U+009F: control characters that some terminals obey.
+bool C1Control(std::string_view text, std::size_t at) {
+  return static_cast<unsigned char>(text[at]) == 0xC2 && at + 1 < text.size() &&
+         static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+}
+
+}  // namespace
 
 std::string Escape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          constexpr char kHex[] = "0123456789ABCDEF";
-          const auto byte = static_cast<unsigned char>(c);
-          out += "\\x";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xF];
-        } else {
-          out += c;
-        }
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = ui::CharacterLength(text, i);
+    if (byte == '\\') {
+      out += "\\\\";
+    } else if (byte == '\r') {
+      out += "\\r";
+    } else if (byte == '\n') {
+      out += "\\n";
+    } else if (byte == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && length == 1)) {
+      AppendHex(out, byte);
+    } else if (C1Control(text, i)) {
+      AppendHex(out, byte);
+      AppendHex(out, static_cast<unsigned char>(text[i + 1]));
+    } else {
+      out.append(text.substr(i, length));
     }
+    i += length;
   }
   return out;
+}
+
+std::string Printable(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return Escape(text);
+  std::size_t cut = 0;
+  while (cut < text.size()) {
+    const std::size_t next = cut + ui::CharacterLength(text, cut);
+    if (next > limit) break;
+    cut = next;
+  }
+  return Escape(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string ScreenPpm(const ui::Screen& screen) {

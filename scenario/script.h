@@ -18,9 +18,14 @@
 // NAME is a control of the main window or Window.Control. TEXT is the rest
 // of the line after exactly one blank following NAME, as it stands (it may
 // be empty, begin or end with blanks). X and Y may have fractions. A line
-// ending in CR LF counts as ending in LF.
+// ending in CR LF counts as ending in LF; a CR that ends no line, and a
+// byte-order mark at the start, are refused. A timer fires at most
+// kMaxTimerTicks times a line. Once the main window is closed (the program
+// has ended), no further action can run.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,8 +53,10 @@ enum class Verb {
   Close
 };
 
+inline constexpr int kMaxTimerTicks = 100000;
+
 struct Action {
-  int line = 0;  // 1-based line of the script
+  std::int64_t line = 0;  // 1-based line of the script
   Verb verb = Verb::Click;
   std::string window;   // empty for the main window; the window to close
   std::string control;  // empty for the screen actions and close
@@ -60,14 +67,15 @@ struct Action {
 };
 
 // A script line that cannot be read or run.
+// Its message quotes the script's words as Printable() does.
 class ScriptError : public std::runtime_error {
  public:
-  ScriptError(int line, const std::string& message);
-  int Line() const { return line_; }
+  ScriptError(std::int64_t line, const std::string& message);
+  std::int64_t Line() const { return line_; }
   const std::string& Message() const { return message_; }
 
  private:
-  int line_;
+  std::int64_t line_;
   std::string message_;
 };
 
@@ -81,8 +89,14 @@ void RunScript(const std::vector<Action>& actions, ui::headless::HeadlessPlatfor
                const std::string& main_window);
 
 // A value on one output line: backslash, CR, LF and tab as \\ \r \n \t, other
-// control characters as \xHH; everything else byte for byte.
+// control characters (C1 ones included) and bytes that are no UTF-8 as
+// \xHH; everything else byte for byte.
 std::string Escape(std::string_view text);
+
+// Escaped, and shortened to its first `limit` bytes (whole characters)
+// with "..." and the full length when it is longer: for messages that quote
+// what a script said.
+std::string Printable(std::string_view text, std::size_t limit = 60);
 
 // The screen as a binary PPM (P6, 256 x 176, 255 levels).
 std::string ScreenPpm(const ui::Screen& screen);

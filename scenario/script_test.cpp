@@ -78,15 +78,30 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
   };
   for (const Case& c :
        {Case{"click A\npress 1 2", 2, "unknown command 'press'"},
-        Case{"click", 1, "takes 1 argument, not 0"}, Case{"click A B", 1, "takes 1 argument"},
+        Case{"click", 1, "takes 1 argument, not 0"},
+        Case{"click A B", 1, "takes 1 argument"},
         Case{"#\ndown 1", 2, "takes 2 arguments, not 1"},
-        Case{"drag 1 2 3", 1, "takes 4 arguments"}, Case{"move 1 x", 1, "'x' is not a number"},
-        Case{"move 1 2.5.5", 1, "not a number"}, Case{"down nan 1", 1, "not a number"},
-        Case{"scroll H 2.5", 1, "not a whole number"}, Case{"timer Timer2 -1", 1, "negative"},
+        Case{"drag 1 2 3", 1, "takes 4 arguments"},
+        Case{"move 1 x", 1, "'x' is not a number"},
+        Case{"move 1 2.5.5", 1, "not a number"},
+        Case{"down nan 1", 1, "not a number"},
+        Case{"scroll H 2.5", 1, "not a whole number"},
+        Case{"timer Timer2 -1", 1, "negative"},
         Case{"answer maybe", 1, "not an answer"},
         Case{"click .Text1", 1, "not NAME or Window.Control"},
-        Case{"click A.B.C", 1, "not NAME or Window.Control"}, Case{"type", 1, "no control name"},
-        Case{"close Formsave.Text1", 1, "a window has no dot"}}) {
+        Case{"click A.B.C", 1, "not NAME or Window.Control"},
+        Case{"type", 1, "no control name"},
+        Case{"close Formsave.Text1", 1, "a window has no dot"},
+        Case{"move +5 1", 1, "no plus sign"},
+        Case{"move 1e999 1", 1, "'1e999' is out of range"},
+        Case{"scroll H 99999999999", 1, "'99999999999' is out of range (-2147483648"},
+        Case{"scroll H +5", 1, "no plus sign"},
+        Case{"timer Timer2 1000000000", 1, "at most 100000 times"},
+        Case{"click Option1\rclick Option2\r", 1, "carriage return that ends no line"},
+        Case{"# ok\r\nclick A\r\r\n", 2, "carriage return"},
+        Case{"\xEF\xBB\xBF"
+             "click Option1",
+             1, "byte-order mark"}}) {
     try {
       ParseScript(c.script);
       ADD_FAILURE() << "accepted: " << c.script;
@@ -96,6 +111,36 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
           << c.script << ": " << error.what();
     }
   }
+}
+
+// A bad word's bytes reach the message escaped as printed values are, and
+// a long one shortened.
+TEST(ParseScript, MessagesQuoteBadWordsEscapedAndShort) {
+  const struct {
+    std::string script;
+    std::string says;
+  } cases[] = {
+      {std::string("cl\0ick\x1B[2J", 10), "unknown command 'cl\\x00ick\\x1B[2J'"},
+      {"move \xFF\xC2\x9B 1", "'\\xFF\\xC2\\x9B' is not a number"},
+      {"click " + std::string(10 << 20, 'A') + ".B.C", "'AAAA"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseScript(c.script);
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& error) {
+      EXPECT_NE(error.Message().find(c.says), std::string::npos) << error.Message();
+      EXPECT_LT(error.Message().size(), 400u);
+      for (char byte : error.Message()) {
+        EXPECT_TRUE(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F) << error.Message();
+      }
+    }
+  }
+  EXPECT_NE(Printable(std::string(100, 'x')).find("... (100 bytes)"), std::string::npos);
+  EXPECT_EQ(Printable("\xC3\xB1"
+                      "and\xC3\xBA"),
+            "\xC3\xB1"
+            "and\xC3\xBA");  // UTF-8 stays
 }
 
 class RunScriptTest : public ::testing::Test {
@@ -130,6 +175,18 @@ class RunScriptTest : public ::testing::Test {
   HeadlessWindow* other = nullptr;
   std::vector<std::string> log;
 };
+
+// Closing the main window ends the program: a timer after it cannot fire.
+TEST_F(RunScriptTest, NothingRunsAfterTheMainWindowIsClosed) {
+  try {
+    RunScript(ParseScript("click Check1\nclose Main\n\n# done\nclick Check1\n"), platform, "Main");
+    ADD_FAILURE() << "ran after the close";
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(error.Line(), 5);
+    EXPECT_NE(error.Message().find("closed at line 2"), std::string::npos) << error.Message();
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"click"}));
+}
 
 TEST_F(RunScriptTest, ClicksAndTypesOnTheMainWindow) {
   RunScript(ParseScript("click Check1\ntype Text1  padded\n"), platform, "Main");
