@@ -8,7 +8,8 @@ BUILD      ?= build
 SAN_BUILD  ?= build-san
 JOBS       ?= $(shell nproc)
 CMAKE_GEN   = -G Ninja
-CTEST_ARGS ?= --output-on-failure -j $(JOBS)
+# Every test gets at most 120 s: one that hangs fails instead of stalling CI.
+CTEST_ARGS ?= --output-on-failure -j $(JOBS) --timeout 120
 
 .PHONY: all deps build build-san run test test-plain test-san install deb format bench clean
 
