@@ -160,7 +160,7 @@ double TextValue(std::string_view text) {
     if (s[1] == 'O' || s[1] == 'o') return RadixValue(std::string_view(s).substr(2), 8);
   }
   std::string numeral = LeadingNumeral(s);
-  if (numeral.empty() || numeral == "-") return 0;
+  if (numeral.empty()) return 0;
   double value = 0;
   const auto result = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
   if (result.ec != std::errc() || !std::isfinite(value)) return 0;

@@ -36,7 +36,6 @@ void Tramolux::Form_Load() {
   SubLineNumber = TextValue(Text5.Text());
   PaperBright = 1;
   InkBright = 1;
-  screen_.SetPenWidth(1);
   screen_.SetDrawingColour(colours::DisplayPalette(InkPalette));
   screen_.SetBackground(colours::DisplayPalette(PaperPalette));
   screen_.SetFillStyle(ui::FillStyle::Solid);

@@ -44,7 +44,6 @@ TEST(FormLoad, PaintsScreenBorderAndStatusLine) {
   for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kLightGrey);
   EXPECT_EQ(t.Screen().DrawingColour(), (ui::Rgb{0, 0, 0}));
   EXPECT_EQ(t.Screen().Style(), ui::FillStyle::Solid);
-  EXPECT_EQ(t.Screen().PenWidth(), 1);
   EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), kDarkBlue);
   std::string status;
   for (const char* label : {"Label13", "Label16", "Label27", "Label26", "Label14", "Label17",

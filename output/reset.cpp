@@ -45,7 +45,6 @@ void Tramolux::Command30_Click() {
   InkColour = 0;
   PaperBright = 1;
   InkBright = 1;
-  screen_.SetPenWidth(1);
   screen_.SetDrawingColour(colours::DisplayPalette(InkPalette));
   screen_.SetBackground(colours::DisplayPalette(PaperPalette));
   ApplyAttributes();

@@ -24,7 +24,6 @@ void MakeBusy(TestEditor& t) {
   t.editor.InkPalette = t.editor.InkColour = 6;
   t.Screen().SetTemplate(ui::SolidImage(20, 20, {255, 0, 0}));
   t.Screen().SetPixel(100, 100, {0, 0, 0});
-  t.Screen().SetPenWidth(3);
 }
 
 TEST(ClearCode, EmptiesBothListingsAndKeepsTheNumbering) {
@@ -79,7 +78,6 @@ TEST(Reset, WithGenerationOffStartsAfreshFromTheBoxesCurrentTexts) {
   EXPECT_EQ(t.editor.DialogResult, ui::kOk);
   EXPECT_FALSE(t.Screen().Template().has_value());
   for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kLightGrey);
-  EXPECT_EQ(t.Screen().PenWidth(), 1);
   EXPECT_EQ(t.Screen().DrawingColour(), colours::ScreenColour(0, 1));
   EXPECT_EQ(t.Box("Text3").Text(), "");
   EXPECT_EQ(t.Box("Text4").Text(), "");

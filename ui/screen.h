@@ -56,8 +56,6 @@ class Screen {
   void SetFillColour(Rgb colour) { fill_colour_ = colour; }
   FillStyle Style() const { return fill_style_; }
   void SetFillStyle(FillStyle style) { fill_style_ = style; }
-  int PenWidth() const { return pen_width_; }
-  void SetPenWidth(int width) { pen_width_ = width; }
 
   Rgb Background() const { return background_; }
   void SetBackground(Rgb colour);  // erases the drawing
@@ -84,7 +82,6 @@ class Screen {
   Rgb drawing_colour_{0, 0, 0};
   Rgb fill_colour_{0, 0, 0};
   FillStyle fill_style_ = FillStyle::Solid;
-  int pen_width_ = 1;
   std::function<void()> listener_;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ui::contract {
 
-headless::HeadlessWindow& HeadlessDriver::Of(Window& window) {
+headless::HeadlessWindow& HeadlessDriver::Headless(Window& window) {
   return static_cast<headless::HeadlessWindow&>(window);
 }
 
@@ -13,31 +13,31 @@ Window& HeadlessDriver::Open(const WindowSpec& spec) {
 }
 
 void HeadlessDriver::Click(Window& window, const std::string& name) {
-  Of(window).Click(name);
+  Headless(window).Click(name);
 }
 
 void HeadlessDriver::DoubleClick(Window& window, const std::string& name) {
   // The window system reports a click before the double click.
-  Of(window).Click(name);
-  Of(window).DblClick(name);
+  Headless(window).Click(name);
+  Headless(window).DblClick(name);
 }
 
 void HeadlessDriver::ClickItem(Window& window, const std::string& name, const std::string& item) {
-  Of(window).Select(name, item);
+  Headless(window).Select(name, item);
 }
 
 void HeadlessDriver::DoubleClickItem(Window& window, const std::string& name,
                                      const std::string& item) {
-  Of(window).Select(name, item);
-  Of(window).DblClick(name);
+  Headless(window).Select(name, item);
+  Headless(window).DblClick(name);
 }
 
 void HeadlessDriver::Focus(Window& window, const std::string& name) {
-  Of(window).FocusByKeyboard(name);
+  Headless(window).FocusByKeyboard(name);
 }
 
 void HeadlessDriver::Type(Window& window, const std::string& name, const std::string& text) {
-  Of(window).Type(name, text);
+  Headless(window).Type(name, text);
 }
 
 void HeadlessDriver::Reach(Window& window, int x, int y) {
@@ -46,31 +46,31 @@ void HeadlessDriver::Reach(Window& window, int x, int y) {
 
 void HeadlessDriver::Press(Window& window, int x, int y, int button) {
   Reach(window, x, y);
-  Of(window).MouseDown(x, y, button);
+  Headless(window).MouseDown(x, y, button);
 }
 
 void HeadlessDriver::Move(Window& window, int x, int y) {
   pointer_x_ = x;
   pointer_y_ = y;
-  Of(window).MouseMove(x, y);
+  Headless(window).MouseMove(x, y);
 }
 
 void HeadlessDriver::Release(Window& window, int x, int y, int button) {
   Reach(window, x, y);
-  Of(window).MouseUp(x, y, button);
+  Headless(window).MouseUp(x, y, button);
 }
 
 void HeadlessDriver::DoubleClickScreen(Window& window, int x, int y) {
   Reach(window, x, y);
-  Of(window).MouseDoubleClick(x, y);
+  Headless(window).MouseDoubleClick(x, y);
 }
 
 void HeadlessDriver::CloseBox(Window& window) {
-  Of(window).UserClose();
+  Headless(window).UserClose();
 }
 
 void HeadlessDriver::LetTimerTick(Window& window, const std::string& name, int times) {
-  Of(window).FireTimer(name, times);
+  Headless(window).FireTimer(name, times);
 }
 
 void HeadlessDriver::WhenMessageBox(Answer answer, std::function<void()> meanwhile) {

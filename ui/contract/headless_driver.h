@@ -29,7 +29,7 @@ class HeadlessDriver : public Driver {
   std::vector<std::string> MessagesShown() const override;
 
  private:
-  static headless::HeadlessWindow& Of(Window& window);
+  static headless::HeadlessWindow& Headless(Window& window);
   // The pointer goes to (x, y) first, as a user's hand moves it there.
   void Reach(Window& window, int x, int y);
 

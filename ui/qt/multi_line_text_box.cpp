@@ -21,7 +21,7 @@ QString ForDocument(const std::string& text) {
 
 // ASCII with CR LF line breaks only. `before` is the character in front of
 // `text`, so that a CR LF split over two appends still counts as one.
-bool Simple(const std::string& text, char before) {
+bool AsciiWithCrLfBreaks(const std::string& text, char before) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) return false;
@@ -37,7 +37,7 @@ bool CrLfAt(const std::string& text, std::size_t i) {
 
 // One document position further on from byte i: CR LF is one paragraph
 // break, a four-byte sequence two UTF-16 units.
-void Step(const std::string& text, std::size_t& i, int& document) {
+void StepOnePosition(const std::string& text, std::size_t& i, int& document) {
   if (CrLfAt(text, i)) {
     i += 2;
     document += 1;
@@ -89,7 +89,7 @@ void QtMultiLineTextBox::Sync() const {
   QString text = edit_->toPlainText();
   text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
   text_ = ToStd(text);
-  simple_ = Simple(text_, 0);
+  simple_ = AsciiWithCrLfBreaks(text_, 0);
   edited_ = false;
 }
 
@@ -106,7 +106,7 @@ void QtMultiLineTextBox::SetText(const std::string& text) {
   start.movePosition(QTextCursor::Start);
   edit_->setTextCursor(start);
   text_ = text;
-  simple_ = Simple(text_, 0);
+  simple_ = AsciiWithCrLfBreaks(text_, 0);
   edited_ = false;
 }
 
@@ -133,7 +133,7 @@ void QtMultiLineTextBox::Append(const std::string& text) {
     kept.setPosition(position, QTextCursor::KeepAnchor);
     edit_->setTextCursor(kept);
   }
-  simple_ = simple_ && Simple(text, before);
+  simple_ = simple_ && AsciiWithCrLfBreaks(text, before);
   text_ += text;
 }
 
@@ -146,7 +146,7 @@ int QtMultiLineTextBox::ToDocument(std::size_t position) const {
   if (position >= text_.size()) return edit_->document()->characterCount() - 1;
   std::size_t i = 0;
   int document = 0;
-  while (i < position) Step(text_, i, document);
+  while (i < position) StepOnePosition(text_, i, document);
   return document;
 }
 
@@ -157,7 +157,7 @@ std::size_t QtMultiLineTextBox::FromDocument(int position) const {
   }
   std::size_t i = 0;
   int document = 0;
-  while (document < position && i < text_.size()) Step(text_, i, document);
+  while (document < position && i < text_.size()) StepOnePosition(text_, i, document);
   return std::min(i, text_.size());
 }
 

@@ -20,7 +20,6 @@ class ScreenWidget : public QWidget {
 
   explicit ScreenWidget(int factor, QWidget* parent = nullptr);
   void SetScreen(const Screen* screen) { screen_ = screen; }
-  int Factor() const { return factor_; }
   // The surface changed. Once the handler that changed it is done, the rows
   // that differ from those last asked for are repainted: a fill changes
   // thousands of pixels a row at a time, and lets events run after each row.
