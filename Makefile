@@ -60,7 +60,7 @@ deb: build
 
 bench: build
 	./$(BUILD)/bin/plumio_bench
-	./$(BUILD)/bin/plumio_qt_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/plumio_qt_bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -3,7 +3,7 @@
 // event loop run after each of its 176 rows, which repaints the screen and,
 // with code generation on (argument 1), the growing listing. Every run
 // starts from an empty listing and paints every pixel in the other of two
-// inks. (main() is in qt_drawing_bench.cpp.)
+// inks. (main() is in qt_bench_main.cpp.)
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -1,0 +1,90 @@
+// What the main listing's code box costs in the real window (Qt, offscreen):
+// appending a line to a box that already holds 0, 10,000 or 100,000 lines,
+// with and without the repaint that follows, and reading the text back, as
+// it stands after appends and after the user edited it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <string>
+
+#include "core/tramolux.h"
+#include "ui/qt/platform.h"
+
+namespace {
+
+const std::string kLine = "\r\n10 PLOT 100,100: DRAW 20,-5: DRAW -3,7: DRAW 0,12";
+
+std::string Lines(std::int64_t count) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(count) * kLine.size());
+  for (std::int64_t i = 0; i < count; ++i) text += kLine;
+  return text;
+}
+
+// The editor's main window, shown, its code box holding `lines` lines.
+struct CodeBox {
+  explicit CodeBox(std::int64_t lines)
+      : editor(platform), box(editor.Window().Get<ui::TextBox>("Text3")) {
+    editor.Window().Show(false);
+    QWidget& form = platform.FindQtWindow("Tramolux")->Widget();
+    shown = QTest::qWaitForWindowExposed(&form);
+    box.SetText(Lines(lines));
+    QCoreApplication::processEvents();
+    widget = form.findChild<QPlainTextEdit*>("Text3");
+  }
+
+  ui::qt::QtPlatform platform;
+  core::Tramolux editor;
+  ui::TextBox& box;
+  QPlainTextEdit* widget = nullptr;
+  bool shown = false;
+};
+
+void BM_CodeBoxAppend(benchmark::State& state) {
+  CodeBox code(state.range(0));
+  if (!code.shown) state.SkipWithError("the window did not show");
+  for (auto _ : state) code.box.Append(kLine);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CodeBoxAppend)->Arg(0)->Arg(10'000)->Arg(100'000);
+
+// As a stroke does it: append, show the end, let the window repaint.
+void BM_CodeBoxAppendAndRepaint(benchmark::State& state) {
+  CodeBox code(state.range(0));
+  if (!code.shown) state.SkipWithError("the window did not show");
+  for (auto _ : state) {
+    code.box.Append(kLine);
+    code.box.MoveCaretToEnd();
+    code.widget->viewport()->repaint();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CodeBoxAppendAndRepaint)->Arg(0)->Arg(10'000)->Arg(100'000);
+
+void BM_CodeBoxText(benchmark::State& state) {
+  CodeBox code(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(code.box.Text());
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(code.box.Length()));
+}
+BENCHMARK(BM_CodeBoxText)->Arg(0)->Arg(10'000)->Arg(100'000);
+
+// The user typed into the listing: the text is read back from the document.
+void BM_CodeBoxTextAfterAnEdit(benchmark::State& state) {
+  CodeBox code(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    code.widget->textCursor().insertText(" ");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(code.box.Text());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(code.box.Length()));
+}
+BENCHMARK(BM_CodeBoxTextAfterAnEdit)
+    ->Arg(0)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
