@@ -49,6 +49,8 @@ class Driver {
 
   // The window's close box.
   virtual void CloseBox(Window& window) = 0;
+  // The user drags the window's frame until it has this outer size.
+  virtual void ResizeByUser(Window& window, int width, int height) = 0;
 
   // Lets the timer tick `times` times, as time passing would.
   virtual void LetTimerTick(Window& window, const std::string& name, int times) = 0;

@@ -69,6 +69,10 @@ void HeadlessDriver::CloseBox(Window& window) {
   Headless(window).UserClose();
 }
 
+void HeadlessDriver::ResizeByUser(Window& window, int width, int height) {
+  Headless(window).UserResize(width, height);
+}
+
 void HeadlessDriver::LetTimerTick(Window& window, const std::string& name, int times) {
   Headless(window).FireTimer(name, times);
 }

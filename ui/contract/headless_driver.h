@@ -24,6 +24,7 @@ class HeadlessDriver : public Driver {
   void DoubleClickScreen(Window& window, int x, int y) override;
   void Settle() override {}
   void CloseBox(Window& window) override;
+  void ResizeByUser(Window& window, int width, int height) override;
   void LetTimerTick(Window& window, const std::string& name, int times) override;
   void WhenMessageBox(Answer answer, std::function<void()> meanwhile) override;
   std::vector<std::string> MessagesShown() const override;

@@ -202,6 +202,14 @@ void QtDriver::CloseBox(Window& window) {
   dynamic_cast<qt::QtWindow&>(window).Widget().close();
 }
 
+void QtDriver::ResizeByUser(Window& window, int width, int height) {
+  // As the window system does it: the inside takes the new size.
+  QWidget& form = dynamic_cast<qt::QtWindow&>(window).Widget();
+  const QSize frame = form.frameGeometry().size() - form.geometry().size();
+  form.resize(width - frame.width(), height - frame.height());
+  QCoreApplication::processEvents();
+}
+
 void QtDriver::LetTimerTick(Window& window, const std::string& name, int times) {
   auto* timer = dynamic_cast<qt::QtTimer*>(dynamic_cast<qt::QtWindow&>(window).Core(name));
   if (timer == nullptr) throw std::logic_error("no timer " + name);

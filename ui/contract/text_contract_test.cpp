@@ -1,4 +1,6 @@
 // Text boxes: typing, the longest text in characters, positions in bytes.
+#include <stdexcept>
+
 #include "ui/contract/contract.h"
 
 namespace ui::contract {
@@ -67,6 +69,29 @@ TYPED_TEST(TextContract, TheLongestTextCountsCharactersAndOnlyForTheUser) {
     EXPECT_EQ(box.Text(), std::string("1234567") + kEmoji) << name;
     EXPECT_EQ(box.MaxLength(), 5);
   }
+}
+
+// A locked box is the logic's: the user's typing changes nothing (the
+// headless platform refuses the action), the logic's texts go in.
+TYPED_TEST(TextContract, ALockedBoxTakesOnlyTheLogicsText) {
+  ControlSpec locked = this->Logged(Kind::TextBox, "Text1");
+  locked.caption = "ayuda";
+  locked.locked = true;
+  ControlSpec help = locked;
+  help.name = "Text2";
+  help.multi_line = true;
+  Window& w = this->Open({locked, help});
+  for (const char* name : {"Text1", "Text2"}) {
+    try {
+      this->driver.Type(w, name, "otra");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(w.Get<TextBox>(name).Text(), "ayuda") << name;
+    w.Get<TextBox>(name).SetText("nueva");
+    w.Get<TextBox>(name).Append("\r\nmas");
+    EXPECT_EQ(w.Get<TextBox>(name).Text(), "nueva\r\nmas") << name;
+  }
+  for (const std::string& entry : this->log) EXPECT_EQ(entry.find("change"), std::string::npos);
 }
 
 // Positions are bytes of Text(): CR LF counts two, "ñ" two.

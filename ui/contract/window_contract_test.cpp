@@ -1,5 +1,7 @@
 // Windows: the close box, message boxes and their answers, and a window
 // whose handlers were silenced.
+#include <algorithm>
+
 #include "ui/contract/contract.h"
 
 namespace ui::contract {
@@ -39,6 +41,40 @@ TYPED_TEST(WindowContract, MessageBoxesReturnTheAnswerChosen) {
   EXPECT_EQ(answers, (std::vector<Answer>{kCancel, kRetry, kOk, kRetry}));
   EXPECT_EQ(this->driver.MessagesShown(),
             (std::vector<std::string>{"T | a", "T | b", "T | c", "T | d"}));
+}
+
+// Only the user's resizing runs the resize handler; the inside is never
+// larger than the outer size.
+TYPED_TEST(WindowContract, TheUsersResizeRunsTheResizeHandler) {
+  int resized = 0;
+  Window& w = this->driver.Open({.name = "Form1",
+                                 .controls = {{.kind = Kind::Label, .name = "Label1"}},
+                                 .resize = [&resized] { ++resized; }});
+  w.Resize(500, 400);
+  this->driver.Settle();
+  EXPECT_EQ(resized, 0);
+  EXPECT_EQ(w.Width(), 500);
+  EXPECT_EQ(w.Height(), 400);
+  this->driver.ResizeByUser(w, 620, 450);
+  EXPECT_EQ(resized, 1);
+  EXPECT_EQ(w.Width(), 620);
+  EXPECT_EQ(w.Height(), 450);
+  EXPECT_LE(w.InnerWidth(), w.Width());
+  EXPECT_LE(w.InnerHeight(), w.Height());
+}
+
+TYPED_TEST(WindowContract, RandomNumbersLieInZeroToOne) {
+  Platform& platform = this->driver.GetPlatform();
+  double low = 1, high = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const double value = platform.Random();
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 1);
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+  EXPECT_LT(low, 0.1);
+  EXPECT_GT(high, 0.9);
 }
 
 // The logic object went first: nothing reaches its handlers any more.
