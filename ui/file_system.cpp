@@ -102,7 +102,13 @@ std::vector<std::string> DriveNames() {
   std::ifstream table("/proc/self/mounts");
   std::ostringstream text;
   text << table.rdbuf();
-  return DriveNamesFrom(text.str());
+  std::vector<std::string> drives = DriveNamesFrom(text.str());
+  // A file mounted over another (a container's /etc/hosts) is no drive.
+  std::erase_if(drives, [](const std::string& drive) {
+    std::error_code error;
+    return drive != kFallbackDrive && !fs::is_directory(drive, error);
+  });
+  return drives;
 }
 
 std::string DriveOf(const std::string& folder, const std::vector<std::string>& drives) {

@@ -3,8 +3,8 @@
 //
 // - Drives: the fallback drive "C:" first (it stands for the drive of the
 //   current folder, and the logic falls back to it), then the root "/",
-//   then every other mounted volume: a block device mounted outside /proc,
-//   /sys, /dev and /run, in the order of the mount table.
+//   then every other mounted volume: a block device mounted on a folder
+//   outside /proc, /sys, /dev and /run, in the order of the mount table.
 // - Folders and files: hidden entries (a name starting with a dot) are left
 //   out, as the file dialogs do; names are sorted ignoring letter case, case
 //   breaking ties. A folder that does not exist or cannot be read gives

@@ -212,6 +212,7 @@ TEST_F(HeadlessTest, TypeReplacesTheTextWithinMaxLengthThenLosesTheFocus) {
     const char* kept;
   };
   for (const Case& c : {Case{"abcdef", "abcd"}, Case{"20", "20"}, Case{"", ""},
+                        Case{"abcd\x80\x80", "abcd"}, Case{"ab\x80\x80z", "ab\x80\x80"},
                         Case{"\xC3\xB1"
                              "a\xC3\xB1"
                              "a\xC3\xB1",
