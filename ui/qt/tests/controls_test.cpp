@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tramolux.h"
 #include "ui/qt/layout.h"
-#include "ui/qt/tests/full_main_window.h"
 #include "ui/qt/tests/support.h"
 
 namespace ui::qt::testing {
@@ -21,7 +21,8 @@ namespace {
 
 TEST(QtControls, EveryWidgetCarriesItsControlsName) {
   QtPlatform platform;
-  Window& window = platform.CreateWindow(FullMainWindow());
+  core::Tramolux editor(platform);
+  Window& window = editor.Window();
   auto& qt_window = dynamic_cast<QtWindow&>(window);
   for (ControlCore* control : qt_window.Controls()) {
     if (control->Widget() == nullptr) continue;  // the timer

@@ -11,7 +11,6 @@
 
 #include "core/tramolux.h"
 #include "ui/qt/layout.h"
-#include "ui/qt/tests/full_main_window.h"
 #include "ui/qt/tests/support.h"
 
 namespace ui::qt::testing {
@@ -56,10 +55,10 @@ void ExpectTidy(Window& window) {
   }
 }
 
-TEST(QtLayout, TheWholePlannedMainWindowFitsAndShowsEveryControl) {
+TEST(QtLayout, TheMainWindowFitsAndShowsEveryControl) {
   QtPlatform platform;
-  Window& window = platform.CreateWindow(FullMainWindow());
-  ExpectTidy(window);
+  core::Tramolux editor(platform);
+  ExpectTidy(editor.Window());
 }
 
 TEST(QtLayout, ThePickerTheZoomAndTheHelpWindowFitAndShowEveryControl) {
@@ -78,7 +77,8 @@ TEST(QtLayout, ThePickerTheZoomAndTheHelpWindowFitAndShowEveryControl) {
 
 TEST(QtLayout, TheScreenSitsInTheMiddleOfItsBorder) {
   QtPlatform platform;
-  Window& window = platform.CreateWindow(FullMainWindow());
+  core::Tramolux editor(platform);
+  Window& window = editor.Window();
   FormOf(window).show();
   QWidget* border = WidgetOf(window, "Shape1");
   QWidget* screen = WidgetOf(window, "Picture1");
