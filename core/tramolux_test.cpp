@@ -219,5 +219,41 @@ TEST(Closing, AnEditorGoneBeforeItsPlatformLeavesASilentWindow) {
   EXPECT_EQ(window.Get<ui::Label>("Label32").ForeColour(), banner);
 }
 
+// The save dialog, the picker, the zoom and the help window belong to the
+// editor's objects too: once the editor is gone, nothing the user or a timer
+// does on them reaches freed memory (the sanitizer build would tell).
+TEST(Closing, TheSecondaryWindowsFallSilentWithTheEditor) {
+  struct Case {
+    void (Tramolux::*open)();
+    const char* window;
+  };
+  for (const Case& c :
+       {Case{&Tramolux::Command27_Click, "Formsave"}, Case{&Tramolux::Command28_Click, "Formopen"},
+        Case{&Tramolux::Command16_Click, "Form1"}, Case{&Tramolux::Command36_Click, "Form2"}}) {
+    SCOPED_TRACE(c.window);
+    ui::headless::HeadlessPlatform platform;
+    auto editor = std::make_unique<Tramolux>(platform);
+    platform.Window("Tramolux").Show(false);
+    ((*editor).*c.open)();
+    editor.reset();
+    auto& window = platform.Window(c.window);
+    for (const auto& control : window.Controls()) {
+      const ui::ControlSpec& spec = control->Spec();
+      try {
+        if (spec.kind == ui::Kind::Timer) {
+          window.FireTimer(spec.name, 2);
+        } else {
+          window.Click(spec.name);
+          window.DblClick(spec.name);
+        }
+      } catch (const std::runtime_error&) {
+        // Refused as the user's action would be (hidden or disabled).
+      }
+    }
+    window.UserClose();
+    EXPECT_TRUE(platform.Messages().empty());
+  }
+}
+
 }  // namespace
 }  // namespace core

@@ -13,6 +13,9 @@ class Form2 {
   // The window is built at once but not shown; `web_page_address` is the
   // editor's own page.
   Form2(ui::Platform& platform, std::string web_page_address);
+  // The window stays with the platform; its handlers, which call this
+  // object, go with it.
+  ~Form2() { window_.Silence(); }
   Form2(const Form2&) = delete;
   Form2& operator=(const Form2&) = delete;
 

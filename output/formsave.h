@@ -21,6 +21,9 @@ class Formsave {
  public:
   // Builds the window; it is neither loaded nor shown yet.
   Formsave(ui::Platform& platform, core::Tramolux& main);
+  // The window stays with the platform; its handlers, which call this
+  // object, go with it.
+  ~Formsave() { window_.Silence(); }
   Formsave(const Formsave&) = delete;
   Formsave& operator=(const Formsave&) = delete;
 

@@ -14,6 +14,9 @@ class Form1 {
   // The window is built at once but not shown. Its opening size is twice
   // the screen's, `screen_width` by `screen_height` pixels.
   Form1(ui::Platform& platform, int screen_width, int screen_height);
+  // The window stays with the platform; its handlers, which call this
+  // object, go with it.
+  ~Form1() { window_.Silence(); }
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 

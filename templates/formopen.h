@@ -18,6 +18,9 @@ class Formopen {
   // The window is built at once but neither loaded nor shown; `screen` is
   // the main window's, where a chosen picture goes.
   Formopen(ui::Platform& platform, ui::Screen& screen);
+  // The window stays with the platform; its handlers, which call this
+  // object, go with it.
+  ~Formopen() { window_.Silence(); }
   Formopen(const Formopen&) = delete;
   Formopen& operator=(const Formopen&) = delete;
 
