@@ -66,9 +66,9 @@ void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
     PlotRelease(x, y);
     return;
   }
-  if (Option1.Value()) {
-    PlotRelease(x, y);
-  } else if (Option10.Value()) {
+  // A release in PLOT mode whose press was made in another mode writes no
+  // point: none was painted.
+  if (Option10.Value()) {
     LineRelease(x, y);
   } else if (Option2.Value()) {
     ChainRelease(x, y);

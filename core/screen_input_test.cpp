@@ -111,6 +111,21 @@ TEST(PlotFreehand, TheReleaseEndsItWhateverModeIsSelectedByThen) {
   EXPECT_EQ(t.Box("Text3").Text(), "") << "the release belongs to the PLOT press";
 }
 
+// A press in another mode released after PLOT was chosen paints no point,
+// so it writes none either: the screen and the BASIC keep agreeing.
+TEST(PlotFreehand, AReleaseWithoutAPlotPressWritesNothing) {
+  TestEditor t;
+  t.Check("Check3").SetValue(1);
+  t.window.Click("Option10");
+  const double line_number = t.editor.LineNumber;
+  t.window.MouseDown(10, 10);
+  t.window.Click("Option1");
+  t.window.MouseUp(10, 10);
+  EXPECT_EQ(t.Box("Text3").Text(), "");
+  EXPECT_EQ(t.editor.LineNumber, line_number);
+  EXPECT_EQ(t.Screen().Pixel(10, 10), t.Screen().Background());
+}
+
 // The release went elsewhere (a message box took it): the first move that
 // reports no held button ends the freehand drawing as the release would,
 // PLOT line and all, once.
