@@ -31,11 +31,18 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "scenario ${name}: exit status ${status}: ${errors}")
 endif()
 
-execute_process(COMMAND ${ZX_RUN} --pbm ${pixels} --paper ${PAPER} --bright ${BRIGHT} ${listing}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE report
-  ERROR_VARIABLE errors
-  OUTPUT_STRIP_TRAILING_WHITESPACE)
+# On a busy machine the emulator may fail to come up at all (zx-run's own
+# message and no report): such a run is tried once more.
+foreach(attempt 1 2)
+  execute_process(COMMAND ${ZX_RUN} --pbm ${pixels} --paper ${PAPER} --bright ${BRIGHT} ${listing}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE report
+    ERROR_VARIABLE errors
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT (status EQUAL 1 AND "${report}${errors}" MATCHES "^zx-run: "))
+    break()
+  endif()
+endforeach()
 if(status EQUAL 2)
   message("zx-run skipped: its tools are missing: ${errors}")
   return()
