@@ -1,7 +1,7 @@
 # make run   - set up, build and start the editor
 # make test  - set up, build and run every test, then again under ASan+UBSan,
 #              and fuzz the converter for a minute
-# make fuzz  - fuzz at length (make fuzz-converter FUZZ_CONVERTER_SECONDS=600)
+# make fuzz  - fuzz at length (the converter: FUZZ_CONVERTER_SECONDS, 600)
 # make build - set up and build only
 # make install [PREFIX=/usr/local] [DESTDIR=...] - install the editor and the converter
 # make deb   - build the Debian package into build/package/
@@ -72,7 +72,7 @@ fuzz: fuzz-converter
 
 fuzz-converter: build-fuzz
 	./$(FUZZ_BUILD)/bin/lintap_fuzz -max_total_time=$(FUZZ_CONVERTER_SECONDS) -timeout=10 \
-	  -dict=converter/fuzz/lintap.dict -print_final_stats=1 \
+	  -dict=converter/fuzz/lintap.dict -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
 
 install: build
