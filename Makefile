@@ -1,17 +1,21 @@
 # make run   - set up, build and start the editor
-# make test  - set up, build and run every test, then again under ASan+UBSan
+# make test  - set up, build and run every test, then again under ASan+UBSan,
+#              and fuzz the converter for a minute
+# make fuzz  - fuzz at length (the converter: FUZZ_CONVERTER_SECONDS, 600)
 # make build - set up and build only
 # make install [PREFIX=/usr/local] [DESTDIR=...] - install the editor and the converter
 # make deb   - build the Debian package into build/package/
 
 BUILD      ?= build
 SAN_BUILD  ?= build-san
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN   = -G Ninja
 # Every test gets at most 120 s: one that hangs fails instead of stalling CI.
 CTEST_ARGS ?= --output-on-failure -j $(JOBS) --timeout 120
 
 .PHONY: all deps build build-san run test test-plain test-san install deb format bench clean
+.PHONY: fuzz build-fuzz test-fuzz fuzz-converter
 
 PREFIX ?= /usr/local
 
@@ -39,7 +43,7 @@ run: build
 	fi
 	./$(BUILD)/bin/plumio
 
-test: test-plain test-san
+test: test-plain test-san test-fuzz
 
 test-plain: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest $(CTEST_ARGS)
@@ -50,6 +54,26 @@ test-san: build-san
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest $(CTEST_ARGS)
+
+# The converter's fuzz target: clang and libFuzzer, in a tree of its own.
+$(FUZZ_BUILD)/build.ninja: | deps
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUMIO_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++
+
+build-fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+test-fuzz: build-fuzz
+	cd $(FUZZ_BUILD) && ctest $(CTEST_ARGS)
+
+FUZZ_CONVERTER_SECONDS ?= 600
+
+fuzz: fuzz-converter
+
+fuzz-converter: build-fuzz
+	./$(FUZZ_BUILD)/bin/lintap_fuzz -max_total_time=$(FUZZ_CONVERTER_SECONDS) -timeout=10 \
+	  -dict=converter/fuzz/lintap.dict -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
@@ -66,4 +90,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

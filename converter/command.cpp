@@ -25,13 +25,15 @@ a line number on its own deleting its line. Keywords are recognised in any
 letter case outside strings; the text after REM stays as it is; every number
 gets the hidden 5-byte value a Spectrum keeps after it. The text is read as
 Latin-1: its pound and copyright signs become the Spectrum's, characters the
-Spectrum lacks become "?".
+Spectrum lacks become "?". A LISTING.asc of more than 64 MB, far beyond the
+text of any Spectrum program, is not read.
 
 TAPE.tap gets a program header, naming the program after the tape file (its
 first 10 characters, without the extension), and the program itself. It is
 written only when the whole listing converts: a line without a number, a
 line number outside 1 to 9999, a line or a program beyond what a 48K Spectrum
 holds are reported with their line, and an existing TAPE.tap stays as it was.
+A TAPE.tap that is read-only is never replaced.
 
 Exit status: 0 converted, 1 a fault in the listing or a file that cannot be
 read or written, 2 wrong arguments.
@@ -65,7 +67,7 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
 }
 
 int Convert(const std::string& listing_path, const std::string& tape_path, std::ostream& err) {
-  const FileContent listing = ReadWholeFile(listing_path);
+  const FileContent listing = ReadWholeFile(listing_path, kLongestListing);
   if (!listing.error.empty()) {
     err << kProgram << ": " << listing.error << "\n";
     return 1;

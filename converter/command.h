@@ -2,6 +2,7 @@
 // tape image.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include "converter/listing_reader.h"
 
 namespace converter {
+
+// The longest listing the command reads: far beyond the text of any program
+// a Spectrum holds, and short enough that an endless file (/dev/zero) stops
+// the reading in a moment.
+inline constexpr std::size_t kLongestListing = std::size_t{64} << 20;
 
 struct Conversion {
   std::string tape;  // the .tap image; empty when there is a problem

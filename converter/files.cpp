@@ -23,8 +23,11 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-  return path.substr(path.find_last_of('/') + 1);
+// A file (or what a link leads to) that this process may not write; errno
+// then says why.
+bool ExistsReadOnly(const std::string& path) {
+  if (faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) != 0) return false;
+  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -48,7 +51,7 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-FileContent ReadWholeFile(const std::string& path) {
+FileContent ReadWholeFile(const std::string& path, std::size_t longest) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {{}, "cannot read " + path + ": " + Reason()};
   struct stat status {};
@@ -67,6 +70,12 @@ FileContent ReadWholeFile(const std::string& path) {
     }
     if (got == 0) break;
     content.bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    if (content.bytes.size() > longest) {
+      content = {{},
+                 "cannot read " + path + ": it holds more than " + std::to_string(longest) +
+                     " bytes, far more than a listing of a Spectrum program"};
+      break;
+    }
   }
   close(fd);
   return content;
@@ -75,7 +84,9 @@ FileContent ReadWholeFile(const std::string& path) {
 std::string ReplaceFile(const std::string& path, std::string_view bytes) {
   const std::string failure = "cannot write " + path + ": ";
   if (path.empty() || path.back() == '/') return failure + "no file name";
-  std::string temporary = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
+  if (ExistsReadOnly(path)) return failure + Reason();
+  // A short name of its own, so that it fits wherever the name of path does.
+  std::string temporary = FolderOf(path) + "/.lintap-XXXXXX";
   std::vector<char> name(temporary.begin(), temporary.end());
   name.push_back('\0');
   const int fd = mkstemp(name.data());

@@ -43,10 +43,11 @@ std::string ControlProblem(char c) {
 
 class Tokeniser {
  public:
-  Tokeniser(std::string_view text, std::string& out) : text_(text), out_(out) {}
+  Tokeniser(std::string_view text, std::string& out, std::size_t longest)
+      : text_(text), out_(out), longest_(longest) {}
 
   std::string Run() {
-    while (i_ < text_.size() && problem_.empty()) Step();
+    while (i_ < text_.size() && problem_.empty() && !Full()) Step();
     return problem_;
   }
 
@@ -98,8 +99,10 @@ class Tokeniser {
     }
   }
 
+  bool Full() const { return out_.size() > longest_; }
+
   void CopyText(std::size_t end) {
-    for (; i_ < end && problem_.empty(); ++i_) {
+    for (; i_ < end && problem_.empty() && !Full(); ++i_) {
       const char c = text_[i_];
       if (IsControl(c)) problem_ = ControlProblem(c);
       out_ += SpectrumCharacter(c);
@@ -188,6 +191,7 @@ class Tokeniser {
 
   std::string_view text_;
   std::string& out_;
+  const std::size_t longest_;
   std::size_t i_ = 0;
   int statements_ = 1;
   DefFn def_fn_ = DefFn::kNone;
@@ -197,8 +201,8 @@ class Tokeniser {
 
 }  // namespace
 
-std::string TokeniseStatements(std::string_view statements, std::string& out) {
-  return Tokeniser(statements, out).Run();
+std::string TokeniseStatements(std::string_view statements, std::string& out, std::size_t longest) {
+  return Tokeniser(statements, out, longest).Run();
 }
 
 }  // namespace converter

@@ -25,7 +25,10 @@ inline constexpr int kMostStatements = 127;
 //   place where FN puts its argument.
 // The closing CR is not appended. Returns what is wrong with the line (a
 // number no 5-byte form holds, BIN beyond 16 bits, too many statements, a
-// control character), or an empty text.
-std::string TokeniseStatements(std::string_view statements, std::string& out);
+// control character), or an empty text. Stops early, with no problem, once
+// out holds more than longest bytes: a line that long fits nowhere, and
+// the rest of it need not be read.
+std::string TokeniseStatements(std::string_view statements, std::string& out,
+                               std::size_t longest = std::string::npos);
 
 }  // namespace converter

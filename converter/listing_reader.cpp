@@ -97,7 +97,7 @@ class Reader {
     }
     const std::string_view statements = SkipBlanks(line.substr(length));
     scratch_.clear();
-    if (!statements.empty()) problem = TokeniseStatements(statements, scratch_);
+    if (!statements.empty()) problem = TokeniseStatements(statements, scratch_, memory_);
     if (!problem.empty()) {
       Fail(text_line, "line " + std::to_string(number) + ": " + problem);
       return;
@@ -113,9 +113,12 @@ class Reader {
     std::size_t size = size_ - (had ? body.size() + kLineOverhead : 0);
     if (!scratch_.empty()) size += scratch_.size() + kLineOverhead;
     if (size > memory_) {
+      // A line longer than the memory was not read to its end.
+      const std::string taken =
+          scratch_.size() > memory_ ? "more" : std::to_string(size) + " bytes, more";
       Fail(text_line, "line " + std::to_string(number) + " does not fit: the program would take " +
-                          std::to_string(size) + " bytes, more than the " +
-                          std::to_string(memory_) + " a 48K Spectrum can load");
+                          taken + " than the " + std::to_string(memory_) +
+                          " a 48K Spectrum can load");
       return;
     }
     size_ = size;

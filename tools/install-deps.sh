@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   zmakebas
   dpkg-dev file desktop-file-utils
+  clang libclang-rt-dev
 )
 
 missing=()

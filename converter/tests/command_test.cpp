@@ -4,18 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 
 #include "converter/tape_image.h"
 #include "converter/tests/test_files.h"
+#include "converter/tests/unprivileged.h"
 
 namespace converter {
 namespace {
 
 using testing::Exists;
 using testing::ReadBytes;
+using testing::RunLintapUnprivileged;
 using testing::TempFolder;
+using testing::UnprivilegedRun;
 using testing::WriteBytes;
 
 struct CommandRun {
@@ -131,6 +135,8 @@ TEST(Lintap, FilesThatCannotBeReadOrWritten) {
       {folder.File("prog.asc"), folder.File("no/such/folder/x.tap"),
        "lintap.dll: cannot write " + folder.File("no/such/folder/x.tap") +
            ": No such file or directory\n"},
+      {folder.File("prog.asc"), folder.File("prog.asc/x.tap"),
+       "lintap.dll: cannot write " + folder.File("prog.asc/x.tap") + ": Not a directory\n"},
       {folder.File("prog.asc"), folder.path(),
        "lintap.dll: cannot write " + folder.path() + ": Is a directory\n"},
   };
@@ -142,17 +148,41 @@ TEST(Lintap, FilesThatCannotBeReadOrWritten) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"prog.asc"});  // no temporary file left
 }
 
-TEST(Lintap, ReadOnlyFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+// As nobody when the tests run as root, who writes anywhere.
+TEST(Lintap, ReadOnlyFolderOrTapeIsLeftAsItWas) {
+  const struct {
+    mode_t folder;
+    int tape;  // its permissions; -1: there is none
+  } cases[] = {{0555, 0666}, {0555, -1}, {0777, 0444}};
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string listing = folder.File("prog.asc"), tape = folder.File("prog.tap");
+    WriteBytes(listing, kListing);
+    std::vector<std::string> names{"prog.asc"};
+    if (c.tape >= 0) {
+      WriteBytes(tape, "an older tape");
+      ASSERT_EQ(chmod(tape.c_str(), static_cast<mode_t>(c.tape)), 0);
+      names.push_back("prog.tap");
+    }
+    ASSERT_EQ(chmod(folder.path().c_str(), c.folder), 0);
+    const UnprivilegedRun run = RunLintapUnprivileged({listing, tape});
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "lintap.dll: cannot write " + tape + ": Permission denied\n");
+    EXPECT_EQ(ReadBytes(tape), c.tape >= 0 ? "an older tape" : "");
+    EXPECT_EQ(folder.Names(), names);
+  }
+}
+
+// A name as long as a file's name can be: the temporary file's must fit too.
+TEST(Lintap, TapeWithTheLongestName) {
   TempFolder folder;
   WriteBytes(folder.File("prog.asc"), kListing);
-  WriteBytes(folder.File("prog.tap"), "an older tape");
-  ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
-  const CommandRun run = Lintap({folder.File("prog.asc"), folder.File("prog.tap")});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err,
-            "lintap.dll: cannot write " + folder.File("prog.tap") + ": Permission denied\n");
-  EXPECT_EQ(ReadBytes(folder.File("prog.tap")), "an older tape");
+  const std::string name = std::string(NAME_MAX - 4, 'x') + ".tap";
+  const CommandRun run = Lintap({folder.File("prog.asc"), folder.File(name)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(folder.File(name)), ConvertListing(kListing, "xxxxxxxxxx").tape);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"prog.asc", name}));
 }
 
 }  // namespace

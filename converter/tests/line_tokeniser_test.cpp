@@ -199,5 +199,19 @@ TEST(TokeniseStatements, ReportsWhatASpectrumRefuses) {
   }
 }
 
+// A line past the memory need not be read to its end: however long the
+// remark, string or sum, the bytes stop just past the longest asked for.
+TEST(TokeniseStatements, StopsOnceLongerThanAsked) {
+  std::string sum = "PRINT 1";
+  while (sum.size() < 1'000'000) sum += "+1";
+  for (const std::string& text :
+       {"REM " + std::string(1'000'000, 'x'), "PRINT \"" + std::string(1'000'000, 'x'), sum}) {
+    std::string out;
+    EXPECT_EQ(TokeniseStatements(text, out, 100), "");
+    EXPECT_GT(out.size(), 100u);
+    EXPECT_LE(out.size(), 107u);  // the last number: digit, marker, form
+  }
+}
+
 }  // namespace
 }  // namespace converter

@@ -121,7 +121,8 @@ TEST(ReadListing, TheProgramMustFitA48KSpectrum) {
   } cases[] = {
       {RemLine(10, fills + 1), 1, "line 10 does not fit: the program would take 41477 bytes"},
       {RemLine(10, fills) + "\n20 CLS\n", 3, "line 20 does not fit"},
-      {"10 REM " + std::string(1'000'000, 'x'), 1, "more than the 41476 a 48K Spectrum can load"},
+      {"10 REM " + std::string(1'000'000, 'x'), 1,
+       "line 10 does not fit: the program would take more than the 41476 a 48K Spectrum can load"},
   };
   for (const auto& c : cases) {
     const ReadResult result = ReadListing(c.text);
