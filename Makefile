@@ -3,6 +3,7 @@
 # make build - set up and build only
 # make install [PREFIX=/usr/local] [DESTDIR=...] - install the editor and the converter
 # make deb   - build the Debian package into build/package/
+# make fuzz  - a million random user actions on the editor under ASan+UBSan
 
 BUILD      ?= build
 SAN_BUILD  ?= build-san
@@ -11,7 +12,7 @@ CMAKE_GEN   = -G Ninja
 # Every test gets at most 120 s: one that hangs fails instead of stalling CI.
 CTEST_ARGS ?= --output-on-failure -j $(JOBS) --timeout 120
 
-.PHONY: all deps build build-san run test test-plain test-san install deb format bench clean
+.PHONY: all deps build build-san run test test-plain test-san install deb fuzz fuzz-actions format bench clean
 
 PREFIX ?= /usr/local
 
@@ -57,6 +58,20 @@ install: build
 deb: build
 	cd $(BUILD) && cpack -G DEB -B package
 	@ls $(BUILD)/package/plumio_*.deb
+
+# The sanitizers as the tests run them.
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# Long runs that look for faults: each fuzz-* target is one of them.
+FUZZ_ACTIONS ?= 1000000
+fuzz: fuzz-actions
+
+# Random user actions from a seed taken from the clock (printed); a failure
+# leaves the script that reproduces it in $(SAN_BUILD)/random_actions-failure.scn.
+fuzz-actions: build-san
+	cd $(SAN_BUILD) && $(SAN_ENV) ./bin/random_actions --actions $(FUZZ_ACTIONS) --seed clock
 
 bench: build
 	./$(BUILD)/bin/plumio_bench

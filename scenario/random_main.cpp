@@ -60,6 +60,10 @@ a script that cannot be read.
 // An action that has not ended after this long is taken for a hang.
 constexpr int kHangSeconds = 60;
 
+// How the run's own process says it found a fault and reported it; the
+// sanitizers end a process with status 1.
+constexpr int kReportedFailure = 3;
+
 struct Options {
   DriverOptions driver;
   bool seed_from_clock = false;
@@ -261,9 +265,8 @@ int Supervise(const Options& options) {
         options, journal,
         "stopped: an action did not end within " + std::to_string(kHangSeconds) + " s");
   }
-  if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1)) {
-    return WEXITSTATUS(status);
-  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kReportedFailure) return 1;
   const std::string how = WIFSIGNALED(status)
                               ? "died of signal " + std::to_string(WTERMSIG(status)) + " (" +
                                     strsignal(WTERMSIG(status)) + ")"

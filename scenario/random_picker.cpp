@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "scenario/random_texts.h"
@@ -95,31 +94,32 @@ ActionPicker::ActionPicker(Rng& rng, const Sandbox& sandbox, std::string main_wi
     : rng_(rng), sandbox_(sandbox), main_window_(std::move(main_window)) {}
 
 std::vector<const HeadlessControl*> ActionPicker::ReachableIn(const HeadlessWindow& window) {
-  auto& names = names_[&window];
-  if (names.empty()) {
-    for (const auto& control : window.Controls())
-      names.emplace(control->Spec().name, control.get());
+  const auto& controls = window.Controls();
+  const std::size_t n = controls.size();
+  std::vector<int>& parent = containers_[&window];
+  if (parent.size() != n) {
+    parent.assign(n, -1);
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = 0; j < n; ++j) {
+        if (controls[j]->Spec().name == controls[i]->Spec().container) parent[i] = int(j);
+      }
+    }
   }
-  std::unordered_map<const HeadlessControl*, bool> known;
-  // A frame chain is short; the bound stops a frame that names itself.
-  const std::function<bool(const HeadlessControl&, std::size_t)> reachable =
-      [&](const HeadlessControl& control, std::size_t depth) {
-        const auto found = known.find(&control);
-        if (found != known.end()) return found->second;
-        bool result = control.AsControl().Enabled() && control.AsControl().Visible();
-        const auto container = names.find(control.Spec().container);
-        if (result && !control.Spec().container.empty() && container != names.end() &&
-            depth < names.size()) {
-          result = reachable(*container->second, depth + 1);
-        }
-        known.emplace(&control, result);
-        return result;
-      };
-  std::vector<const HeadlessControl*> controls;
-  for (const auto& control : window.Controls()) {
-    if (reachable(*control, 0)) controls.push_back(control.get());
+  auto usable = [&](std::size_t i) {
+    const ui::Control& control = controls[i]->AsControl();
+    return control.Enabled() && control.Visible();
+  };
+  std::vector<const HeadlessControl*> reachable;
+  for (std::size_t i = 0; i < n; ++i) {
+    // Up the chain of frames; the bound stops a frame that names itself.
+    bool ok = true;
+    for (std::size_t j = i, depth = 0; ok; j = std::size_t(parent[j]), ++depth) {
+      ok = usable(j);
+      if (parent[j] < 0 || depth > n) break;
+    }
+    if (ok) reachable.push_back(controls[i].get());
   }
-  return controls;
+  return reachable;
 }
 
 Action ActionPicker::Next(const HeadlessPlatform& platform) {

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "scenario/random_rng.h"
@@ -53,10 +52,9 @@ class ActionPicker {
   Rng& rng_;
   const Sandbox& sandbox_;
   std::string main_window_;
-  // Each window's controls by name (they are fixed once it is built).
-  std::map<const ui::headless::HeadlessWindow*,
-           std::unordered_map<std::string, const ui::headless::HeadlessControl*>>
-      names_;
+  // Each window's controls: the index of the frame each sits in, -1 for
+  // none (they are fixed once the window is built).
+  std::map<const ui::headless::HeadlessWindow*, std::vector<int>> containers_;
   std::vector<const ui::headless::HeadlessControl*> reachable_;  // sorted
   std::vector<const ui::headless::HeadlessControl*> before_;     // sorted
 };
