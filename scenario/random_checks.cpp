@@ -183,7 +183,7 @@ void Invariants::CheckFields(std::vector<std::string>& failures) const {
 
 // The file dialogs stay inside the throw-away folder: a fault of the driver
 // if not, and one that must stop it before it writes anywhere else.
-void Invariants::CheckFolders(std::vector<std::string>& failures) const {
+void Invariants::CheckFolders(std::vector<std::string>& failures) {
   for (const auto& window : platform_.Windows()) {
     for (const auto& control : window->Controls()) {
       std::string path;
@@ -194,6 +194,9 @@ void Invariants::CheckFolders(std::vector<std::string>& failures) const {
       } else {
         continue;
       }
+      std::string& checked = folders_[control.get()];
+      if (path == checked) continue;
+      checked = path;
       if (!sandbox_.Holds(path)) {
         failures.push_back(window->Name() + "." + control->Spec().name +
                            " shows a folder outside the throw-away folder: " + path);

@@ -2,6 +2,7 @@
 // the editor and the windows of the headless platform.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,13 +48,15 @@ class Invariants {
 
  private:
   void CheckFields(std::vector<std::string>& failures) const;
-  void CheckFolders(std::vector<std::string>& failures) const;
+  void CheckFolders(std::vector<std::string>& failures);
 
   core::Tramolux& editor_;
   ui::headless::HeadlessPlatform& platform_;
   const Sandbox& sandbox_;
   ListingWatch main_{"Text3", false};
   ListingWatch subroutines_{"Text4", true};
+  // The folder each folder or file list showed when it was last checked.
+  std::map<const ui::headless::HeadlessControl*, std::string> folders_;
 };
 
 // The numeral a listing line begins with (FormatNumber's forms: "-", digits,

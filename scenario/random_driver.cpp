@@ -61,6 +61,8 @@ class Session {
       action();
     } catch (const std::exception& error) {
       failures.push_back(std::string("the action threw: ") + error.what());
+    } catch (...) {
+      failures.push_back("the action threw something that is no std::exception");
     }
     const double took = ProcessorSeconds() - start;
     if (took > limit) {

@@ -166,21 +166,41 @@ int Replay(const Options& options) {
   return 0;
 }
 
-// The run itself, in the child process; the journal goes to `fd`.
-int RunChild(Options options, int fd) {
-  auto copy = std::make_shared<std::ofstream>();
-  if (!options.journal.empty()) copy->open(options.journal, std::ios::binary | std::ios::trunc);
-  options.driver.journal = [fd, copy](const std::string& record) {
-    const std::string line = record + "\n";
-    if (copy->is_open()) *copy << line;
-    for (std::size_t written = 0; written < line.size();) {
-      const ssize_t n = write(fd, line.data() + written, line.size() - written);
-      if (n <= 0) return;
+// The journal's way to the supervising process. Records wait in a buffer
+// until one that must be out before the action runs on: the action itself,
+// and its answer and pending lines.
+class JournalPipe {
+ public:
+  JournalPipe(int fd, const std::string& copy) : fd_(fd) {
+    if (!copy.empty()) copy_.open(copy, std::ios::binary | std::ios::trunc);
+  }
+  void Add(const std::string& record) {
+    buffer_ += record + "\n";
+    if (record[0] == 'A' || record[0] == 'I') Flush();
+  }
+  void Flush() {
+    if (copy_.is_open()) copy_ << buffer_ << std::flush;
+    for (std::size_t written = 0; written < buffer_.size();) {
+      const ssize_t n = write(fd_, buffer_.data() + written, buffer_.size() - written);
+      if (n <= 0) break;
       written += static_cast<std::size_t>(n);
     }
-  };
+    buffer_.clear();
+  }
+
+ private:
+  int fd_;
+  std::ofstream copy_;
+  std::string buffer_;
+};
+
+// The run itself, in the child process; the journal goes to `fd`.
+int RunChild(Options options, int fd) {
+  auto pipe = std::make_shared<JournalPipe>(fd, options.journal);
+  options.driver.journal = [pipe](const std::string& record) { pipe->Add(record); };
   const auto start = std::chrono::steady_clock::now();
   const DriverResult result = scenario::random::RunRandomActions(options.driver);
+  pipe->Flush();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const std::string seed = "seed " + std::to_string(options.driver.seed);
