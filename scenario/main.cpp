@@ -59,6 +59,7 @@ Script lines (# starts a comment; blank lines are ignored):
                         (unanswered boxes get ok, or retry when they have no OK)
   timer NAME N          timer NAME fires N times (at most 100000)
   close WINDOW          the user closes WINDOW with its close box
+  resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
   pending N LINE        LINE (an action) runs from inside the event pump of the
                         next action, at the pump's N-th call during it (a fill
                         lets pending events run after every row)

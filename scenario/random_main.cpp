@@ -209,7 +209,7 @@ int RunChild(Options options, int fd) {
         options,
         seed + ", action " + std::to_string(result.failure->action) + ":\n" + result.failure->what,
         FailureScript(*result.failure));
-    return 1;
+    return kReportedFailure;
   }
   std::cout << "random_actions: " << result.actions << " actions in " << seconds << " s ("
             << static_cast<long>(static_cast<double>(result.actions) / std::max(seconds, 1e-9))

@@ -140,12 +140,14 @@ Action ActionPicker::Next(const HeadlessPlatform& platform) {
   reachable_.clear();
   for (const HeadlessWindow* window : TakingInput(platform)) {
     add(window->Name() == main_window_ ? 0.05 : 0.4, Verb::Close, window, nullptr);
+    add(0.1, Verb::Resize, window, nullptr);
     for (const HeadlessControl* control : ReachableIn(*window)) {
       reachable_.push_back(control);
       const KindWeights weights = WeightsOf(control->GetKind());
       add(weights.click, Verb::Click, window, control);
       add(weights.dbl_click, Verb::DblClick, window, control);
-      add(weights.other_weight, weights.other, window, control);
+      // A locked box is read and copied, not typed into.
+      if (!control->Spec().locked) add(weights.other_weight, weights.other, window, control);
     }
   }
   std::sort(reachable_.begin(), reachable_.end());
@@ -218,10 +220,15 @@ Action ActionPicker::Complete(const Candidate& c) {
     case Verb::Up:
     case Verb::Drag:
       return ScreenAction(c.verb, *c.window);
-    case Verb::Close: {
+    case Verb::Close:
+    case Verb::Resize: {
       Action action;
-      action.verb = Verb::Close;
+      action.verb = c.verb;
       action.window = c.window->Name();
+      if (c.verb == Verb::Resize) {
+        action.number = WindowSize();
+        action.height = WindowSize();
+      }
       return action;
     }
     default:
@@ -296,6 +303,13 @@ double ActionPicker::Coordinate(double extent) {
     return static_cast<double>(rng_.Between(-400, static_cast<long long>(extent) + 400));
   return rng_.Pick(std::vector<double>{-1e6, 1e6, -1e9, 1e9, 123456.789, -98765.4321, 1e15, -1e15,
                                        3e38, -3e38, 1e39, -1e300});
+}
+
+// A window's side: usual sizes mostly, then none at all, a sliver, less
+// than nothing and more than any screen.
+int ActionPicker::WindowSize() {
+  if (rng_.Chance(0.7)) return static_cast<int>(rng_.Between(100, 1600));
+  return rng_.Pick(std::vector<int>{0, 1, 2, -1, -100000, 30000, 1000000, INT_MAX, INT_MIN});
 }
 
 std::string ActionPicker::TypedText(const HeadlessControl& box) {

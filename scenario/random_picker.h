@@ -41,6 +41,7 @@ class ActionPicker {
                const ui::headless::HeadlessControl& control) const;
   Action ScreenAction(Verb verb, const ui::headless::HeadlessWindow& window);
   double Coordinate(double extent);
+  int WindowSize();
   std::string TypedText(const ui::headless::HeadlessControl& box);
   bool FolderChoice(const ui::headless::HeadlessControl& list, std::string& choice);
 

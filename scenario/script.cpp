@@ -68,6 +68,7 @@ constexpr Grammar kGrammar[] = {
     {"answer", Verb::Answer, "answer ok|cancel|retry"},
     {"timer", Verb::Timer, "timer NAME N"},
     {"close", Verb::Close, "close WINDOW"},
+    {"resize", Verb::Resize, "resize WINDOW WIDTH HEIGHT"},
 };
 
 class LineReader {
@@ -237,6 +238,13 @@ Action ParseLine(std::int64_t line, std::string_view text) {
       if (words[0].find('.') != std::string_view::npos) reader.Fail("a window has no dot");
       action.window = words[0];
       break;
+    case Verb::Resize:
+      reader.Count(words, 3);
+      if (words[0].find('.') != std::string_view::npos) reader.Fail("a window has no dot");
+      action.window = words[0];
+      action.number = reader.Integer(words[1]);
+      action.height = reader.Integer(words[2]);
+      break;
     case Verb::Type:
     case Verb::Select:
       break;
@@ -288,6 +296,9 @@ void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
       break;
     case Verb::Close:
       window.UserClose();
+      break;
+    case Verb::Resize:
+      window.UserResize(action.number, action.height);
       break;
   }
 }
@@ -507,6 +518,9 @@ std::string FormatAction(const Action& action) {
       return line + word + " " + AnswerWord(action.answer);
     case Verb::Close:
       return line + word + " " + action.window;
+    case Verb::Resize:
+      return line + word + " " + action.window + " " + std::to_string(action.number) + " " +
+             std::to_string(action.height);
   }
   return line;
 }

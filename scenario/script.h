@@ -16,6 +16,7 @@
 //   answer WORD           the next message box is answered ok, cancel or retry
 //   timer NAME N          timer NAME fires N times
 //   close WINDOW          the user closes WINDOW with its close box
+//   resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
 //   pending N ACTION      ACTION (any line above but answer) runs from inside the
 //                         event pump of the next action (a long operation letting
 //                         pending events run, as a fill does between rows), at
@@ -56,7 +57,8 @@ enum class Verb {
   Scroll,
   Answer,
   Timer,
-  Close
+  Close,
+  Resize
 };
 
 inline constexpr int kMaxTimerTicks = 100000;
@@ -68,7 +70,8 @@ struct Action {
   std::string control;  // empty for the screen actions and close
   std::string text;     // type, select
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int number = 0;  // scroll value, timer count
+  int number = 0;  // scroll value, timer count, the width of a resize
+  int height = 0;  // of a resize
   ui::Answer answer = ui::kOk;
   int pump_call = 0;  // above 0: a pending action, run at this call of the event pump
 };

@@ -167,7 +167,10 @@ class RunScriptTest : public ::testing::Test {
           std::to_string(platform.MessageBox("?", "Q", ui::Buttons::OkCancel, ui::Icon::None)));
     };
     main = &static_cast<HeadlessWindow&>(
-        platform.CreateWindow({"Main", "", {check, text, screen, pump}, {}}));
+        platform.CreateWindow({"Main", "", {check, text, screen, pump}, {}, [this] {
+                                 log.push_back("resize " + std::to_string(main->Width()) + "x" +
+                                               std::to_string(main->Height()));
+                               }}));
     other = &static_cast<HeadlessWindow&>(
         platform.CreateWindow({"Other", "", {ok}, [this] { log.push_back("unload"); }}));
     main->Show(false);
@@ -246,6 +249,12 @@ TEST_F(RunScriptTest, StopsAtTheFirstLineThatCannotRun) {
   EXPECT_EQ(main->Get<ui::CheckBox>("Check1").Value(), 1);
 }
 
+TEST_F(RunScriptTest, ResizeIsTheUsersDragOfTheFrame) {
+  RunScript(ParseScript("resize Main 300 200\nresize Main -1 0\n"), platform, "Main");
+  EXPECT_EQ(log, (std::vector<std::string>{"resize 300x200", "resize 0x0"}));
+  EXPECT_THROW(RunScript(ParseScript("resize Other 1 1"), platform, "Main"), ScriptError);
+}
+
 TEST_F(RunScriptTest, PendingActionsRunAtTheirCallOfTheEventPump) {
   RunScript(ParseScript("pending 2 click Check1\npending 2 type Text1 x\npending 1 "
                         "down 1 2\nclick Pump\nclick Pump\n"),
@@ -294,6 +303,7 @@ TEST(FormatAction, WritesLinesThatReadBackAsTheSameAction) {
                            "timer Timer2 3",
                            "answer retry",
                            "close Formsave",
+                           "resize Form1 0 -5",
                            "pending 7 click Command37",
                            "pending 1 typex Text1 a\\\\b",
                            "typex Text3 1\\r\\n2\\t\\x00\\x1B",
