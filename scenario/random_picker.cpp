@@ -163,9 +163,11 @@ Action ActionPicker::Next(const HeadlessPlatform& platform) {
   return Complete(candidates.back());
 }
 
-// The screen is what the editor is for: its presses, moves, releases and
-// drags together weigh a good part of everything else; while a button is
-// held, mostly moves and the release.
+// The screen is what the editor is for: its presses, moves and releases
+// together weigh a good part of everything else; while a button is held,
+// mostly moves and the release. A drag is drawn as its press, moves and
+// release, each an action of its own: what one of them does (a fill's pump
+// opening a modal window) decides what the next can be.
 void ActionPicker::AddScreenActions(std::vector<Candidate>& candidates) {
   double others = 0;
   std::vector<const HeadlessWindow*> windows;
@@ -177,10 +179,9 @@ void ActionPicker::AddScreenActions(std::vector<Candidate>& candidates) {
   for (const HeadlessWindow* window : windows) {
     const double share = others * kScreenShare;
     const bool held = window->HeldButtons() != 0;
-    candidates.push_back({share * (held ? 0.1 : 0.25), Verb::Down, window, nullptr});
-    candidates.push_back({share * (held ? 0.4 : 0.35), Verb::Move, window, nullptr});
-    candidates.push_back({share * (held ? 0.35 : 0.2), Verb::Up, window, nullptr});
-    candidates.push_back({share * (held ? 0.15 : 0.2), Verb::Drag, window, nullptr});
+    candidates.push_back({share * (held ? 0.1 : 0.4), Verb::Down, window, nullptr});
+    candidates.push_back({share * (held ? 0.5 : 0.4), Verb::Move, window, nullptr});
+    candidates.push_back({share * (held ? 0.4 : 0.2), Verb::Up, window, nullptr});
   }
 }
 
@@ -218,7 +219,6 @@ Action ActionPicker::Complete(const Candidate& c) {
     case Verb::Down:
     case Verb::Move:
     case Verb::Up:
-    case Verb::Drag:
       return ScreenAction(c.verb, *c.window);
     case Verb::Close:
     case Verb::Resize: {
@@ -282,10 +282,6 @@ Action ActionPicker::ScreenAction(Verb verb, const HeadlessWindow& window) {
   if (window.Name() != main_window_) action.window = window.Name();
   action.x1 = Coordinate(ui::Screen::kWidth);
   action.y1 = Coordinate(ui::Screen::kHeight);
-  if (verb == Verb::Drag) {
-    action.x2 = Coordinate(ui::Screen::kWidth);
-    action.y2 = Coordinate(ui::Screen::kHeight);
-  }
   return action;
 }
 
