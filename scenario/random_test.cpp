@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,17 @@ TEST(RandomActions, TheSameSeedGivesTheSameActions) {
   EXPECT_EQ(Journal(options), first);
   options.seed = 78;
   EXPECT_NE(Journal(options), first);
+}
+
+// A window shown modally that shows itself again when it is closed: every
+// action of the run but the timers' is one on it.
+void AddModal(ui::Platform& platform, ui::WindowSpec spec, std::function<void()> on_close = {}) {
+  const std::string name = spec.name;
+  spec.unload = [&platform, name, on_close] {
+    if (on_close) on_close();
+    platform.FindWindow(name)->Show(true);
+  };
+  platform.CreateWindow(spec).Show(true);
 }
 
 // A window of every kind of control, each handler counting its runs; the
@@ -96,15 +108,10 @@ struct EveryKind {
                    .container = frame,
                    .on = {.click = count("hidden")}});
     }
-    // Closing it counts and shows it again, so that it stays in reach.
-    auto reopen = [this, &platform] {
-      ++runs["unload"];
-      platform.FindWindow("Extra")->Show(false);
-    };
-    auto& window = platform.CreateWindow({"Extra", "", c, reopen});
+    AddModal(platform, {"Extra", "", c}, [this] { ++runs["unload"]; });
+    ui::Window& window = *platform.FindWindow("Extra");
     window.Get<ui::Control>("Hidden").SetVisible(false);
     window.Get<ui::Control>("Gone").SetVisible(false);
-    window.Show(false);
   }
 };
 
@@ -142,23 +149,20 @@ struct LongOperation {
       if (stop) ++stopped;
       if (stop && break_when_stopped) editor.ChainState = 15;
     };
-    platform
-        .CreateWindow({"Long",
-                       "",
-                       {{.kind = Kind::CommandButton, .name = "Run", .on = {.click = run}},
-                        {.kind = Kind::CommandButton,
-                         .name = "Command37",
-                         .enabled = false,
-                         .on = {.click = [this] { stop = true; }}}},
-                       {}})
-        .Show(false);
+    AddModal(platform, {"Long",
+                        "",
+                        {{.kind = Kind::CommandButton, .name = "Run", .on = {.click = run}},
+                         {.kind = Kind::CommandButton,
+                          .name = "Command37",
+                          .enabled = false,
+                          .on = {.click = [this] { stop = true; }}}}});
   }
 };
 
 TEST(RandomActions, AFailureComesWithTheActionAndAScriptThatReproducesIt) {
   LongOperation operation;
   DriverOptions options;
-  options.actions = 50000;
+  options.actions = 3000;
   options.seed = 11;
   options.setup = [&operation](ui::Platform& platform, core::Tramolux& editor) {
     operation.Add(platform, editor, true);
@@ -190,7 +194,7 @@ TEST(RandomActions, AFailureComesWithTheActionAndAScriptThatReproducesIt) {
 TEST(RandomActions, MessageBoxAnswersAreInTheScript) {
   int retries = 0;
   DriverOptions options;
-  options.actions = 20000;
+  options.actions = 3000;
   options.seed = 3;
   options.setup = [&retries](ui::Platform& platform, core::Tramolux& editor) {
     auto ask = [&platform, &editor, &retries] {
@@ -202,10 +206,8 @@ TEST(RandomActions, MessageBoxAnswersAreInTheScript) {
       retries += in_a_row;
       if (in_a_row >= 3) editor.LineModeSegments = 9;
     };
-    platform
-        .CreateWindow(
-            {"Ask", "", {{.kind = Kind::CommandButton, .name = "Ask", .on = {.click = ask}}}, {}})
-        .Show(false);
+    AddModal(platform,
+             {"Ask", "", {{.kind = Kind::CommandButton, .name = "Ask", .on = {.click = ask}}}});
   };
   const DriverResult result = RunRandomActions(options);
   ASSERT_TRUE(result.failure);
