@@ -53,7 +53,7 @@ class Session {
 
   // Runs `action`, timed; what went wrong in it and after it.
   std::vector<std::string> Act(const std::function<void()>& action, ActionFacts& facts,
-                               double limit) {
+                               double limit, double& took) {
     std::vector<std::string> failures;
     platform_.ActionStarts();
     const double start = ProcessorSeconds();
@@ -64,7 +64,7 @@ class Session {
     } catch (...) {
       failures.push_back("the action threw something that is no std::exception");
     }
-    const double took = ProcessorSeconds() - start;
+    took = ProcessorSeconds() - start;
     if (took > limit) {
       failures.push_back("the action took " + std::to_string(took) + " s of processor time");
     }
@@ -154,10 +154,12 @@ class RandomRun {
     pump_failure_.reset();
     picker_->RememberReachable();
     in_action_ = true;
+    double took = 0;
     std::vector<std::string> failures =
         session_->Act([&] { RunAction(action, session_->Headless(), kMainWindow); }, facts_,
-                      options_.time_limit_seconds);
+                      options_.time_limit_seconds, took);
     in_action_ = false;
+    NoteTime(took, number, result);
     if (pump_failure_) failures.insert(failures.begin(), *pump_failure_);
     script_ += inner_ + line + "\n";
     ++script_actions_;
@@ -167,6 +169,12 @@ class RandomRun {
     }
     Journal("D " + std::to_string(number));
     return true;
+  }
+
+  static void NoteTime(double took, long number, DriverResult& result) {
+    if (took <= result.slowest_seconds) return;
+    result.slowest_seconds = took;
+    result.slowest_action = number;
   }
 
   const DriverOptions& options_;
@@ -211,8 +219,9 @@ DriverResult ReplayScript(const std::vector<Action>& script, const DriverOptions
       continue;
     }
     facts.actions.push_back(action);
+    double took = 0;
     const std::vector<std::string> failures =
-        session->Act([&] { runner.Run(action); }, facts, options.time_limit_seconds);
+        session->Act([&] { runner.Run(action); }, facts, options.time_limit_seconds, took);
     facts = ActionFacts{};
     if (!failures.empty()) {
       const long number = result.actions + 1;

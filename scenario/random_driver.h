@@ -47,6 +47,8 @@ struct DriverFailure {
 struct DriverResult {
   long actions = 0;  // actions run whose checks held
   long sessions = 0;
+  double slowest_seconds = 0;  // the most processor time one action took
+  long slowest_action = 0;
   std::optional<DriverFailure> failure;
 };
 

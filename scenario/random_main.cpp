@@ -213,8 +213,9 @@ int RunChild(Options options, int fd) {
   }
   std::cout << "random_actions: " << result.actions << " actions in " << seconds << " s ("
             << static_cast<long>(static_cast<double>(result.actions) / std::max(seconds, 1e-9))
-            << " actions a second), " << result.sessions << " sessions, " << seed
-            << ": every check held\n";
+            << " actions a second), " << result.sessions << " sessions, the slowest action "
+            << result.slowest_action << " with " << result.slowest_seconds
+            << " s of processor time, " << seed << ": every check held\n";
   return 0;
 }
 
