@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "scenario/random_texts.h"
@@ -57,7 +58,9 @@ KindWeights WeightsOf(Kind kind) {
     case Kind::FileList:
       return {0.05, 0.4, Verb::Select, 1};
     case Kind::Screen:
-      return {0.1, 0.05, Verb::Click, 0};
+      // A double click on the screen is its presses and releases at one
+      // spot (ScreenAction repeats positions), as the window system reports it.
+      return {0.1, 0, Verb::Click, 0};
     case Kind::Frame:
     case Kind::Picture:
     case Kind::Shape:
@@ -276,12 +279,18 @@ Action ActionPicker::Complete(const Candidate& c) {
   return action;
 }
 
+// Often where the last one was: double clicks, strokes of no length.
 Action ActionPicker::ScreenAction(Verb verb, const HeadlessWindow& window) {
   Action action;
   action.verb = verb;
   if (window.Name() != main_window_) action.window = window.Name();
-  action.x1 = Coordinate(ui::Screen::kWidth);
-  action.y1 = Coordinate(ui::Screen::kHeight);
+  if (last_position_ && rng_.Chance(0.2)) {
+    std::tie(action.x1, action.y1) = *last_position_;
+  } else {
+    action.x1 = Coordinate(ui::Screen::kWidth);
+    action.y1 = Coordinate(ui::Screen::kHeight);
+  }
+  last_position_.emplace(action.x1, action.y1);
   return action;
 }
 

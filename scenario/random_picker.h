@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ class ActionPicker {
   std::map<const ui::headless::HeadlessWindow*, std::vector<int>> containers_;
   std::vector<const ui::headless::HeadlessControl*> reachable_;  // sorted
   std::vector<const ui::headless::HeadlessControl*> before_;     // sorted
+  std::optional<std::pair<double, double>> last_position_;       // of a screen action
 };
 
 }  // namespace scenario::random
