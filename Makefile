@@ -1,7 +1,9 @@
 # make run   - set up, build and start the editor
 # make test  - set up, build and run every test, then again under ASan+UBSan,
 #              and fuzz the converter for a minute
-# make fuzz  - fuzz at length (the converter: FUZZ_CONVERTER_SECONDS, 600)
+# make fuzz  - look for faults at length: the converter fuzzed for
+#              FUZZ_CONVERTER_SECONDS (600), then FUZZ_ACTIONS (a million)
+#              random user actions on the editor under ASan+UBSan
 # make build - set up and build only
 # make install [PREFIX=/usr/local] [DESTDIR=...] - install the editor and the converter
 # make deb   - build the Debian package into build/package/
@@ -15,7 +17,7 @@ CMAKE_GEN   = -G Ninja
 CTEST_ARGS ?= --output-on-failure -j $(JOBS) --timeout 120
 
 .PHONY: all deps build build-san run test test-plain test-san install deb format bench clean
-.PHONY: fuzz build-fuzz test-fuzz fuzz-converter
+.PHONY: fuzz build-fuzz test-fuzz fuzz-converter fuzz-actions
 
 PREFIX ?= /usr/local
 
@@ -48,12 +50,13 @@ test: test-plain test-san test-fuzz
 test-plain: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest $(CTEST_ARGS)
 
+# The sanitizers as the tests run them.
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 test-san: build-san
-	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest $(CTEST_ARGS)
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen $(SAN_ENV) ctest $(CTEST_ARGS)
 
 # The converter's fuzz target: clang and libFuzzer, in a tree of its own.
 $(FUZZ_BUILD)/build.ninja: | deps
@@ -66,9 +69,11 @@ build-fuzz: deps $(FUZZ_BUILD)/build.ninja
 test-fuzz: build-fuzz
 	cd $(FUZZ_BUILD) && ctest $(CTEST_ARGS)
 
+# Long runs that look for faults: each fuzz-* target is one of them.
 FUZZ_CONVERTER_SECONDS ?= 600
+FUZZ_ACTIONS ?= 1000000
 
-fuzz: fuzz-converter
+fuzz: fuzz-converter fuzz-actions
 
 fuzz-converter: build-fuzz
 	./$(FUZZ_BUILD)/bin/lintap_fuzz -max_total_time=$(FUZZ_CONVERTER_SECONDS) -timeout=10 \
@@ -81,6 +86,11 @@ install: build
 deb: build
 	cd $(BUILD) && cpack -G DEB -B package
 	@ls $(BUILD)/package/plumio_*.deb
+
+# Random user actions from a seed taken from the clock (printed); a failure
+# leaves the script that reproduces it in $(SAN_BUILD)/random_actions-failure.scn.
+fuzz-actions: build-san
+	cd $(SAN_BUILD) && $(SAN_ENV) ./bin/random_actions --actions $(FUZZ_ACTIONS) --seed clock
 
 bench: build
 	./$(BUILD)/bin/plumio_bench

@@ -91,6 +91,26 @@ TEST(DrawChain, AStrokeOffTheScreenIsPaintedFromItsPressAndLeavesTheChain) {
 
 // After an open LINE line on 14, a BOX would take 16; after clear code, or
 // with LineNumber set to 14 in the settings box, it takes 14 as it stands.
+TEST(LineNumbering, AStrokeAfterTheUserEmptiedTheListingStartsANumberedLine) {
+  for (const char* mode : {"Option10", "Option2"}) {
+    TestEditor t;
+    t.window.Click("Check3");
+    t.window.Click(mode);
+    t.window.MouseDown(10, 10);
+    t.window.MouseUp(20, 10);
+    t.window.Type("Text3", "");
+    t.window.MouseDown(30, 30);
+    t.window.MouseUp(40, 40);
+    const std::string listing = t.Box("Text3").Text();
+    // The stroke's own numbered line, not a continuation of the one erased.
+    EXPECT_TRUE(listing.size() > 2 && listing.substr(0, 2) == "\r\n" && listing[2] >= '1' &&
+                listing[2] <= '9')
+        << mode << ": " << listing;
+    EXPECT_NE(listing.find(" PLOT 30,145: DRAW 10,-10"), std::string::npos)
+        << mode << ": " << listing;
+  }
+}
+
 TEST(LineNumbering, ClearCodeAndTheSettingsBoxLetTheNextLineUseLineNumberAsItIs) {
   const struct {
     const char* what;

@@ -64,8 +64,11 @@ void Tramolux::LineRelease(float x, float y) {
 
 void Tramolux::WriteLineSegment(float x, float y) {
   // A line written by another generator since ends the open LINE line: the
-  // segment would otherwise be glued onto that line.
-  if (LineModeSegments != 0 && LinesStarted() != line_mode_line_) LineModeSegments = 0;
+  // segment would otherwise be glued onto that line. So does a listing the
+  // user emptied: it would begin with a line without a number.
+  if (LineModeSegments != 0 && (LinesStarted() != line_mode_line_ || Text3.Length() == 0)) {
+    LineModeSegments = 0;
+  }
   ++LineModeSegments;
   const std::string segment = LineSegmentText(StartX, StartY, x, y);
   if (LineModeSegments == 1) {
@@ -92,9 +95,11 @@ void Tramolux::ChainPress(float x, float y) {
 void Tramolux::ChainRelease(float x, float y) {
   const bool written = OnScreen(x, y) && OnScreen(StartX, StartY) && GenerationOn();
   // A line written by another generator since ends the chain's line (it may
-  // even have cleared the Spectrum's screen and moved its pen): this stroke
-  // opens the chain anew.
-  if (written && ChainState != 0 && LinesStarted() != chain_line_) ChainState = 0;
+  // even have cleared the Spectrum's screen and moved its pen), and so does
+  // a listing the user emptied: this stroke opens the chain anew.
+  if (written && ChainState != 0 && (LinesStarted() != chain_line_ || Text3.Length() == 0)) {
+    ChainState = 0;
+  }
   // An open chain goes on from where its last written stroke ended, on the
   // screen as in the BASIC; any other stroke is drawn where it was dragged.
   const bool continues = written && ChainState != 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace core {
 
@@ -18,9 +19,12 @@ inline bool OnScreen(float x, float y) {
 }
 
 // The window system may report fractions of a pixel; the editor works in
-// whole pixels so that no fraction reaches the BASIC.
+// whole pixels so that no fraction reaches the BASIC. A position beyond
+// what a single-precision value holds is pulled in to its largest value
+// (converting it as it stands would be undefined, and gives infinity here).
 inline float WholePixel(double v) {
-  return static_cast<float>(std::floor(v));
+  constexpr double kFarthest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(std::floor(v), -kFarthest, kFarthest));
 }
 
 // A whole screen position as a pixel column or row for the screen

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/screen_coordinates.h"
 #include "core/test_editor.h"
 
@@ -30,8 +32,15 @@ TEST(PointerReadout, ShowsSpectrumCoordinatesInWholePixels) {
     const char* label4;
     float spectrum_y;
   } cases[] = {
-      {0, 0, " 0", " 175", 175},   {255, 175, " 255", " 0", 0},     {100, 180, " 100", "-5", -5},
-      {-3, 50, "-3", " 125", 125}, {10.7, 3.2, " 10", " 172", 172}, {-0.25, 175.9, "-1", " 0", 0},
+      {0, 0, " 0", " 175", 175},
+      {255, 175, " 255", " 0", 0},
+      {100, 180, " 100", "-5", -5},
+      {-3, 50, "-3", " 125", 125},
+      {10.7, 3.2, " 10", " 172", 172},
+      {-0.25, 175.9, "-1", " 0", 0},
+      // Beyond the range of a single-precision value: its largest value.
+      {1e39, -1e300, " 3.402823E+38", " 3.402823E+38", std::numeric_limits<float>::max()},
+      {-1e39, 3e38, "-3.402823E+38", "-3E+38", -3e38f},
   };
   for (const auto& c : cases) {
     t.window.MouseMove(c.x, c.y);

@@ -50,12 +50,19 @@ Script lines (# starts a comment; blank lines are ignored):
   type NAME TEXT        NAME takes the focus, its text becomes TEXT (the rest
                         of the line after one blank, as it stands), then it
                         loses the focus
+  typex NAME TEXT       as type, with TEXT escaped as the printed values are
+                        (\\ \r \n \t, and \xHH for any byte)
   select NAME TEXT      selects item TEXT of a list and runs its click handler
+  selectx NAME TEXT     as select, with TEXT escaped
   scroll NAME VALUE     scroll bar NAME takes VALUE; its change handler runs
   answer WORD           the next message box is answered ok, cancel or retry
                         (unanswered boxes get ok, or retry when they have no OK)
   timer NAME N          timer NAME fires N times (at most 100000)
   close WINDOW          the user closes WINDOW with its close box
+  resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
+  pending N LINE        LINE (an action) runs from inside the event pump of the
+                        next action, at the pump's N-th call during it (a fill
+                        lets pending events run after every row)
 NAME is a control of the main window, or Window.Control (Formsave.Text1).
 X and Y are screen pixels, y downwards, and may have fractions.
 

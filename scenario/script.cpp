@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 #include "ui/headless/headless_properties.h"
 #include "ui/text_limit.h"
@@ -59,11 +61,14 @@ constexpr Grammar kGrammar[] = {
     {"up", Verb::Up, "up X Y"},
     {"drag", Verb::Drag, "drag X1 Y1 X2 Y2"},
     {"type", Verb::Type, "type NAME TEXT"},
+    {"typex", Verb::Type, "typex NAME ESCAPED-TEXT"},
     {"select", Verb::Select, "select NAME TEXT"},
+    {"selectx", Verb::Select, "selectx NAME ESCAPED-TEXT"},
     {"scroll", Verb::Scroll, "scroll NAME VALUE"},
     {"answer", Verb::Answer, "answer ok|cancel|retry"},
     {"timer", Verb::Timer, "timer NAME N"},
     {"close", Verb::Close, "close WINDOW"},
+    {"resize", Verb::Resize, "resize WINDOW WIDTH HEIGHT"},
 };
 
 class LineReader {
@@ -127,9 +132,30 @@ class LineReader {
   const Grammar& grammar_;
 };
 
+Action ParseLine(std::int64_t line, std::string_view text);
+
+// "pending N ACTION".
+Action ParsePending(std::int64_t line, std::string_view rest) {
+  constexpr Grammar kPending{"pending", Verb::Click, "pending N ACTION"};
+  const LineReader reader(line, kPending);
+  const std::string_view count = NextWord(rest);
+  if (count.empty()) reader.Fail("no pump call number");
+  const int call = reader.Integer(count);
+  if (call < 1) reader.Fail("the pump's calls count from 1");
+  rest = SkipBlanks(rest);
+  if (rest.empty()) reader.Fail("no action");
+  Action action = ParseLine(line, rest);
+  if (action.pump_call > 0 || action.verb == Verb::Answer) {
+    reader.Fail("the pending action is another pending or answer line");
+  }
+  action.pump_call = call;
+  return action;
+}
+
 Action ParseLine(std::int64_t line, std::string_view text) {
   std::string_view rest = text;
   const std::string_view word = NextWord(rest);
+  if (word == "pending") return ParsePending(line, rest);
   const auto grammar = std::find_if(std::begin(kGrammar), std::end(kGrammar),
                                     [&](const Grammar& g) { return word == g.word; });
   if (grammar == std::end(kGrammar)) {
@@ -147,6 +173,13 @@ Action ParseLine(std::int64_t line, std::string_view text) {
     // Exactly one blank separates NAME from TEXT; the rest is TEXT.
     if (!rest.empty()) rest.remove_prefix(1);
     action.text = rest;
+    if (word.back() == 'x') {
+      try {
+        action.text = Unescape(rest);
+      } catch (const std::invalid_argument& error) {
+        reader.Fail(error.what());
+      }
+    }
     return action;
   }
 
@@ -205,12 +238,21 @@ Action ParseLine(std::int64_t line, std::string_view text) {
       if (words[0].find('.') != std::string_view::npos) reader.Fail("a window has no dot");
       action.window = words[0];
       break;
+    case Verb::Resize:
+      reader.Count(words, 3);
+      if (words[0].find('.') != std::string_view::npos) reader.Fail("a window has no dot");
+      action.window = words[0];
+      action.number = reader.Integer(words[1]);
+      action.height = reader.Integer(words[2]);
+      break;
     case Verb::Type:
     case Verb::Select:
       break;
   }
   return action;
 }
+
+}  // namespace
 
 void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
                const std::string& main_window) {
@@ -255,10 +297,11 @@ void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
     case Verb::Close:
       window.UserClose();
       break;
+    case Verb::Resize:
+      window.UserResize(action.number, action.height);
+      break;
   }
 }
-
-}  // namespace
 
 ScriptError::ScriptError(std::int64_t line, const std::string& message)
     : std::runtime_error("line " + std::to_string(line) + ": " + message),
@@ -291,18 +334,82 @@ std::vector<Action> ParseScript(std::string_view text) {
 
 void RunScript(const std::vector<Action>& actions, ui::headless::HeadlessPlatform& platform,
                const std::string& main_window) {
-  std::int64_t closed_at = 0;  // the line that ended the program
+  ScriptRunner runner(platform, main_window);
   for (const Action& action : actions) {
-    if (closed_at != 0) {
-      throw ScriptError(action.line, "the editor was closed at line " + std::to_string(closed_at) +
-                                         ": nothing can follow");
-    }
     try {
-      RunAction(action, platform, main_window);
+      runner.Run(action);
+    } catch (const ScriptError&) {
+      throw;
     } catch (const std::exception& error) {
       throw ScriptError(action.line, Printable(error.what(), 300));
     }
-    if (!platform.Window(main_window).IsShown()) closed_at = action.line;
+  }
+}
+
+ScriptRunner::ScriptRunner(ui::headless::HeadlessPlatform& platform, std::string main_window)
+    : platform_(platform), main_window_(std::move(main_window)) {}
+
+void ScriptRunner::Run(const Action& action) {
+  RefuseOnceClosed(action);
+  if (action.pump_call > 0) {
+    pending_.push_back(action);
+  } else if (pending_.empty() || action.verb == Verb::Answer) {
+    RunAction(action, platform_, main_window_);
+  } else {
+    RunWithPending(action);
+  }
+  NoteClosed(action.line);
+}
+
+void ScriptRunner::RefuseOnceClosed(const Action& action) const {
+  if (closed_at_ != 0) {
+    throw ScriptError(action.line, "the editor was closed at line " + std::to_string(closed_at_) +
+                                       ": nothing can follow");
+  }
+}
+
+void ScriptRunner::NoteClosed(std::int64_t line) {
+  if (closed_at_ == 0 && !platform_.Window(main_window_).IsShown()) closed_at_ = line;
+}
+
+void ScriptRunner::RunWithPending(const Action& action) {
+  std::vector<Action> pending = std::move(pending_);
+  pending_.clear();
+  std::stable_sort(pending.begin(), pending.end(),
+                   [](const Action& a, const Action& b) { return a.pump_call < b.pump_call; });
+  int calls = 0;
+  std::size_t next = 0;
+  std::optional<ScriptError> failed;
+  // A pending action that fails is reported once the action around it has
+  // ended: unwinding the editor's long operation would be the runner's doing.
+  platform_.SetPendingEventsCallback([&] {
+    ++calls;
+    for (; next < pending.size() && pending[next].pump_call == calls; ++next) {
+      if (failed) continue;
+      try {
+        RefuseOnceClosed(pending[next]);
+        RunAction(pending[next], platform_, main_window_);
+        NoteClosed(pending[next].line);
+      } catch (const ScriptError& error) {
+        failed.emplace(error);
+      } catch (const std::exception& error) {
+        failed.emplace(pending[next].line, Printable(error.what(), 300));
+      }
+    }
+  });
+  try {
+    RunAction(action, platform_, main_window_);
+  } catch (...) {
+    platform_.SetPendingEventsCallback({});
+    throw;
+  }
+  platform_.SetPendingEventsCallback({});
+  if (failed) throw *failed;
+  if (next < pending.size()) {
+    throw ScriptError(pending[next].line,
+                      "the pending action did not run: the event pump was called " +
+                          std::to_string(calls) + " times during line " +
+                          std::to_string(action.line));
   }
 }
 
@@ -359,6 +466,105 @@ std::string Printable(std::string_view text, std::size_t limit) {
     cut = next;
   }
   return Escape(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+namespace {
+
+std::string Number(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string AnswerWord(ui::Answer answer) {
+  return answer == ui::kCancel ? "cancel" : answer == ui::kRetry ? "retry" : "ok";
+}
+
+const char* VerbWord(Verb verb) {
+  for (const Grammar& grammar : kGrammar) {
+    if (grammar.verb == verb) return grammar.word;
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::string FormatAction(const Action& action) {
+  std::string line =
+      action.pump_call > 0 ? "pending " + std::to_string(action.pump_call) + " " : "";
+  const std::string name =
+      action.window.empty() ? action.control : action.window + "." + action.control;
+  const std::string word = VerbWord(action.verb);
+  switch (action.verb) {
+    case Verb::Click:
+    case Verb::DblClick:
+      return line + word + " " + name;
+    case Verb::Down:
+    case Verb::Move:
+    case Verb::Up:
+      return line + word + " " + Number(action.x1) + " " + Number(action.y1);
+    case Verb::Drag:
+      return line + word + " " + Number(action.x1) + " " + Number(action.y1) + " " +
+             Number(action.x2) + " " + Number(action.y2);
+    case Verb::Type:
+    case Verb::Select:
+      // Escape leaves well-formed UTF-8 without control characters as it is.
+      if (Escape(action.text) == action.text) return line + word + " " + name + " " + action.text;
+      return line + word + "x " + name + " " + Escape(action.text);
+    case Verb::Scroll:
+    case Verb::Timer:
+      return line + word + " " + name + " " + std::to_string(action.number);
+    case Verb::Answer:
+      return line + word + " " + AnswerWord(action.answer);
+    case Verb::Close:
+      return line + word + " " + action.window;
+    case Verb::Resize:
+      return line + word + " " + action.window + " " + std::to_string(action.number) + " " +
+             std::to_string(action.height);
+  }
+  return line;
+}
+
+std::string Unescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    const char kind = i + 1 < text.size() ? text[i + 1] : '\0';
+    ++i;
+    switch (kind) {
+      case '\\':
+        out += '\\';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'x': {
+        unsigned value = 0;
+        const char* first = text.data() + i + 1;
+        const char* last = first + std::min<std::size_t>(2, text.size() - i - 1);
+        const auto [end, ec] = std::from_chars(first, last, value, 16);
+        if (ec != std::errc{} || end != first + 2) {
+          throw std::invalid_argument("\\x needs two hexadecimal digits");
+        }
+        out += static_cast<char>(value);
+        i += 2;
+        break;
+      }
+      default:
+        throw std::invalid_argument("a backslash starts no escape at byte " + std::to_string(i));
+    }
+  }
+  return out;
 }
 
 std::string ScreenPpm(const ui::Screen& screen) {

@@ -9,11 +9,18 @@
 //   up X Y                release the left button at (X, Y)
 //   drag X1 Y1 X2 Y2      down at (X1, Y1), move to (X2, Y2), up at (X2, Y2)
 //   type NAME TEXT        NAME takes the focus, its text becomes TEXT, it loses the focus
+//   typex NAME TEXT       the same with TEXT escaped as Escape writes it (\\ \r \n \t \xHH)
 //   select NAME TEXT      picks the entry TEXT of a list
+//   selectx NAME TEXT     the same with TEXT escaped
 //   scroll NAME VALUE     a scroll bar takes VALUE
 //   answer WORD           the next message box is answered ok, cancel or retry
 //   timer NAME N          timer NAME fires N times
 //   close WINDOW          the user closes WINDOW with its close box
+//   resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
+//   pending N ACTION      ACTION (any line above but answer) runs from inside the
+//                         event pump of the next action (a long operation letting
+//                         pending events run, as a fill does between rows), at
+//                         the pump's N-th call during that action
 //
 // NAME is a control of the main window or Window.Control. TEXT is the rest
 // of the line after exactly one blank following NAME, as it stands (it may
@@ -50,7 +57,8 @@ enum class Verb {
   Scroll,
   Answer,
   Timer,
-  Close
+  Close,
+  Resize
 };
 
 inline constexpr int kMaxTimerTicks = 100000;
@@ -62,8 +70,10 @@ struct Action {
   std::string control;  // empty for the screen actions and close
   std::string text;     // type, select
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int number = 0;  // scroll value, timer count
+  int number = 0;  // scroll value, timer count, the width of a resize
+  int height = 0;  // of a resize
   ui::Answer answer = ui::kOk;
+  int pump_call = 0;  // above 0: a pending action, run at this call of the event pump
 };
 
 // A script line that cannot be read or run.
@@ -82,11 +92,46 @@ class ScriptError : public std::runtime_error {
 // Reads a whole script; the first line that is not an action throws.
 std::vector<Action> ParseScript(std::string_view text);
 
+// The script line of an action (without its line break): type and select
+// take their escaped forms where the text holds control characters or bytes
+// that are no UTF-8.
+std::string FormatAction(const Action& action);
+
 // Runs the actions in order on the windows of `platform`; names without a
 // window belong to `main_window`. The first action that fails throws a
 // ScriptError with its line; the actions before it have taken effect.
 void RunScript(const std::vector<Action>& actions, ui::headless::HeadlessPlatform& platform,
                const std::string& main_window);
+
+// One action on the windows of `platform`, as the user does it; an answer
+// is queued. Throws what the window throws when the action is refused.
+// Pending actions are the business of ScriptRunner.
+void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
+               const std::string& main_window);
+
+// Runs a script line by line: answer lines queue their answer, pending lines
+// wait for the next action, which runs with them hooked into the platform's
+// event pump (the pump's callback is the runner's during that action only).
+class ScriptRunner {
+ public:
+  ScriptRunner(ui::headless::HeadlessPlatform& platform, std::string main_window);
+
+  // Throws what a refused action throws; a pending action that fails, or
+  // does not run because the pump was not called often enough, throws a
+  // ScriptError with the pending line's number. Once an action has closed
+  // the main window, every further line throws a ScriptError.
+  void Run(const Action& action);
+
+ private:
+  void RunWithPending(const Action& action);
+  void RefuseOnceClosed(const Action& action) const;
+  void NoteClosed(std::int64_t line);
+
+  ui::headless::HeadlessPlatform& platform_;
+  std::string main_window_;
+  std::vector<Action> pending_;
+  std::int64_t closed_at_ = 0;  // the line that ended the program
+};
 
 // A value on one output line: backslash, CR, LF and tab as \\ \r \n \t, other
 // control characters (C1 ones included) and bytes that are no UTF-8 as
@@ -97,6 +142,10 @@ std::string Escape(std::string_view text);
 // with "..." and the full length when it is longer: for messages that quote
 // what a script said.
 std::string Printable(std::string_view text, std::size_t limit = 60);
+
+// The text Escape wrote, and also \xHH for any byte; throws
+// std::invalid_argument at a backslash that starts no escape.
+std::string Unescape(std::string_view text);
 
 // The screen as a binary PPM (P6, 256 x 176, 255 levels).
 std::string ScreenPpm(const ui::Screen& screen);

@@ -153,13 +153,24 @@ class RunScriptTest : public ::testing::Test {
     screen.on.mouse_down = [this](const ui::MouseEvent& e) { Note("down", e); };
     screen.on.mouse_move = [this](const ui::MouseEvent& e) { Note("move", e); };
     screen.on.mouse_up = [this](const ui::MouseEvent& e) { Note("up", e); };
+    // A long operation letting pending events run three times.
+    ui::ControlSpec pump{ui::Kind::CommandButton, "Pump"};
+    pump.on.click = [this] {
+      for (int row = 1; row <= 3; ++row) {
+        log.push_back("row " + std::to_string(row));
+        platform.ProcessPendingEvents();
+      }
+    };
     ui::ControlSpec ok{ui::Kind::CommandButton, "Ok"};
     ok.on.click = [this] {
       log.push_back(
           std::to_string(platform.MessageBox("?", "Q", ui::Buttons::OkCancel, ui::Icon::None)));
     };
     main = &static_cast<HeadlessWindow&>(
-        platform.CreateWindow({"Main", "", {check, text, screen}, {}}));
+        platform.CreateWindow({"Main", "", {check, text, screen, pump}, {}, [this] {
+                                 log.push_back("resize " + std::to_string(main->Width()) + "x" +
+                                               std::to_string(main->Height()));
+                               }}));
     other = &static_cast<HeadlessWindow&>(
         platform.CreateWindow({"Other", "", {ok}, [this] { log.push_back("unload"); }}));
     main->Show(false);
@@ -236,6 +247,85 @@ TEST_F(RunScriptTest, StopsAtTheFirstLineThatCannotRun) {
   EXPECT_THROW(RunScript(ParseScript("click Check1\nclick Nothing"), platform, "Main"),
                ScriptError);
   EXPECT_EQ(main->Get<ui::CheckBox>("Check1").Value(), 1);
+}
+
+TEST_F(RunScriptTest, ResizeIsTheUsersDragOfTheFrame) {
+  RunScript(ParseScript("resize Main 300 200\nresize Main -1 0\n"), platform, "Main");
+  EXPECT_EQ(log, (std::vector<std::string>{"resize 300x200", "resize 0x0"}));
+  EXPECT_THROW(RunScript(ParseScript("resize Other 1 1"), platform, "Main"), ScriptError);
+}
+
+TEST_F(RunScriptTest, PendingActionsRunAtTheirCallOfTheEventPump) {
+  RunScript(ParseScript("pending 2 click Check1\npending 2 type Text1 x\npending 1 "
+                        "down 1 2\nclick Pump\nclick Pump\n"),
+            platform, "Main");
+  EXPECT_EQ(log, (std::vector<std::string>{"row 1", "down 1 1.000000,2.000000", "row 2", "click",
+                                           "row 3", "row 1", "row 2", "row 3"}));
+  EXPECT_EQ(main->Get<ui::TextBox>("Text1").Text(), "x");
+}
+
+TEST_F(RunScriptTest, APendingActionThatFailsOrNeverRunsNamesItsLine) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* says;
+  };
+  for (const Case& c :
+       {Case{"pending 1 click Check1\nclick Check1", 1, "called 0 times"},
+        Case{"click Check1\npending 4 click Check1\nclick Pump", 2, "called 3 times"},
+        Case{"pending 1 click Nothing\nclick Pump", 1, "no control Nothing"},
+        Case{"pending 1 close Main\npending 2 click Check1\nclick Pump", 2, "closed at line 1"}}) {
+    try {
+      RunScript(ParseScript(c.script), platform, "Main");
+      ADD_FAILURE() << "ran: " << c.script;
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.Line(), c.line) << c.script;
+      EXPECT_NE(error.Message().find(c.says), std::string::npos)
+          << c.script << ": " << error.what();
+    }
+  }
+  // The pump runs the operation to its end regardless.
+  EXPECT_EQ(log.back(), "row 3");
+}
+
+TEST(FormatAction, WritesLinesThatReadBackAsTheSameAction) {
+  for (const char* line : {"click Option3",
+                           "dblclick Formsave.File1",
+                           "down 10.5 -3",
+                           "move 1e+300 0.1",
+                           "up 255.999 175",
+                           "drag -1 2 300 4",
+                           "type Text1  two  blanks ",
+                           "type Text1 ",
+                           "type Text2 ñandú €",
+                           "select Combo1 Lila-Mangenta",
+                           "scroll HScroll1 -2147483648",
+                           "timer Timer2 3",
+                           "answer retry",
+                           "close Formsave",
+                           "resize Form1 0 -5",
+                           "pending 7 click Command37",
+                           "pending 1 typex Text1 a\\\\b",
+                           "typex Text3 1\\r\\n2\\t\\x00\\x1B",
+                           "typex Text1 \\xE9t\\xE9",
+                           "typex Text1 ñ\\xFF",
+                           "typex Text1 \\xC2\\x85",
+                           "selectx Formsave.File1 a\\nb.asc"}) {
+    const auto parsed = ParseScript(line);
+    ASSERT_EQ(parsed.size(), 1u) << line;
+    EXPECT_EQ(FormatAction(parsed[0]), line);
+  }
+  EXPECT_EQ(ParseScript("typex Text1 \\xE9t\\xE9")[0].text, "\xE9t\xE9");
+  EXPECT_EQ(ParseScript("typex Text1 1\\r\\n2\\t\\x00")[0].text, std::string("1\r\n2\t\0", 6));
+  EXPECT_EQ(ParseScript("pending 7 click Command37")[0].pump_call, 7);
+}
+
+TEST(ParseScript, RejectsBadEscapesAndPendingLines) {
+  for (const char* line : {"typex Text1 a\\", "typex Text1 \\q", "typex Text1 \\x4",
+                           "selectx List1 \\xZZ", "pending 0 click A", "pending click A",
+                           "pending 2", "pending 1 answer ok", "pending 1 pending 1 click A"}) {
+    EXPECT_THROW(ParseScript(line), ScriptError) << line;
+  }
 }
 
 TEST(Escape, ShowsLineBreaksAndControlCharacters) {

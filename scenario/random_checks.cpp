@@ -1,0 +1,208 @@
+#include "scenario/random_checks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "ui/screen.h"
+
+namespace scenario::random {
+
+namespace {
+
+constexpr std::string_view kBreak = "\r\n";
+
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string Shown(std::string_view line) {
+  constexpr std::size_t kMost = 80;
+  return "\"" + Escape(line.substr(0, kMost)) + (line.size() > kMost ? "...\"" : "\"");
+}
+
+// Whether the user typed into the main window's box of this name.
+bool TypedInto(const ActionFacts& facts, const std::string& box) {
+  return std::any_of(facts.actions.begin(), facts.actions.end(), [&](const Action& a) {
+    return a.verb == Verb::Type && a.window.empty() && a.control == box;
+  });
+}
+
+bool Clicked(const ActionFacts& facts, const char* control) {
+  return std::any_of(facts.actions.begin(), facts.actions.end(), [&](const Action& a) {
+    return a.verb == Verb::Click && a.window.empty() && a.control == control;
+  });
+}
+
+// Clear code, or a reset whose question was answered OK.
+bool Cleared(const ActionFacts& facts) {
+  const bool accepted = std::any_of(facts.boxes.begin(), facts.boxes.end(),
+                                    [](const auto& box) { return box.answer == ui::kOk; });
+  return Clicked(facts, "Command15") || (Clicked(facts, "Command30") && accepted);
+}
+
+// The lines of `text` from byte `from` on, each checked: a line of the main
+// listing begins with its number, followed by the end or a blank; the first
+// line of the whole text is the empty one before the first break. In the
+// subroutine listing the start markers stand alone after one blank, and a
+// marker's break leaves an empty line.
+std::string CheckLines(std::string_view text, std::size_t from, bool subroutines,
+                       const std::string& box) {
+  std::size_t start = from;
+  for (int index = 0; start <= text.size(); ++index) {
+    const std::size_t end = std::min(text.find(kBreak, start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    const bool first_of_text = start == 0;
+    start = end + kBreak.size();
+    if (line.find_first_of("\r\n") != std::string_view::npos) {
+      return box + " holds a line break that is not CR LF in " + Shown(line);
+    }
+    if (first_of_text && !subroutines) {
+      if (!line.empty()) return box + " does not begin with a line break: " + Shown(line);
+      continue;
+    }
+    if (subroutines) {
+      if (line.empty()) continue;
+      if (line.front() == ' ') line.remove_prefix(1);
+    }
+    const std::string number = LeadingNumeral(line);
+    if (number.empty() || (line.size() > number.size() && line[number.size()] != ' ')) {
+      return box + " has a line that does not begin with its line number: " + Shown(line);
+    }
+  }
+  return {};
+}
+
+// Where the last line of `text` begins.
+std::size_t LastLineStart(std::string_view text) {
+  const std::size_t found = text.rfind(kBreak);
+  return found == std::string_view::npos ? 0 : found + kBreak.size();
+}
+
+}  // namespace
+
+std::string LeadingNumeral(std::string_view line) {
+  std::size_t i = 0;
+  if (i < line.size() && line[i] == '-') ++i;
+  const std::size_t digits_from = i;
+  while (i < line.size() && Digit(line[i])) ++i;
+  if (i < line.size() && line[i] == '.') {
+    ++i;
+    while (i < line.size() && Digit(line[i])) ++i;
+  }
+  if (i == digits_from || (i == digits_from + 1 && line[digits_from] == '.')) return {};
+  if (i < line.size() && line[i] == 'E') {
+    std::size_t j = i + 1;
+    if (j < line.size() && (line[j] == '+' || line[j] == '-')) ++j;
+    const std::size_t exponent_from = j;
+    while (j < line.size() && Digit(line[j])) ++j;
+    if (j > exponent_from) i = j;
+  }
+  return std::string(line.substr(0, i));
+}
+
+std::string ListingWatch::Check(const std::string& text, const ActionFacts& facts) {
+  const bool typed_now = TypedInto(facts, box_);
+  const bool was_typed = typed_;
+  if (typed_now) typed_ = true;
+  if (typed_ && !typed_now && text.empty()) typed_ = false;
+  std::string failure;
+  if (!typed_ && !was_typed) {
+    const bool grew = text.size() >= last_.size() && text.compare(0, last_.size(), last_) == 0;
+    if (!grew && !Cleared(facts)) {
+      failure = box_ + " lost text without clear code or an accepted reset: it held " +
+                std::to_string(last_.size()) + " bytes, now " + std::to_string(text.size());
+    } else {
+      failure = CheckLines(text, grew ? LastLineStart(last_) : 0, subroutines_, box_);
+    }
+  }
+  last_ = text;
+  return failure;
+}
+
+Invariants::Invariants(core::Tramolux& editor, ui::headless::HeadlessPlatform& platform,
+                       const Sandbox& sandbox)
+    : editor_(editor), platform_(platform), sandbox_(sandbox) {}
+
+std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
+  std::vector<std::string> failures;
+  CheckFields(failures);
+  ui::Window& window = editor_.Window();
+  for (ListingWatch* watch : {&main_, &subroutines_}) {
+    const std::string box = watch == &main_ ? "Text3" : "Text4";
+    std::string failure = watch->Check(window.Get<ui::TextBox>(box).Text(), facts);
+    if (!failure.empty()) failures.push_back(std::move(failure));
+  }
+  const ui::Screen& screen = window.Get<ui::ScreenControl>("Picture1").Surface();
+  if (screen.Pixels().size() != std::size_t{ui::Screen::kWidth} * ui::Screen::kHeight) {
+    failures.push_back("the screen holds " + std::to_string(screen.Pixels().size()) +
+                       " pixels, not 256 x 176");
+  }
+  CheckFolders(failures);
+  return failures;
+}
+
+void Invariants::CheckFields(std::vector<std::string>& failures) const {
+  const core::Tramolux& e = editor_;
+  auto range = [&](const char* name, double value, double low, double high) {
+    if (!(value >= low && value <= high)) {
+      failures.push_back(std::string(name) + " is " + std::to_string(value) + ", outside " +
+                         std::to_string(static_cast<int>(low)) + "-" +
+                         std::to_string(static_cast<int>(high)));
+    }
+  };
+  range("PaperPalette", e.PaperPalette, 0, 7);
+  range("PaperColour", e.PaperColour, 0, 7);
+  range("BorderPalette", e.BorderPalette, 0, 7);
+  range("BorderColour", e.BorderColour, 0, 7);
+  range("InkPalette", e.InkPalette, 0, 7);
+  range("InkColour", e.InkColour, 0, 7);
+  range("FillInkPalette", e.FillInkPalette, 0, 15);
+  range("PaperBright", e.PaperBright, 0, 1);
+  range("InkBright", e.InkBright, 0, 1);
+  range("BannerBlink", e.BannerBlink, 0, 1);
+  range("ChainState", e.ChainState, 0, 14);
+  range("LineModeSegments", e.LineModeSegments, 0, 8);
+  auto finite = [&](const char* name, double value) {
+    if (!std::isfinite(value)) failures.push_back(std::string(name) + " is not finite");
+  };
+  finite("LineNumber", e.LineNumber);
+  finite("LineIncrement", e.LineIncrement);
+  finite("SubLineNumber", e.SubLineNumber);
+  finite("StartX", e.StartX);
+  finite("StartY", e.StartY);
+  finite("PointerSpectrumY", e.PointerSpectrumY);
+  finite("SprayAperture", e.SprayAperture);
+  finite("SprayRoutineLine", e.SprayRoutineLine);
+  const core::ProgramValues& program = editor_.Program();
+  if (program.ScreenWidth != ui::Screen::kWidth || program.ScreenHeight != ui::Screen::kHeight) {
+    failures.push_back("ScreenWidth x ScreenHeight is not 256 x 176");
+  }
+}
+
+// The file dialogs stay inside the throw-away folder: a fault of the driver
+// if not, and one that must stop it before it writes anywhere else.
+void Invariants::CheckFolders(std::vector<std::string>& failures) {
+  for (const auto& window : platform_.Windows()) {
+    for (const auto& control : window->Controls()) {
+      std::string path;
+      if (control->GetKind() == ui::Kind::DirList) {
+        path = static_cast<const ui::DirList&>(control->AsControl()).Path();
+      } else if (control->GetKind() == ui::Kind::FileList) {
+        path = static_cast<const ui::FileList&>(control->AsControl()).Path();
+      } else {
+        continue;
+      }
+      std::string& checked = folders_[control.get()];
+      if (path == checked) continue;
+      checked = path;
+      if (!sandbox_.Holds(path)) {
+        failures.push_back(window->Name() + "." + control->Spec().name +
+                           " shows a folder outside the throw-away folder: " + path);
+      }
+    }
+  }
+}
+
+}  // namespace scenario::random

@@ -1,0 +1,79 @@
+#include "scenario/random_sandbox.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace scenario::random {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+// Lets the removal into every folder again.
+void MakeWritable(const fs::path& root) {
+  std::error_code error;
+  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+  for (fs::recursive_directory_iterator
+           it(root, fs::directory_options::skip_permission_denied, error),
+       end;
+       !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+  }
+}
+
+}  // namespace
+
+Sandbox::Sandbox() : previous_(fs::current_path()) {
+  std::string pattern = (fs::temp_directory_path() / "random_actions-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot make a temporary folder from " + pattern);
+  }
+  root_ = fs::canonical(pattern);
+  MakeLayout();
+  fs::current_path(root_);
+}
+
+Sandbox::~Sandbox() {
+  std::error_code error;
+  fs::current_path(previous_, error);
+  MakeWritable(root_);
+  fs::remove_all(root_, error);
+}
+
+void Sandbox::MakeLayout() const {
+  for (const char* folder : {"C:", "D:/sub", "D:/\u00F1 carpeta", "D:/solo lectura", "programa"}) {
+    fs::create_directories(root_ / folder);
+  }
+  WriteFile(root_ / "viejo.asc", "\r\n10 PLOT 1,1\r\n");
+  WriteFile(root_ / "cinta.tap", std::string("\x13\x00\x00", 3));
+  WriteFile(root_ / "plantilla.bmp", "256x176");
+  WriteFile(root_ / "notas.txt", "notas");
+  WriteFile(root_ / "C:/dibujo.asc", "\r\n10 CIRCLE 128,88,40\r\n");
+  WriteFile(root_ / "C:/foto.JPG", "300x200");
+  WriteFile(root_ / "C:/roto.gif", "not a picture");
+  WriteFile(root_ / "D:/sub/punto.gif", "1x1");
+  WriteFile(root_ / "D:/sub/otro.ASC", "");
+  WriteFile(root_ / "D:/\u00F1 carpeta/a\u00F1o.asc", "\r\n10 BORDER 1\r\n");
+  WriteFile(root_ / "D:/solo lectura/fijo.asc", "\r\n10 CLS\r\n");
+  fs::permissions(root_ / "D:/solo lectura", fs::perms::owner_read | fs::perms::owner_exec);
+}
+
+bool Sandbox::Holds(const std::string& path) const {
+  std::error_code error;
+  const fs::path full = fs::weakly_canonical(root_ / path, error);
+  if (error) return false;
+  auto [root_end, full_it] = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
+  return root_end == root_.end();
+}
+
+}  // namespace scenario::random
