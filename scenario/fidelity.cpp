@@ -70,16 +70,6 @@ Replayed ReplayScript(const std::string& name) {
   }
 }
 
-std::string DescribePixels(const PixelSet& pixels) {
-  std::string text;
-  int shown = 0;
-  for (auto [x, y] : pixels) {
-    if (++shown > 20) return text + " ...";
-    text += " " + std::to_string(x) + "," + std::to_string(y);
-  }
-  return text;
-}
-
 void SpectrumFidelityTest::SetUp() {
   const auto zx_run = FindZxRun();
   if (!zx_run) GTEST_SKIP() << "zx-run is absent (../shared/tools/zx-run or PLUMIO_ZX_RUN)";

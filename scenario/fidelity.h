@@ -52,9 +52,6 @@ struct Replayed {
 // cannot be read or run throws std::runtime_error.
 Replayed ReplayScript(const std::string& name);
 
-// Up to 20 of the pixels as " x,y", then "..." for the rest.
-std::string DescribePixels(const PixelSet& pixels);
-
 struct SpectrumRun {
   std::string after;            // text after the listing, starting with CR LF
   int paper = 7;                // the Spectrum's PAPER at the end

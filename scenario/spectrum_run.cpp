@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace scenario {
@@ -45,30 +46,50 @@ int RunProgram(const std::vector<std::string>& arguments, const std::filesystem:
 }  // namespace
 
 std::optional<std::string> FindZxRun() {
+  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
+  return FindZxRun(source == nullptr ? "" : source);
+}
+
+std::optional<std::string> FindZxRun(const std::string& source_folder) {
   namespace fs = std::filesystem;
   if (const char* set = std::getenv("PLUMIO_ZX_RUN"); set != nullptr && *set != '\0') {
     return fs::exists(set) ? std::optional<std::string>(set) : std::nullopt;
   }
-  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
-  if (source == nullptr) return std::nullopt;
-  const fs::path beside = fs::path(source) / ".." / "shared" / "tools" / "zx-run";
+  if (source_folder.empty()) return std::nullopt;
+  const fs::path beside = fs::path(source_folder) / ".." / "shared" / "tools" / "zx-run";
   if (!fs::exists(beside)) return std::nullopt;
   return fs::weakly_canonical(beside).string();
 }
 
-SpectrumResult RunOnSpectrum(const std::string& zx_run, const std::string& listing, int paper,
-                             int bright) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "plumio-spectrum-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return {};
-  const fs::path folder = pattern;
-  const fs::path program = folder / "program.bas", pbm = folder / "pixels.pbm",
-                 output = folder / "output.txt";
-  std::ofstream(program, std::ios::binary) << listing;
+namespace {
 
+// A folder of its own for one run, removed with everything in it.
+class RunFolder {
+ public:
+  RunFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "plumio-spectrum-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~RunFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+SpectrumResult RunIn(const RunFolder& folder, const std::string& zx_run, const std::string& program,
+                     int paper, int bright) {
+  const std::filesystem::path pbm = folder.Path() / "pixels.pbm",
+                              output = folder.Path() / "output.txt";
   SpectrumResult result;
   result.status = RunProgram({zx_run, "--pbm", pbm.string(), "--paper", std::to_string(paper),
-                              "--bright", std::to_string(bright), program.string()},
+                              "--bright", std::to_string(bright), program},
                              output);
   result.report = ReadAll(output);
   while (!result.report.empty() && std::isspace(static_cast<unsigned char>(result.report.back()))) {
@@ -78,8 +99,35 @@ SpectrumResult RunOnSpectrum(const std::string& zx_run, const std::string& listi
     result.ran = true;
     result.pixels = *pixels;
   }
-  fs::remove_all(folder);
   return result;
+}
+
+}  // namespace
+
+SpectrumResult RunOnSpectrum(const std::string& zx_run, const std::string& listing, int paper,
+                             int bright) {
+  const RunFolder folder;
+  if (folder.Path().empty()) return {};
+  const std::filesystem::path program = folder.Path() / "program.bas";
+  std::ofstream(program, std::ios::binary) << listing;
+  return RunIn(folder, zx_run, program.string(), paper, bright);
+}
+
+SpectrumResult RunFileOnSpectrum(const std::string& zx_run, const std::string& program, int paper,
+                                 int bright) {
+  const RunFolder folder;
+  if (folder.Path().empty()) return {};
+  return RunIn(folder, zx_run, program, paper, bright);
+}
+
+std::string DescribePixels(const PixelSet& pixels) {
+  std::string text;
+  int shown = 0;
+  for (auto [x, y] : pixels) {
+    if (++shown > 20) return text + " ...";
+    text += " " + std::to_string(x) + "," + std::to_string(y);
+  }
+  return text;
 }
 
 std::optional<PixelSet> ReadPbm(const std::string& text) {

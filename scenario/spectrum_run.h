@@ -12,8 +12,10 @@ namespace scenario {
 using PixelSet = std::set<std::pair<int, int>>;  // (x, y), screen rows counted downwards
 
 // Where zx-run is: $PLUMIO_ZX_RUN, else ../shared/tools/zx-run beside the
-// project's source folder ($PLUMIO_SOURCE_DIR); nothing when it is absent.
+// project's source folder ($PLUMIO_SOURCE_DIR, or the one given); nothing
+// when it is absent.
 std::optional<std::string> FindZxRun();
+std::optional<std::string> FindZxRun(const std::string& source_folder);
 
 struct SpectrumResult {
   int status = -1;     // zx-run's exit status: 2 when its tools are missing
@@ -26,6 +28,13 @@ struct SpectrumResult {
 // those that differ from PAPER `paper` with BRIGHT `bright`.
 SpectrumResult RunOnSpectrum(const std::string& zx_run, const std::string& listing, int paper = 7,
                              int bright = 0);
+
+// The same for a program file: a tape image (.tap) or a listing.
+SpectrumResult RunFileOnSpectrum(const std::string& zx_run, const std::string& program,
+                                 int paper = 7, int bright = 0);
+
+// Up to 20 of the pixels as " x,y", then "..." for the rest.
+std::string DescribePixels(const PixelSet& pixels);
 
 // The pixels of a plain PBM (P1) of 256 x 176; nothing when it is not one.
 std::optional<PixelSet> ReadPbm(const std::string& text);

@@ -18,18 +18,6 @@
 namespace ui::qt::testing {
 namespace {
 
-// The process's current folder for one test: the dialog starts there.
-class CurrentFolder {
- public:
-  explicit CurrentFolder(const QString& path) : old_(QDir::currentPath()) {
-    QDir::setCurrent(path);
-  }
-  ~CurrentFolder() { QDir::setCurrent(old_); }
-
- private:
-  QString old_;
-};
-
 struct OutputOnQt : ::testing::Test {
   OutputOnQt() : editor(platform), window(editor.Window()) {}
   void Click(Window& in, const char* name) {

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
@@ -28,6 +29,20 @@ inline QWidget* WidgetOf(Window& window, const std::string& name) {
 inline QWidget& FormOf(Window& window) {
   return dynamic_cast<QtWindow&>(window).Widget();
 }
+
+// The process's current folder for one test: the save dialog starts there.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const QString& path) : old_(QDir::currentPath()) {
+    QDir::setCurrent(path);
+  }
+  ~CurrentFolder() { QDir::setCurrent(old_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  QString old_;
+};
 
 // Shows the window and waits until it takes input.
 inline bool ShowActive(Window& window) {
