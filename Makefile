@@ -17,7 +17,7 @@ CMAKE_GEN   = -G Ninja
 CTEST_ARGS ?= --output-on-failure -j $(JOBS) --timeout 120
 
 .PHONY: all deps build build-san run test test-plain test-san install deb format bench clean
-.PHONY: fuzz build-fuzz test-fuzz fuzz-converter fuzz-actions
+.PHONY: spectrum-ready fuzz build-fuzz test-fuzz fuzz-converter fuzz-actions
 
 PREFIX ?= /usr/local
 
@@ -47,7 +47,12 @@ run: build
 
 test: test-plain test-san test-fuzz
 
-test-plain: build
+# The emulated Spectrum of the fidelity tests, made ready before they run.
+ZX_RUN ?= $(CURDIR)/../shared/tools/zx-run
+spectrum-ready:
+	@./tools/spectrum-ready.sh "$(ZX_RUN)"
+
+test-plain: build spectrum-ready
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest $(CTEST_ARGS)
 
 # The sanitizers as the tests run them.
@@ -55,7 +60,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-test-san: build-san
+test-san: build-san spectrum-ready
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen $(SAN_ENV) ctest $(CTEST_ARGS)
 
 # The converter's fuzz target: clang and libFuzzer, in a tree of its own.
@@ -95,6 +100,7 @@ fuzz-actions: build-san
 bench: build
 	./$(BUILD)/bin/plumio_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/plumio_qt_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/plumio_qt_memory_bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
