@@ -1,8 +1,11 @@
 #include "ui/qt/file_lists.h"
 
+#include <QEvent>
 #include <QFileIconProvider>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "ui/file_system.h"
 
@@ -13,6 +16,31 @@ namespace {
 bool Listed(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
+
+// Whether folder is path or one of the folders on the way to it.
+bool OnTheWayTo(const QString& folder, const QString& path) {
+  if (path == folder) return true;
+  const QString prefix = folder.endsWith('/') ? folder : folder + '/';
+  return path.startsWith(prefix);
+}
+
+// Runs an action whenever the watched widget is shown or resized.
+class AfterLayout : public QObject {
+ public:
+  AfterLayout(QWidget* watched, std::function<void()> action)
+      : QObject(watched), action_(std::move(action)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize) action_();
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
 
 }  // namespace
 
@@ -48,6 +76,17 @@ QtDirList::QtDirList(const ControlSpec& spec, QWidget* parent, FocusTracker& foc
   for (int column = 1; column < model_->columnCount(); ++column) view_->hideColumn(column);
   path_ = CurrentFolder();
   Show();
+  // The model reads folders in the background and inserts and sorts them
+  // later, which moves the current folder down the tree: whenever a folder on
+  // the way to it changes, and once the tree is laid out, it is brought into
+  // view again.
+  QObject::connect(model_, &QFileSystemModel::directoryLoaded, view_,
+                   [this](const QString& folder) { RevealAfterChangeIn(folder); });
+  QObject::connect(
+      model_, &QFileSystemModel::rowsInserted, view_,
+      [this](const QModelIndex& parent) { RevealAfterChangeIn(model_->filePath(parent)); });
+  QObject::connect(model_, &QFileSystemModel::layoutChanged, view_, [this] { RevealSoon(); });
+  new AfterLayout(view_, [this] { RevealSoon(); });
   QObject::connect(view_, &QTreeView::clicked, [this](const QModelIndex& index) {
     const std::string folder = ReadableFolder(ToStd(model_->filePath(index)));
     if (folder.empty() || folder == path_) return;
@@ -66,9 +105,23 @@ void QtDirList::SetPath(const std::string& path) {
 }
 
 void QtDirList::Show() {
-  const QModelIndex index = model_->index(ToQString(path_));
-  view_->setCurrentIndex(index);
-  view_->scrollTo(index);
+  view_->setCurrentIndex(model_->index(ToQString(path_)));
+  Reveal();
+}
+
+void QtDirList::Reveal() {
+  reveal_pending_ = false;
+  view_->scrollTo(model_->index(ToQString(path_)));
+}
+
+void QtDirList::RevealSoon() {
+  if (reveal_pending_) return;
+  reveal_pending_ = true;
+  QTimer::singleShot(0, view_, [this] { Reveal(); });
+}
+
+void QtDirList::RevealAfterChangeIn(const QString& folder) {
+  if (OnTheWayTo(folder, ToQString(path_))) RevealSoon();
 }
 
 std::vector<std::string> QtDirList::Folders() const {

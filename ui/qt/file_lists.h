@@ -43,11 +43,16 @@ class QtDirList : public QtControl<DirList> {
   std::vector<std::string> Folders() const override;
 
  private:
-  void Show();
+  void Show();    // makes the current folder the tree's current row, in view
+  void Reveal();  // scrolls the current folder into view, its parents opened
+  // Reveal() once the event loop is free (a tree not laid out cannot scroll).
+  void RevealSoon();
+  void RevealAfterChangeIn(const QString& folder);  // when on the way to Path()
 
   QTreeView* view_;
   QFileSystemModel* model_;
   std::string path_;
+  bool reveal_pending_ = false;
 };
 
 class QtFileList : public QtControl<FileList> {

@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,28 @@ TEST_F(Lists, FolderListMovesOnlyToFoldersAndADriveMeansItsCurrentFolder) {
   EXPECT_EQ(folders.Path(), folder.path().toStdString());
   folders.SetPath("C:");
   EXPECT_EQ(folders.Path(), QDir::currentPath().toStdString());
+}
+
+// The folder tree opens on the current folder, highlighted and in view,
+// also when the path was set before the tree was shown and before it had
+// read the folders on the way there.
+TEST_F(Lists, FolderTreeShowsTheCurrentFolder) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString deep = folder.filePath("a/b/c");
+  ASSERT_TRUE(QDir().mkpath(deep));
+  auto* tree = qobject_cast<QTreeView*>(WidgetOf(window, "Dir1"));
+  ASSERT_NE(tree, nullptr);
+  folders.SetPath(deep.toStdString());
+  tree->resize(200, 120);
+  tree->show();
+  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(WaitFor([&] {
+    const QModelIndex current = tree->currentIndex();
+    return model->filePath(current) == deep &&
+           tree->viewport()->rect().intersects(tree->visualRect(current));
+  })) << model->filePath(tree->currentIndex()).toStdString();
 }
 
 TEST_F(Lists, DrivesStartWithTheFallbackThenTheRoot) {
