@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "ui/qt/layout.h"
+#include "ui/qt/layout_parts.h"
 #include "ui/qt/window.h"
 
 namespace ui::qt {
@@ -20,11 +21,6 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kSpacing = 8;
 constexpr QSize kListSize(260, 200);
-constexpr double kFontPoints = 9;  // as the main window's
-
-void AddTo(QBoxLayout* layout, QWidget* widget, int stretch = 0, Qt::Alignment alignment = {}) {
-  if (widget != nullptr) layout->addWidget(widget, stretch, alignment);
-}
 
 QWidget* LocationFrame(LayoutKit& kit) {
   auto* frame = kit.TakeAs<QGroupBox>("Frame1");
@@ -95,13 +91,7 @@ QLayout* ButtonRow(LayoutKit& kit) {
 }  // namespace
 
 void LayOutFormsave(LayoutKit& kit, QWidget& content) {
-  QWidget* form = content.window();
-  QFont font = form->font();
-  font.setPointSizeF(kFontPoints);
-  form->setFont(font);
-  auto* window = new QVBoxLayout(&content);
-  window->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  window->setSpacing(kSpacing);
+  QVBoxLayout* window = WindowColumn(content, kMargin, kSpacing);
   AddTo(window, LocationFrame(kit), 1);
   window->addLayout(NameRow(kit));
   AddTo(window, Explanation(kit));

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include "ui/qt/layout.h"
+#include "ui/qt/layout_parts.h"
 
 namespace ui::qt {
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kSpacing = 8;
 constexpr int kWidth = 900;
-constexpr double kFontPoints = 9;  // as the main window's
 
 // A text box `lines` lines tall; the rest of its text scrolls.
 void SetLines(QWidget* widget, int lines) {
@@ -79,34 +79,11 @@ QLayout* LinkColumn(LayoutKit& kit) {
   return column;
 }
 
-QWidget* Banner(LayoutKit& kit, QWidget* parent) {
-  auto* banner = kit.TakeAs<QLabel>("Label32");
-  if (banner == nullptr) return nullptr;
-  banner->setAlignment(Qt::AlignCenter);
-  banner->setWordWrap(true);
-  QFont font = banner->font();
-  font.setItalic(true);
-  banner->setFont(font);
-  auto* panel = new QFrame(parent);
-  panel->setFrameShape(QFrame::StyledPanel);
-  panel->setFrameShadow(QFrame::Sunken);
-  auto* inside = new QVBoxLayout(panel);
-  inside->setContentsMargins(6, 3, 6, 3);
-  inside->addWidget(banner);
-  return panel;
-}
-
 }  // namespace
 
 void LayOutForm2(LayoutKit& kit, QWidget& content) {
-  QWidget* form = content.window();
-  QFont font = form->font();
-  font.setPointSizeF(kFontPoints);
-  form->setFont(font);
   content.setMinimumWidth(kWidth);
-  auto* window = new QVBoxLayout(&content);
-  window->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  window->setSpacing(kSpacing);
+  QVBoxLayout* window = WindowColumn(content, kMargin, kSpacing);
 
   auto* top = new QHBoxLayout;
   top->setSpacing(14);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "ui/qt/layout.h"
+#include "ui/qt/layout_parts.h"
 
 namespace ui::qt {
 
@@ -20,10 +21,6 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kSpacing = 8;
 constexpr QSize kPreview(256, 176);
-
-void AddTo(QBoxLayout* layout, QWidget* widget, int stretch = 0) {
-  if (widget != nullptr) layout->addWidget(widget, stretch);
-}
 
 QWidget* ListsFrame(LayoutKit& kit) {
   auto* frame = kit.TakeAs<QGroupBox>("Frame1");

@@ -24,6 +24,7 @@
 
 #include "ui/qt/command_button.h"
 #include "ui/qt/layout.h"
+#include "ui/qt/layout_parts.h"
 #include "ui/qt/window.h"
 
 namespace ui::qt {
@@ -38,7 +39,6 @@ constexpr QSize kColourButton(18, 18);   // the colour buttons: small squares
 constexpr int kUdgCell = 20;             // square UDG cells
 constexpr QSize kUdgButton(30, 28);      // the UDG editor's picture buttons
 constexpr int kModeColumnWidth = 250;
-constexpr double kFontPoints = 9;  // the window's own size: it must fit 1366 x 768
 
 const char* const kPaperRow[] = {"Command1", "Command2", "Command3",  "Command4",
                                  "Command5", "Command6", "Command17", "Command7"};
@@ -53,14 +53,6 @@ bool HasAny(const LayoutKit& kit, std::initializer_list<const char*> names) {
     if (kit.Has(name)) return true;
   }
   return false;
-}
-
-// A sunken panel that groups controls without a caption of its own.
-QFrame* Panel(QWidget* parent) {
-  auto* panel = new QFrame(parent);
-  panel->setFrameShape(QFrame::StyledPanel);
-  panel->setFrameShadow(QFrame::Sunken);
-  return panel;
 }
 
 // A small fixed text of the layout itself (no control, no name).
@@ -82,15 +74,6 @@ QWidget* PictureButton(LayoutKit& kit, const std::string& name, const char* icon
   }
   widget->setFixedSize(size);
   return widget;
-}
-
-void AddTo(QBoxLayout* layout, QWidget* widget, int stretch = 0, Qt::Alignment alignment = {}) {
-  if (widget != nullptr) layout->addWidget(widget, stretch, alignment);
-}
-
-void AddTo(QGridLayout* grid, QWidget* widget, int row, int column, int rows = 1, int columns = 1,
-           Qt::Alignment alignment = {}) {
-  if (widget != nullptr) grid->addWidget(widget, row, column, rows, columns, alignment);
 }
 
 QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
@@ -448,31 +431,10 @@ QLayout* CodeColumn(LayoutKit& kit) {
   return column;
 }
 
-QWidget* Banner(LayoutKit& kit, QWidget* parent) {
-  auto* banner = kit.TakeAs<QLabel>("Label32");
-  if (banner == nullptr) return nullptr;
-  banner->setAlignment(Qt::AlignCenter);
-  banner->setWordWrap(true);
-  QFont font = banner->font();
-  font.setItalic(true);
-  banner->setFont(font);
-  QFrame* panel = Panel(parent);
-  auto* inside = new QVBoxLayout(panel);
-  inside->setContentsMargins(6, 3, 6, 3);
-  inside->addWidget(banner);
-  return panel;
-}
-
 }  // namespace
 
 void LayOutTramolux(LayoutKit& kit, QWidget& content) {
-  QWidget* form = content.window();
-  QFont font = form->font();
-  font.setPointSizeF(kFontPoints);
-  form->setFont(font);
-  auto* window = new QVBoxLayout(&content);
-  window->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  window->setSpacing(kSpacing);
+  QVBoxLayout* window = WindowColumn(content, kMargin, kSpacing);
   auto* columns = new QHBoxLayout;
   columns->setSpacing(10);
   columns->addLayout(ScreenColumn(kit, &content));

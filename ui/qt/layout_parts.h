@@ -1,0 +1,29 @@
+// Pieces that several windows' layout functions build alike.
+#pragma once
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QWidget>
+
+#include "ui/qt/layout.h"
+
+namespace ui::qt {
+
+// Adds the widget when there is one (a layout skips names a window lacks).
+void AddTo(QBoxLayout* layout, QWidget* widget, int stretch = 0, Qt::Alignment alignment = {});
+void AddTo(QGridLayout* grid, QWidget* widget, int row, int column, int rows = 1, int columns = 1,
+           Qt::Alignment alignment = {});
+
+// A sunken panel that groups controls without a caption of its own.
+QFrame* Panel(QWidget* parent);
+
+// The window's outer column, with the editor's font size set on the window:
+// every window of the editor uses the main window's size of text.
+QVBoxLayout* WindowColumn(QWidget& content, int margin, int spacing);
+
+// The italic banner line `Label32`, centred in a sunken panel; nullptr when
+// the window has no such label.
+QWidget* Banner(LayoutKit& kit, QWidget* parent);
+
+}  // namespace ui::qt
