@@ -65,7 +65,8 @@ void Screen::DrawCircle(int cx, int cy, int r) {
 }
 
 SpectrumPen Screen::PenIn(Rgb colour) {
-  return SpectrumPen([this, colour](int x, int y) { Put(x, SpectrumRow(y), colour); });
+  return SpectrumPen([this, colour](int x, int y) { Put(x, SpectrumRow(y), colour); },
+                     SpectrumPen::Area{0, 0, kWidth - 1, kHeight - 1});
 }
 
 void Screen::SetBackground(Rgb colour) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <tuple>
 
 namespace ui {
 
@@ -27,13 +28,27 @@ void SpectrumPen::Draw(double dx, double dy) {
   // The offsets are rounded, then stepped along the longer one: each step
   // goes diagonally when the running sum of the shorter offset reaches the
   // longer one, else straight; the sum starts at half the longer offset.
+  // So after k steps, (half + k * shorter) / longer of them were diagonal,
+  // which lets a clipped pen start at its first shown step.
   const int ix = Round(dx), iy = Round(dy);
   const int sx = ix < 0 ? -1 : 1, sy = iy < 0 ? -1 : 1;
   const int ax = std::abs(ix), ay = std::abs(iy);
-  const int longer = std::max(ax, ay), shorter = std::min(ax, ay);
+  const long long longer = std::max(ax, ay), shorter = std::min(ax, ay);
   const bool x_longer = ax >= ay;
-  int sum = longer / 2;
-  for (int i = 0; i < longer; ++i) {
+  const int end_x = x_ + ix, end_y = y_ + iy;
+  long long first = 1, last = longer;
+  if (clipped_) {
+    std::tie(first, last) = x_longer ? StepsWithin(x_, sx, longer, shown_.left, shown_.right)
+                                     : StepsWithin(y_, sy, longer, shown_.bottom, shown_.top);
+  }
+  if (first > 1 && first <= last) {
+    const long long before = first - 1, reached = longer / 2 + before * shorter;
+    const long long diagonal = reached / longer;
+    x_ += static_cast<int>(x_longer ? sx * before : sx * diagonal);
+    y_ += static_cast<int>(x_longer ? sy * diagonal : sy * before);
+  }
+  long long sum = first <= last ? (longer / 2 + (first - 1) * shorter) % std::max(longer, 1LL) : 0;
+  for (long long i = first; i <= last; ++i) {
     sum += shorter;
     if (sum >= longer) {
       sum -= longer;
@@ -42,6 +57,18 @@ void SpectrumPen::Draw(double dx, double dy) {
       Step(x_longer ? sx : 0, x_longer ? 0 : sy);
     }
   }
+  x_ = end_x;
+  y_ = end_y;
+}
+
+std::pair<long long, long long> SpectrumPen::StepsWithin(int from, int sign, long long longer,
+                                                         int low, int high) {
+  // Step k stands at from + sign * k.
+  const long long lowest =
+      sign > 0 ? low - static_cast<long long>(from) : static_cast<long long>(from) - high;
+  const long long highest =
+      sign > 0 ? high - static_cast<long long>(from) : static_cast<long long>(from) - low;
+  return {std::max(1LL, lowest), std::min(longer, highest)};
 }
 
 void SpectrumPen::Circle(double x, double y, double r) {

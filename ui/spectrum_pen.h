@@ -13,9 +13,20 @@ namespace ui {
 
 class SpectrumPen {
  public:
+  // The pixels a caller shows, inclusive, in the pen's coordinates.
+  struct Area {
+    int left, bottom, right, top;
+  };
+
   // `plot` is called for every pixel the pen sets, in the order the ROM sets
   // them (a pixel may come more than once).
   explicit SpectrumPen(std::function<void(int x, int y)> plot) : plot_(std::move(plot)) {}
+  // The same, except that the steps of a DRAW whose position along its
+  // longer offset lies outside `shown` are not stepped one by one: a line
+  // far off the screen costs only its part that crosses it. Every pixel in
+  // `shown` is the one the ROM sets, and the pen ends where the ROM's does.
+  SpectrumPen(std::function<void(int x, int y)> plot, Area shown)
+      : plot_(std::move(plot)), shown_(shown), clipped_(true) {}
 
   // PLOT x,y: sets the pixel and moves the pen there.
   void Plot(double x, double y);
@@ -35,8 +46,14 @@ class SpectrumPen {
 
  private:
   void Step(int dx, int dy);
+  // The first and last of the `longer` steps of a DRAW from `from` in
+  // direction `sign` that land in [low, high]; first > last when none do.
+  static std::pair<long long, long long> StepsWithin(int from, int sign, long long longer, int low,
+                                                     int high);
 
   std::function<void(int x, int y)> plot_;
+  Area shown_{};
+  bool clipped_ = false;
   int x_ = 0;
   int y_ = 0;
 };

@@ -48,6 +48,53 @@ TEST(SpectrumPen, DrawStepsAlongTheLongerOffsetWithoutTheStartPoint) {
   }
 }
 
+// A pen that skips the steps outside what is shown sets exactly the shown
+// pixels of the whole line, in the same order, and ends where it does: long
+// lines that cross the screen, end on it, start on it, pass beside it, and
+// short ones, in every direction.
+TEST(SpectrumPen, AClippedDrawSetsTheShownPixelsOfTheWholeLine) {
+  const SpectrumPen::Area shown{0, 0, 255, 175};
+  const auto inside = [&](int x, int y) {
+    return x >= shown.left && x <= shown.right && y >= shown.bottom && y <= shown.top;
+  };
+  const struct {
+    double x, y, dx, dy;
+    bool crosses;  // whether some of the line is shown
+  } lines[] = {
+      {-1e6, -349'957, 2e6, 7e5, true},  // through the middle, shallow
+      {1e6, 88, -2e6, 1, true},          // along a row, leftwards
+      {128, 1e6, 3, -2e6, true},         // down a column
+      {-500, -400, 900, 700, true},      // from off the corner to off the other
+      {300, 200, -1e6, -1e6, true},      // diagonal from beside the screen
+      {10, 10, 1e6, 37, true},           // from on the screen far away
+      {-1e6, 1e6, 1e6, -1e6, true},      // ends on the screen
+      {-1e6, 500, 2e6, 0, false},        // passes above it
+      {5, 5, 250, 170, true},            // short, on it
+      {255, 0, -255, 175, true},        {-7, 90, 4, 1, false},  // short, beside it
+      {100, -1e6, -1, 2e6, true},       {-999'999, 3, 999'999, 0, true}, {40, 40, 0, 0, false},
+  };
+  for (const auto& l : lines) {
+    Pixels all, clipped;
+    SpectrumPen whole([&](int x, int y) {
+      if (inside(x, y)) all.push_back({x, y});
+    });
+    SpectrumPen cut(
+        [&](int x, int y) {
+          if (inside(x, y)) clipped.push_back({x, y});
+        },
+        shown);
+    whole.Plot(l.x, l.y);
+    cut.Plot(l.x, l.y);
+    all.clear();
+    clipped.clear();
+    whole.Draw(l.dx, l.dy);
+    cut.Draw(l.dx, l.dy);
+    EXPECT_EQ(!all.empty(), l.crosses) << l.x << "," << l.y;
+    EXPECT_EQ(clipped, all) << "PLOT " << l.x << "," << l.y << ": DRAW " << l.dx << "," << l.dy;
+    EXPECT_EQ(std::pair(cut.X(), cut.Y()), std::pair(whole.X(), whole.Y())) << l.x << "," << l.y;
+  }
+}
+
 TEST(SpectrumPen, SmallCirclesPlotTheirCentreOnly) {
   for (double r : {0.0, 0.5, -0.9}) {
     Recorder rec;
