@@ -48,7 +48,7 @@ run: build
 test: test-plain test-san test-fuzz
 
 # The emulated Spectrum of the fidelity tests, made ready before they run.
-ZX_RUN ?= $(CURDIR)/../shared/tools/zx-run
+ZX_RUN ?= $(or $(PLUMIO_ZX_RUN),$(CURDIR)/../shared/tools/zx-run)
 spectrum-ready:
 	@./tools/spectrum-ready.sh "$(ZX_RUN)"
 

@@ -8,6 +8,7 @@
 
 #include "core/test_editor.h"
 #include "output/test_folder.h"
+#include "test_support/unprivileged.h"
 #include "ui/file_system.h"
 
 namespace output {
@@ -191,14 +192,26 @@ TEST_F(SaveDialog, AnUnwritableFolderKeepsTheOldFile) {
   fs::permissions(folder.Path(),
                   fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  if (!testing::CannotCreateIn(folder.Path())) {
-    GTEST_SKIP() << "folder permissions do not bind this user (superuser)";
-  }
-  SetListing("\r\n10 REM new");
-  SaveAs("prog");
-  EXPECT_TRUE(t.platform.Window("Formsave").IsShown());
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].title, "Adevertencia! - Plumio");
+  // The second save as a user whom the folder's permissions bind; what it
+  // showed comes back as bits of its status and the message's title.
+  enum : int { kClosed = 1, kNotOneMessage = 2, kThrew = 4, kUnbound = 8 };
+  const test_support::UnprivilegedRun saved =
+      test_support::RunUnprivileged([&](std::string& title) {
+        if (!testing::CannotCreateIn(folder.Path())) return int{kUnbound};
+        try {
+          SetListing("\r\n10 REM new");
+          SaveAs("prog");
+        } catch (const std::exception& error) {
+          title = error.what();
+          return int{kThrew};
+        }
+        if (!Messages().empty()) title = Messages()[0].title;
+        return (t.platform.Window("Formsave").IsShown() ? 0 : int{kClosed}) |
+               (Messages().size() == 1 ? 0 : int{kNotOneMessage});
+      });
+  ASSERT_EQ(saved.failure, "");
+  ASSERT_EQ(saved.status, 0) << "1 closed, 2 not one message, 4 threw, 8 unbound: " << saved.text;
+  EXPECT_EQ(saved.text, "Adevertencia! - Plumio");
   EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 REM old\r\n");
   EXPECT_EQ(folder.Names(), "prog.asc");
 }

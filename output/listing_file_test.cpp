@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "output/test_folder.h"
+#include "test_support/unprivileged.h"
 
 namespace output {
 namespace {
@@ -108,17 +109,27 @@ TEST(WriteWholeFile, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_EQ(folder.Names(), "prog.asc");
 }
 
+// A read-only file in a folder open to everyone: the folder would let a
+// temporary file be renamed over it, but a file the user may not write is
+// not replaced. Run as a user whom the permissions bind.
 TEST(WriteWholeFile, AFileThatCannotBeWrittenIsNotReplaced) {
   TestFolder folder;
   const std::string path = folder / "prog.asc";
   WriteBytes(path, "old\r\n");
-  fs::permissions(path, fs::perms::owner_read);
-  if (std::FILE* probe = std::fopen(path.c_str(), "ab")) {
-    std::fclose(probe);
-    GTEST_SKIP() << "file permissions do not bind this user (superuser)";
-  }
-  EXPECT_FALSE(WriteWholeFile(path, "new\r\n"));
+  fs::permissions(folder.Path(), fs::perms::all);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  enum : int { kWritten = 1, kUnbound = 2 };
+  const test_support::UnprivilegedRun run = test_support::RunUnprivileged([&](std::string&) {
+    if (std::FILE* probe = std::fopen(path.c_str(), "ab")) {
+      std::fclose(probe);
+      return int{kUnbound};
+    }
+    return WriteWholeFile(path, "new\r\n") ? int{kWritten} : 0;
+  });
+  ASSERT_EQ(run.failure, "");
+  EXPECT_EQ(run.status, 0) << "1 written, 2 permissions do not bind";
   EXPECT_EQ(ReadBytes(path), "old\r\n");
+  EXPECT_EQ(folder.Names(), "prog.asc");
 }
 
 }  // namespace
