@@ -17,7 +17,8 @@ TEST_P(FillFidelity, TheSpectrumSetsTheEditorsInk) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FillFidelity,
                          ::testing::Values("fill_solid_example", "fill_dark_example",
-                                           "fill_ten_rows", "fill_holes", "fill_parity"));
+                                           "fill_ten_rows", "fill_holes", "fill_parity",
+                                           "fill_solid_then_shade"));
 
 using SprayFidelity = SpectrumFidelityTest;
 

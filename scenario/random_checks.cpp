@@ -43,7 +43,9 @@ bool Cleared(const ActionFacts& facts) {
 }
 
 // The lines of `text` from byte `from` on, each checked: a line of the main
-// listing begins with its number, followed by the end or a blank; the first
+// listing begins with its number, followed by the end, a blank or a colon (a
+// shade fill row continues a line that holds only its number with ": FOR",
+// an empty first statement that a Spectrum takes); the first
 // line of the whole text is the empty one before the first break. In the
 // subroutine listing the start markers stand alone after one blank, and a
 // marker's break leaves an empty line.
@@ -67,7 +69,9 @@ std::string CheckLines(std::string_view text, std::size_t from, bool subroutines
       if (line.front() == ' ') line.remove_prefix(1);
     }
     const std::string number = LeadingNumeral(line);
-    if (number.empty() || (line.size() > number.size() && line[number.size()] != ' ')) {
+    const bool separated = line.size() == number.size() || line[number.size()] == ' ' ||
+                           (!subroutines && line[number.size()] == ':');
+    if (number.empty() || !separated) {
       return box + " has a line that does not begin with its line number: " + Shown(line);
     }
   }

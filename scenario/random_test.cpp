@@ -270,6 +270,12 @@ TEST(ListingWatch, TheListingGrowsByNumberedLinesOnly) {
       {"\r\n10 PLOT 1,1\r\nPLOT 2,2", plot, "does not begin with its line number"},
       {"", Did({"click Command15"}), ""},
       {"\r\n10PLOT", plot, "does not begin with its line number"},
+      {"", Did({"click Command15"}), ""},
+      // A shade fill row after a solid fill's line that holds only its number.
+      {"\r\n10 PLOT 1,1: DRAW 2,0:\r\n12", plot, ""},
+      {"\r\n10 PLOT 1,1: DRAW 2,0:\r\n12: FOR U=0 TO 1 STEP 2: PLOT 1+U,1: NEXT U", plot, ""},
+      {"", Did({"click Command15"}), ""},
+      {"\r\n10;PLOT", plot, "does not begin with its line number"},
       // Typed by hand: the user's until it is empty again.
       {"anything", Did({"type Text3 anything"}), ""},
       {"any", plot, ""},
