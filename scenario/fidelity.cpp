@@ -36,14 +36,6 @@ PixelSet Ink(const ui::Screen& screen) {
   return ink;
 }
 
-PixelSet Without(const PixelSet& pixels, const PixelSet& taken) {
-  PixelSet rest;
-  for (const auto& pixel : pixels) {
-    if (taken.count(pixel) == 0) rest.insert(pixel);
-  }
-  return rest;
-}
-
 }  // namespace
 
 Replayed ReplayScript(const std::string& name) {

@@ -120,6 +120,14 @@ SpectrumResult RunFileOnSpectrum(const std::string& zx_run, const std::string& p
   return RunIn(folder, zx_run, program, paper, bright);
 }
 
+PixelSet Without(const PixelSet& pixels, const PixelSet& taken) {
+  PixelSet rest;
+  for (const auto& pixel : pixels) {
+    if (taken.count(pixel) == 0) rest.insert(pixel);
+  }
+  return rest;
+}
+
 std::string DescribePixels(const PixelSet& pixels) {
   std::string text;
   int shown = 0;

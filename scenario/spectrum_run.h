@@ -36,6 +36,9 @@ SpectrumResult RunFileOnSpectrum(const std::string& zx_run, const std::string& p
 // Up to 20 of the pixels as " x,y", then "..." for the rest.
 std::string DescribePixels(const PixelSet& pixels);
 
+// The pixels of `pixels` that are not in `taken`.
+PixelSet Without(const PixelSet& pixels, const PixelSet& taken);
+
 // The pixels of a plain PBM (P1) of 256 x 176; nothing when it is not one.
 std::optional<PixelSet> ReadPbm(const std::string& text);
 

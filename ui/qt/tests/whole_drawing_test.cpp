@@ -30,6 +30,7 @@ namespace ui::qt::testing {
 namespace {
 
 using scenario::PixelSet;
+using scenario::Without;
 
 struct Square {
   int left, top, right, bottom;
@@ -42,14 +43,6 @@ PixelSet Outside(const PixelSet& pixels, const Square& mask) {
   PixelSet rest;
   for (const auto& p : pixels) {
     if (!mask.Contains(p)) rest.insert(p);
-  }
-  return rest;
-}
-
-PixelSet Without(const PixelSet& pixels, const PixelSet& taken) {
-  PixelSet rest;
-  for (const auto& p : pixels) {
-    if (taken.count(p) == 0) rest.insert(p);
   }
   return rest;
 }
