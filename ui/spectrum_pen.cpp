@@ -41,13 +41,16 @@ void SpectrumPen::Draw(double dx, double dy) {
     std::tie(first, last) = x_longer ? StepsWithin(x_, sx, longer, shown_.left, shown_.right)
                                      : StepsWithin(y_, sy, longer, shown_.bottom, shown_.top);
   }
-  if (first > 1 && first <= last) {
-    const long long before = first - 1, reached = longer / 2 + before * shorter;
-    const long long diagonal = reached / longer;
-    x_ += static_cast<int>(x_longer ? sx * before : sx * diagonal);
-    y_ += static_cast<int>(x_longer ? sy * diagonal : sy * before);
+  if (first > last) {  // nothing of the line is shown
+    x_ = end_x;
+    y_ = end_y;
+    return;
   }
-  long long sum = first <= last ? (longer / 2 + (first - 1) * shorter) % std::max(longer, 1LL) : 0;
+  // The pen as it stands after the steps skipped, and the running sum.
+  const long long skipped = first - 1, reached = longer / 2 + skipped * shorter;
+  x_ += static_cast<int>(sx * (x_longer ? skipped : reached / longer));
+  y_ += static_cast<int>(sy * (x_longer ? reached / longer : skipped));
+  long long sum = reached % longer;
   for (long long i = first; i <= last; ++i) {
     sum += shorter;
     if (sum >= longer) {

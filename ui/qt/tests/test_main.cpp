@@ -1,4 +1,4 @@
-// The Qt tests run in one QApplication on the offscreen platform.
+// The Qt tests and the contract suite run in one QApplication on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
