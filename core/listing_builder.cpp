@@ -11,7 +11,7 @@ const std::string kLineBreak = "\r\n";
 
 void Tramolux::StartLine(const std::string& text) {
   if (last_started_number_ == LineNumber) AdvanceLineNumber();
-  Text3.Append(kLineBreak + FormatNumber(LineNumber) + text);
+  AppendToListing(kLineBreak + FormatNumber(LineNumber) + text);
   last_started_number_ = LineNumber;
   ++lines_started_;
 }
@@ -30,6 +30,7 @@ void Tramolux::ForgetLastStartedLine() {
 
 void Tramolux::AppendToListing(const std::string& text) {
   Text3.Append(text);
+  MeasureAppended(text);
 }
 
 void Tramolux::AdvanceLineNumber() {
@@ -39,6 +40,7 @@ void Tramolux::AdvanceLineNumber() {
 void Tramolux::AppendSubroutineLine(const std::string& text) {
   Text4.Append(kLineBreak + FormatNumber(SubLineNumber) + text);
   SubLineNumber += LineIncrement;
+  SubroutinesChanged();
 }
 
 void Tramolux::FocusListing() {

@@ -42,6 +42,7 @@ void Tramolux::Form_Load() {
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
   ApplyAttributes();
+  MeasureListingsAnew();
 }
 
 void Tramolux::Form_Unload() {

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "converter/program_measure.h"
 #include "core/tramolux_fields.h"
+#include "output/program_file.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 
@@ -182,7 +184,8 @@ class Tramolux : public TramoluxFields {
   // once that save succeeds; Discard lets it close; Cancel keeps it.
   bool Form_QueryUnload();
   // The program a save would write now: Text3, the STOP line, Text4.
-  std::string WholeProgramText() const;
+  output::WholeProgram WholeProgramNow() const;
+  std::string WholeProgramText() const { return WholeProgramNow().text; }
   // Whether the program differs from the one last saved (a fresh editor's
   // empty program counts as saved).
   bool ListingChangedSinceSave() const;
@@ -196,6 +199,17 @@ class Tramolux : public TramoluxFields {
   const std::string& LastSavedPath() const { return last_saved_path_; }
   // The status area's message line.
   void ShowStatusMessage(const std::string& text);
+
+  // The program's size line (output/program_size.cpp). Both listings are
+  // measured as they change: what the generators append, the subroutine
+  // listing whenever it changes, and either box anew when the user types.
+  void MeasureAppended(const std::string& text);
+  void MeasureListingsAnew();
+  void SubroutinesChanged();
+  converter::SavedProgramSize SavedSize() const;
+  void UpdateProgramSize();
+  void Text3_Change();
+  void Text4_Change();
 
   // Templates (templates/).
   void Command28_Click();
@@ -354,6 +368,9 @@ class Tramolux : public TramoluxFields {
   std::string last_saved_path_;                 // where it was saved
   bool close_after_save_ = false;               // the close question chose Save
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
+  ui::Label& LabelProgramSize = window_.Get<ui::Label>("LabelProgramSize");
+  converter::ProgramMeasure main_measure_;
+  converter::ProgramMeasure subroutine_measure_;
 
   // Controls of the templates (templates/). The picker and the zoom window
   // are made at their first showing (shared_ptr: deleted where they are made).

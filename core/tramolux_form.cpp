@@ -163,8 +163,10 @@ void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
                .caption = "Generar código BASIC:",
                .on = {.click = [&w] { w.Check3_Click(); }}});
   c.push_back(CodeBox("Text3"));
+  c.back().on.change = [&w] { w.Text3_Change(); };
   c.push_back(LabelSpec("Label39", "Código de SUBrutinas recursivas:"));
   c.push_back(CodeBox("Text4"));
+  c.back().on.change = [&w] { w.Text4_Change(); };
 }
 
 void AddSettings(std::vector<ControlSpec>& c) {

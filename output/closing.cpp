@@ -15,8 +15,10 @@ const char* const kCloseQuestion =
 const char* const kCloseTitle = "Plumio - Salir";
 }  // namespace
 
-std::string Tramolux::WholeProgramText() const {
-  return output::ComposeProgram(Text3.Text(), Text4.Text()).text;
+// Measured anew from the code boxes: a save or a copy costs the listing's
+// length once.
+output::WholeProgram Tramolux::WholeProgramNow() const {
+  return output::ComposeProgram(Text3.Text(), Text4.Text());
 }
 
 bool Tramolux::ListingChangedSinceSave() const {

@@ -51,8 +51,6 @@ std::string NotWrittenMessage(const std::string& path) {
 Formsave::Formsave(ui::Platform& platform, core::Tramolux& main)
     : platform_(platform),
       main_(main),
-      listing_(main.Window().Get<ui::TextBox>("Text3")),
-      subroutines_(main.Window().Get<ui::TextBox>("Text4")),
       window_(platform.CreateWindow(Declaration())) {}
 
 void Formsave::Open() {
@@ -145,7 +143,7 @@ void Formsave::Command1_Click() {
   const bool with_tape = Check1.Value() == 1;
   const std::string tape_path = TapePath(path);
   if (!MayReplace(path, with_tape ? tape_path : std::string())) return;
-  const WholeProgram program = ComposeProgram(listing_.Text(), subroutines_.Text());
+  const WholeProgram program = main_.WholeProgramNow();
   const std::string bytes = ListingFileBytes(program.text);
   if (!WriteWholeFile(path, bytes)) {
     platform_.MessageBox(NotWrittenMessage(path), kWarningTitle, ui::Buttons::Ok,

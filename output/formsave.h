@@ -63,8 +63,6 @@ class Formsave {
 
   ui::Platform& platform_;
   core::Tramolux& main_;
-  ui::TextBox& listing_;
-  ui::TextBox& subroutines_;
   bool loaded_ = false;
   ui::Window& window_;
   ui::DriveList& Drive1 = window_.Get<ui::DriveList>("Drive1");

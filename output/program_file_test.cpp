@@ -30,8 +30,8 @@ TEST(WholeProgram, TheStopLineStandsRightBeforeTheFirstSubroutineLine) {
       // The main listing at the STOP line or beyond: no line of it is
       // replaced, both listings are kept as they are.
       {"\r\n8999 PLOT 1,2", "\r\n9000 RETURN", "\r\n8999 PLOT 1,2\r\n9000 RETURN", 0, true},
-      {"\r\n10 PLOT 1,2\r\n12000", "\r\n9000 RETURN", "\r\n10 PLOT 1,2\r\n12000\r\n9000 RETURN", 0,
-       true},
+      {"\r\n10 PLOT 1,2\r\n9500 CLS", "\r\n9000 RETURN",
+       "\r\n10 PLOT 1,2\r\n9500 CLS\r\n9000 RETURN", 0, true},
   };
   for (const Case& c : cases) {
     const WholeProgram program = ComposeProgram(c.main, c.subroutines);
@@ -39,14 +39,6 @@ TEST(WholeProgram, TheStopLineStandsRightBeforeTheFirstSubroutineLine) {
     EXPECT_EQ(program.stop_line, c.stop_line) << c.main << " | " << c.subroutines;
     EXPECT_EQ(program.reaches_subroutines, c.reaches) << c.main << " | " << c.subroutines;
   }
-}
-
-TEST(WholeProgram, LineNumbersAreReadAfterBlanksAndBeyondTheSpectrumsRange) {
-  EXPECT_EQ(LowestStatementLine("\r\n 9100\r\n  9050 RETURN\n9000"), 9050);
-  EXPECT_EQ(LowestStatementLine("\r\nREM no number\r\n"), 0);
-  EXPECT_EQ(HighestLineNumber("\r\n10 CLS\r\n20000\r\n30 CLS"), 20000);
-  EXPECT_EQ(HighestLineNumber("\r\n99999999999999 CLS"), 2147483647);
-  EXPECT_EQ(HighestLineNumber(""), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ const char* const kResetTitle = "Plumio - RESETeo de parámetros!";
 void Tramolux::ClearListings() {
   Text3.SetText("");
   Text4.SetText("");
+  MeasureListingsAnew();
   ChainState = 0;
   LineModeSegments = 0;
   SprayRoutineWritten = false;

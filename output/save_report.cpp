@@ -70,7 +70,31 @@ std::string ReachesSubroutinesMessage(int subroutine_start) {
 
 namespace {
 
+// The converter's reason in the interface's words, with its figures.
 std::string Reason(const converter::Problem& problem) {
+  using converter::ProblemKind;
+  const std::string text_line = std::to_string(problem.text_line);
+  switch (problem.kind) {
+    case ProblemKind::kTooBig:
+      return "el programa ocupa " + WithThousands(problem.program_bytes) +
+             " bytes, y en un Spectrum 48K caben " + WithThousands(problem.memory_bytes) +
+             " (deja de caber en la línea " + std::to_string(problem.line_number) + ").";
+    case ProblemKind::kBadLineNumber:
+      return "la línea " + text_line + " del listado empieza por \"" + problem.numeral +
+             "\", que no es un número de línea: un Spectrum numera sus líneas con números "
+             "enteros del 1 al 9999.";
+    case ProblemKind::kNoLineNumber:
+      return "la línea " + text_line + " del listado no empieza por su número de línea.";
+    case ProblemKind::kBadStatement:
+      return "la línea " + std::to_string(problem.line_number) +
+             " tiene algo que un Spectrum no admite: un número fuera de su alcance, un BIN de "
+             "más de 16 cifras, más de 127 instrucciones o un carácter de control.";
+    case ProblemKind::kNoLines:
+      return "el listado no tiene ninguna línea numerada, y un Spectrum no puede cargar un "
+             "programa vacío.";
+    case ProblemKind::kNone:
+      break;
+  }
   return problem.message;
 }
 

@@ -77,12 +77,14 @@ void Tramolux::Command34_Click() {
 void Tramolux::Command39_Click() {
   Step(Text5, kSubroutineDown);
   AppendMarker(Text4, Text5);
+  SubroutinesChanged();
   Text5.SetFocus();
 }
 
 void Tramolux::Command38_Click() {
   Step(Text5, kSubroutineUp);
   AppendMarker(Text4, Text5);
+  SubroutinesChanged();
   Text5.SetFocus();
 }
 

@@ -1,16 +1,14 @@
 // One whole drawing in the real main window, from the first tick to a
 // running tape: real clicks, drags and key presses on the widgets draw with
-// every kind of stroke, define a UDG and save with "Agregar formato .TAP"
-// ticked. The listing file must hold the code box's text, the converter
-// beside the editor must have made the tape, and the tape, run on a
-// Spectrum, must set exactly the ink pixels the editor's screen shows.
+// every kind of stroke, define a UDG, spray, draw on after a second header
+// and save with "Agregar formato .TAP" ticked. The listing file must hold
+// the whole program (the code box's text, the STOP line, the subroutines),
+// the save must have made the tape, and the tape, run on a Spectrum, must
+// run to that STOP and set exactly the ink pixels the editor's screen shows.
 //
 // The spray is left out of the pixel comparison: its dots are random on
-// both sides, and the save writes the main listing only, so the tape has no
-// spray subroutine (its GO SUB finds no line and the program ends there
-// with report OK). Its square is masked on both sides; nothing else is
-// drawn there, and the spray is the last stroke, so that every other line
-// runs on the Spectrum.
+// both sides. Its square is masked on both sides; nothing else is drawn
+// there.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -122,6 +120,15 @@ struct WholeDrawing : ::testing::Test {
     Mode("Option14");            // one spray
     const int aperture = qobject_cast<QScrollBar*>(Widget(window, "HScroll1"))->value();
     ClickScreen(200, 140);
+    // Strokes after the spray's GO SUB, and after a second header, which
+    // must not clear what the first part drew.
+    Mode("Option10");
+    Drag(10, 165, 120, 172);
+    Tick(window, "Check3");
+    Tick(window, "Check3");
+    EXPECT_EQ(window.Get<CheckBox>("Check3").Value(), 1);
+    Mode("Option4");
+    Drag(150, 70, 190, 90);
     return {200 - aperture, 140 - aperture, 200 + aperture, 140 + aperture};
   }
 
@@ -152,10 +159,6 @@ struct WholeDrawing : ::testing::Test {
 };
 
 TEST_F(WholeDrawing, FromTheWindowToARunningTape) {
-  // The editor starts the converter found beside itself: here the test
-  // program's folder, where the build puts lintap.dll.
-  const QString converter = QCoreApplication::applicationDirPath() + "/lintap.dll";
-  ASSERT_TRUE(QFileInfo(converter).isExecutable()) << converter.toStdString() << " is missing";
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const CurrentFolder here(folder.path());
@@ -169,13 +172,20 @@ TEST_F(WholeDrawing, FromTheWindowToARunningTape) {
   EXPECT_EQ(listing.toStdString(), window.Get<TextBox>("Text3").Text());
   EXPECT_NE(listing.indexOf("GOSUB 9000"), -1);
   EXPECT_NE(listing.indexOf("POKE USR CHR$(144)+7"), -1);
+  EXPECT_EQ(listing.count("CLS"), 1) << "only the first header clears the screen";
+  const std::string subroutines = window.Get<TextBox>("Text4").Text();
+  EXPECT_EQ(subroutines.rfind("\r\n9000 ", 0), 0u) << subroutines;
   ASSERT_NO_FATAL_FAILURE(Save(" mi dibujo "));
 
-  EXPECT_EQ(ReadFile(folder.filePath("mi dibujo.asc")), listing.toLatin1() + "\r\n");
+  // The whole program: the listing, the STOP before the subroutines, the
+  // subroutines; and its tape, made before the dialog closed.
+  EXPECT_EQ(ReadFile(folder.filePath("mi dibujo.asc")),
+            (listing + "\r\n8999 STOP" + QString::fromStdString(subroutines)).toLatin1() +
+                "\r\n");
   const QString tape = folder.filePath("mi dibujo.tap");
-  // The editor does not wait for the converter; it writes the tape whole.
-  ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(tape); }, 30000))
-      << "lintap.dll wrote no tape";
+  ASSERT_TRUE(QFileInfo::exists(tape)) << "no tape was made";
+  EXPECT_EQ(window.Get<Label>("LabelStatusMessage").Caption().rfind("Guardado mi dibujo.asc y mi dibujo.tap (", 0),
+            0u);
 
   const auto zx_run = scenario::FindZxRun(PLUMIO_SOURCE_DIR);
   if (!zx_run) GTEST_SKIP() << "zx-run is absent (../shared/tools/zx-run or PLUMIO_ZX_RUN)";
@@ -189,7 +199,8 @@ TEST_F(WholeDrawing, FromTheWindowToARunningTape) {
   }
   if (spectrum.status == 2) GTEST_SKIP() << "zx-run cannot run here: " << spectrum.report;
   ASSERT_TRUE(spectrum.ran) << spectrum.report;
-  EXPECT_EQ(spectrum.report.rfind("0 OK", 0), 0u) << spectrum.report;
+  // Every stroke ran, after the spray too, up to the STOP before the subroutines.
+  EXPECT_EQ(spectrum.report, "9 STOP statement, 8999:1") << spectrum.report;
   const PixelSet editor_ink = Outside(ink, spray);
   const PixelSet spectrum_ink = Outside(spectrum.pixels, spray);
   const PixelSet only_spectrum = Without(spectrum_ink, editor_ink);
