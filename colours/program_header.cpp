@@ -18,7 +18,15 @@ void Tramolux::Check3_Click() {
   LineModeSegments = 0;
 }
 
+// A header written while the listing already draws, with nothing erased on
+// the editor's screen that the listing did not clear too, leaves out its
+// CLS: on the Spectrum it would erase what the earlier lines drew, which the
+// editor's screen still shows. A header after such an erasure (a PAPER
+// change or a reset while code generation was off, a template loaded or
+// removed) keeps it, since the editor's screen is blank too.
 void Tramolux::WriteProgramHeader() {
+  const bool clears =
+      Text3.Length() == 0 || !listing_erasures_ || *listing_erasures_ != screen_.Erasures();
   AppendNumberedLine(kHeaderComment);
   AdvanceLineNumber();
   // The comment ends with the line break; the second line is its number and
@@ -27,9 +35,10 @@ void Tramolux::WriteProgramHeader() {
   AppendToListing(" PAPER " + FormatNumber(PaperColour) + (PaperBright == 1 ? ": BRIGHT 1:" : ":"));
   AppendToListing(" BORDER " + FormatNumber(BorderColour) + ":");
   AppendToListing(" INK " + FormatNumber(InkColour) +
-                  (InkBright == 1 ? ": BRIGHT 1: CLS" : ": BRIGHT 0: CLS"));
+                  (InkBright == 1 ? ": BRIGHT 1" : ": BRIGHT 0") + (clears ? ": CLS" : ""));
   AdvanceLineNumber();
   FocusListing();
+  listing_erasures_ = screen_.Erasures();
 }
 
 }  // namespace core

@@ -34,10 +34,43 @@ TEST(ProgramHeader, TickUntickTickWritesTwoHeadersNumberedInTurn) {
   t.editor.LineModeSegments = 4;
   t.window.Click("Check3");
   EXPECT_EQ(t.editor.LineModeSegments, 0);
-  const std::string second = " PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS";
+  // The second header leaves the screen as the lines before it drew it.
+  const std::string first = " PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS";
+  const std::string second = " PAPER 7: BORDER 1: INK 0: BRIGHT 1";
   EXPECT_EQ(t.Box("Text3").Text(),
-            "\r\n10" + kComment + "\r\n20" + second + "\r\n30" + kComment + "\r\n40" + second);
+            "\r\n10" + kComment + "\r\n20" + first + "\r\n30" + kComment + "\r\n40" + second);
   EXPECT_EQ(t.editor.LineNumber, 50);
+}
+
+// A later header clears the Spectrum's screen only when the editor's screen
+// was erased since without the listing clearing it too.
+TEST(ProgramHeader, ALaterHeaderClearsOnlyWhatTheEditorErased) {
+  const struct {
+    const char* between;  // what the user does with code generation off
+    bool generating;      // ... or on
+    bool clears;
+  } cases[] = {
+      {"", false, false},         {"Command6", false, true},  // PAPER 5: the screen is erased
+      {"Command6", true, false},   // the attribute line clears the Spectrum's too
+      {"Check1", false, true},     // PAPER BRIGHT
+      {"Command29", false, true},  // the template removed
+      {"Command29", true, true},  {"Command8", false, false},  // INK changes erase nothing
+  };
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.window.Click("Check3");
+    t.window.MouseDown(10, 10);  // PLOT
+    t.window.MouseUp(10, 10);
+    if (!c.generating) t.window.Click("Check3");
+    if (*c.between != '\0') t.window.Click(c.between);
+    if (c.generating) t.window.Click("Check3");
+    t.window.Click("Check3");
+    const std::string text = t.Box("Text3").Text();
+    const std::string last_line = text.substr(text.rfind("\r\n") + 2);
+    EXPECT_EQ(last_line.find("PAPER"), 3u) << c.between << " " << c.generating << ": " << text;
+    EXPECT_EQ(last_line.substr(last_line.size() - 5) == ": CLS", c.clears)
+        << c.between << " " << c.generating << ": " << text;
+  }
 }
 
 TEST(ProgramHeader, SecondLineFollowsTheColoursOfTheMoment) {

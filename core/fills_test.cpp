@@ -123,7 +123,10 @@ TEST(FillPress, APressWhileAFillRunsIsIgnoredAndSoIsItsRelease) {
 
 TEST(FillPress, ClosingTheWindowEndsTheFill) {
   BoxToFill t;
-  t.AtPause(3, [&] { t.window.UserClose(); });
+  t.AtPause(3, [&] {
+    t.platform.QueueAnswer(ui::kDiscard);  // the unsaved listing
+    t.window.UserClose();
+  });
   t.window.MouseDown(25, 14);
   EXPECT_FALSE(t.window.IsShown());
   EXPECT_EQ(t.platform.PendingEventsCalls(), 3);

@@ -70,6 +70,8 @@ void Tramolux::ApplyAttributes() {
                        FormatNumber(InkColour) + ": CLS");
     AdvanceLineNumber();
     FocusListing();
+    // The Spectrum clears its screen here as the editor just did.
+    if (listing_erasures_) listing_erasures_ = screen_.Erasures();
   }
 }
 

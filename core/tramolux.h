@@ -176,6 +176,27 @@ class Tramolux : public TramoluxFields {
   // The save dialog once it has been shown; nullptr before.
   output::Formsave* SaveDialog() { return formsave_.get(); }
 
+  // Keeping the work (output/closing.cpp).
+  // The close question: with a listing changed since it was last saved, asks
+  // whether to save it. Save opens the save dialog and closes the editor only
+  // once that save succeeds; Discard lets it close; Cancel keeps it.
+  bool Form_QueryUnload();
+  // The program a save would write now: Text3, the STOP line, Text4.
+  std::string WholeProgramText() const;
+  // Whether the program differs from the one last saved (a fresh editor's
+  // empty program counts as saved).
+  bool ListingChangedSinceSave() const;
+  // A save wrote `program` into the listing file `path`; when the close
+  // question asked for it, the editor closes now.
+  void NoteSaved(const std::string& path, const std::string& program);
+  // The save dialog was left without saving: a close waiting for it is off.
+  void NoteSaveAbandoned();
+  // The listing file this drawing was last saved to; empty before the first
+  // save and after a reset.
+  const std::string& LastSavedPath() const { return last_saved_path_; }
+  // The status area's message line.
+  void ShowStatusMessage(const std::string& text);
+
   // Templates (templates/).
   void Command28_Click();
   void Command16_Click();
@@ -267,6 +288,10 @@ class Tramolux : public TramoluxFields {
   void ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
                           void (ui::Control::*set)(ui::Rgb));
   void WriteProgramHeader();
+  // The screen's count of erasures that the listing has followed with a CLS
+  // of its own (the last header, or an attribute line); none before the
+  // first header.
+  std::optional<std::uint64_t> listing_erasures_;
 
   // Controls of the drawing modes: points, lines, boxes and circles (core/).
   void WriteLineSegment(float x, float y);
@@ -325,6 +350,10 @@ class Tramolux : public TramoluxFields {
   void ClearListings();                         // both code boxes and the open-line state
   void SetCodeFontSize(double points);          // both code boxes
   std::shared_ptr<output::Formsave> formsave_;  // made at its first showing
+  std::string saved_program_;                   // the program as last saved, empty before
+  std::string last_saved_path_;                 // where it was saved
+  bool close_after_save_ = false;               // the close question chose Save
+  ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
 
   // Controls of the templates (templates/). The picker and the zoom window
   // are made at their first showing (shared_ptr: deleted where they are made).

@@ -87,6 +87,10 @@ void AddStatusLine(std::vector<ControlSpec>& c) {
                                {"Label18", "0"}}) {
     c.push_back(LabelSpec(name, caption));
   }
+  c.push_back(LabelSpec("LabelProgramSize", "",
+                        " Tamaño del programa BASIC y memoria que le queda libre en un "
+                        "Spectrum 48K "));
+  c.push_back(LabelSpec("LabelStatusMessage", ""));
 }
 
 void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
@@ -222,6 +226,7 @@ ui::WindowSpec Tramolux::Declaration() {
   help::AddHelpAndLinks(c, *this);
 
   spec.unload = [this] { Form_Unload(); };
+  spec.query_unload = [this] { return Form_QueryUnload(); };
   return spec;
 }
 

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "converter/command.h"
+#include "converter/tape_image.h"
 #include "core/tramolux.h"
-#include "output/converter_start.h"
 #include "output/listing_file.h"
+#include "output/program_file.h"
 
 namespace output {
 
@@ -18,6 +20,7 @@ constexpr ui::Rgb kLightOrange{255, 224, 192};
 constexpr char kFallbackDrive[] = "C:";
 constexpr char kDriveTitle[] = "Adevertencia! - Tramolux";
 constexpr char kWarningTitle[] = "Adevertencia! - Plumio";
+constexpr char kReplaceTitle[] = "Plumio - Guardar";
 
 std::string AsciiUpper(std::string text) {
   for (char& c : text) {
@@ -43,20 +46,13 @@ std::string NotWrittenMessage(const std::string& path) {
          "es válido. Si el archivo ya existía, no se ha modificado.";
 }
 
-std::string ConverterFailedMessage(const std::string& web_page) {
-  return "  Se ha producido un error inesperado en la conversión del código al formato .TAP "
-         "\r\r"
-         "  Prueba a descargar de la última versión de PLUMIO desde la web oficial del programa "
-         "disponible en:\r\r" +
-         std::string(19, ' ') + web_page;
-}
-
 }  // namespace
 
 Formsave::Formsave(ui::Platform& platform, core::Tramolux& main)
     : platform_(platform),
       main_(main),
       listing_(main.Window().Get<ui::TextBox>("Text3")),
+      subroutines_(main.Window().Get<ui::TextBox>("Text4")),
       window_(platform.CreateWindow(Declaration())) {}
 
 void Formsave::Open() {
@@ -83,6 +79,7 @@ void Formsave::Form_Load() {
 void Formsave::Form_Unload() {
   SaveFileName.clear();
   loaded_ = false;
+  main_.NoteSaveAbandoned();
 }
 
 void Formsave::Drive1_Change() {
@@ -145,25 +142,72 @@ void Formsave::Command1_Click() {
   const std::string name = TrimBlanks(Text1.Text());
   const std::string path = name.empty() ? SaveFileName : ListingFilePath(Dir1.Path(), name);
   if (path.empty()) return;
-  if (!WriteWholeFile(path, ListingFileBytes(listing_.Text()))) {
+  const bool with_tape = Check1.Value() == 1;
+  const std::string tape_path = TapePath(path);
+  if (!MayReplace(path, with_tape ? tape_path : std::string())) return;
+  const WholeProgram program = ComposeProgram(listing_.Text(), subroutines_.Text());
+  const std::string bytes = ListingFileBytes(program.text);
+  if (!WriteWholeFile(path, bytes)) {
     platform_.MessageBox(NotWrittenMessage(path), kWarningTitle, ui::Buttons::Ok,
                          ui::Icon::Exclamation);
     return;
   }
   SaveFileName = path;
+  const SaveReport report = with_tape ? MakeTape(bytes, tape_path) : MeasureOnly(bytes);
   File1.Refresh();
-  if (Check1.Value() == 1 && !StartConverter()) {
-    platform_.MessageBox(ConverterFailedMessage(main_.Program().WebPageAddress), kWarningTitle,
-                         ui::Buttons::Ok, ui::Icon::None);
-    return;
+  if (program.reaches_subroutines) {
+    platform_.MessageBox(ReachesSubroutinesMessage(program.subroutine_start), kWarningTitle,
+                         ui::Buttons::Ok, ui::Icon::Exclamation);
   }
-  File1.Refresh();
+  if (!report.problem.empty()) {
+    platform_.MessageBox(report.problem, kWarningTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+  }
+  main_.ShowStatusMessage(SavedMessage(
+      FileName(path), report.tape_written ? FileName(tape_path) : "", report.program_bytes));
   window_.Hide();
+  main_.NoteSaved(path, program.text);
 }
 
-bool Formsave::StartConverter() {
-  const ProgramStart start = ConverterStart(platform_.ProgramFolder(), SaveFileName);
-  return platform_.StartProgram(start.program, start.arguments, start.working_folder);
+// Another file of that name is replaced only when the user says so; the
+// drawing's own file, saved again, is not asked about, and what is no file
+// (a folder, a device) is refused by the writing itself.
+bool Formsave::MayReplace(const std::string& listing_path, const std::string& tape_path) {
+  std::vector<std::string> others;
+  for (const std::string& path : {listing_path, tape_path}) {
+    if (!path.empty() && IsRegularFile(path) && !SameFile(path, main_.LastSavedPath()) &&
+        !SameFile(path, TapePathIfSaved(main_.LastSavedPath()))) {
+      others.push_back(FileName(path));
+    }
+  }
+  if (others.empty()) return true;
+  return platform_.MessageBox(ReplaceQuestion(others), kReplaceTitle, ui::Buttons::YesNo,
+                              ui::Icon::Question) == ui::kYes;
+}
+
+// The tape, made here through the converter: what was written, or why not.
+SaveReport Formsave::MakeTape(const std::string& listing_bytes, const std::string& tape_path) {
+  SaveReport report;
+  const converter::Conversion conversion =
+      converter::ConvertListing(listing_bytes, converter::TapeName(tape_path));
+  const bool old_tape = Exists(tape_path);
+  if (!conversion.problem.message.empty()) {
+    report.problem = TapeNotMadeMessage(conversion.problem, FileName(tape_path), old_tape);
+    return report;
+  }
+  report.program_bytes = ProgramLengthOf(conversion.tape);
+  if (!WriteWholeFile(tape_path, conversion.tape)) {
+    report.problem = TapeNotWrittenMessage(tape_path, old_tape);
+    return report;
+  }
+  report.tape_written = true;
+  return report;
+}
+
+SaveReport Formsave::MeasureOnly(const std::string& listing_bytes) {
+  SaveReport report;
+  const converter::ReadResult read = converter::ReadListing(listing_bytes);
+  if (read.problem.message.empty()) report.program_bytes = read.program.bytes.size();
+  return report;
 }
 
 void Formsave::Command2_Click() {

@@ -1,5 +1,7 @@
-// The save dialog: chooses a folder and a name, writes the main listing to
-// an ".asc" file and, when asked, starts the tape converter on it.
+// The save dialog: chooses a folder and a name, writes the whole program (the
+// main listing, a STOP line and the subroutines) to an ".asc" file and, when
+// asked, converts it into a ".tap" tape beside it, telling the user why when
+// it cannot.
 //
 // It is made at its first showing and then only hidden after a save; its
 // "&Cancelar" button and its close box unload it, and the next showing loads
@@ -9,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "output/save_report.h"
 #include "ui/platform.h"
 
 namespace core {
@@ -54,11 +57,14 @@ class Formsave {
   bool DriveReadable() const;
   bool WithDriveCheck(const std::function<void()>& read_drive);
   void FallBackToDriveC();
-  bool StartConverter();
+  bool MayReplace(const std::string& listing_path, const std::string& tape_path);
+  SaveReport MakeTape(const std::string& listing_bytes, const std::string& tape_path);
+  SaveReport MeasureOnly(const std::string& listing_bytes);
 
   ui::Platform& platform_;
   core::Tramolux& main_;
   ui::TextBox& listing_;
+  ui::TextBox& subroutines_;
   bool loaded_ = false;
   ui::Window& window_;
   ui::DriveList& Drive1 = window_.Get<ui::DriveList>("Drive1");

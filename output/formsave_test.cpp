@@ -1,12 +1,17 @@
 // The save dialog on the headless window system: the files it writes, the
-// converter it starts, and what it does when either fails.
+// tape it makes, and what it tells when either fails.
 #include "output/formsave.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "converter/listing_reader.h"
+#include "converter/tests/tape_check.h"
 #include "core/test_editor.h"
+#include "output/listing_file.h"
+#include "output/save_report.h"
 #include "output/test_folder.h"
 #include "test_support/unprivileged.h"
 #include "ui/file_system.h"
@@ -216,7 +221,11 @@ TEST_F(SaveDialog, AnUnwritableFolderKeepsTheOldFile) {
   EXPECT_EQ(folder.Names(), "prog.asc");
 }
 
-TEST_F(SaveDialog, TheConverterGetsThePathsAsTheyAreWithoutAShell) {
+// The file holds the whole program, and the tape is made here, whatever
+// characters the name holds: no program is started for it.
+TEST_F(SaveDialog, TheFileHoldsTheWholeProgramAndTheTapeIsMadeHere) {
+  SetListing("\r\n10 GO SUB 9000\r\n12 PLOT 1,1");
+  t.Box("Text4").SetText("\r\n9000 RETURN");
   const char* const names[] = {"mi programa", "say \"hi\" it's", "a; rm -rf x", "$(touch y) `z`",
                                "prog.ASC"};
   for (const char* name : names) {
@@ -224,54 +233,140 @@ TEST_F(SaveDialog, TheConverterGetsThePathsAsTheyAreWithoutAShell) {
     dialog.Get<ui::CheckBox>("Check1").SetValue(1);
     dialog.Type("Text1", name);
     dialog.Click("Command1");
+    EXPECT_FALSE(dialog.IsShown()) << name;
     const std::string asc = Dialog().SaveFileName;
-    ASSERT_TRUE(fs::exists(asc)) << name;
-    const ui::headless::StartedProgram& started = t.platform.StartedPrograms().back();
-    EXPECT_EQ(started.program, "lintap.dll");
-    ASSERT_EQ(started.arguments.size(), 2u);
-    EXPECT_EQ(started.arguments[0], asc);
-    EXPECT_EQ(started.arguments[1], asc.substr(0, asc.size() - 4) + ".tap");
-    EXPECT_EQ(started.working_folder, folder.Path().string());
-    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(ReadBytes(asc), "\r\n10 GO SUB 9000\r\n12 PLOT 1,1\r\n8999 STOP\r\n9000 RETURN\r\n");
+    const std::string tap = asc.substr(0, asc.size() - 4) + ".tap";
+    const converter::testing::TapeContents tape = converter::testing::CheckTape(ReadBytes(tap));
+    EXPECT_EQ(tape.problem, "") << name;
+    EXPECT_EQ(tape.line_numbers, (std::vector<int>{10, 12, 8999, 9000}));
+    EXPECT_EQ(t.Caption("LabelStatusMessage"), "Guardado " + fs::path(asc).filename().string() +
+                                                   " y " + fs::path(tap).filename().string() +
+                                                   " (" + std::to_string(tape.program.size()) +
+                                                   " bytes)");
   }
-  EXPECT_EQ(t.platform.StartedPrograms()[0].arguments[1], folder / "mi programa.tap");
-  EXPECT_EQ(t.platform.StartedPrograms()[4].arguments[1], folder / "prog.tap");
+  EXPECT_TRUE(fs::exists(folder / "prog.tap"));
+  EXPECT_TRUE(t.platform.StartedPrograms().empty());
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(SaveDialog, TheConverterBesideTheEditorComesFirst) {
-  TestFolder programs;
-  t.platform.SetProgramFolder(programs.Path().string());
-  SaveAs("prog");  // no conversion asked for
-  EXPECT_TRUE(t.platform.StartedPrograms().empty());
-  for (bool installed : {false, true}) {
-    if (installed) WriteBytes(programs / "lintap.dll", "");
-    ui::headless::HeadlessWindow& dialog = Open();
-    dialog.Get<ui::CheckBox>("Check1").SetValue(1);
-    dialog.Click("Command1");
-    EXPECT_EQ(t.platform.StartedPrograms().back().program,
-              installed ? programs / "lintap.dll" : std::string("lintap.dll"));
+// A tape that cannot be made is explained with its figures; the listing file
+// is written all the same, and a tape of that name from before stays, said
+// to be out of date.
+TEST_F(SaveDialog, ATapeThatCannotBeMadeIsExplained) {
+  std::string too_big;
+  for (int line = 1; line <= 800; ++line) {
+    too_big += "\r\n" + std::to_string(line) + " PLOT 100,100: DRAW 10,10: DRAW 10,10: DRAW 10,10";
+  }
+  const std::size_t needed =
+      converter::ReadListing(ListingFileBytes(too_big), std::string::npos).program.bytes.size();
+  ASSERT_GT(needed, converter::kLongestProgram);
+  const struct {
+    std::string listing;
+    std::vector<std::string> told;
+  } cases[] = {
+      {too_big, {output::WithThousands(needed) + " bytes", "41.476"}},
+      {"\r\n9998 CLS\r\n10000 PLOT 1,1", {"10000", "9999"}},
+      {"\r\n10 CLS\r\nPLOT 1,1", {"línea 3", "número"}},
+      {"\r\n10 CLS\r\n20 PRINT 1E99", {"línea 20"}},
+      {"", {"vacío"}},
+  };
+  for (bool old_tape : {false, true}) {
+    for (const auto& c : cases) {
+      TestFolder here;
+      if (old_tape) WriteBytes(here / "prog.tap", "old tape");
+      SetListing(c.listing);
+      ui::headless::HeadlessWindow& dialog = Open();
+      dialog.Select("Dir1", here.Path().string());
+      dialog.Get<ui::CheckBox>("Check1").SetValue(1);
+      dialog.Type("Text1", "prog");
+      if (old_tape) t.platform.QueueAnswer(ui::kYes);  // the old tape may be replaced
+      const std::size_t before = Messages().size();
+      dialog.Click("Command1");
+      EXPECT_EQ(ReadBytes(here / "prog.asc"), ListingFileBytes(c.listing));
+      EXPECT_EQ(here.Names(), old_tape ? "prog.asc|prog.tap" : "prog.asc");
+      if (old_tape) {
+        EXPECT_EQ(ReadBytes(here / "prog.tap"), "old tape");
+      }
+      ASSERT_EQ(Messages().size(), before + 1 + (old_tape ? 1 : 0)) << c.listing.substr(0, 40);
+      const ui::headless::ShownMessage& warning = Messages().back();
+      EXPECT_EQ(warning.title, "Adevertencia! - Plumio");
+      EXPECT_NE(warning.text.find("No se ha podido crear el archivo prog.tap"), std::string::npos);
+      for (const std::string& told : c.told) {
+        EXPECT_NE(warning.text.find(told), std::string::npos) << told << " in " << warning.text;
+      }
+      EXPECT_EQ(warning.text.find("no se ha actualizado") != std::string::npos, old_tape);
+      EXPECT_EQ(t.Caption("LabelStatusMessage"), "Guardado prog.asc");
+    }
   }
 }
 
-TEST_F(SaveDialog, AConverterThatCannotStartIsReportedAfterTheFileIsWritten) {
-  t.platform.SetStartProgramResult(false);
-  SetListing("\r\n10 REM x");
+// A tape that cannot be written keeps what stood there, and says so.
+TEST_F(SaveDialog, ATapeThatCannotBeWrittenIsReported) {
+  SetListing("\r\n10 CLS");
+  fs::create_directory(folder.Path() / "prog.tap");
   ui::headless::HeadlessWindow& dialog = Open();
   dialog.Get<ui::CheckBox>("Check1").SetValue(1);
   dialog.Type("Text1", "prog");
   dialog.Click("Command1");
-  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 REM x\r\n");
-  EXPECT_TRUE(dialog.IsShown());
+  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 CLS\r\n");
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "prog.tap"));
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].title, "Adevertencia! - Plumio");
+  EXPECT_NE(Messages()[0].text.find("No se ha podido escribir la cinta"), std::string::npos);
+  EXPECT_NE(Messages()[0].text.find(folder / "prog.tap"), std::string::npos);
+}
+
+// Another file of the name asks before it is replaced; the drawing's own
+// file, saved again, does not.
+TEST_F(SaveDialog, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
+  SetListing("\r\n10 CLS");
+  WriteBytes(folder / "otro.asc", "old listing");
+  WriteBytes(folder / "otro.tap", "old tape");
+  const auto save_as_otro = [&](std::optional<ui::Answer> answer) {
+    ui::headless::HeadlessWindow& dialog = Open();
+    dialog.Get<ui::CheckBox>("Check1").SetValue(1);
+    dialog.Type("Text1", "otro");
+    if (answer) t.platform.QueueAnswer(*answer);
+    dialog.Click("Command1");
+    return dialog.IsShown();
+  };
+  EXPECT_TRUE(save_as_otro(ui::kNo));
+  EXPECT_EQ(ReadBytes(folder / "otro.asc"), "old listing");
+  EXPECT_EQ(ReadBytes(folder / "otro.tap"), "old tape");
+  ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text,
-            "  Se ha producido un error inesperado en la conversión del código al formato .TAP "
-            "\r\r  Prueba a descargar de la última versión de PLUMIO desde la web oficial del "
-            "programa disponible en:\r\r                   " +
-                t.editor.Program().WebPageAddress);
-  EXPECT_EQ(Messages()[0].buttons, ui::Buttons::Ok);
-  EXPECT_EQ(Messages()[0].icon, ui::Icon::None);
+            "Ya existen los archivos otro.asc y otro.tap.\r\r¿Desea reemplazarlos?");
+  EXPECT_EQ(Messages()[0].buttons, ui::Buttons::YesNo);
+  t.platform.Window("Formsave").UserClose();
+  EXPECT_FALSE(save_as_otro(ui::kYes));
+  EXPECT_EQ(ReadBytes(folder / "otro.asc"), "\r\n10 CLS\r\n");
+  EXPECT_EQ(Messages().size(), 2u);
+  // Its own file again: nothing asked.
+  SetListing("\r\n10 CLS\r\n20 CLS");
+  EXPECT_FALSE(save_as_otro(std::nullopt));
+  EXPECT_EQ(ReadBytes(folder / "otro.asc"), "\r\n10 CLS\r\n20 CLS\r\n");
+  EXPECT_EQ(Messages().size(), 2u);
+  // Only the listing is asked about when no tape is made.
+  WriteBytes(folder / "tercero.asc", "x");
+  ui::headless::HeadlessWindow& dialog = Open();
+  dialog.Type("Text1", "tercero");
+  t.platform.QueueAnswer(ui::kYes);
+  dialog.Click("Command1");
+  EXPECT_EQ(Messages()[Messages().size() - 1].text,
+            "Ya existe el archivo tercero.asc.\r\r¿Desea reemplazarlo?");
+}
+
+// The main listing at the subroutines' first line: both listings are saved
+// as they are, without a STOP line that would replace one of its lines, and
+// the user is told.
+TEST_F(SaveDialog, AMainListingThatReachesTheSubroutinesIsSavedWholeAndReported) {
+  SetListing("\r\n10 CLS\r\n8999 PLOT 1,1");
+  t.Box("Text4").SetText("\r\n9000 RETURN");
+  SaveAs("prog");
+  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 CLS\r\n8999 PLOT 1,1\r\n9000 RETURN\r\n");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].text.find("línea 8999"), std::string::npos);
+  EXPECT_NE(Messages()[0].text.find("STOP"), std::string::npos);
 }
 
 TEST_F(SaveDialog, TheBasinLinkOpensTheProgramsPage) {

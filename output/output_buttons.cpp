@@ -1,4 +1,5 @@
-// The main window's output buttons: the save dialog and the clipboard copy.
+// The main window's output buttons: the save dialog and the clipboard copy of
+// the whole program, as the save writes it.
 #include <memory>
 
 #include "core/tramolux.h"
@@ -14,7 +15,7 @@ void Tramolux::Command27_Click() {
 void Tramolux::Command35_Click() {
   platform_.ClearClipboard();
   Text3.Select(0, Text3.Length());
-  platform_.SetClipboardText(Text3.Text() + "\r\n" + Text4.Text());
+  platform_.SetClipboardText(WholeProgramText() + "\r\n");
 }
 
 }  // namespace core

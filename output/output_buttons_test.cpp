@@ -1,4 +1,4 @@
-// The clipboard copy of both listings.
+// The clipboard copy of the whole program.
 #include <gtest/gtest.h>
 
 #include "core/test_editor.h"
@@ -6,13 +6,15 @@
 namespace core {
 namespace {
 
-TEST(ClipboardCopy, MainListingCrLfSubroutines) {
+// The copy holds what a save writes: the main listing, the STOP line before
+// the subroutines and the subroutines, ending in a line break.
+TEST(ClipboardCopy, TheWholeProgramAsTheSaveWritesIt) {
   const struct {
     const char* main;
     const char* subroutines;
     const char* copied;
   } cases[] = {
-      {"\r\n10 PLOT 1,2", "\r\n9000 RETURN", "\r\n10 PLOT 1,2\r\n\r\n9000 RETURN"},
+      {"\r\n10 PLOT 1,2", "\r\n9000 RETURN", "\r\n10 PLOT 1,2\r\n8999 STOP\r\n9000 RETURN\r\n"},
       {"\r\n10 PLOT 1,2", "", "\r\n10 PLOT 1,2\r\n"},
       {"", "", "\r\n"},
   };

@@ -21,6 +21,7 @@ void Tramolux::ClearListings() {
   ChainState = 0;
   LineModeSegments = 0;
   SprayRoutineWritten = false;
+  listing_erasures_.reset();  // the next header opens a new program
   // The numbers of the emptied listing are free again.
   ForgetLastStartedLine();
 }

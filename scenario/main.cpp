@@ -55,8 +55,9 @@ Script lines (# starts a comment; blank lines are ignored):
   select NAME TEXT      selects item TEXT of a list and runs its click handler
   selectx NAME TEXT     as select, with TEXT escaped
   scroll NAME VALUE     scroll bar NAME takes VALUE; its change handler runs
-  answer WORD           the next message box is answered ok, cancel or retry
-                        (unanswered boxes get ok, or retry when they have no OK)
+  answer WORD           the next message box is answered ok, cancel, retry,
+                        yes, no, save or discard (unanswered boxes get ok, or
+                        their first button when they have no OK)
   timer NAME N          timer NAME fires N times (at most 100000)
   close WINDOW          the user closes WINDOW with its close box
   resize WINDOW W H     the user drags WINDOW's frame to W x H pixels

@@ -20,6 +20,10 @@ std::vector<ui::Answer> Choices(ui::Buttons buttons) {
       return {ui::kOk, ui::kCancel};
     case ui::Buttons::RetryCancel:
       return {ui::kRetry, ui::kCancel};
+    case ui::Buttons::YesNo:
+      return {ui::kYes, ui::kNo, ui::kCancel};  // the close box gives No
+    case ui::Buttons::SaveDiscardCancel:
+      return {ui::kSave, ui::kDiscard, ui::kCancel};
   }
   return {ui::kCancel};
 }

@@ -47,6 +47,16 @@ std::string Quoted(std::string_view word) {
   return "'" + Printable(word) + "'";
 }
 
+struct AnswerWordOf {
+  const char* word;
+  ui::Answer answer;
+};
+
+constexpr AnswerWordOf kAnswerWords[] = {
+    {"ok", ui::kOk}, {"cancel", ui::kCancel}, {"retry", ui::kRetry},     {"yes", ui::kYes},
+    {"no", ui::kNo}, {"save", ui::kSave},     {"discard", ui::kDiscard},
+};
+
 struct Grammar {
   const char* word;
   Verb verb;
@@ -222,14 +232,12 @@ Action ParseLine(std::int64_t line, std::string_view text) {
       reader.Count(words, 1);
       std::string answer(words[0]);
       for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (answer == "ok") {
-        action.answer = ui::kOk;
-      } else if (answer == "cancel") {
-        action.answer = ui::kCancel;
-      } else if (answer == "retry") {
-        action.answer = ui::kRetry;
-      } else {
+      const auto known = std::find_if(std::begin(kAnswerWords), std::end(kAnswerWords),
+                                      [&](const AnswerWordOf& a) { return answer == a.word; });
+      if (known == std::end(kAnswerWords)) {
         reader.Fail(Quoted(words[0]) + " is not an answer");
+      } else {
+        action.answer = known->answer;
       }
       break;
     }
@@ -477,7 +485,10 @@ std::string Number(double value) {
 }
 
 std::string AnswerWord(ui::Answer answer) {
-  return answer == ui::kCancel ? "cancel" : answer == ui::kRetry ? "retry" : "ok";
+  for (const AnswerWordOf& a : kAnswerWords) {
+    if (a.answer == answer) return a.word;
+  }
+  return "ok";
 }
 
 const char* VerbWord(Verb verb) {

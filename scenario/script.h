@@ -13,7 +13,8 @@
 //   select NAME TEXT      picks the entry TEXT of a list
 //   selectx NAME TEXT     the same with TEXT escaped
 //   scroll NAME VALUE     a scroll bar takes VALUE
-//   answer WORD           the next message box is answered ok, cancel or retry
+//   answer WORD           the next message box is answered ok, cancel, retry,
+//                         yes, no, save or discard
 //   timer NAME N          timer NAME fires N times
 //   close WINDOW          the user closes WINDOW with its close box
 //   resize WINDOW W H     the user drags WINDOW's frame to W x H pixels

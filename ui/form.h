@@ -86,6 +86,10 @@ struct WindowSpec {
   std::vector<ControlSpec> controls{};
   std::function<void()> unload{};  // the window is closed (close box or Close())
   std::function<void()> resize{};  // the user changed the window's size
+  // The user asks to close the window (its close box, Alt+F4, the session
+  // ending); false keeps it open, and neither the unload handler nor anything
+  // else of the closing runs. Close() from the logic does not ask.
+  std::function<bool()> query_unload{};
 };
 
 }  // namespace ui

@@ -14,10 +14,11 @@
 
 namespace ui {
 
-// Message-box buttons and answers, numbered as the classic window system does.
-enum class Buttons { Ok, OkCancel, RetryCancel };
-enum class Icon { None, Information, Exclamation };
-enum Answer { kOk = 1, kCancel = 2, kRetry = 4 };
+// Message-box buttons and answers, numbered as the classic window system does
+// (Save and Discard, which it lacks, after its own).
+enum class Buttons { Ok, OkCancel, RetryCancel, YesNo, SaveDiscardCancel };
+enum class Icon { None, Information, Exclamation, Question };
+enum Answer { kOk = 1, kCancel = 2, kRetry = 4, kYes = 6, kNo = 7, kSave = 8, kDiscard = 9 };
 
 class Window {
  public:
@@ -69,7 +70,7 @@ class Platform {
   virtual Window* FindWindow(const std::string& name) = 0;
 
   // Shows a message box and returns the button chosen (closing it counts as
-  // Cancel where there is one, else as OK).
+  // Cancel where there is one, No for a Yes/No question, else OK).
   virtual Answer MessageBox(const std::string& text, const std::string& title, Buttons buttons,
                             Icon icon) = 0;
 

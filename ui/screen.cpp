@@ -85,6 +85,7 @@ void Screen::ClearTemplate() {
 }
 
 void Screen::Erase() {
+  ++erasures_;
   std::fill(pixels_.begin(), pixels_.end(), background_);
   if (template_) {
     const int w = std::min(template_->width, kWidth), h = std::min(template_->height, kHeight);

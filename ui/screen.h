@@ -9,6 +9,7 @@
 // the screen are legal; what falls outside is not drawn.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -64,6 +65,8 @@ class Screen {
   void SetTemplate(Image picture);  // erases the drawing
   void ClearTemplate();             // erases the drawing
   void Erase();                     // background and template only
+  // How many times the drawing was erased so far, whatever erased it.
+  std::uint64_t Erasures() const { return erasures_; }
 
   // Called after every change of what the screen shows.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -83,6 +86,7 @@ class Screen {
   Rgb fill_colour_{0, 0, 0};
   FillStyle fill_style_ = FillStyle::Solid;
   std::function<void()> listener_;
+  std::uint64_t erasures_ = 0;
 };
 
 }  // namespace ui

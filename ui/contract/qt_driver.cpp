@@ -231,9 +231,13 @@ std::vector<std::string> QtDriver::MessagesShown() const {
 
 void QtDriver::BoxShown(QMessageBox& box) {
   shown_.push_back(box.windowTitle().toStdString() + " | " + box.text().toStdString());
+  // Unplanned, a box gives what the headless one gives: OK, else its first button.
   Plan plan{kOk, {}};
-  const bool has_ok = box.button(QMessageBox::Ok) != nullptr;
-  if (!has_ok) plan.answer = kRetry;
+  if (box.button(QMessageBox::Ok) == nullptr) {
+    plan.answer = box.button(QMessageBox::Retry) != nullptr ? kRetry
+                  : box.button(QMessageBox::Yes) != nullptr ? kYes
+                                                            : kSave;
+  }
   if (!plans_.empty()) {
     plan = std::move(plans_.front());
     plans_.pop_front();
@@ -251,11 +255,33 @@ void QtDriver::BoxShown(QMessageBox& box) {
   });
 }
 
+namespace {
+
+QMessageBox::StandardButton StandardButtonFor(ui::Answer answer) {
+  switch (answer) {
+    case kOk:
+      return QMessageBox::Ok;
+    case kRetry:
+      return QMessageBox::Retry;
+    case kYes:
+      return QMessageBox::Yes;
+    case kNo:
+      return QMessageBox::No;
+    case kSave:
+      return QMessageBox::Save;
+    case kDiscard:
+      return QMessageBox::Discard;
+    case kCancel:
+      break;
+  }
+  return QMessageBox::Cancel;
+}
+
+}  // namespace
+
 void QtDriver::Reply(QMessageBox& box, const Plan& plan) {
   if (plan.meanwhile) plan.meanwhile();
-  const QMessageBox::StandardButton wanted = plan.answer == kOk      ? QMessageBox::Ok
-                                             : plan.answer == kRetry ? QMessageBox::Retry
-                                                                     : QMessageBox::Cancel;
+  const QMessageBox::StandardButton wanted = StandardButtonFor(plan.answer);
   if (QAbstractButton* button = box.button(wanted)) {
     button->click();
   } else {

@@ -43,6 +43,57 @@ TYPED_TEST(WindowContract, MessageBoxesReturnTheAnswerChosen) {
             (std::vector<std::string>{"T | a", "T | b", "T | c", "T | d"}));
 }
 
+// The close question: the close box asks first, a "no" keeps the window with
+// nothing run, a "yes" closes it as before; the logic's own Close asks nothing.
+TYPED_TEST(WindowContract, TheCloseBoxAsksTheCloseQuestionFirst) {
+  Window* w = nullptr;
+  std::vector<std::string> calls;
+  bool let_go = false;
+  w = &this->driver.Open({.name = "Form2",
+                          .unload = [&] { calls.push_back("unload"); },
+                          .resize = {},
+                          .query_unload =
+                              [&] {
+                                calls.push_back("query");
+                                return let_go;
+                              }});
+  this->driver.CloseBox(*w);
+  EXPECT_TRUE(w->IsShown());
+  EXPECT_EQ(calls, (std::vector<std::string>{"query"}));
+  let_go = true;
+  this->driver.CloseBox(*w);
+  EXPECT_FALSE(w->IsShown());
+  EXPECT_EQ(calls, (std::vector<std::string>{"query", "query", "unload"}));
+  w->Show(false);
+  this->driver.Settle();
+  let_go = false;
+  w->Close();
+  EXPECT_FALSE(w->IsShown());
+  EXPECT_EQ(calls, (std::vector<std::string>{"query", "query", "unload", "unload"}));
+}
+
+// A question with Save, Discard and Cancel, and one with Yes and No: each
+// answer comes back, and closing the box is Cancel, or No where there is none.
+TYPED_TEST(WindowContract, QuestionBoxesReturnTheirOwnAnswers) {
+  Platform& platform = this->driver.GetPlatform();
+  std::vector<Answer> answers;
+  ControlSpec go = this->Logged(Kind::CommandButton, "Go");
+  go.on.click = [&] {
+    for (int i = 0; i < 3; ++i) {
+      answers.push_back(platform.MessageBox("s", "T", Buttons::SaveDiscardCancel, Icon::Question));
+    }
+    for (int i = 0; i < 2; ++i) {
+      answers.push_back(platform.MessageBox("y", "T", Buttons::YesNo, Icon::Question));
+    }
+  };
+  Window& w = this->Open({go});
+  for (Answer answer : {kSave, kDiscard, kCancel, kYes, kCancel}) {
+    this->driver.WhenMessageBox(answer);
+  }
+  this->driver.Click(w, "Go");
+  EXPECT_EQ(answers, (std::vector<Answer>{kSave, kDiscard, kCancel, kYes, kNo}));
+}
+
 // Only the user's resizing runs the resize handler; the inside is never
 // larger than the outer size.
 TYPED_TEST(WindowContract, TheUsersResizeRunsTheResizeHandler) {

@@ -22,6 +22,10 @@ bool Offers(Buttons buttons, Answer answer) {
       return answer == kOk || answer == kCancel;
     case Buttons::RetryCancel:
       return answer == kRetry || answer == kCancel;
+    case Buttons::YesNo:
+      return answer == kYes || answer == kNo;
+    case Buttons::SaveDiscardCancel:
+      return answer == kSave || answer == kDiscard || answer == kCancel;
   }
   return false;
 }
@@ -29,12 +33,29 @@ bool Offers(Buttons buttons, Answer answer) {
 // What a box gives when nobody answers it: OK where it has one, else its
 // first button.
 Answer Unanswered(Buttons buttons) {
-  return buttons == Buttons::RetryCancel ? kRetry : kOk;
+  switch (buttons) {
+    case Buttons::RetryCancel:
+      return kRetry;
+    case Buttons::YesNo:
+      return kYes;
+    case Buttons::SaveDiscardCancel:
+      return kSave;
+    default:
+      return kOk;
+  }
 }
 
-// What closing the box gives: Cancel where it has one, else OK.
+// What closing the box gives: Cancel where it has one, No for a question
+// without it, else OK.
 Answer Closed(Buttons buttons) {
-  return buttons == Buttons::Ok ? kOk : kCancel;
+  switch (buttons) {
+    case Buttons::Ok:
+      return kOk;
+    case Buttons::YesNo:
+      return kNo;
+    default:
+      return kCancel;
+  }
 }
 
 const char* AnswerName(Answer answer) {
@@ -45,6 +66,14 @@ const char* AnswerName(Answer answer) {
       return "cancel";
     case kRetry:
       return "retry";
+    case kYes:
+      return "yes";
+    case kNo:
+      return "no";
+    case kSave:
+      return "save";
+    case kDiscard:
+      return "discard";
   }
   return "?";
 }

@@ -347,6 +347,7 @@ void HeadlessWindow::UserResize(int width, int height) {
 void HeadlessWindow::UserClose() {
   CheckTakesInput();
   platform_.UserActionStarts();
+  if (spec_.query_unload && !silenced_ && !spec_.query_unload()) return;
   Close();
 }
 

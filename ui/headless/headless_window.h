@@ -112,7 +112,8 @@ class HeadlessWindow final : public ui::Window {
   // The user moves the focus to a control with the keyboard (Tab).
   void FocusByKeyboard(const std::string& name);
   int HeldButtons() const { return held_buttons_; }
-  // The user closes the window with its close box: as Close().
+  // The user closes the window with its close box: the close query first,
+  // then as Close() when it lets the window go.
   void UserClose();
   // The user drags the window's frame to this size; the resize handler runs.
   void UserResize(int width, int height);

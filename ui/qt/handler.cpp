@@ -45,4 +45,10 @@ void RunHandler(const std::function<void(const MouseEvent&)>& handler, const Mou
   if (handler) Guarded([&] { handler(event); });
 }
 
+bool RunQuery(const std::function<bool()>& query, bool failed) {
+  bool answer = failed;
+  if (query) Guarded([&] { answer = query(); });
+  return answer;
+}
+
 }  // namespace ui::qt

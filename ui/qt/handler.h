@@ -11,5 +11,7 @@ namespace ui::qt {
 
 void RunHandler(const std::function<void()>& handler);
 void RunHandler(const std::function<void(const MouseEvent&)>& handler, const MouseEvent& event);
+// A question to the logic: its answer, or `failed` when it let an exception out.
+bool RunQuery(const std::function<bool()>& query, bool failed);
 
 }  // namespace ui::qt

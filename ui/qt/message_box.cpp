@@ -31,6 +31,7 @@ Answer ShowMessageBox(QWidget* parent, const std::string& text, const std::strin
   box.setTextFormat(Qt::PlainText);
   box.setIcon(icon == Icon::Information   ? QMessageBox::Information
               : icon == Icon::Exclamation ? QMessageBox::Warning
+              : icon == Icon::Question    ? QMessageBox::Question
                                           : QMessageBox::NoIcon);
   switch (buttons) {
     case Buttons::Ok:
@@ -47,6 +48,16 @@ Answer ShowMessageBox(QWidget* parent, const std::string& text, const std::strin
       box.setDefaultButton(QMessageBox::Retry);
       box.setEscapeButton(QMessageBox::Cancel);
       break;
+    case Buttons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      break;
+    case Buttons::SaveDiscardCancel:
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Save);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   QMessageBox::StandardButton chosen = QMessageBox::NoButton;
   QObject::connect(&box, &QMessageBox::buttonClicked,
@@ -60,8 +71,16 @@ Answer ShowMessageBox(QWidget* parent, const std::string& text, const std::strin
       return kRetry;
     case QMessageBox::Cancel:
       return kCancel;
+    case QMessageBox::Yes:
+      return kYes;
+    case QMessageBox::No:
+      return kNo;
+    case QMessageBox::Save:
+      return kSave;
+    case QMessageBox::Discard:
+      return kDiscard;
     default:
-      return buttons == Buttons::Ok ? kOk : kCancel;
+      return buttons == Buttons::Ok ? kOk : buttons == Buttons::YesNo ? kNo : kCancel;
   }
 }
 

@@ -125,8 +125,9 @@ QWidget* ScreenInBorder(LayoutKit& kit) {
   return border;
 }
 
-// X and Y readouts with their limits, then the colour status line, in a
-// panel under the screen as wide as its border.
+// X and Y readouts with their limits, then the colour status line, the
+// program's size and the last save's message, in a panel under the screen as
+// wide as its border.
 QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   QFrame* panel = Panel(parent);
   auto* rows = new QVBoxLayout(panel);
@@ -173,6 +174,10 @@ QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   }
   status->addStretch(1);
   rows->addLayout(status);
+  // The program's size, then what the last save did.
+  for (const char* line : {"LabelProgramSize", "LabelStatusMessage"}) {
+    if (QWidget* label = kit.Take(line)) rows->addWidget(label);
+  }
   return panel;
 }
 

@@ -12,6 +12,10 @@
 namespace ui::qt {
 
 void FormWidget::closeEvent(QCloseEvent* event) {
+  if (on_close_request && !on_close_request()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   if (on_close_box) on_close_box();
 }
@@ -24,12 +28,15 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
 QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
     : name_(spec.name),
       unload_(spec.unload),
+      query_unload_(spec.query_unload),
       resized_(spec.resize),
       specs_(spec.controls),
       focus_(focus),
       widget_(std::make_unique<FormWidget>()) {
   widget_->setObjectName(ToQString(spec.name));
   widget_->setWindowTitle(ToQString(spec.caption));
+  // A question that fails keeps the window, and whatever it holds, open.
+  widget_->on_close_request = [this] { return !query_unload_ || RunQuery(query_unload_, false); };
   widget_->on_close_box = [this] { Closed(); };
   widget_->on_resized = [this](QSize size) { Resized(size); };
   const auto group_of = [this](const std::string& container) -> QButtonGroup& {
@@ -49,6 +56,7 @@ QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
 QtWindow::~QtWindow() {
   // Nothing the widgets do while they are taken down reaches the logic.
   Silence();
+  widget_->on_close_request = nullptr;
   widget_->on_close_box = nullptr;
   widget_->on_resized = nullptr;
   const FocusTracker::Quiet quiet(focus_);
@@ -58,6 +66,7 @@ QtWindow::~QtWindow() {
 void QtWindow::Silence() {
   for (ControlCore* control : order_) control->Silence();
   unload_ = nullptr;
+  query_unload_ = nullptr;
   resized_ = nullptr;
 }
 

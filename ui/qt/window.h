@@ -16,9 +16,12 @@
 
 namespace ui::qt {
 
-// The top-level widget; its close box closes the window as Close() does.
+// The top-level widget; its close box (and Alt+F4, and the session ending,
+// which Qt turns into close events) asks the close question, then closes the
+// window as Close() does.
 class FormWidget : public QWidget {
  public:
+  std::function<bool()> on_close_request;  // false keeps the window open
   std::function<void()> on_close_box;
   std::function<void(QSize)> on_resized;  // the inside took this size
 
@@ -66,6 +69,7 @@ class QtWindow : public Window {
 
   std::string name_;
   std::function<void()> unload_;
+  std::function<bool()> query_unload_;
   std::function<void()> closed_hook_;
   std::function<void()> resized_;
   QSize asked_size_;  // the inside size Resize asked for, until it arrives

@@ -1,0 +1,61 @@
+// What a save tells the user: the question before another file is replaced,
+// why a tape could not be made, and what was written.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converter/listing_reader.h"
+
+namespace output {
+
+// What a save did besides the listing file.
+struct SaveReport {
+  bool tape_written = false;
+  std::optional<std::size_t> program_bytes;  // the program's length, when it converts
+  std::string problem;                       // the warning to show; empty when none
+};
+
+// A count with the Spanish thousands separator: 12.345.
+std::string WithThousands(std::size_t count);
+
+// The file's name without its folder.
+std::string FileName(const std::string& path);
+
+// Whether something of that name exists (a dangling link too).
+bool Exists(const std::string& path);
+
+// Whether the path names a regular file, through any links.
+bool IsRegularFile(const std::string& path);
+
+// Whether both paths name the same existing file; false when either is empty.
+bool SameFile(const std::string& a, const std::string& b);
+
+// The tape beside a saved listing file; empty for no file.
+std::string TapePathIfSaved(const std::string& listing_path);
+
+// The program length a tape image's header gives; 0 when it is no tape.
+std::size_t ProgramLengthOf(std::string_view tape);
+
+// "Ya existe el archivo prog.asc. ¿Desea reemplazarlo?", for one name or two.
+std::string ReplaceQuestion(const std::vector<std::string>& names);
+
+// The main listing has reached the line before the subroutines.
+std::string ReachesSubroutinesMessage(int subroutine_start);
+
+// Why the converter made no tape, with its figures; `old_tape` says that an
+// older tape of that name is still there, not updated.
+std::string TapeNotMadeMessage(const converter::Problem& problem, const std::string& tape_name,
+                               bool old_tape);
+
+// The tape could not be written to `tape_path`.
+std::string TapeNotWrittenMessage(const std::string& tape_path, bool old_tape);
+
+// "Guardado prog.asc y prog.tap (12.345 bytes)".
+std::string SavedMessage(const std::string& listing_name, const std::string& tape_name,
+                         std::optional<std::size_t> program_bytes);
+
+}  // namespace output
