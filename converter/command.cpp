@@ -33,7 +33,16 @@ first 10 characters, without the extension), and the program itself. It is
 written only when the whole listing converts: a line without a number, a
 line number outside 1 to 9999, a line or a program beyond what a 48K Spectrum
 holds are reported with their line, and an existing TAPE.tap stays as it was.
-A TAPE.tap that is read-only is never replaced.
+The new tape takes the place of an existing TAPE.tap at once and whole, with
+its permissions. A TAPE.tap that is a symbolic link is written through: the
+file it leads to is replaced, or created, and the link stays. Refused, with
+nothing written:
+  - a TAPE.tap that is the listing itself, by whatever name (the same path
+    written another way, a link to it, a hard link);
+  - a TAPE.tap that is read-only;
+  - a TAPE.tap that is not a plain file (a folder, a named pipe, a device).
+A LISTING.asc that is a named pipe is not waited for: it is read when
+something is writing into it as the command starts.
 
 Exit status: 0 converted, 1 a fault in the listing or a file that cannot be
 read or written, 2 wrong arguments.
@@ -67,6 +76,12 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
 }
 
 int Convert(const std::string& listing_path, const std::string& tape_path, std::ostream& err) {
+  // The tape would take the listing's place on the disk.
+  if (SameFile(listing_path, tape_path)) {
+    err << kProgram << ": the tape " << tape_path << " is the same file as the listing "
+        << listing_path << "; it is not written\n";
+    return 1;
+  }
   const FileContent listing = ReadWholeFile(listing_path, kLongestListing);
   if (!listing.error.empty()) {
     err << kProgram << ": " << listing.error << "\n";

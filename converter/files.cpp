@@ -4,17 +4,37 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace converter {
 
 namespace {
 
-std::string Reason() {
-  return std::strerror(errno);
+namespace fs = std::filesystem;
+
+// As many links as the kernel follows in one path before it gives up.
+constexpr int kMostLinks = 40;
+
+// Temporary files older than this are left over from a save that was killed.
+constexpr std::time_t kLeftoverAge = 24 * 3600;
+
+// The name of this writer's temporary files: hidden, and short, so that it
+// fits wherever the name of the file it replaces does.
+constexpr std::string_view kTemporaryStart = ".plumio-save-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+// The converter's own name for them before it shared this writer.
+constexpr std::string_view kOldTapeTemporaryStart = ".lintap-";
+
+std::string Reason(int error = errno) {
+  return std::strerror(error);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -23,11 +43,69 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A file (or what a link leads to) that this process may not write; errno
-// then says why.
-bool ExistsReadOnly(const std::string& path) {
-  if (faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) != 0) return false;
-  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+// Where a path leads at the end of its links, and what is there.
+struct Target {
+  std::string path;
+  struct stat status {};
+  bool exists = false;
+  int error = 0;  // why the links could not be followed; 0 when they could
+};
+
+Target FollowLinks(const std::string& path) {
+  Target target{path};
+  for (int links = 0;; ++links) {
+    if (lstat(target.path.c_str(), &target.status) != 0) {
+      if (errno != ENOENT) target.error = errno;  // else a new file, or a dangling link's
+      return target;
+    }
+    if (!S_ISLNK(target.status.st_mode)) {
+      target.exists = true;
+      return target;
+    }
+    if (links == kMostLinks) {  // a loop, most likely: no file to name
+      target.path = path;
+      target.error = ELOOP;
+      return target;
+    }
+    std::error_code error;
+    const fs::path leads_to = fs::read_symlink(target.path, error);
+    if (error) {
+      target.error = error.value();
+      return target;
+    }
+    // A relative link leads from the folder that holds it.
+    target.path = leads_to.is_absolute() ? leads_to.string()
+                                         : FolderOf(target.path) + "/" + leads_to.string();
+  }
+}
+
+// Why what is at a path that exists cannot be replaced; empty when it can.
+std::string CannotReplace(const Target& target) {
+  const mode_t mode = target.status.st_mode;
+  if (S_ISDIR(mode)) return Reason(EISDIR);
+  if (S_ISFIFO(mode)) return "it is a named pipe, not a plain file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a plain file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a plain file";
+  if (!S_ISREG(mode)) return "it is not a plain file";
+  // A file that this process may not write must not be replaced behind its
+  // owner's back, although the folder would let it.
+  if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return Reason();
+  return {};
+}
+
+// The permissions a newly created file gets: read and write for all, less
+// what the umask takes away. The umask is read where the system shows it,
+// since setting it to read it would change it for every thread a moment.
+mode_t NewFileMode() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Umask:", 0) == 0) {
+      return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
+  }
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -41,23 +119,71 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The permissions a newly created file gets: read and write for all, less
-// what the umask takes away.
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+bool Alphanumeric(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+}
+
+// The names this writer gives its temporary files (the X of the pattern
+// are letters and digits), and those the editor and the converter gave
+// theirs before: ".plumio-save-N.tmp", ".lintap-XXXXXX".
+bool TemporaryName(std::string_view name) {
+  if (name.starts_with(kTemporaryStart) && name.ends_with(kTemporaryEnd)) {
+    name.remove_prefix(kTemporaryStart.size());
+    name.remove_suffix(kTemporaryEnd.size());
+    return Alphanumeric(name);
+  }
+  if (name.starts_with(kOldTapeTemporaryStart)) {
+    name.remove_prefix(kOldTapeTemporaryStart.size());
+    return name.size() == 6 && Alphanumeric(name);
+  }
+  return false;
+}
+
+// Removes this user's temporary files in the folder that are older than a
+// day: plain files of the temporary names only, never a link or a folder.
+void RemoveLeftovers(const std::string& folder) {
+  const std::time_t day_ago = std::time(nullptr) - kLeftoverAge;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (!TemporaryName(entry->path().filename().native())) continue;
+    const std::string path = entry->path().native();
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_uid == geteuid() && status.st_mtime < day_ago) {
+      unlink(path.c_str());
+    }
+  }
+}
+
+// Makes the rename itself last on the disk. The file is replaced by then,
+// so a failure here changes nothing the caller could act on.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
 }
 
 }  // namespace
 
 FileContent ReadWholeFile(const std::string& path, std::size_t longest) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, so that opening a named pipe does not wait for a writer;
+  // the reads then wait as usual for what a writer sends.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {{}, "cannot read " + path + ": " + Reason()};
   struct stat status {};
   if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
     close(fd);
     return {{}, "cannot read " + path + ": it is a folder"};
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    const std::string error = Reason();
+    close(fd);
+    return {{}, "cannot read " + path + ": " + error};
   }
   FileContent content;
   std::vector<char> buffer(1 << 16);
@@ -78,29 +204,51 @@ FileContent ReadWholeFile(const std::string& path, std::size_t longest) {
     }
   }
   close(fd);
+  if (S_ISFIFO(status.st_mode) && content.bytes.empty() && content.error.empty()) {
+    content.error = "cannot read " + path + ": it is a named pipe that nothing wrote into";
+  }
   return content;
 }
 
 std::string ReplaceFile(const std::string& path, std::string_view bytes) {
-  const std::string failure = "cannot write " + path + ": ";
-  if (path.empty() || path.back() == '/') return failure + "no file name";
-  if (ExistsReadOnly(path)) return failure + Reason();
-  // A short name of its own, so that it fits wherever the name of path does.
-  std::string temporary = FolderOf(path) + "/.lintap-XXXXXX";
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
+  if (path.empty() || path.back() == '/') return "cannot write " + path + ": no file name";
+  const Target target = FollowLinks(path);
+  std::string failure = "cannot write " + path;
+  if (target.path != path) failure += " (a link to " + target.path + ")";
+  failure += ": ";
+  if (target.error != 0) return failure + Reason(target.error);
+  if (target.exists) {
+    if (const std::string refused = CannotReplace(target); !refused.empty()) {
+      return failure + refused;
+    }
+  }
+  const mode_t mode = target.exists ? target.status.st_mode & 07777 : NewFileMode();
+
+  const std::string folder = FolderOf(target.path);
+  std::string pattern = folder + "/";
+  pattern.append(kTemporaryStart).append("XXXXXX").append(kTemporaryEnd);
+  // Created exclusively under a name no other file has.
+  const int fd = mkostemps(pattern.data(), static_cast<int>(kTemporaryEnd.size()), O_CLOEXEC);
   if (fd < 0) return failure + Reason();
-  temporary = name.data();
+  const std::string& temporary = pattern;
   std::string error;
-  if (!WriteAll(fd, bytes) || fchmod(fd, NewFileMode()) != 0) error = Reason();
+  if (!WriteAll(fd, bytes) || fchmod(fd, mode) != 0 || fsync(fd) != 0) error = Reason();
   if (close(fd) != 0 && error.empty()) error = Reason();
-  if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) error = Reason();
+  if (error.empty() && std::rename(temporary.c_str(), target.path.c_str()) != 0) error = Reason();
   if (!error.empty()) {
     unlink(temporary.c_str());
     return failure + error;
   }
+  SyncFolder(folder);
+  RemoveLeftovers(folder);
   return {};
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace converter

@@ -1,9 +1,8 @@
 #include "output/listing_file.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <system_error>
+
+#include "converter/files.h"
 
 namespace output {
 
@@ -34,36 +33,6 @@ std::size_t SequenceLength(unsigned char lead) {
   if (lead >= 0xE0 && lead <= 0xEF) return 3;
   if (lead >= 0xF0 && lead <= 0xF4) return 4;
   return 0;
-}
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// A new file of its own in the folder of `path` ("x" mode: never one that
-// exists). A short name of its own, so that a long file name still fits.
-File CreateTemporary(const std::string& path, std::string& temporary) {
-  const fs::path folder = fs::path(path).parent_path();
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = (folder / (".plumio-save-" + std::to_string(attempt) + ".tmp")).string();
-    if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return File(file);
-  }
-  return nullptr;
-}
-
-// An existing file that cannot be opened for writing must not be replaced
-// behind its owner's back; opening it to append changes nothing in it.
-bool ExistingFileWritable(const std::string& path) {
-  std::error_code error;
-  if (!fs::exists(path, error)) return true;
-  return File(std::fopen(path.c_str(), "ab")) != nullptr;
-}
-
-bool WriteAndClose(File file, const std::string& bytes) {
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  const bool flushed = std::fflush(file.get()) == 0;
-  return std::fclose(file.release()) == 0 && written && flushed;
 }
 
 }  // namespace
@@ -113,20 +82,7 @@ std::string ListingFileBytes(const std::string& listing) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  if (!ExistingFileWritable(path)) return false;
-  std::string temporary;
-  File file = CreateTemporary(path, temporary);
-  if (!file) return false;
-  std::error_code error;
-  if (WriteAndClose(std::move(file), bytes)) {
-    // The new file keeps the permissions the old one had.
-    const fs::file_status old = fs::status(path, error);
-    if (!error && fs::is_regular_file(old)) fs::permissions(temporary, old.permissions(), error);
-    fs::rename(temporary, path, error);
-    if (!error) return true;
-  }
-  fs::remove(temporary, error);
-  return false;
+  return converter::ReplaceFile(path, bytes).empty();
 }
 
 }  // namespace output

@@ -26,10 +26,10 @@ std::string ToLatin1(const std::string& utf8);
 // What the file holds: the listing in Latin-1, then CR LF.
 std::string ListingFileBytes(const std::string& listing);
 
-// Writes `bytes` to `path` through a temporary file in the same folder that
-// is renamed over the old file at the end, so that a failure leaves an
-// existing file untouched. A file that exists but cannot be written is left
-// alone too. False when the file could not be written.
+// Writes `bytes` to `path` as converter::ReplaceFile does (which also says
+// why it failed): whole or not at all, through links, never onto what is
+// not a plain file or a file this user may not write. False when the file
+// could not be written; an existing file is then left as it was.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace output

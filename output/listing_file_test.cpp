@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 
 #include "output/test_folder.h"
+#include "test_support/child_process.h"
 #include "test_support/unprivileged.h"
 
 namespace output {
@@ -91,8 +93,9 @@ TEST(WriteWholeFile, FailsWithoutTouchingWhatIsThere) {
   EXPECT_EQ(folder.Names(), "prog.asc");
 }
 
-// A disk that fills up while the file is written: the old file stays whole.
-TEST(WriteWholeFile, AFullDiskLeavesTheOldFileWhole) {
+// A file size limit that the new file passes while it is written: the old
+// file stays whole.
+TEST(WriteWholeFile, ALimitOnTheFileSizeLeavesTheOldFileWhole) {
   TestFolder folder;
   const std::string path = folder / "prog.asc";
   WriteBytes(path, "old\r\n");
@@ -107,6 +110,58 @@ TEST(WriteWholeFile, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadBytes(path), "old\r\n");
   EXPECT_EQ(folder.Names(), "prog.asc");
+}
+
+// A disk that fills up while the file is written: the old file stays whole.
+TEST(WriteWholeFile, AFullDiskLeavesTheOldFileWhole) {
+  TestFolder folder;
+  const std::string path = folder / "prog.asc";
+  const test_support::ChildRun run =
+      test_support::RunOnSmallDisk(folder.Path(), 16384, [&](std::string& text) {
+        WriteBytes(path, "old\r\n");
+        const bool written = WriteWholeFile(path, std::string(100000, 'x'));
+        text = ReadBytes(path) + "|" + folder.Names();
+        return written ? 1 : 0;
+      });
+  if (!run.failure.empty()) GTEST_SKIP() << run.failure;
+  EXPECT_EQ(run.status, 0) << "written";
+  EXPECT_EQ(run.text, "old\r\n|prog.asc");
+}
+
+// Saving over a link writes the file it leads to, and the link stays.
+TEST(WriteWholeFile, WritesThroughALink) {
+  TestFolder folder;
+  fs::create_directory(folder / "drawings");
+  WriteBytes(folder / "drawings/prog.asc", "old\r\n");
+  fs::create_symlink("drawings/prog.asc", folder / "link.asc");
+  ASSERT_TRUE(WriteWholeFile(folder / "link.asc", "new\r\n"));
+  EXPECT_EQ(fs::read_symlink(folder / "link.asc"), "drawings/prog.asc");
+  EXPECT_EQ(ReadBytes(folder / "drawings/prog.asc"), "new\r\n");
+  EXPECT_EQ(folder.Names(), "drawings|link.asc");
+}
+
+// Opening a named pipe waits for a reader for ever: it is refused unopened.
+TEST(WriteWholeFile, ANamedPipeIsRefusedWithoutWaiting) {
+  TestFolder folder;
+  const std::string path = folder / "x.asc";
+  ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+  const test_support::ChildRun run =
+      test_support::RunWithin(10, [&](std::string&) { return WriteWholeFile(path, "x") ? 1 : 0; });
+  ASSERT_EQ(run.failure, "");
+  EXPECT_EQ(run.status, 0) << "written";
+  EXPECT_TRUE(fs::is_fifo(path));
+  EXPECT_EQ(folder.Names(), "x.asc");
+}
+
+// Temporary files that saves killed half-way left behind never use up the
+// names a save takes for its own.
+TEST(WriteWholeFile, LeftoverTemporaryFilesDoNotBlockSaving) {
+  TestFolder folder;
+  for (int n = 0; n < 100; ++n) {
+    WriteBytes(folder / (".plumio-save-" + std::to_string(n) + ".tmp"), "a whole listing");
+  }
+  ASSERT_TRUE(WriteWholeFile(folder / "prog.asc", "new\r\n"));
+  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "new\r\n");
 }
 
 // A read-only file in a folder open to everyone: the folder would let a

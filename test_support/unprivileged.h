@@ -6,13 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "test_support/child_process.h"
+
 namespace test_support {
 
-struct UnprivilegedRun {
-  int status = -1;      // what the body returned
-  std::string text;     // what the body wrote into its text
-  std::string failure;  // why the body could not be run so; empty when it ran
-};
+using UnprivilegedRun = ChildRun;
 
 // Runs `body` in this process when it is not root; else in a child process
 // that has given up root for the user nobody, whose status and text are

@@ -6,16 +6,19 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "converter/tape_image.h"
 #include "converter/tests/test_files.h"
 #include "converter/tests/unprivileged.h"
+#include "test_support/child_process.h"
 
 namespace converter {
 namespace {
 
 using testing::Exists;
+using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RunLintapUnprivileged;
 using testing::TempFolder;
@@ -183,6 +186,98 @@ TEST(Lintap, TapeWithTheLongestName) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadBytes(folder.File(name)), ConvertListing(kListing, "xxxxxxxxxx").tape);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"prog.asc", name}));
+}
+
+// The tape must not be the listing, by whatever name either is given: the
+// listing would be lost.
+TEST(Lintap, RefusesATapeThatIsItsListing) {
+  TempFolder folder;
+  WriteBytes(folder.File("prog.asc"), kListing);
+  std::filesystem::create_hard_link(folder.File("prog.asc"), folder.File("hard.tap"));
+  std::filesystem::create_symlink("prog.asc", folder.File("link.tap"));
+  std::filesystem::create_symlink("prog.asc", folder.File("link.asc"));
+  const std::vector<std::string> names{"hard.tap", "link.asc", "link.tap", "prog.asc"};
+  const struct {
+    std::string listing, tape;
+  } cases[] = {
+      {folder.File("prog.asc"), folder.File("prog.asc")},
+      {folder.File("prog.asc"), folder.File("./prog.asc")},
+      {folder.File("prog.asc"), folder.File("hard.tap")},
+      {folder.File("prog.asc"), folder.File("link.tap")},
+      {folder.File("link.asc"), folder.File("prog.asc")},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Lintap({c.listing, c.tape});
+    EXPECT_EQ(run.status, 1) << c.tape;
+    EXPECT_EQ(run.err, "lintap.dll: the tape " + c.tape + " is the same file as the listing " +
+                           c.listing + "; it is not written\n");
+    EXPECT_EQ(ReadBytes(folder.File("prog.asc")), kListing) << c.tape;
+    EXPECT_EQ(folder.Names(), names) << c.tape;
+  }
+}
+
+TEST(Lintap, WritesThroughALinkedTape) {
+  TempFolder folder;
+  WriteBytes(folder.File("prog.asc"), kListing);
+  std::filesystem::create_directory(folder.File("tapes"));
+  WriteBytes(folder.File("tapes/prog.tap"), "an older tape");
+  std::filesystem::create_symlink("tapes/prog.tap", folder.File("prog.tap"));
+  const CommandRun run = Lintap({folder.File("prog.asc"), folder.File("prog.tap")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(folder.File("tapes/prog.tap")), ConvertListing(kListing, "prog").tape);
+  EXPECT_EQ(std::filesystem::read_symlink(folder.File("prog.tap")), "tapes/prog.tap");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"prog.asc", "prog.tap", "tapes"}));
+}
+
+// A named pipe that nothing writes into, as the listing or as the tape: a
+// message at once, where opening it would wait for ever.
+TEST(Lintap, NamedPipesAreNotWaitedFor) {
+  TempFolder folder;
+  WriteBytes(folder.File("prog.asc"), kListing);
+  ASSERT_EQ(mkfifo(folder.File("pipe.asc").c_str(), 0666), 0);
+  ASSERT_EQ(mkfifo(folder.File("pipe.tap").c_str(), 0666), 0);
+  const struct {
+    std::string listing, tape, message;
+  } cases[] = {
+      {folder.File("pipe.asc"), folder.File("prog.tap"),
+       "cannot read " + folder.File("pipe.asc") + ": it is a named pipe that nothing wrote into"},
+      {folder.File("prog.asc"), folder.File("pipe.tap"),
+       "cannot write " + folder.File("pipe.tap") + ": it is a named pipe, not a plain file"},
+  };
+  for (const auto& c : cases) {
+    const test_support::ChildRun run = test_support::RunWithin(10, [&](std::string& text) {
+      const CommandRun converted = Lintap({c.listing, c.tape});
+      text = converted.err;
+      return converted.status;
+    });
+    ASSERT_EQ(run.failure, "") << c.listing << " " << c.tape;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.text, "lintap.dll: " + c.message + "\n");
+  }
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"pipe.asc", "pipe.tap", "prog.asc"}));
+}
+
+// The disk fills up while the tape is written: the older tape stays whole.
+TEST(Lintap, AFullDiskKeepsTheOlderTape) {
+  TempFolder folder;
+  std::string listing = "\r\n";
+  for (int line = 1; line <= 2000; ++line) listing += std::to_string(line) + " PRINT 1\r\n";
+  WriteBytes(folder.File("prog.asc"), listing);
+  ASSERT_GT(ConvertListing(listing, "prog").tape.size(), 20000u);
+  std::filesystem::create_directory(folder.File("disk"));
+  const std::string tape = folder.File("disk/prog.tap");
+  const test_support::ChildRun run =
+      test_support::RunOnSmallDisk(folder.File("disk"), 16384, [&](std::string& text) {
+        WriteBytes(tape, "an older tape");
+        const CommandRun converted = Lintap({folder.File("prog.asc"), tape});
+        text = converted.err + "|" + ReadBytes(tape);
+        for (const std::string& name : NamesIn(folder.File("disk"))) text += "|" + name;
+        return converted.status;
+      });
+  if (!run.failure.empty()) GTEST_SKIP() << run.failure;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.text, "lintap.dll: cannot write " + tape +
+                          ": No space left on device\n|an older tape|prog.tap");
 }
 
 }  // namespace

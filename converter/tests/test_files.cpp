@@ -24,8 +24,12 @@ TempFolder::~TempFolder() {
 }
 
 std::vector<std::string> TempFolder::Names() const {
+  return NamesIn(path_);
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());

@@ -23,6 +23,9 @@ class TempFolder {
   std::string path_;
 };
 
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
+
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::string ReadBytes(const std::string& path);
 bool Exists(const std::string& path);
