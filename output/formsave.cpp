@@ -151,7 +151,7 @@ void Formsave::Command1_Click() {
     return;
   }
   SaveFileName = path;
-  const SaveReport report = with_tape ? MakeTape(bytes, tape_path) : MeasureOnly(bytes);
+  const SaveReport report = with_tape ? MakeTape(path, bytes, tape_path) : MeasureOnly(bytes);
   File1.Refresh();
   if (program.reaches_subroutines) {
     platform_.MessageBox(ReachesSubroutinesMessage(program.subroutine_start), kWarningTitle,
@@ -183,8 +183,14 @@ bool Formsave::MayReplace(const std::string& listing_path, const std::string& ta
 }
 
 // The tape, made here through the converter: what was written, or why not.
-SaveReport Formsave::MakeTape(const std::string& listing_bytes, const std::string& tape_path) {
+SaveReport Formsave::MakeTape(const std::string& listing_path, const std::string& listing_bytes,
+                              const std::string& tape_path) {
   SaveReport report;
+  // A tape that is a link to the listing would be written over it.
+  if (SameFile(listing_path, tape_path)) {
+    report.problem = TapeIsTheListingMessage(FileName(tape_path), FileName(listing_path));
+    return report;
+  }
   const converter::Conversion conversion =
       converter::ConvertListing(listing_bytes, converter::TapeName(tape_path));
   const bool old_tape = Exists(tape_path);

@@ -58,7 +58,8 @@ class Formsave {
   bool WithDriveCheck(const std::function<void()>& read_drive);
   void FallBackToDriveC();
   bool MayReplace(const std::string& listing_path, const std::string& tape_path);
-  SaveReport MakeTape(const std::string& listing_bytes, const std::string& tape_path);
+  SaveReport MakeTape(const std::string& listing_path, const std::string& listing_bytes,
+                      const std::string& tape_path);
   SaveReport MeasureOnly(const std::string& listing_bytes);
 
   ui::Platform& platform_;

@@ -316,6 +316,21 @@ TEST_F(SaveDialog, ATapeThatCannotBeWrittenIsReported) {
   EXPECT_NE(Messages()[0].text.find(folder / "prog.tap"), std::string::npos);
 }
 
+// A tape name that links to the listing file would write the tape over it.
+TEST_F(SaveDialog, ATapeThatIsALinkToTheListingIsNotWrittenOverIt) {
+  SetListing("\r\n10 CLS");
+  SaveAs("prog");
+  fs::create_symlink("prog.asc", folder.Path() / "prog.tap");
+  ui::headless::HeadlessWindow& dialog = Open();
+  dialog.Get<ui::CheckBox>("Check1").SetValue(1);
+  dialog.Type("Text1", "prog");
+  dialog.Click("Command1");
+  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 CLS\r\n");
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "prog.tap"));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].text.find("mismo archivo"), std::string::npos) << Messages()[0].text;
+}
+
 // Another file of the name asks before it is replaced; the drawing's own
 // file, saved again, does not.
 TEST_F(SaveDialog, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {

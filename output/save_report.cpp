@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "converter/files.h"
 #include "output/listing_file.h"
 
 namespace output {
@@ -30,9 +31,7 @@ bool IsRegularFile(const std::string& path) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code error;
-  return fs::equivalent(a, b, error) && !error;
+  return !a.empty() && !b.empty() && converter::SameFile(a, b);
 }
 
 std::string TapePathIfSaved(const std::string& listing_path) {
@@ -110,6 +109,11 @@ std::string TapeNotMadeMessage(const converter::Problem& problem, const std::str
                                bool old_tape) {
   return "  No se ha podido crear el archivo " + tape_name + ":\r\r  " + Reason(problem) +
          "\r\r  El listado sí se ha guardado." + OldTapeNote(tape_name, old_tape);
+}
+
+std::string TapeIsTheListingMessage(const std::string& tape_name, const std::string& listing_name) {
+  return "  No se ha escrito la cinta: " + tape_name + " es el mismo archivo que " + listing_name +
+         " (un enlace), y la cinta lo habría reemplazado.\r\r  El listado sí se ha guardado.";
 }
 
 std::string TapeNotWrittenMessage(const std::string& tape_path, bool old_tape) {

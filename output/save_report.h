@@ -31,7 +31,8 @@ bool Exists(const std::string& path);
 // Whether the path names a regular file, through any links.
 bool IsRegularFile(const std::string& path);
 
-// Whether both paths name the same existing file; false when either is empty.
+// Whether both paths name the same existing file, through any links; false
+// when either is empty.
 bool SameFile(const std::string& a, const std::string& b);
 
 // The tape beside a saved listing file; empty for no file.
@@ -50,6 +51,9 @@ std::string ReachesSubroutinesMessage(int subroutine_start);
 // older tape of that name is still there, not updated.
 std::string TapeNotMadeMessage(const converter::Problem& problem, const std::string& tape_name,
                                bool old_tape);
+
+// The tape's name leads to the listing file itself (a link).
+std::string TapeIsTheListingMessage(const std::string& tape_name, const std::string& listing_name);
 
 // The tape could not be written to `tape_path`.
 std::string TapeNotWrittenMessage(const std::string& tape_path, bool old_tape);
