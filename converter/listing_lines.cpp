@@ -123,6 +123,7 @@ void ListingLines::Enter(int number, std::size_t statements) {
   bytes_of_[number] = after;
   numbered_[number] = true;
   t.lowest_numbered = t.lowest_numbered == 0 ? number : std::min(t.lowest_numbered, number);
+  t.highest_numbered = std::max(t.highest_numbered, number);
   if (after > 0 && before == 0) {
     ++t.lines;
     t.lowest = t.lowest == 0 ? number : std::min(t.lowest, number);
@@ -166,6 +167,7 @@ void ListingLines::Fail(ProblemKind kind, std::string message, int line_number,
                         std::string numeral) {
   if (has_problem()) return;
   problem_ = {totals_.text_lines, std::move(message), kind, line_number, std::move(numeral), 0, 0};
+  ++problem_changes_;
   if (keep_statements_) {
     keep_statements_ = false;
     body_of_ = {};
@@ -176,7 +178,10 @@ void ListingLines::Fail(ProblemKind kind, std::string message, int line_number,
 
 void ListingLines::Restore(const Mark& mark) {
   totals_ = mark.totals;
-  if (!mark.had_problem) problem_ = {};
+  if (!mark.had_problem && has_problem()) {
+    problem_ = {};
+    ++problem_changes_;
+  }
   if (mark.number != 0) {
     bytes_of_[mark.number] = mark.bytes_before;
     numbered_[mark.number] = mark.numbered_before;

@@ -24,6 +24,7 @@ class ListingLines {
     int lowest = 0;
     int highest = 0;
     int lowest_numbered = 0;
+    int highest_numbered = 0;
   };
 
  public:
@@ -58,14 +59,18 @@ class ListingLines {
   std::size_t lines() const { return totals_.lines; }
   int lowest_line() const { return totals_.lowest; }
   int highest_line() const { return totals_.highest; }
-  // The lowest number that a line taken without a fault carried, deleting
-  // lines included; 0 when there was none.
+  // The lowest and highest numbers that lines taken without a fault
+  // carried, deleting lines included; 0 when there was none.
   int lowest_numbered() const { return totals_.lowest_numbered; }
+  int highest_numbered() const { return totals_.highest_numbered; }
 
   // The first fault (kind kNone when there is none); too big with the
   // program's largest size so far.
   Problem problem() const;
   ProblemKind problem_kind() const { return problem_.kind; }
+  // Goes up each time the problem is set or cleared (by Restore).
+  std::size_t problem_changes() const { return problem_changes_; }
+  std::size_t peak_bytes() const { return totals_.peak; }
   bool has_problem() const { return problem_.kind != ProblemKind::kNone; }
 
   // What the lines taken say about a number: nullopt when none carried it,
@@ -85,6 +90,7 @@ class ListingLines {
   bool keep_statements_;
   Totals totals_;
   Problem problem_;
+  std::size_t problem_changes_ = 0;
   // By line number (1 to 9999): the bytes of its stored line, 0 for none,
   // and whether a line ever carried it.
   std::vector<std::size_t> bytes_of_;

@@ -4,7 +4,6 @@ namespace converter {
 
 namespace {
 
-constexpr int kHighestLine = 9999;
 // "N STOP": number, length, the STOP token, CR.
 constexpr std::size_t kStopLineBytes = 6;
 
@@ -17,6 +16,8 @@ void ProgramMeasure::Reset(std::string_view text) {
   last_taken_.reset();
   last_line_.clear();
   after_cr_ = false;
+  problem_changes_ = 0;
+  size_.problem = {};
   Append(text);
   Summarise();
 }
@@ -63,7 +64,13 @@ void ProgramMeasure::Summarise() {
   size_.lines = lines_.lines();
   size_.lowest_line = lines_.lowest_line();
   size_.highest_line = lines_.highest_line();
-  size_.problem = lines_.problem();
+  // A problem's message is copied only when the problem changed.
+  if (lines_.problem_changes() != problem_changes_) {
+    size_.problem = lines_.problem();
+    problem_changes_ = lines_.problem_changes();
+  } else if (size_.problem.kind == ProblemKind::kTooBig) {
+    size_.problem.program_bytes = lines_.peak_bytes();
+  }
 }
 
 SavedProgramSize MeasureSavedProgram(const ProgramMeasure& main,
@@ -77,20 +84,16 @@ SavedProgramSize MeasureSavedProgram(const ProgramMeasure& main,
   }
   saved.stop_line = s.lowest_line - 1;
   saved.main_reaches_subroutines = m.highest_line >= saved.stop_line;
-  // Below the first number the subroutines carry (a deleting line
-  // included), no line of theirs touches a main line or the STOP line.
-  if (!saved.main_reaches_subroutines && saved.stop_line < subroutines.lines_.lowest_numbered()) {
-    saved.bytes = m.bytes + kStopLineBytes + s.bytes;
-    return saved;
+  // Each number the subroutines carry (a deleting line included) is theirs;
+  // the STOP line replaces a main line of its number unless they carry it.
+  saved.bytes = m.bytes + s.bytes;
+  const ListingLines& sub = subroutines.lines_;
+  for (int number = sub.lowest_numbered(); number != 0 && number <= sub.highest_numbered();
+       ++number) {
+    if (sub.LineBytes(number)) saved.bytes -= main.lines_.LineBytes(number).value_or(0);
   }
-  for (int number = 1; number <= kHighestLine; ++number) {
-    if (const auto bytes = subroutines.lines_.LineBytes(number)) {
-      saved.bytes += *bytes;
-    } else if (number == saved.stop_line) {
-      saved.bytes += kStopLineBytes;
-    } else {
-      saved.bytes += main.lines_.LineBytes(number).value_or(0);
-    }
+  if (saved.stop_line >= 1 && !sub.LineBytes(saved.stop_line)) {
+    saved.bytes += kStopLineBytes - main.lines_.LineBytes(saved.stop_line).value_or(0);
   }
   return saved;
 }

@@ -33,25 +33,28 @@ struct SavedProgramSize {
   // writes: the main listing, a line "N STOP" and the subroutines, each
   // beginning on a line of its own; the main listing alone when the
   // subroutines have no lines. Measured as ProgramSize::bytes is (with a
-  // problem in either listing, their lines without a fault).
-  // Without main_reaches_subroutines this is main's bytes, the STOP line's
-  // 6 and the subroutines' bytes. With it, it is still the exact length of
-  // that program, number by number: a line of the subroutines replaces or
-  // deletes a main line of its number, the STOP line a main line N.
+  // problem in either listing: of their lines without a fault).
+  // Without main_reaches_subroutines, and with subroutines that delete no
+  // line below their own, this is main's bytes + 6 (the STOP line) +
+  // the subroutines' bytes. Otherwise it is still that program's exact
+  // length, as typing the three parts in that order makes it: a subroutine
+  // line replaces or deletes the main line of its number, the STOP line
+  // replaces a main line N.
   std::size_t bytes = 0;
   // N: one below the subroutines' lowest line; 0 when the subroutines have
   // no lines (no STOP line), or when their lowest line is 1 (no room for
   // it: nothing is written for it and the program holds no STOP line).
   int stop_line = 0;
   // The subroutines have lines, and the main listing holds a line numbered
-  // N or more, or there is no N (the subroutines start at line 1).
+  // N or more, or there is no N (the subroutines start at line 1): the
+  // program does not stop before its subroutines.
   bool main_reaches_subroutines = false;
 };
 
 class ProgramMeasure;
 
-// Costs no more than Size() when the numbers do not overlap, and a pass
-// over the 9999 line numbers when they do.
+// Costs a look at each number from the subroutines' lowest to their
+// highest, whatever the listings' lengths.
 SavedProgramSize MeasureSavedProgram(const ProgramMeasure& main, const ProgramMeasure& subroutines);
 
 class ProgramMeasure {
@@ -80,8 +83,9 @@ class ProgramMeasure {
   // until the next Append.
   ListingLines lines_;
   std::optional<ListingLines::Mark> last_taken_;
-  std::string last_line_;  // the text after the last line end
-  bool after_cr_ = false;  // the text ends in a CR, whose LF may follow
+  std::string last_line_;            // the text after the last line end
+  std::size_t problem_changes_ = 0;  // of lines_, when size_.problem was copied
+  bool after_cr_ = false;            // the text ends in a CR, whose LF may follow
   ProgramSize size_;
 };
 

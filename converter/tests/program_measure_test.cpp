@@ -77,17 +77,19 @@ TEST(ProgramMeasure, AsReadListingWhereverTheTextIsCut) {
       {"10 CLS\r", "\nPLOT 1"},
       {"10 CLS\r", "\rPLOT 1"},
       {"10 CLS\n", "\rPLOT 1"},
-      // Faults, and a line that is one only once more of it comes.
+      // Faults, and lines that become one or cease to be one as more of them comes.
       {"\r\n10 CLS\r\n1", "0000", " CLS\r\n20 CLS"},
       {"\r\n10 PRINT 1e3", "9", "\r\n20 CLS"},
       {"\r\n12", ".", "5 CLS"},
+      {"\r\n10 CLS\r\n0", "1 PRINT"},
       {"\r\n10 PRINT \"a", "\x01\"", "\r\n20 PRINT 1e39"},
       {"\r\nPLOT 1,2", "\r\n10 CLS"},
       {"\r\n10 PRINT BIN 1111111111111111", "1"},
   };
   for (const auto& pieces : cases) ExpectAsRead(pieces);
   // Beyond the memory: the first line that does not fit, and the whole size.
-  ExpectAsRead({"\r\n10 CLS\r\n20 CLS", "\r\n30 PRINT", " 1", "\r\n40 CLS\r\n10", "\r\n20"}, 15);
+  ExpectAsRead({"\r\n10 CLS\r\n20 CLS", "\r\n30 PRINT", " 1", "\r\n", "40 CLS", "\r\n10", "\r\n20"},
+               15);
   ExpectAsRead({"\r\n10 CLS\r\n20 REM 123", "4567890", "\r\n99999\r\n30 CLS"}, 15);
 }
 
