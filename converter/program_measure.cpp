@@ -83,17 +83,19 @@ SavedProgramSize MeasureSavedProgram(const ProgramMeasure& main,
     return saved;
   }
   saved.stop_line = s.lowest_line - 1;
-  saved.main_reaches_subroutines = m.highest_line >= saved.stop_line;
-  // Each number the subroutines carry (a deleting line included) is theirs;
-  // the STOP line replaces a main line of its number unless they carry it.
+  saved.main_reaches_subroutines =
+      saved.stop_line < 1 || main.lines_.highest_numbered() >= saved.stop_line;
+  // Each number the subroutines carry (a deleting line included) is theirs.
   saved.bytes = m.bytes + s.bytes;
   const ListingLines& sub = subroutines.lines_;
   for (int number = sub.lowest_numbered(); number != 0 && number <= sub.highest_numbered();
        ++number) {
     if (sub.LineBytes(number)) saved.bytes -= main.lines_.LineBytes(number).value_or(0);
   }
-  if (saved.stop_line >= 1 && !sub.LineBytes(saved.stop_line)) {
-    saved.bytes += kStopLineBytes - main.lines_.LineBytes(saved.stop_line).value_or(0);
+  // The STOP line stands below every main line, and a subroutine line of its
+  // number deletes it.
+  if (!saved.main_reaches_subroutines && !sub.LineBytes(saved.stop_line)) {
+    saved.bytes += kStopLineBytes;
   }
   return saved;
 }

@@ -28,26 +28,23 @@ struct ProgramSize {
   Problem problem;
 };
 
+// The program the save writes: the main listing; then, when the subroutines
+// have lines, a line "N STOP" with N one below their lowest line, unless the
+// main listing reaches N; then the subroutines. Each part begins on a line
+// of its own.
 struct SavedProgramSize {
-  // The length of the program that ReadListing makes of what the save
-  // writes: the main listing, a line "N STOP" and the subroutines, each
-  // beginning on a line of its own; the main listing alone when the
-  // subroutines have no lines. Measured as ProgramSize::bytes is (with a
-  // problem in either listing: of their lines without a fault).
-  // Without main_reaches_subroutines, and with subroutines that delete no
-  // line below their own, this is main's bytes + 6 (the STOP line) +
-  // the subroutines' bytes. Otherwise it is still that program's exact
-  // length, as typing the three parts in that order makes it: a subroutine
-  // line replaces or deletes the main line of its number, the STOP line
-  // replaces a main line N.
+  // The length of the program ReadListing makes of that text, measured as
+  // ProgramSize::bytes is (with a problem in either listing: of their lines
+  // without a fault). Mostly main's bytes + 6 (the STOP line) + the
+  // subroutines' bytes; but exactly as typing the parts in in that order
+  // makes it: where the numbers overlap, a subroutine line replaces or
+  // deletes the main line of its number.
   std::size_t bytes = 0;
-  // N: one below the subroutines' lowest line; 0 when the subroutines have
-  // no lines (no STOP line), or when their lowest line is 1 (no room for
-  // it: nothing is written for it and the program holds no STOP line).
+  // N; 0 when the subroutines have no lines.
   int stop_line = 0;
-  // The subroutines have lines, and the main listing holds a line numbered
-  // N or more, or there is no N (the subroutines start at line 1): the
-  // program does not stop before its subroutines.
+  // There is no STOP line: the main listing holds a line numbered N or
+  // more (a number on its own included), or N is 0 (the subroutines start
+  // at line 1). The program then runs on into its subroutines.
   bool main_reaches_subroutines = false;
 };
 

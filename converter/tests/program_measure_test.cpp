@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -134,10 +135,12 @@ class RandomListing {
 
   int Below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
 
-  // The text, and the same without its lines with a fault.
+  // The text, the same without its lines with a fault, and the highest
+  // number of the others.
   struct Text {
     std::string text;
     std::string without_faults;
+    int highest_number = 0;
   };
 
   Text Make(bool faults) {
@@ -165,7 +168,9 @@ class RandomListing {
       } else {
         if (Below(4) == 0) line = " ";
         if (Below(6) == 0) line += "00";
-        line += std::to_string(Below(10) == 0 ? 9990 + Below(10) : 1 + Below(30));
+        const int number = Below(10) == 0 ? 9990 + Below(10) : 1 + Below(30);
+        t.highest_number = std::max(t.highest_number, number);
+        line += std::to_string(number);
         if (kind == 2) {
           line += Below(2) ? "" : "  ";  // deletes its line
         } else {
@@ -219,11 +224,12 @@ TEST(ProgramMeasure, AsReadListingForRandomListings) {
   }
 }
 
-// What the save writes: main, the STOP line, then the subroutines.
-std::string SavedText(const std::string& main, const std::string& subroutines) {
+// What the save writes: main, the STOP line unless main reaches it, then
+// the subroutines.
+std::string SavedText(const std::string& main, const std::string& subroutines, bool reaches) {
   const int stop = Reference(subroutines, kNoBound).lowest_line - 1;
   if (stop < 0) return main;
-  return main + (stop > 0 ? "\r\n" + std::to_string(stop) + " STOP" : "") + "\r\n" + subroutines;
+  return main + (reaches ? "" : "\r\n" + std::to_string(stop) + " STOP") + "\r\n" + subroutines;
 }
 
 SavedProgramSize Saved(const std::string& main, const std::string& subroutines) {
@@ -246,11 +252,13 @@ TEST(MeasureSavedProgram, MainStopLineAndSubroutines) {
       {"", spray, 8999, false},
       {main, spray, 8999, false},
       {main + "\r\n8998 CLS", spray, 8999, false},
-      // The STOP line replaces the main line 8999, subroutine lines replace
-      // or delete main lines of their numbers.
+      // Where the numbers meet, no STOP line; subroutine lines replace or
+      // delete main lines of their numbers.
       {main + "\r\n8999 CLS", spray, 8999, true},
+      {main + "\r\n8999", spray, 8999, true},
       {main + "\r\n9000 PRINT \"main\"\r\n9500 CLS", spray, 8999, true},
       {main, "\r\n20\r\n9000 RETURN", 8999, false},
+      {main, "\r\n8999\r\n9000 RETURN", 8999, false},
       {main, "\r\n50 REM sub" + spray, 49, true},
       {main, "\r\n1 REM sub", 0, true},
       {"", "\r\n1 REM sub", 0, true},
@@ -260,7 +268,7 @@ TEST(MeasureSavedProgram, MainStopLineAndSubroutines) {
     const SavedProgramSize saved = Saved(c.main, c.subroutines);
     EXPECT_EQ(saved.stop_line, c.stop_line);
     EXPECT_EQ(saved.main_reaches_subroutines, c.reaches);
-    const std::string text = SavedText(c.main, c.subroutines);
+    const std::string text = SavedText(c.main, c.subroutines, c.reaches);
     EXPECT_EQ(saved.bytes, Reference(text, kNoBound).bytes) << ::testing::PrintToString(text);
   }
 }
@@ -269,7 +277,7 @@ TEST(MeasureSavedProgram, AsReadListingForRandomListings) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     RandomListing random(seed);
-    const std::string main = random.Make(false).text;
+    const RandomListing::Text main = random.Make(false);
     std::string subroutines = random.Make(false).text;
     // Mostly above the main listing, as the editor writes them.
     if (seed % 4 != 0) {
@@ -279,9 +287,12 @@ TEST(MeasureSavedProgram, AsReadListingForRandomListings) {
         if (high.Below(3) != 0) subroutines += "\r\n" + std::string(line);
       }
     }
-    const std::string text = SavedText(main, subroutines);
-    EXPECT_EQ(Saved(main, subroutines).bytes, Reference(text, kNoBound).bytes)
-        << ::testing::PrintToString(text);
+    const SavedProgramSize saved = Saved(main.text, subroutines);
+    const bool subroutine_lines = Reference(subroutines, kNoBound).lines > 0;
+    EXPECT_EQ(saved.main_reaches_subroutines,
+              subroutine_lines && (saved.stop_line < 1 || main.highest_number >= saved.stop_line));
+    const std::string text = SavedText(main.text, subroutines, saved.main_reaches_subroutines);
+    EXPECT_EQ(saved.bytes, Reference(text, kNoBound).bytes) << ::testing::PrintToString(text);
   }
 }
 
