@@ -108,10 +108,11 @@ Conversion ConvertListing(std::string_view listing, std::string_view tape_name) 
   if (!read.problem.message.empty()) return {{}, read.problem};
   // A Spectrum's loader cannot take a data block of no bytes.
   if (read.program.lines == 0) {
-    return {{},
-            {0,
-             "the listing has no numbered lines, and a Spectrum cannot load an empty "
-             "program"}};
+    Problem empty;
+    empty.kind = ProblemKind::kNoLines;
+    empty.message =
+        "the listing has no numbered lines, and a Spectrum cannot load an empty program";
+    return {{}, empty};
   }
   return {TapeImage(tape_name, read.program.bytes, read.program.first_line), {}};
 }

@@ -43,13 +43,17 @@ std::string ControlProblem(char c) {
 
 class Tokeniser {
  public:
-  Tokeniser(std::string_view text, std::string& out, std::size_t longest)
-      : text_(text), out_(out), longest_(longest) {}
+  // out null: the bytes are counted, not kept.
+  Tokeniser(std::string_view text, std::string* out, std::size_t longest)
+      : text_(text), out_(out), longest_(longest), written_(out ? out->size() : 0) {}
 
   std::string Run() {
     while (i_ < text_.size() && problem_.empty() && !Full()) Step();
     return problem_;
   }
+
+  // The bytes appended, with those out held before.
+  std::size_t Written() const { return written_; }
 
  private:
   // The DEF FN statement being read: its name, then its parameter list.
@@ -79,8 +83,17 @@ class Tokeniser {
     }
   }
 
+  void Put(char c) {
+    if (out_ != nullptr) *out_ += c;
+    ++written_;
+  }
+  void Put(std::string_view bytes) {
+    if (out_ != nullptr) out_->append(bytes);
+    written_ += bytes.size();
+  }
+
   void Token(std::uint8_t token) {
-    out_ += static_cast<char>(token);
+    Put(static_cast<char>(token));
     if (token == kTokenRem) {
       CopyRemark();
     } else if (token == kTokenBin) {
@@ -99,13 +112,13 @@ class Tokeniser {
     }
   }
 
-  bool Full() const { return out_.size() > longest_; }
+  bool Full() const { return written_ > longest_; }
 
   void CopyText(std::size_t end) {
     for (; i_ < end && problem_.empty() && !Full(); ++i_) {
       const char c = text_[i_];
       if (IsControl(c)) problem_ = ControlProblem(c);
-      out_ += SpectrumCharacter(c);
+      Put(SpectrumCharacter(c));
     }
   }
 
@@ -125,20 +138,20 @@ class Tokeniser {
   void CopyName() {
     const std::size_t start = i_;
     while (i_ < text_.size() && (IsLetter(text_[i_]) || IsDigit(text_[i_]))) ++i_;
-    out_.append(text_.substr(start, i_ - start));
+    Put(text_.substr(start, i_ - start));
     parameter_pending_ = def_fn_ == DefFn::kParameters;
   }
 
   void AppendForm(const NumberForm& form) {
-    out_ += kNumberMarker;
-    for (std::uint8_t b : form) out_ += static_cast<char>(b);
+    Put(kNumberMarker);
+    for (std::uint8_t b : form) Put(static_cast<char>(b));
   }
 
   // A number as typed, then its hidden form.
   void Number(std::size_t end) {
     const std::string_view numeral = text_.substr(i_, end - i_);
     i_ = end;
-    out_.append(numeral);
+    Put(numeral);
     const EncodedNumber number = EncodeDecimal(numeral);
     if (number.range == NumberRange::kTooBig) {
       problem_ = "the number " + Quoted(numeral) +
@@ -163,7 +176,7 @@ class Tokeniser {
         problem_ = "BIN has more than 16 binary digits after its first 1 (it goes up to 65535)";
         return;
       }
-      out_ += text_[i_];
+      Put(text_[i_]);
     }
     AppendForm(SmallIntegerForm(static_cast<std::uint16_t>(value)));
   }
@@ -171,7 +184,7 @@ class Tokeniser {
   void Other(char c) {
     if (c == ':') NewStatement();
     if (def_fn_ != DefFn::kNone) DefFnPunctuation(c);
-    out_ += SpectrumCharacter(c);
+    Put(SpectrumCharacter(c));
     ++i_;
   }
 
@@ -190,8 +203,9 @@ class Tokeniser {
   }
 
   std::string_view text_;
-  std::string& out_;
+  std::string* const out_;
   const std::size_t longest_;
+  std::size_t written_;
   std::size_t i_ = 0;
   int statements_ = 1;
   DefFn def_fn_ = DefFn::kNone;
@@ -202,7 +216,13 @@ class Tokeniser {
 }  // namespace
 
 std::string TokeniseStatements(std::string_view statements, std::string& out, std::size_t longest) {
-  return Tokeniser(statements, out, longest).Run();
+  return Tokeniser(statements, &out, longest).Run();
+}
+
+StatementsLength MeasureStatements(std::string_view statements) {
+  Tokeniser tokeniser(statements, nullptr, std::string::npos);
+  std::string problem = tokeniser.Run();
+  return {tokeniser.Written(), std::move(problem)};
 }
 
 }  // namespace converter

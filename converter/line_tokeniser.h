@@ -1,6 +1,7 @@
 // One BASIC line's statements, from text to the bytes a Spectrum stores.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,14 @@ inline constexpr int kMostStatements = 127;
 // the rest of it need not be read.
 std::string TokeniseStatements(std::string_view statements, std::string& out,
                                std::size_t longest = std::string::npos);
+
+struct StatementsLength {
+  std::size_t bytes = 0;  // what TokeniseStatements appends; only counts when problem is empty
+  std::string problem;    // as TokeniseStatements returns it
+};
+
+// What TokeniseStatements would append for the statements, counted and not
+// kept, however long the line: costs the line's length, and no memory.
+StatementsLength MeasureStatements(std::string_view statements);
 
 }  // namespace converter

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "converter/command.h"
+
 namespace converter {
 namespace {
 
@@ -71,32 +73,54 @@ TEST(ReadListing, FirstLineAndCount) {
 }
 
 TEST(ReadListing, NamesTheFirstBadLine) {
+  using enum ProblemKind;
   const struct {
     std::string text;
     std::size_t text_line;
     const char* message;
+    ProblemKind kind;
+    int line_number;
+    const char* numeral;
   } cases[] = {
-      {"\r\nPLOT 5,75", 2, "\"PLOT 5,75\" has no line number"},
-      {"10 CLS\n\n0 CLS", 3, "line number \"0\" is outside 1 to 9999"},
-      {"10000 CLS", 1, "line number \"10000\" is outside 1 to 9999"},
-      {"99999999999999999999999 CLS", 1, "is outside 1 to 9999"},
-      {"-10 PLOT 1,2", 1, "line number \"-10\" is outside 1 to 9999"},
-      {"1E+15 PLOT 1,2", 1, "line number \"1E+15\" is outside 1 to 9999"},
-      {"12.5 PLOT 1,2", 1, "line number \"12.5\" is not a whole number"},
-      {".5 PLOT 1,2", 1, "line number \".5\" is not a whole number"},
-      {"10.0 CLS", 1, "line number \"10.0\" must be written as plain digits"},
-      {"10 PRINT 1e39\n20 CLS", 1, "line 10: the number \"1e39\" is too big"},
-      {"10 PRINT 1e39\n10 CLS", 1, "line 10: the number"},
-      {"10 CLS\r20 PRINT \x01", 2, "line 20: it holds the control character 0x01"},
-      {std::string("\0\x01\x02\xFF", 4), 1, "\"\\x00\\x01\\x02\\xFF\" has no line number"},
-      {"- 10 CLS", 1, "has no line number"},
-      {". CLS", 1, "has no line number"},
+      {"\r\nPLOT 5,75", 2, "\"PLOT 5,75\" has no line number", kNoLineNumber, 0, ""},
+      {"10 CLS\n\n0 CLS", 3, "line number \"0\" is outside 1 to 9999", kBadLineNumber, 0, "0"},
+      {"10000 CLS", 1, "line number \"10000\" is outside 1 to 9999", kBadLineNumber, 0, "10000"},
+      {"99999999999999999999999 CLS", 1, "is outside 1 to 9999", kBadLineNumber, 0,
+       "99999999999999999999999"},
+      {std::string(50, '9'), 1, "is outside 1 to 9999", kBadLineNumber, 0,
+       "9999999999999999999999999999999999999999..."},
+      {"-10 PLOT 1,2", 1, "line number \"-10\" is outside 1 to 9999", kBadLineNumber, 0, "-10"},
+      {"1E+15 PLOT 1,2", 1, "line number \"1E+15\" is outside 1 to 9999", kBadLineNumber, 0,
+       "1E+15"},
+      {"12.5 PLOT 1,2", 1, "line number \"12.5\" is not a whole number", kBadLineNumber, 0, "12.5"},
+      {".5 PLOT 1,2", 1, "line number \".5\" is not a whole number", kBadLineNumber, 0, ".5"},
+      {"10.0 CLS", 1, "line number \"10.0\" must be written as plain digits", kBadLineNumber, 0,
+       "10.0"},
+      {"10 PRINT 1e39\n20 CLS", 1, "line 10: the number \"1e39\" is too big", kBadStatement, 10,
+       ""},
+      {"10 PRINT 1e39\n10 CLS", 1, "line 10: the number", kBadStatement, 10, ""},
+      {"10 CLS\r20 PRINT \x01", 2, "line 20: it holds the control character 0x01", kBadStatement,
+       20, ""},
+      {"7 PRINT BIN 11111111111111111", 1, "line 7: BIN has more than 16", kBadStatement, 7, ""},
+      {"8" + std::string(127, ':'), 1, "line 8: it has more than the 127 statements", kBadStatement,
+       8, ""},
+      {std::string("\0\x01\x02\xFF", 4), 1, "\"\\x00\\x01\\x02\\xFF\" has no line number",
+       kNoLineNumber, 0, ""},
+      {"- 10 CLS", 1, "has no line number", kNoLineNumber, 0, ""},
+      {". CLS", 1, "has no line number", kNoLineNumber, 0, ""},
+      // A fault in a line longer than the memory is the line's fault.
+      {"9 REM " + std::string(50'000, 'x') + "\x02", 1, "line 9: it holds the control character",
+       kBadStatement, 9, ""},
   };
   for (const auto& c : cases) {
     const ReadResult result = ReadListing(c.text);
-    EXPECT_EQ(result.problem.text_line, c.text_line) << c.text;
-    EXPECT_NE(result.problem.message.find(c.message), std::string::npos)
-        << c.text << " gave: " << result.problem.message;
+    const Problem& p = result.problem;
+    EXPECT_EQ(p.text_line, c.text_line) << c.text;
+    EXPECT_NE(p.message.find(c.message), std::string::npos) << c.text << " gave: " << p.message;
+    EXPECT_EQ(p.kind, c.kind) << c.text;
+    EXPECT_EQ(p.line_number, c.line_number) << c.text;
+    EXPECT_EQ(p.numeral, c.numeral) << c.text;
+    EXPECT_EQ(p.program_bytes + p.memory_bytes, 0u) << c.text;
     EXPECT_TRUE(result.program.bytes.empty());
   }
 }
@@ -114,21 +138,59 @@ TEST(ReadListing, TheProgramMustFitA48KSpectrum) {
             kLongestProgram);
   EXPECT_EQ(Read(RemLine(10, fills) + "10\n" + RemLine(20, fills)).bytes.size(), kLongestProgram);
 
+  // The whole program's size: every line is read, a line with a fault is
+  // left out, and the largest size on the way counts.
+  const std::string full = RemLine(10, fills);
   const struct {
     std::string text;
     std::size_t text_line;
     const char* message;
+    int line_number;
+    std::size_t program_bytes;
   } cases[] = {
-      {RemLine(10, fills + 1), 1, "line 10 does not fit: the program would take 41477 bytes"},
-      {RemLine(10, fills) + "\n20 CLS\n", 3, "line 20 does not fit"},
+      {RemLine(10, fills + 1), 1, "line 10 does not fit: the program would take 41477 bytes", 10,
+       kLongestProgram + 1},
+      {full + "\n20 CLS\n", 3, "line 20 does not fit", 20, kLongestProgram + 6},
+      {full + "20 CLS\n30 CLS\n20 PRINT\n10000 CLS\n40 PRINT 1e39\n50 CLS\n", 2,
+       "line 20 does not fit", 20, kLongestProgram + 3 * 6},
+      {full + "20 CLS\n30 CLS\n10\n", 2, "line 20 does not fit", 20, kLongestProgram + 2 * 6},
       {"10 REM " + std::string(1'000'000, 'x'), 1,
-       "line 10 does not fit: the program would take more than the 41476 a 48K Spectrum can load"},
+       "line 10 does not fit: the program would take more than the 41476 a 48K Spectrum can load",
+       10, 1'000'000 + 6},
   };
   for (const auto& c : cases) {
-    const ReadResult result = ReadListing(c.text);
-    EXPECT_EQ(result.problem.text_line, c.text_line);
-    EXPECT_NE(result.problem.message.find(c.message), std::string::npos) << result.problem.message;
+    const Problem p = ReadListing(c.text).problem;
+    EXPECT_EQ(p.text_line, c.text_line);
+    EXPECT_NE(p.message.find(c.message), std::string::npos) << p.message;
+    EXPECT_EQ(p.kind, ProblemKind::kTooBig);
+    EXPECT_EQ(p.line_number, c.line_number);
+    EXPECT_EQ(p.program_bytes, c.program_bytes) << p.message;
+    EXPECT_EQ(p.memory_bytes, kLongestProgram);
   }
+  EXPECT_EQ(ReadListing("10 CLS\n20 CLS", 11).problem.memory_bytes, 11u);
+}
+
+// Reading on past the memory's end counts a line that a Spectrum would hold
+// four times its text's length in, to its end.
+TEST(ReadListing, MeasuresAHugeLineToItsEnd) {
+  std::string text = "10 PRINT 1";
+  constexpr std::size_t kTerms = 4'000'000;
+  text.reserve(text.size() + 2 * kTerms);
+  for (std::size_t i = 0; i < kTerms; ++i) text += ",1";
+  const Problem p = ReadListing(text + "\n20 CLS").problem;
+  EXPECT_EQ(p.kind, ProblemKind::kTooBig);
+  // PRINT, then 1 and its form, then "," 1 and its form for each term; 20 CLS.
+  EXPECT_EQ(p.program_bytes, 1 + 7 + 8 * kTerms + 5 + 6);
+}
+
+TEST(ConvertListing, AListingWithoutLinesHasNoTape) {
+  for (const char* text : {"", "\r\n", "10\r\n"}) {
+    const Conversion c = ConvertListing(text, "empty");
+    EXPECT_EQ(c.problem.kind, ProblemKind::kNoLines) << text;
+    EXPECT_EQ(c.problem.text_line, 0u);
+    EXPECT_EQ(c.tape, "");
+  }
+  EXPECT_EQ(ConvertListing("10 CLS", "one").problem.kind, ProblemKind::kNone);
 }
 
 }  // namespace
