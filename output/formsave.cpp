@@ -49,9 +49,7 @@ std::string NotWrittenMessage(const std::string& path) {
 }  // namespace
 
 Formsave::Formsave(ui::Platform& platform, core::Tramolux& main)
-    : platform_(platform),
-      main_(main),
-      window_(platform.CreateWindow(Declaration())) {}
+    : platform_(platform), main_(main), window_(platform.CreateWindow(Declaration())) {}
 
 void Formsave::Open() {
   if (!loaded_) Form_Load();

@@ -75,7 +75,8 @@ TEST_F(OutputOnQt, StepButtonsFontSizesAndTheCopyButton) {
 
   window.Get<TextBox>("Text3").SetText("\r\n10 PLOT 1,2");
   Click(window, "Command35");
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\r\n10 PLOT 1,2\r\n 9100\r\n");
+  // The copy is the program a save writes: a start marker is no line of it.
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\r\n10 PLOT 1,2\r\n");
 }
 
 }  // namespace

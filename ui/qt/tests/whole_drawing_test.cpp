@@ -180,11 +180,12 @@ TEST_F(WholeDrawing, FromTheWindowToARunningTape) {
   // The whole program: the listing, the STOP before the subroutines, the
   // subroutines; and its tape, made before the dialog closed.
   EXPECT_EQ(ReadFile(folder.filePath("mi dibujo.asc")),
-            (listing + "\r\n8999 STOP" + QString::fromStdString(subroutines)).toLatin1() +
-                "\r\n");
+            (listing + "\r\n8999 STOP" + QString::fromStdString(subroutines)).toLatin1() + "\r\n");
   const QString tape = folder.filePath("mi dibujo.tap");
   ASSERT_TRUE(QFileInfo::exists(tape)) << "no tape was made";
-  EXPECT_EQ(window.Get<Label>("LabelStatusMessage").Caption().rfind("Guardado mi dibujo.asc y mi dibujo.tap (", 0),
+  EXPECT_EQ(window.Get<Label>("LabelStatusMessage")
+                .Caption()
+                .rfind("Guardado mi dibujo.asc y mi dibujo.tap (", 0),
             0u);
 
   const auto zx_run = scenario::FindZxRun(PLUMIO_SOURCE_DIR);

@@ -1,0 +1,99 @@
+// The size line under the screen: the program's size as a save would write
+// it, after every change, and what keeps it from running as drawn.
+#include <gtest/gtest.h>
+
+#include "converter/command.h"
+#include "core/test_editor.h"
+#include "output/listing_file.h"
+#include "output/save_report.h"
+
+namespace core {
+namespace {
+
+struct SizeLine : ::testing::Test {
+  std::string Shown() { return t.Caption("LabelProgramSize"); }
+  bool Red() {
+    return t.window.Get<ui::Label>("LabelProgramSize").ForeColour() == ui::Rgb{192, 0, 0};
+  }
+  // The size in the header of the tape a save would make now.
+  std::size_t TapeSize() {
+    const converter::Conversion tape =
+        converter::ConvertListing(output::ListingFileBytes(t.editor.WholeProgramText()), "prog");
+    EXPECT_EQ(tape.problem.message, "");
+    return output::ProgramLengthOf(tape.tape);
+  }
+  std::string Line(std::size_t bytes) {
+    return "Programa: " + output::WithThousands(bytes) + " bytes · libres " +
+           output::WithThousands(41476 - bytes);
+  }
+  void Stroke(int x1, int y1, int x2, int y2) {
+    t.window.MouseDown(x1, y1);
+    t.window.MouseUp(x2, y2);
+  }
+
+  TestEditor t;
+};
+
+TEST_F(SizeLine, FollowsEveryStrokeWithTheTapesFigure) {
+  EXPECT_EQ(Shown(), "Programa: 0 bytes · libres 41.476");
+  EXPECT_FALSE(Red());
+  t.window.Click("Check3");
+  EXPECT_EQ(Shown(), Line(TapeSize()));
+  t.window.Click("Option10");  // LINE, several to a line
+  for (int i = 0; i < 12; ++i) {
+    Stroke(10 + i, 10, 100, 50 + i);
+    EXPECT_EQ(Shown(), Line(TapeSize())) << i;
+  }
+  t.window.Click("Option14");  // a spray: its subroutine, and the STOP line before it
+  Stroke(100, 100, 100, 100);
+  EXPECT_NE(t.Box("Text4").Text(), "");
+  EXPECT_EQ(Shown(), Line(TapeSize()));
+  t.window.Click("Command15");  // clear code
+  EXPECT_EQ(Shown(), "Programa: 0 bytes · libres 41.476");
+}
+
+// What the user types into a code box is measured too.
+TEST_F(SizeLine, FollowsTheUsersTyping) {
+  t.window.Type("Text3", "\r\n10 PLOT 1,2");
+  EXPECT_EQ(Shown(), Line(TapeSize()));
+  t.window.Type("Text3", "\r\n10 PLOT 1,2\r\nhola");
+  EXPECT_NE(Shown().find("la línea 3 del texto no tiene número"), std::string::npos) << Shown();
+  EXPECT_TRUE(Red());
+  t.window.Type("Text3", "");
+  EXPECT_FALSE(Red());
+}
+
+TEST_F(SizeLine, TurnsRedWhenTheProgramWouldNotRunAsDrawn) {
+  const struct {
+    const char* start;  // Text1: the first line number
+    int strokes;
+    bool spray;  // with the spray routine at 9000
+    const char* told;
+  } cases[] = {
+      {"9990", 6, false, "la línea 10000 pasa de 9999"},
+      {"8990", 6, true, "el listado principal ha llegado a las subrutinas (línea 9000)"},
+      {"10", 1200, false, "no cabe en un Spectrum 48K: sobran "},
+  };
+  for (const auto& c : cases) {
+    TestEditor e;
+    e.window.Type("Text1", c.start);
+    e.window.Click("Check3");
+    if (c.spray) {
+      e.window.Click("Option14");
+      e.window.MouseDown(100, 100);
+      e.window.MouseUp(100, 100);
+    }
+    e.window.Click("Option4");  // BOX, one line each
+    for (int i = 0; i < c.strokes; ++i) {
+      e.window.MouseDown(10, 10);
+      e.window.MouseUp(200 - i % 50, 150);
+    }
+    const std::string shown = e.Caption("LabelProgramSize");
+    EXPECT_NE(shown.find(c.told), std::string::npos) << c.start << ": " << shown;
+    EXPECT_EQ(e.window.Get<ui::Label>("LabelProgramSize").ForeColour(), (ui::Rgb{192, 0, 0}))
+        << c.start;
+  }
+}
+
+}  // namespace
+}  // namespace core
