@@ -44,6 +44,9 @@ void Tramolux::PlotPress(float x, float y) {
   ShowPointerPosition(x, y);
 }
 
+// The path is written as it goes, not at the release: after every action the
+// listing draws what the screen shows, and a line another generator writes
+// while the button is held (an INK change) falls where it happened.
 void Tramolux::FreehandTo(float x, float y) {
   // Off the screen the path breaks: the Spectrum could not follow it there.
   if (!OnScreen(x, y)) {
