@@ -2,16 +2,30 @@
 #include "core/number_format.h"
 #include "core/screen_coordinates.h"
 #include "core/tramolux.h"
+#include "ui/spectrum_pen.h"
 
 namespace core {
 
 namespace {
 
-const char* const kBoxDirectionTitle = "Plumio - Información";
+const char* const kInformationTitle = "Plumio - Información";
 const char* const kBoxDirectionText =
     "Para dibujar una caja en el Modo de dibujo BOX debe marcar primero la ESQUINA SUPERIOR "
     "IZQUIERDA de la misma y, sin soltar el botón del mouse, arrastre hasta la ESQUINA INFERIOR "
     "DERECHA y luego suelte el botón.";
+
+const char* const kCircleOffScreenText =
+    "Este círculo se sale de la pantalla y el ZX Spectrum se detendría en él con el error \"B "
+    "Integer out of range\". Elija un radio menor o aleje el centro del borde.";
+
+// Whether the Spectrum's CIRCLE draws this circle (Spectrum coordinates)
+// without stopping: every pixel its steps set lies on its screen. Nothing is
+// shown, so the pen steps no chord one by one.
+bool SpectrumDrawsCircle(float x, float y, float radius) {
+  ui::SpectrumPen pen([](int, int) {}, ui::SpectrumPen::Area{0, 0, -1, -1});
+  pen.Circle(x, y, radius);
+  return !pen.OutOfRange();
+}
 
 // From the top-left corner (x1, y1) down, right, up and left to the
 // bottom-right corner (x2, y2); the offsets that are never negative are
@@ -33,7 +47,7 @@ void Tramolux::BoxPress(float x, float y) {
 void Tramolux::BoxRelease(float x, float y) {
   screen_.SetDrawingColour(InkScreenColour());
   if (x < StartX || y < StartY) {
-    DialogResult = platform_.MessageBox(kBoxDirectionText, kBoxDirectionTitle, ui::Buttons::Ok,
+    DialogResult = platform_.MessageBox(kBoxDirectionText, kInformationTitle, ui::Buttons::Ok,
                                         ui::Icon::Information);
     return;
   }
@@ -66,6 +80,11 @@ void Tramolux::CircleRelease(float x, float y) {
     CircleDragLeft = true;
   }
   const float radius = CircleDragRight ? x - StartX : StartX - x;
+  if (!SpectrumDrawsCircle(StartX, SpectrumY(StartY), radius)) {
+    DialogResult = platform_.MessageBox(kCircleOffScreenText, kInformationTitle, ui::Buttons::Ok,
+                                        ui::Icon::Information);
+    return;
+  }
   // The outline that the Spectrum's CIRCLE draws, with code generation on
   // or off.
   if (GenerationOn()) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/test_editor.h"
 
@@ -74,19 +76,115 @@ TEST(DrawChain, EachWrittenStrokeStartsWhereTheLastOneEnded) {
   EXPECT_NE(t.Box("Text3").Text().find(" PLOT 100,75: DRAW 10,0"), std::string::npos);
 }
 
-TEST(DrawChain, AStrokeOffTheScreenIsPaintedFromItsPressAndLeavesTheChain) {
-  TestEditor t;
-  t.window.Click("Check3");
-  t.window.Click("Option2");
-  t.window.MouseDown(10, 10);
-  t.window.MouseUp(30, 10);
-  const std::string listing = t.Box("Text3").Text();
-  t.window.MouseDown(250, 50);
-  t.window.MouseUp(256, 50);
-  EXPECT_EQ(t.Screen().Pixel(255, 50), kBlack);
-  EXPECT_EQ(t.Screen().Pixel(250, 50), kBlack);
-  EXPECT_EQ(t.Box("Text3").Text(), listing);
-  EXPECT_EQ(t.editor.ChainState, 1);
+// The Spectrum cannot draw a stroke with an end off the screen: it is neither
+// painted nor written, and the next stroke goes on from the chain's end.
+TEST(DrawChain, AStrokeWithAnEndOffTheScreenIsNotPaintedAndTheChainGoesOn) {
+  for (bool press_off : {false, true}) {
+    TestEditor t;
+    t.window.Click("Check3");
+    t.window.Click("Option2");
+    t.window.MouseDown(10, 10);
+    t.window.MouseUp(30, 10);
+    const std::string listing = t.Box("Text3").Text();
+    const std::vector<ui::Rgb> screen = t.Screen().Pixels();
+    t.window.MouseDown(press_off ? -1 : 250, 50);
+    t.window.MouseUp(press_off ? 20 : 256, 50);
+    EXPECT_EQ(t.Screen().Pixels(), screen) << press_off;
+    EXPECT_EQ(t.Box("Text3").Text(), listing) << press_off;
+    EXPECT_EQ(t.editor.ChainState, 1) << press_off;
+    t.window.MouseDown(200, 100);
+    t.window.MouseUp(30, 20);
+    EXPECT_EQ(t.Box("Text3").Text(), listing + ": DRAW 0,-10") << press_off;
+    EXPECT_EQ(t.Screen().Pixel(30, 15), kBlack) << press_off;
+  }
+}
+
+// A circle the Spectrum's CIRCLE would leave the screen with stops the
+// program there ("B Integer out of range"): it is refused with a message,
+// painted and written nowhere. The edge is the ROM's: its outline stays a
+// pixel inside the radius on the left, so a radius of 31 around x 30 fits.
+TEST(Circle, OneTheSpectrumCannotDrawIsRefusedWithAMessage) {
+  const struct {
+    const char* edge;
+    int x, y, release_x;  // press and release on the screen, y downwards
+    bool drawn;
+  } cases[] = {
+      {"left", 30, 87, 61, true},
+      {"left", 30, 87, 62, false},
+      {"right", 225, 87, 255, true},
+      {"right, leftwards", 225, 87, 195, true},
+      {"right, leftwards", 225, 87, 194, false},
+      {"bottom", 128, 145, 158, true},
+      {"bottom", 128, 145, 159, false},
+      {"top", 128, 30, 158, true},
+      {"top", 128, 30, 159, false},
+      {"bottom-left corner", 3, 172, 6, true},
+      {"bottom-left corner", 3, 172, 7, false},
+  };
+  for (bool generating : {true, false}) {
+    for (const auto& c : cases) {
+      TestEditor t;
+      if (generating) t.window.Click("Check3");
+      t.window.Click("Option3");
+      const std::string listing = t.Box("Text3").Text();
+      const double line_number = t.editor.LineNumber;
+      t.window.MouseDown(c.x, c.y);
+      t.window.MouseMove(c.release_x, c.y);
+      t.window.MouseUp(c.release_x, c.y);
+      const std::string what = std::string(c.edge) + " " + std::to_string(c.release_x) +
+                               (generating ? " generating" : "");
+      EXPECT_EQ(InkPixels(t.Screen()) > 0, c.drawn) << what;
+      EXPECT_EQ(t.Box("Text3").Text() != listing, c.drawn && generating) << what;
+      if (c.drawn) {
+        EXPECT_TRUE(t.platform.Messages().empty()) << what;
+        continue;
+      }
+      EXPECT_EQ(t.editor.LineNumber, line_number) << what;
+      ASSERT_EQ(t.platform.Messages().size(), 1u) << what;
+      EXPECT_EQ(t.platform.Messages()[0].title, "Plumio - Información");
+      EXPECT_NE(t.platform.Messages()[0].text.find("se sale de la pantalla"), std::string::npos);
+    }
+  }
+}
+
+// A freehand path goes on across what happens while its button is held; where
+// the Spectrum's pen may no longer stand at the path's end, the next DRAW
+// starts a numbered line with a PLOT of that end.
+TEST(PlotFreehand, ThePathGoesOnFromAPlotAfterAnInterruption) {
+  const struct {
+    const char* what;
+    void (*between)(TestEditor&);
+    const char* written;  // after "\r\n16 PLOT 10,165: DRAW 10,0", or alone once emptied
+  } cases[] = {
+      {"nothing", [](TestEditor&) {}, ": DRAW 10,0"},
+      {"an INK line", [](TestEditor& t) { t.window.Click("Command9"); },
+       "\r\n18 BRIGHT 1: INK 1: PAPER 7\r\n22 PLOT 20,165: DRAW 10,0"},
+      {"code generation off for a move",
+       [](TestEditor& t) {
+         t.window.Click("Check3");
+         t.window.MouseMove(25, 10);
+         t.Check("Check3").SetValue(1);
+       },
+       "\r\n18 PLOT 25,165: DRAW 5,0"},
+      {"the listing emptied", [](TestEditor& t) { t.window.Type("Text3", ""); },
+       "\r\n18 PLOT 20,165: DRAW 10,0"},
+  };
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.window.Click("Check3");
+    t.window.MouseDown(10, 10);
+    t.window.MouseMove(20, 10);
+    const std::string before = t.Box("Text3").Text();
+    ASSERT_EQ(before.substr(before.size() - 27), "\r\n16 PLOT 10,165: DRAW 10,0");
+    c.between(t);
+    t.window.MouseMove(30, 10);
+    t.window.MouseUp(30, 10);
+    const bool emptied = std::string(c.what) == "the listing emptied";
+    EXPECT_EQ(t.Box("Text3").Text(), (emptied ? "" : before) + c.written) << c.what;
+    for (int x = 10; x <= 30; ++x) {
+      EXPECT_NE(t.Screen().Pixel(x, 10), t.Screen().Background()) << c.what << " " << x;
+    }
+  }
 }
 
 // After an open LINE line on 14, a BOX would take 16; after clear code, or

@@ -6,7 +6,8 @@ namespace core::mode_help {
 
 inline constexpr const char* kPlot =
     "     En el modo PLOT puede dibujar libremente sobre la pantalla manteniendo pulsado el "
-    "botón izquierdo del mouse, pero solo se genera código con cada pulsación del ratón.";
+    "botón izquierdo del mouse: el trazo se genera como un PLOT seguido de DRAW. Si sale de la "
+    "pantalla, el trazo se corta y sigue con un nuevo PLOT al volver.";
 inline constexpr const char* kLine =
     "     En el modo LINE marque el punto de origen, arrastre el MOUSE y suelte en el punto "
     "final de la línea.";
@@ -16,9 +17,9 @@ inline constexpr const char* kDraw =
     "línea y vuelva a pulsar EXACTAMENTE en ese mismo punto. Para figuras inconexas finalice "
     "trazado pulsando el botoncito rojo X.";
 inline constexpr const char* kCircle =
-    "      ¡OJO! Círculos que sobresalen de la pantalla producen error en ZX-BASIC. En el modo "
-    "CIRCLE marque el punto centro de la circunferencia y, sin soltar el botón del MOUSE, "
-    "arrastre el mismo SOBRE EL EJE X y suelte.";
+    "      ¡OJO! Círculos que sobresalen de la pantalla producen error en ZX-BASIC: no se "
+    "dibujan. En el modo CIRCLE marque el punto centro de la circunferencia y, sin soltar el "
+    "botón del MOUSE, arrastre el mismo SOBRE EL EJE X y suelte.";
 inline constexpr const char* kBox =
     "      En el modo BOX marque el punto de la esquina superior izquierda del rectángulo y, sin "
     "soltar el botón del MOUSE, arrastre el mismo hasta la esquina inferior derecha y suelte.";

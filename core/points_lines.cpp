@@ -1,4 +1,5 @@
-// PLOT, LINE and the DRAW chain: what a press and a release paint and write.
+// PLOT, LINE and the DRAW chain: what a press and a release paint and write,
+// and PLOT's freehand path while its button is held.
 #include "core/number_format.h"
 #include "core/screen_coordinates.h"
 #include "core/tramolux.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr int kChainWrap = 15;
 // A LINE line is closed by its ninth segment.
 constexpr int kLineSegmentsPerLine = 9;
+// A freehand line holds its PLOT and up to fifteen DRAWs; so does each
+// continuation line (fifteen DRAWs).
+constexpr int kFreehandDrawsPerLine = 15;
 
 std::string PointText(float x, float y) {
   return FormatNumber(x) + "," + FormatNumber(SpectrumY(y));
@@ -31,23 +35,80 @@ std::string LineSegmentText(float x1, float y1, float x2, float y2) {
 
 void Tramolux::PlotPress(float x, float y) {
   PlotButtonDown = true;
-  screen_.SetPixel(PixelIndex(x), PixelIndex(y), InkScreenColour());
   StartX = x;
   StartY = y;
+  freehand_on_screen_ = false;
+  freehand_line_open_ = false;
+  freehand_written_ = false;
+  FreehandTo(x, y);
   ShowPointerPosition(x, y);
 }
 
-void Tramolux::PlotRelease(float, float) {
-  if (GenerationOn()) {
-    AdvanceLineNumber();
-    AppendNumberedLine(" PLOT " + PointText(StartX, StartY));
-    AdvanceLineNumber();
-    ChainState = 0;
-    PlotButtonDown = false;
-    RevealListingEnd();
-  } else {
-    PlotButtonDown = false;
+// The path is written as it goes, not at the release: after every action the
+// listing draws what the screen shows, and a line another generator writes
+// while the button is held (an INK change) falls where it happened.
+void Tramolux::FreehandTo(float x, float y) {
+  // Off the screen the path breaks: the Spectrum could not follow it there.
+  if (!OnScreen(x, y)) {
+    freehand_on_screen_ = false;
+    return;
   }
+  const bool generating = GenerationOn();
+  if (!freehand_on_screen_) {
+    screen_.SetPixel(PixelIndex(x), PixelIndex(y), InkScreenColour());
+    if (generating) WriteFreehandPlot(x, y);
+  } else if (x != freehand_x_ || y != freehand_y_) {
+    screen_.DrawLineWithoutStart(PixelIndex(freehand_x_), PixelIndex(freehand_y_), PixelIndex(x),
+                                 PixelIndex(y), InkScreenColour());
+    if (generating) WriteFreehandDraw(x, y);
+  }
+  // What is drawn while code generation is off leaves the Spectrum's pen
+  // behind: the path's next written step starts with a PLOT again.
+  if (!generating) freehand_line_open_ = false;
+  freehand_on_screen_ = true;
+  freehand_x_ = x;
+  freehand_y_ = y;
+}
+
+void Tramolux::WriteFreehandPlot(float x, float y) {
+  AdvanceLineNumber();
+  AppendNumberedLine(" PLOT " + PointText(x, y));
+  freehand_line_ = LinesStarted();
+  freehand_line_open_ = true;
+  freehand_draws_ = 0;
+  freehand_written_ = true;
+  // The Spectrum's pen has moved: an open chain cannot go on from its end.
+  ChainState = 0;
+  RevealListingEnd();
+}
+
+void Tramolux::WriteFreehandDraw(float x, float y) {
+  // A line written by another generator since (which may have moved the
+  // Spectrum's pen or cleared its screen), or a listing the user emptied,
+  // ends the open line: the path goes on from a PLOT of where it stands.
+  if (!freehand_line_open_ || LinesStarted() != freehand_line_ || Text3.Length() == 0) {
+    WriteFreehandPlot(freehand_x_, freehand_y_);
+  }
+  const std::string draw = "DRAW " + OffsetText(freehand_x_, freehand_y_, x, y);
+  if (freehand_draws_ == kFreehandDrawsPerLine) {
+    AdvanceLineNumber();
+    AppendNumberedLine(" " + draw);
+    freehand_line_ = LinesStarted();
+    freehand_draws_ = 0;
+  } else {
+    AppendToListing(": " + draw);
+  }
+  ++freehand_draws_;
+  RevealListingEnd();
+}
+
+void Tramolux::PlotRelease(float, float) {
+  PlotButtonDown = false;
+  freehand_on_screen_ = false;
+  freehand_line_open_ = false;
+  // A stroke that wrote leaves its last line behind it, one number on.
+  if (freehand_written_) AdvanceLineNumber();
+  freehand_written_ = false;
 }
 
 void Tramolux::LinePress(float x, float y) {
@@ -93,7 +154,10 @@ void Tramolux::ChainPress(float x, float y) {
 }
 
 void Tramolux::ChainRelease(float x, float y) {
-  const bool written = OnScreen(x, y) && OnScreen(StartX, StartY) && GenerationOn();
+  // A stroke with an end off the screen is neither painted nor written, as
+  // LINE's: the Spectrum cannot draw it. The chain stays where it was.
+  if (!OnScreen(x, y) || !OnScreen(StartX, StartY)) return;
+  const bool written = GenerationOn();
   // A line written by another generator since ends the chain's line (it may
   // even have cleared the Spectrum's screen and moved its pen), and so does
   // a listing the user emptied: this stroke opens the chain anew.

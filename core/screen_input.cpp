@@ -1,5 +1,5 @@
 // The pointer on the simulated screen: the steps every press shares, the
-// coordinate readout, PLOT's freehand painting while the button is held, and
+// coordinate readout, PLOT's freehand path while the button is held, and
 // the hand-over of each press and release to the selected drawing mode.
 #include "core/number_format.h"
 #include "core/screen_coordinates.h"
@@ -49,9 +49,7 @@ void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
     PlotRelease(x, y);
     return;
   }
-  if (!Option2.Value() && PlotButtonDown) {
-    screen_.SetPixel(PixelIndex(x), PixelIndex(y), InkScreenColour());
-  }
+  if (!Option2.Value() && PlotButtonDown) FreehandTo(x, y);
 }
 
 void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "core/screen_coordinates.h"
 #include "core/test_editor.h"
@@ -60,7 +61,9 @@ TEST(Pointer, CrossHairFromTheFirstPressOn) {
   EXPECT_EQ(screen.PointerShape(), ui::Pointer::Crosshair);
 }
 
-TEST(PlotFreehand, PaintsEveryReportedPositionWhileHeld) {
+// Each reported position is joined to the last by the Spectrum's DRAW steps:
+// the gaps between them are drawn, nothing beside the path.
+TEST(PlotFreehand, JoinsEveryReportedPositionWhileHeld) {
   TestEditor t;
   const ui::Rgb paper = t.Screen().Pixel(0, 0), ink{0, 0, 0};
   t.window.MouseMove(30, 30);
@@ -72,11 +75,17 @@ TEST(PlotFreehand, PaintsEveryReportedPositionWhileHeld) {
   EXPECT_EQ(t.Caption("Label3"), " 10");
   EXPECT_EQ(t.Caption("Label4"), " 165");
   t.window.MouseMove(15, 10);
-  t.window.MouseMove(20.6, 10.2);
-  t.window.MouseUp(20, 10);
+  t.window.MouseMove(20.6, 12.2);
+  t.window.MouseUp(20, 12);
   EXPECT_FALSE(t.editor.PlotButtonDown);
-  for (int x : {10, 15, 20}) EXPECT_EQ(t.Screen().Pixel(x, 10), ink) << x;
-  EXPECT_EQ(t.Screen().Pixel(12, 10), paper) << "only reported positions are painted";
+  // DRAW 5,-2 from (15, 10): straight, diagonal, straight, diagonal, straight.
+  for (int x = 10; x <= 15; ++x) EXPECT_EQ(t.Screen().Pixel(x, 10), ink) << x;
+  for (auto [x, y] : {std::pair{16, 10}, {17, 11}, {18, 11}, {19, 12}, {20, 12}}) {
+    EXPECT_EQ(t.Screen().Pixel(x, y), ink) << x << "," << y;
+  }
+  int ink_pixels = 0;
+  for (ui::Rgb pixel : t.Screen().Pixels()) ink_pixels += pixel != paper;
+  EXPECT_EQ(ink_pixels, 11) << "the path and nothing else";
   t.window.MouseMove(40, 40);
   EXPECT_EQ(t.Screen().Pixel(40, 40), paper) << "painting stops with the release";
   EXPECT_EQ(t.Box("Text3").Text(), "");

@@ -308,6 +308,22 @@ class Tramolux : public TramoluxFields {
   std::optional<std::uint64_t> listing_erasures_;
 
   // Controls of the drawing modes: points, lines, boxes and circles (core/).
+  // The freehand path of a PLOT press: each position the pointer reports
+  // while the button is held is joined to the last by a DRAW, on the screen
+  // and, while code generation is on, in the listing as it goes.
+  void FreehandTo(float x, float y);
+  void WriteFreehandPlot(float x, float y);
+  void WriteFreehandDraw(float x, float y);
+  // Where the path stands; false while it is broken (off the screen).
+  bool freehand_on_screen_ = false;
+  float freehand_x_ = 0;
+  float freehand_y_ = 0;
+  // The open freehand line: whether the Spectrum's pen stands where the
+  // path does, the line's LinesStarted count and the DRAWs on it.
+  bool freehand_line_open_ = false;
+  std::uint64_t freehand_line_ = 0;
+  int freehand_draws_ = 0;
+  bool freehand_written_ = false;  // this stroke wrote: its release moves LineNumber on
   void WriteLineSegment(float x, float y);
   void WriteChainStroke(float x, float y);
   // The listing's count of lines started when the open LINE line and the

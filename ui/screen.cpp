@@ -43,6 +43,13 @@ void Screen::DrawLine(int x1, int y1, int x2, int y2, Rgb colour) {
   Changed();
 }
 
+void Screen::DrawLineWithoutStart(int x1, int y1, int x2, int y2, Rgb colour) {
+  SpectrumPen pen = PenIn(colour);
+  pen.MoveTo(x1, SpectrumRow(y1));
+  pen.Draw(x2 - x1, y1 - y2);
+  Changed();
+}
+
 void Screen::DrawBox(int x1, int y1, int x2, int y2) {
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);

@@ -41,6 +41,9 @@ class Screen {
   // DRAWs, the circle as CIRCLE's outline. A Spectrum row is 175 - y.
   void DrawLine(int x1, int y1, int x2, int y2);
   void DrawLine(int x1, int y1, int x2, int y2, Rgb colour);
+  // DRAW x2-x1,y1-y2 with the pen already at (x1, y1): the line without its
+  // start point, which is left as it is.
+  void DrawLineWithoutStart(int x1, int y1, int x2, int y2, Rgb colour);
   // The rectangle with these corners: outline in the drawing colour, inside
   // in the fill colour when the fill style is solid.
   void DrawBox(int x1, int y1, int x2, int y2);

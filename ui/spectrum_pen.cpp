@@ -18,9 +18,14 @@ void SpectrumPen::Step(int dx, int dy) {
   plot_(x_, y_);
 }
 
+void SpectrumPen::Check(int x, int y) {
+  if (x < 0 || x > kRight || y < 0 || y > kTop) out_of_range_ = true;
+}
+
 void SpectrumPen::Plot(double x, double y) {
   x_ = Round(x);
   y_ = Round(y);
+  Check(x_, y_);
   plot_(x_, y_);
 }
 
@@ -36,6 +41,15 @@ void SpectrumPen::Draw(double dx, double dy) {
   const long long longer = std::max(ax, ay), shorter = std::min(ax, ay);
   const bool x_longer = ax >= ay;
   const int end_x = x_ + ix, end_y = y_ + iy;
+  // The ROM takes an offset of at most 255, then checks each step before it
+  // sets its pixel. The steps never turn back along either axis, so all of
+  // them lie between the first step and the end: those two are checked.
+  if (ax > 255 || ay > 255) out_of_range_ = true;
+  if (longer > 0) {
+    const bool first_diagonal = longer / 2 + shorter >= longer;
+    Check(x_ + (x_longer || first_diagonal ? sx : 0), y_ + (!x_longer || first_diagonal ? sy : 0));
+    Check(end_x, end_y);
+  }
   long long first = 1, last = longer;
   if (clipped_) {
     std::tie(first, last) = x_longer ? StepsWithin(x_, sx, longer, shown_.left, shown_.right)
@@ -92,6 +106,8 @@ void SpectrumPen::Circle(double x, double y, double r) {
   // The first chord is upright, centred on the rightmost point; each next
   // one is the last turned by the angle. The corners are kept unrounded,
   // and each chord is drawn from where the pen stands to the next corner.
+  // The ROM also checks the starting point (0-255) before the first chord;
+  // the closing chord sets that very pixel, whose check covers it.
   const double start_x = x + r, start_y = y - half_chord;
   x_ = Round(start_x);
   y_ = Round(start_y);

@@ -3,7 +3,8 @@
 // bottom-left pixel, y upwards). The ROM's calculator steps are computed in
 // double precision, which gives the ROM's pixels exactly for the figures the
 // editor draws. Where the ROM would stop with "Integer out of range" (a pixel
-// off its screen) the pen goes on: the caller decides what to show of it.
+// off its screen) the pen goes on and notes it (OutOfRange): the caller
+// decides what to show of it.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,12 @@ class SpectrumPen {
 
   // PLOT x,y: sets the pixel and moves the pen there.
   void Plot(double x, double y);
+  // The pen stands at x,y, as the end of an earlier figure left it; no pixel
+  // is set.
+  void MoveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+  }
   // DRAW dx,dy: a straight line from the pen's position, which is not set
   // again, to the position dx, dy further on, which is; DRAW 0,0 sets nothing.
   void Draw(double dx, double dy);
@@ -41,11 +48,20 @@ class SpectrumPen {
   int X() const { return x_; }
   int Y() const { return y_; }
 
+  // Whether the ROM would have stopped with "B Integer out of range" at one
+  // of the figures drawn with this pen so far: a pixel set by PLOT, DRAW or
+  // CIRCLE outside its screen (x 0-255, y 0-175), or a DRAW offset beyond
+  // 255. Judged the same with or without a shown area.
+  bool OutOfRange() const { return out_of_range_; }
+  static constexpr int kRight = 255;  // the ROM's screen: x 0-255, y 0-175
+  static constexpr int kTop = 175;
+
   // The ROM's rounding of a number to a whole coordinate or offset: INT (v + .5).
   static int Round(double v);
 
  private:
   void Step(int dx, int dy);
+  void Check(int x, int y);
   // The first and last of the `longer` steps of a DRAW from `from` in
   // direction `sign` that land in [low, high]; first > last when none do.
   static std::pair<long long, long long> StepsWithin(int from, int sign, long long longer, int low,
@@ -56,6 +72,7 @@ class SpectrumPen {
   bool clipped_ = false;
   int x_ = 0;
   int y_ = 0;
+  bool out_of_range_ = false;
 };
 
 }  // namespace ui

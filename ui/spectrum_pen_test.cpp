@@ -133,5 +133,90 @@ TEST(SpectrumPen, CirclesAreClosedConnectedAndOnTheirRadius) {
   }
 }
 
+// The judgement against its definition: a pen that sets every pixel one by
+// one and looks at each. Lines that leave the screen by one step at each
+// edge, along and across their longer offset, stay on it along an edge,
+// pass a corner, offsets beyond what the ROM takes, and short lines from a
+// pen standing just off each corner (moved there, as a circle's start is),
+// whose first step decides; then every circle whose centre lies near an
+// edge, with and without a shown area.
+TEST(SpectrumPen, OutOfRangeIsAnyPixelSetOffTheScreen) {
+  const auto off = [](int x, int y) { return x < 0 || x > 255 || y < 0 || y > 175; };
+  struct Line {
+    int x, y;
+    double dx, dy;
+    bool moved;  // MoveTo, not PLOT
+  };
+  std::vector<Line> lines = {
+      {0, 0, 255, 175, false},  {255, 175, -255, -175, false}, {0, 175, 255, 0, false},
+      {5, 0, 0, 175, false},    {10, 10, -11, 3, false},       {10, 10, -10, 3, false},
+      {250, 20, 6, -1, false},  {250, 20, 5, -20, false},      {3, 170, 1, 6, false},
+      {3, 170, 1, 5, false},    {254, 1, 2, -2, false},        {1, 174, -1, 1, false},
+      {0, 0, 256, 0, false},    {100, 100, 0, -256, false},    {0, 88, 3, 1, false},
+      {128, 0, 200, -1, false},
+  };
+  for (int dx = -4; dx <= 4; ++dx) {
+    for (int dy = -4; dy <= 4; ++dy) {
+      for (auto [x, y] : {std::pair{-1, -1}, {256, -1}, {-1, 176}, {256, 176}, {-2, 1}, {1, -2}}) {
+        lines.push_back({x, y, double(dx), double(dy), true});
+      }
+    }
+  }
+  for (const auto& l : lines) {
+    bool seen_off = false;
+    SpectrumPen pen([&](int x, int y) { seen_off = seen_off || off(x, y); });
+    if (l.moved) {
+      pen.MoveTo(l.x, l.y);
+    } else {
+      pen.Plot(l.x, l.y);
+    }
+    pen.Draw(l.dx, l.dy);
+    const bool beyond = std::abs(l.dx) > 255 || std::abs(l.dy) > 255;
+    EXPECT_EQ(pen.OutOfRange(), seen_off || beyond)
+        << (l.moved ? "from " : "PLOT ") << l.x << "," << l.y << ": DRAW " << l.dx << "," << l.dy;
+  }
+  int refused = 0;
+  for (int y : {0, 1, 2, 3, 20, 88, 155, 172, 173, 174, 175}) {
+    for (int x : {0, 1, 3, 30, 128, 225, 252, 254, 255}) {
+      for (int r = 0; r <= 90; ++r) {
+        bool seen_off = false;
+        SpectrumPen every([&](int px, int py) { seen_off = seen_off || off(px, py); });
+        SpectrumPen shown_nothing([](int, int) {}, SpectrumPen::Area{0, 0, -1, -1});
+        every.Circle(x, y, r);
+        shown_nothing.Circle(x, y, r);
+        EXPECT_EQ(every.OutOfRange(), seen_off) << "CIRCLE " << x << "," << y << "," << r;
+        EXPECT_EQ(shown_nothing.OutOfRange(), seen_off) << "CIRCLE " << x << "," << y << "," << r;
+        refused += seen_off;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+// Where the ROM's polygon ends: on the right-hand side, top and bottom the
+// outline reaches the radius, on the left it stays a pixel short of it.
+TEST(SpectrumPen, CirclesJustOnTheScreenAndJustBeyondIt) {
+  const struct {
+    int x, y, r;
+    bool out;
+  } cases[] = {
+      {30, 88, 31, false},  {30, 88, 32, true},  {225, 88, 30, false},  {225, 88, 31, true},
+      {128, 30, 30, false}, {128, 30, 31, true}, {128, 145, 30, false}, {128, 145, 31, true},
+      {3, 3, 3, false},     {3, 3, 4, true},     {1, 88, 1, false},     {1, 88, 2, true},
+  };
+  for (const auto& c : cases) {
+    SpectrumPen pen([](int, int) {});
+    pen.Circle(c.x, c.y, c.r);
+    EXPECT_EQ(pen.OutOfRange(), c.out) << "CIRCLE " << c.x << "," << c.y << "," << c.r;
+  }
+}
+
+TEST(SpectrumPen, MoveToSetsNoPixelAndDrawGoesOnFromThere) {
+  Recorder rec;
+  rec.pen.MoveTo(5, 5);
+  rec.pen.Draw(2, 0);
+  EXPECT_EQ(rec.pixels, (Pixels{{6, 5}, {7, 5}}));
+}
+
 }  // namespace
 }  // namespace ui

@@ -48,5 +48,27 @@ TEST_F(DrawingModes, ADragInLineModeDrawsAndWritesTheSegment) {
   EXPECT_TRUE(WaitFor([&] { return screen->grab().toImage().pixelColor(61, 31) == Qt::black; }));
 }
 
+// A freehand drag in PLOT mode: each move the widget reports is joined to the
+// last, on the screen and in the listing.
+TEST_F(DrawingModes, AFreehandDragInPlotModeDrawsAndWritesAConnectedPath) {
+  ASSERT_TRUE(ShowActive(window));
+  Tick("Check3");
+  ASSERT_TRUE(window.Get<CheckBox>("Check3").Value() == 1);
+  ASSERT_TRUE(window.Get<OptionButton>("Option1").Value());
+  QWidget* screen = WidgetOf(window, "Picture1");
+  QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(21, 21));
+  for (QPoint at : {QPoint(41, 21), QPoint(41, 21), QPoint(61, 41), QPoint(101, 61)}) {
+    QTest::mouseMove(screen, at);
+  }
+  QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(101, 61));
+  EXPECT_TRUE(Listing().ends_with("\r\n16 PLOT 10,165: DRAW 10,0: DRAW 10,-10: DRAW 20,-10"))
+      << Listing();
+  EXPECT_FALSE(editor.PlotButtonDown);
+  for (auto [x, y] : {std::pair{15, 10}, {25, 15}, {40, 25}}) {
+    EXPECT_EQ(Surface().Pixel(x, y), (Rgb{0, 0, 0})) << x << "," << y;
+  }
+  EXPECT_TRUE(WaitFor([&] { return screen->grab().toImage().pixelColor(51, 31) == Qt::black; }));
+}
+
 }  // namespace
 }  // namespace ui::qt::testing

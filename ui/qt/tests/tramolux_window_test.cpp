@@ -50,8 +50,8 @@ TEST_F(Editor, ADragInPlotModePaintsWhereThePointerWent) {
   QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(20, 20));
   for (int x : {30, 40, 60}) QTest::mouseMove(screen, QPoint(x, 21));
   QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(60, 21));
-  for (int x : {10, 15, 20, 30}) EXPECT_EQ(Surface().Pixel(x, 10), (Rgb{0, 0, 0})) << x;
-  EXPECT_EQ(Surface().Pixel(12, 10), paper);
+  // Joined from each position to the next.
+  for (int x = 10; x <= 30; ++x) EXPECT_EQ(Surface().Pixel(x, 10), (Rgb{0, 0, 0})) << x;
   // Released: moving on paints nothing.
   QTest::mouseMove(screen, QPoint(100, 21));
   EXPECT_EQ(Surface().Pixel(50, 10), paper);
