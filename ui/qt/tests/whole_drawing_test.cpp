@@ -129,6 +129,8 @@ struct WholeDrawing : ::testing::Test {
     EXPECT_EQ(window.Get<CheckBox>("Check3").Value(), 1);
     Mode("Option4");
     Drag(150, 70, 190, 90);
+    Mode("Option1");  // freehand: a path through the positions the pointer reports
+    Drag(100, 110, 140, 130);
     return {200 - aperture, 140 - aperture, 200 + aperture, 140 + aperture};
   }
 
