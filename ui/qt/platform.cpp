@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "ui/picture_decoder/picture_decoder.h"
 #include "ui/qt/clipboard.h"
 #include "ui/qt/convert.h"
 #include "ui/qt/message_box.h"
@@ -14,7 +15,7 @@
 namespace ui::qt {
 
 QtPlatform::QtPlatform() {
-  QImageReader::setAllocationLimit(kPictureMemoryLimitMb);
+  QImageReader::setAllocationLimit(picture::kMemoryLimitMb);
 }
 
 QtPlatform::~QtPlatform() {
@@ -64,13 +65,7 @@ std::optional<Image> QtPlatform::ClipboardPicture() const {
 }
 
 std::optional<Image> QtPlatform::LoadPicture(const std::string& path) {
-  // The format comes from the content, not the name; the reader refuses
-  // pictures beyond kPictureMemoryLimitMb rather than exhausting memory.
-  QImageReader reader(ToQString(path));
-  reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
-  if (image.isNull()) return std::nullopt;
-  return ToImage(image);
+  return picture::DecodeFile(path);
 }
 
 bool QtPlatform::StartProgram(const std::string& program, const std::vector<std::string>& arguments,

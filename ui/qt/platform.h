@@ -12,14 +12,10 @@
 
 namespace ui::qt {
 
-// The most memory, in megabytes, that Qt's decoders may take for one picture
-// (a 4096 x 4096 photo; a template is 256 x 176). Bigger pictures are refused
-// before they are decoded, so that a hostile file cannot exhaust memory.
-inline constexpr int kPictureMemoryLimitMb = 64;
-
 class QtPlatform : public Platform {
  public:
-  // Sets the decoders' memory limit for the whole program.
+  // Sets the decoders' memory limit (ui::picture::kMemoryLimitMb) for the
+  // whole program, the clipboard's pictures included.
   QtPlatform();
   ~QtPlatform() override;
   QtPlatform(const QtPlatform&) = delete;
@@ -40,6 +36,7 @@ class QtPlatform : public Platform {
   void SetClipboardPicture(const Image& picture) override;
   std::optional<Image> ClipboardPicture() const override;
 
+  // Through the picture decoder that the headless platform uses too.
   std::optional<Image> LoadPicture(const std::string& path) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& working_folder) override;
