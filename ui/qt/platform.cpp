@@ -28,7 +28,10 @@ Window& QtPlatform::CreateWindow(const WindowSpec& spec) {
   if (FindWindow(spec.name) != nullptr) {
     throw std::logic_error("a second window named " + spec.name);
   }
-  windows_.push_back(std::make_unique<QtWindow>(spec, focus_));
+  auto window = std::make_unique<QtWindow>(spec, focus_);
+  // The first window is the main one; the others open centred on it.
+  if (!windows_.empty()) window->SetCentredOn(windows_.front().get());
+  windows_.push_back(std::move(window));
   return *windows_.back();
 }
 

@@ -22,7 +22,8 @@ class QtPlatform : public Platform {
   QtPlatform& operator=(const QtPlatform&) = delete;
 
   // Window names are unique: a second window of the same name is a fault
-  // (std::logic_error).
+  // (std::logic_error). The first window made is the main window: every
+  // later one opens centred on it while it is shown.
   Window& CreateWindow(const WindowSpec& spec) override;
   Window* FindWindow(const std::string& name) override;
   QtWindow* FindQtWindow(const std::string& name);
