@@ -100,7 +100,9 @@ TEST_F(Runner, ALineItCannotRunNamesItsLineAndWritesNothing) {
        "t.scn:3: the editor was closed at line 2"},
       {"timer Timer2 1000000000\n", "t.scn:1: a timer fires at most 100000 times"},
       {"click Option10\rclick Option1\r", "t.scn:1: a carriage return"},
-      {"click " + std::string(10 << 20, 'x') + "\x1B[2J\n", "t.scn:1: window Tramolux has no"},
+      {"click " + std::string(10 << 20, 'x') + "\n", "t.scn:1: window Tramolux has no"},
+      {"click " + std::string(10 << 20, 'x') + "\x1B[2J\n",
+       "t.scn:1: the control byte \\x1B at byte 10485767 of 'click xxx"},
   };
   for (const auto& c : cases) {
     const fs::path listing = folder_ / "out.listing";

@@ -260,6 +260,21 @@ Action ParseLine(std::int64_t line, std::string_view text) {
   return action;
 }
 
+// A control byte (a tab aside) has no place in a script line: as part of a
+// name it would cut the messages that quote it, which stop at a NUL. The
+// whole line is shown, escaped.
+void RefuseControlBytes(std::int64_t line, std::string_view text) {
+  const auto control = std::find_if(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
+  });
+  if (control == text.end()) return;
+  throw ScriptError(line, "the control byte " + Escape(std::string_view(&*control, 1)) +
+                              " at byte " + std::to_string(control - text.begin() + 1) + " of '" +
+                              Printable(text, 300) +
+                              "' (typex and selectx take control bytes escaped, as \\xHH)");
+}
+
 }  // namespace
 
 void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
@@ -335,6 +350,7 @@ std::vector<Action> ParseScript(std::string_view text) {
     }
     const std::string_view content = SkipBlanks(current);
     if (content.empty() || content.front() == '#') continue;
+    RefuseControlBytes(line, current);
     actions.push_back(ParseLine(line, content));
   }
   return actions;

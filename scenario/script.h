@@ -26,8 +26,9 @@
 // NAME is a control of the main window or Window.Control. TEXT is the rest
 // of the line after exactly one blank following NAME, as it stands (it may
 // be empty, begin or end with blanks). X and Y may have fractions. A line
-// ending in CR LF counts as ending in LF; a CR that ends no line, and a
-// byte-order mark at the start, are refused. A timer fires at most
+// ending in CR LF counts as ending in LF; a CR that ends no line, any
+// other control byte but a tab outside comments, and a byte-order mark at
+// the start, are refused. A timer fires at most
 // kMaxTimerTicks times a line. Once the main window is closed (the program
 // has ended), no further action can run.
 #pragma once

@@ -120,7 +120,7 @@ TEST(ParseScript, MessagesQuoteBadWordsEscapedAndShort) {
     std::string script;
     std::string says;
   } cases[] = {
-      {std::string("cl\0ick\x1B[2J", 10), "unknown command 'cl\\x00ick\\x1B[2J'"},
+      {std::string("cl\0ick\x1B[2J", 10), "'cl\\x00ick\\x1B[2J'"},
       {"move \xFF\xC2\x9B 1", "'\\xFF\\xC2\\x9B' is not a number"},
       {"click " + std::string(10 << 20, 'A') + ".B.C", "'AAAA"},
   };
@@ -318,6 +318,33 @@ TEST(FormatAction, WritesLinesThatReadBackAsTheSameAction) {
   EXPECT_EQ(ParseScript("typex Text1 \\xE9t\\xE9")[0].text, "\xE9t\xE9");
   EXPECT_EQ(ParseScript("typex Text1 1\\r\\n2\\t\\x00")[0].text, std::string("1\r\n2\t\0", 6));
   EXPECT_EQ(ParseScript("pending 7 click Command37")[0].pump_call, 7);
+}
+
+// A control byte in a line is refused with the whole line shown, escaped:
+// a message that quoted a name holding a NUL used to stop at it.
+TEST(ParseScript, AControlByteIsShownWithTheRestOfTheLine) {
+  const struct {
+    std::string script;
+    int line;
+    std::string says;
+  } cases[] = {
+      {std::string("click Option10\0garbage", 22), 1,
+       "the control byte \\x00 at byte 15 of 'click Option10\\x00garbage'"},
+      {"click Check1\n  type Text1 a\x1B[2Jb", 2, "\\x1B at byte 15 of '  type Text1 a\\x1B[2Jb'"},
+      {"# fine\ndrag 1 2 3 4\x7F", 2, "\\x7F at byte 13 of 'drag 1 2 3 4\\x7F'"},
+      {"click\x01 Check1", 1, "\\x01 at byte 6"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseScript(c.script);
+      ADD_FAILURE() << "accepted: " << Escape(c.script);
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.Line(), c.line) << Escape(c.script);
+      EXPECT_NE(error.Message().find(c.says), std::string::npos) << error.Message();
+    }
+  }
+  // Tabs separate words; a comment may hold anything.
+  EXPECT_EQ(ParseScript("click\tCheck1\t\n# \x01\x00")[0].control, "Check1");
 }
 
 TEST(ParseScript, RejectsBadEscapesAndPendingLines) {

@@ -11,6 +11,13 @@ namespace templates {
 namespace {
 
 const char* const kDriveWarningTitle = "Adevertencia! - Quimbal Suite PRO";
+const char* const kWarningTitle = "Adevertencia! - Plumio";
+
+std::string UnreadableMessage(const std::string& path) {
+  return "  No se ha podido leer la imagen:\r\r  " + path +
+         "\r\r  El archivo ya no existe o ha dejado de ser una imagen legible. Elija otra "
+         "imagen.";
+}
 
 // The part of a picture that the screen shows: from the top-left corner, at
 // most the screen's size, on the paper where the picture is transparent.
@@ -47,6 +54,7 @@ void Formopen::Form_Load() {
 
 void Formopen::Form_Unload() {
   TemplatePath.clear();
+  previewed_.clear();
   loaded_ = false;
   Timer1.SetEnabled(false);
 }
@@ -91,6 +99,7 @@ void Formopen::File1_Click() {
   // A file that is no readable picture leaves both previews as they were.
   std::optional<ui::Image> picture = platform_.LoadPicture(TemplatePath);
   if (!picture) return;
+  previewed_ = TemplatePath;
   // Both previews show the picture as the screen will: on its paper.
   const ui::Rgb paper = screen_.Background();
   Picture1.SetPicture(CutToScreen(*picture, paper));
@@ -106,6 +115,12 @@ void Formopen::Command1_Click() {
   if (!File1.SelectedName().empty()) {
     if (std::optional<ui::Image> picture = platform_.LoadPicture(TemplatePath)) {
       screen_.SetTemplate(std::move(*picture));
+    } else if (TemplatePath == previewed_) {
+      // The user saw this picture in the previews, and it is gone or spoilt
+      // since: that is said, and the picker stays open for another choice.
+      platform_.MessageBox(UnreadableMessage(TemplatePath), kWarningTitle, ui::Buttons::Ok,
+                           ui::Icon::Exclamation);
+      return;
     }
   }
   // Hidden, not closed: the lists stay where they are for the next time.

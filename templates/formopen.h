@@ -54,6 +54,9 @@ class Formopen {
   ui::Platform& platform_;
   ui::Screen& screen_;
   bool loaded_ = false;
+  // The picture the previews show: one that "&Abrir" can no longer read is
+  // reported, not passed over.
+  std::string previewed_;
   ui::Window& window_;
   ui::DriveList& Drive1 = window_.Get<ui::DriveList>("Drive1");
   ui::DirList& Dir1 = window_.Get<ui::DirList>("Dir1");

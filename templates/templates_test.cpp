@@ -156,6 +156,48 @@ TEST_F(Templates, AnUnreadableFileChangesNothingAndShowsNothing) {
   EXPECT_TRUE(editor.platform.Messages().empty());
 }
 
+// A picture deleted or spoilt after its preview was shown: "&Abrir" says so
+// and keeps the picker open, the screen as it was.
+TEST_F(Templates, APictureGoneSinceItsPreviewIsReported) {
+  Load("small.gif");
+  for (const char* name : {"exact.png", "large.bmp"}) {
+    SCOPED_TRACE(name);
+    OpenPicker();
+    Picker().Select("File1", name);
+    pictures.erase(Path(name));
+    fs::remove(Path(name));
+    const std::size_t shown = editor.platform.Messages().size();
+    Picker().Click("Command1");
+    ASSERT_EQ(editor.platform.Messages().size(), shown + 1);
+    const ui::headless::ShownMessage& message = editor.platform.Messages().back();
+    EXPECT_EQ(message.title, "Adevertencia! - Plumio");
+    EXPECT_NE(message.text.find("No se ha podido leer la imagen:\r\r  " + Path(name)),
+              std::string::npos);
+    EXPECT_EQ(message.icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(Picker().IsShown());
+    EXPECT_EQ(*editor.Screen().Template(), pictures[Path("small.gif")]);
+    Picker().Click("Command2");
+  }
+}
+
+// A keyboard-only user: the arrow keys move through the files with the
+// previews following, and Enter loads the highlighted one.
+TEST_F(Templates, TheKeysChooseAndEnterLoads) {
+  OpenPicker();  // BROKEN.JPG, exact.png, large.bmp, small.gif
+  Picker().FocusByKeyboard("File1");
+  const auto& whole = Picker().Get<ui::PictureControl>("Image2").Picture();
+  Picker().PressKey("File1", ui::headless::Key::Down);  // BROKEN.JPG: no preview
+  EXPECT_FALSE(whole.has_value());
+  Picker().PressKey("File1", ui::headless::Key::End);
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ(*whole, pictures[Path("small.gif")]);
+  Picker().PressKey("File1", ui::headless::Key::Up);
+  EXPECT_EQ(*whole, pictures[Path("large.bmp")]);
+  Picker().PressKey("File1", ui::headless::Key::Enter);
+  EXPECT_FALSE(Picker().IsShown());
+  EXPECT_EQ(*editor.Screen().Template(), pictures[Path("large.bmp")]);
+}
+
 TEST_F(Templates, AbrirWithNothingSelectedOnlyClosesThePicker) {
   Load("exact.png");
   const std::size_t requests = editor.platform.PictureRequests().size();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libvulkan-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libvulkan-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   zmakebas

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/headless/headless_control.h"
 #include "ui/platform.h"
 
 namespace ui::contract {
+
+// The keys a case presses: up, down, Home, End, Enter.
+using Key = headless::Key;
 
 class Driver {
  public:
@@ -33,6 +37,9 @@ class Driver {
                                const std::string& item) = 0;
   // The user moves the focus to the control with the keyboard.
   virtual void Focus(Window& window, const std::string& name) = 0;
+  // A key pressed on the control, which takes the focus first (as by Tab)
+  // when it lacks it.
+  virtual void PressKey(Window& window, const std::string& name, Key key) = 0;
   // Clicks into the text box, replaces its whole text by typing `text` and
   // leaves the box, so that nothing holds the focus.
   virtual void Type(Window& window, const std::string& name, const std::string& text) = 0;

@@ -115,5 +115,39 @@ TYPED_TEST(FileListsContract, AFileIsClickedAndDoubleClicked) {
   EXPECT_EQ(this->log, (Log{"File1.got", "File1.click", "File1.click", "File1.dblclick"}));
 }
 
+// A keyboard user: the highlight the keys move is the selected file, chosen
+// as a click chooses it, and Enter opens it as a double click does.
+TYPED_TEST(FileListsContract, TheKeysMoveTheSelectionAndEnterOpens) {
+  Window& w = this->OpenLists();
+  auto& files = w.Get<FileList>("File1");
+  files.SetPath(this->Root());  // b.Asc, CINTA.TAP, dibujo.asc
+  this->driver.Focus(w, "File1");
+  this->driver.PressKey(w, "File1", Key::Enter);  // nothing to open yet
+  EXPECT_EQ(files.SelectedName(), "");
+  const struct {
+    Key key;
+    const char* selected;
+  } steps[] = {{Key::Down, "b.Asc"},      {Key::Down, "CINTA.TAP"}, {Key::End, "dibujo.asc"},
+               {Key::Down, "dibujo.asc"}, {Key::Up, "CINTA.TAP"},   {Key::Enter, "CINTA.TAP"},
+               {Key::Home, "b.Asc"},      {Key::Up, "b.Asc"}};
+  for (const auto& step : steps) {
+    this->driver.PressKey(w, "File1", step.key);
+    EXPECT_EQ(files.SelectedName(), step.selected);
+  }
+  EXPECT_EQ(this->log, (Log{"File1.got", "File1.click", "File1.click", "File1.click", "File1.click",
+                            "File1.dblclick", "File1.click"}));
+
+  // The keys go on from a file clicked with the mouse; the logic's choice
+  // runs no handler, and the keys go on from it too.
+  this->log.clear();
+  this->driver.ClickItem(w, "File1", "dibujo.asc");
+  this->driver.PressKey(w, "File1", Key::Up);
+  EXPECT_EQ(files.SelectedName(), "CINTA.TAP");
+  files.SetSelectedName("dibujo.asc");
+  this->driver.PressKey(w, "File1", Key::Home);
+  EXPECT_EQ(files.SelectedName(), "b.Asc");
+  EXPECT_EQ(this->log, (Log{"File1.click", "File1.click", "File1.click"}));
+}
+
 }  // namespace
 }  // namespace ui::contract

@@ -36,6 +36,10 @@ void HeadlessDriver::Focus(Window& window, const std::string& name) {
   Headless(window).FocusByKeyboard(name);
 }
 
+void HeadlessDriver::PressKey(Window& window, const std::string& name, Key key) {
+  Headless(window).PressKey(name, key);
+}
+
 void HeadlessDriver::Type(Window& window, const std::string& name, const std::string& text) {
   Headless(window).Type(name, text);
 }

@@ -17,6 +17,7 @@ class HeadlessDriver : public Driver {
   void ClickItem(Window& window, const std::string& name, const std::string& item) override;
   void DoubleClickItem(Window& window, const std::string& name, const std::string& item) override;
   void Focus(Window& window, const std::string& name) override;
+  void PressKey(Window& window, const std::string& name, Key key) override;
   void Type(Window& window, const std::string& name, const std::string& text) override;
   void Press(Window& window, int x, int y, int button) override;
   void Move(Window& window, int x, int y) override;

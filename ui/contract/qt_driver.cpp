@@ -155,6 +155,18 @@ void QtDriver::Focus(Window& window, const std::string& name) {
   QCoreApplication::processEvents();
 }
 
+void QtDriver::PressKey(Window& window, const std::string& name, Key key) {
+  QWidget& widget = WidgetOf(window, name);
+  if (!widget.hasFocus()) Focus(window, name);
+  const Qt::Key code = key == Key::Up     ? Qt::Key_Up
+                       : key == Key::Down ? Qt::Key_Down
+                       : key == Key::Home ? Qt::Key_Home
+                       : key == Key::End  ? Qt::Key_End
+                                          : Qt::Key_Return;
+  // Through the window, to whichever widget holds the focus.
+  QTest::keyClick(&HandleOf(window), code);
+}
+
 void QtDriver::Type(Window& window, const std::string& name, const std::string& text) {
   QWidget& box = WidgetOf(window, name);
   Click(window, name);

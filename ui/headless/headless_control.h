@@ -11,6 +11,10 @@ namespace ui::headless {
 
 class HeadlessWindow;
 
+// The keys a user presses on a control that holds the focus: the arrow
+// keys up and down, Home, End, and Enter (Return).
+enum class Key { Up, Down, Home, End, Enter };
+
 // What the window knows of each of its controls besides the ui interface.
 class HeadlessControl {
  public:

@@ -68,6 +68,23 @@ void HeadlessFileList::Refresh() {
   SetSelectedName(selected_);
 }
 
+bool HeadlessFileList::MoveSelection(Key key) {
+  if (files_.empty() || key == Key::Enter) return false;
+  const auto at = std::find(files_.begin(), files_.end(), selected_);
+  std::ptrdiff_t row = 0;  // with nothing selected, any of the keys selects the first file
+  if (!selected_.empty() && at != files_.end()) {
+    const std::ptrdiff_t now = at - files_.begin();
+    const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(files_.size()) - 1;
+    row = key == Key::Up     ? std::max<std::ptrdiff_t>(now - 1, 0)
+          : key == Key::Down ? std::min(now + 1, last)
+          : key == Key::Home ? 0
+                             : last;
+    if (row == now) return false;
+  }
+  selected_ = files_[static_cast<std::size_t>(row)];
+  return true;
+}
+
 void HeadlessFileList::Read() {
   files_ = ListFiles(path_, pattern_).value_or(std::vector<std::string>{});
 }

@@ -51,6 +51,10 @@ class HeadlessFileList final : public Basic<ui::FileList> {
   // Selects the listed file of that name; clears the selection if none.
   void SetSelectedName(const std::string& name) override;
   void Refresh() override;  // keeps the selection if the file is still there
+  // The highlight moved by an arrow key, Home or End, as the user moves it:
+  // with nothing selected any of them selects the first file; Down stays on
+  // the last file, Up on the first. True when another file is selected now.
+  bool MoveSelection(Key key);
 
  private:
   void Read();

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "ui/picture_decoder/picture_decoder.h"
+
 namespace ui::headless {
 
 namespace {
@@ -148,7 +150,11 @@ std::optional<Image> HeadlessServices::ClipboardPicture() const {
 
 std::optional<Image> HeadlessServices::LoadPicture(const std::string& path) {
   picture_requests_.push_back(path);
-  return loader_ ? loader_(path) : std::nullopt;
+  return loader_ ? loader_(path) : picture::DecodeFile(path);
+}
+
+bool HeadlessServices::CanDecodePictures() {
+  return picture::DecoderAvailable();
 }
 
 bool HeadlessServices::StartProgram(const std::string& program,

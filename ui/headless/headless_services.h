@@ -1,7 +1,7 @@
 // The platform services of the headless window system, besides windows and
-// focus: message boxes answered from a queue, the clipboard, pictures from
-// a loader, programs and web pages recorded, pending events counted. Each
-// keeps what happened for tests to read back.
+// focus: message boxes answered from a queue, the clipboard, pictures
+// decoded from their files or faked by a loader, programs and web pages recorded, pending events
+// counted. Each keeps what happened for tests to read back.
 #pragma once
 
 #include <cstddef>
@@ -71,10 +71,13 @@ class HeadlessServices : public ui::Platform {
   void SetClipboardPicture(const Image& picture) override;
   std::optional<Image> ClipboardPicture() const override;
 
-  // Pictures come from the loader (none by default); every path asked for
-  // is recorded.
+  // Pictures come from the loader when a test sets one, else from the file,
+  // decoded as the Qt platform decodes it (ui/picture_decoder), where the
+  // build can (CanDecodePictures); every path asked for is recorded.
   std::optional<Image> LoadPicture(const std::string& path) override;
   void SetPictureLoader(PictureLoader loader) { loader_ = std::move(loader); }
+  // False in a build without Qt: then files give no picture.
+  static bool CanDecodePictures();
   const std::vector<std::string>& PictureRequests() const { return picture_requests_; }
 
   // Recorded; succeeds unless SetStartProgramResult(false).

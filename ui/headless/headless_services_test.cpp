@@ -2,6 +2,10 @@
 // programs, web pages and pending events.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -96,6 +100,97 @@ TEST(HeadlessPlatformServices, ClipboardPicturesProgramsPagesAndEvents) {
   platform.ProcessPendingEvents();
   EXPECT_EQ(calls_seen, 2);
   EXPECT_EQ(platform.PendingEventsCalls(), 4);
+}
+
+// The picture files the tests decode, beside the decoder.
+std::string Fixture(const std::string& name) {
+  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
+  return std::string(source == nullptr ? "." : source) + "/ui/picture_decoder/testdata/" + name;
+}
+
+// A valid 24-bit BMP of the given size whose pixel rows are a hole in the
+// file: a big picture that takes no room on the disk.
+void WriteBlackBmp(const std::filesystem::path& path, std::int32_t width, std::int32_t height) {
+  const std::uint32_t row = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
+  const std::uint32_t size = 54 + row * static_cast<std::uint32_t>(height);
+  std::string header(54, '\0');
+  const auto put = [&header](std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) header[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  header[0] = 'B';
+  header[1] = 'M';
+  put(2, size, 4);
+  put(10, 54, 4);  // where the pixels start
+  put(14, 40, 4);  // the information header's size
+  put(18, static_cast<std::uint32_t>(width), 4);
+  put(22, static_cast<std::uint32_t>(height), 4);
+  put(26, 1, 2);   // planes
+  put(28, 24, 2);  // bits a pixel
+  put(34, size - 54, 4);
+  std::ofstream(path, std::ios::binary) << header;
+  std::filesystem::resize_file(path, size);
+}
+
+class HeadlessPictures : public ::testing::Test {
+ protected:
+  HeadlessPictures()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("plumio-pictures-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+    std::filesystem::create_directories(folder_);
+  }
+  ~HeadlessPictures() override { std::filesystem::remove_all(folder_); }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  HeadlessPlatform platform;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+TEST_F(HeadlessPictures, FilesAreDecodedByTheirContent) {
+  if (!HeadlessPlatform::CanDecodePictures()) GTEST_SKIP() << "a build without a picture decoder";
+  const Rgb red{200, 16, 32}, blue{24, 40, 220};
+  EXPECT_EQ(platform.LoadPicture(Fixture("rojo_azul.bmp")),
+            (Image{4, 2, {red, blue, blue, blue, red, red, red, blue}}));
+  // Transparency is kept; the colour under a fully transparent pixel is
+  // whatever the decoder leaves there, so only its coverage is compared.
+  const std::optional<Image> clear = platform.LoadPicture(Fixture("transparente.png"));
+  ASSERT_TRUE(clear.has_value());
+  EXPECT_EQ(clear->alpha, (std::vector<std::uint8_t>{255, 128, 0, 255, 255, 255}));
+  EXPECT_EQ(clear->At(0, 0), (Rgb{0, 200, 0}));
+  EXPECT_EQ(clear->At(2, 1), (Rgb{70, 80, 90}));
+  // The name does not decide: a PNG named .gif is read.
+  std::filesystem::copy_file(Fixture("transparente.png"), Path("png.gif"));
+  EXPECT_EQ(platform.LoadPicture(Path("png.gif")), clear);
+  // A test's loader still stands in for the files.
+  platform.SetPictureLoader([](const std::string&) { return SolidImage(1, 1, {}); });
+  EXPECT_EQ(platform.LoadPicture(Fixture("rojo_azul.bmp")), SolidImage(1, 1, {}));
+}
+
+TEST_F(HeadlessPictures, WhatIsNoPictureOrTooBigGivesNothing) {
+  if (!HeadlessPlatform::CanDecodePictures()) GTEST_SKIP() << "a build without a picture decoder";
+  std::ofstream(Path("texto.bmp")) << "Esto no es una imagen.\n";
+  std::ofstream(Path("vacia.png"));
+  std::filesystem::create_directory(Path("carpeta.png"));
+  // 100 MB once decoded: beyond the decoders' limit, which the headless
+  // platform keeps as the Qt one does; a photo's 48 MB still loads.
+  WriteBlackBmp(Path("grande.bmp"), 5000, 5000);
+  WriteBlackBmp(Path("foto.bmp"), 4000, 3000);
+  for (const char* name :
+       {"texto.bmp", "vacia.png", "carpeta.png", "no-existe.png", "grande.bmp"}) {
+    EXPECT_FALSE(platform.LoadPicture(Path(name)).has_value()) << name;
+  }
+  const std::optional<Image> photo = platform.LoadPicture(Path("foto.bmp"));
+  ASSERT_TRUE(photo.has_value());
+  EXPECT_EQ(photo->width, 4000);
+  EXPECT_EQ(photo->At(3999, 2999), (Rgb{0, 0, 0}));
+}
+
+TEST_F(HeadlessPictures, WithoutADecoderNoFileGivesAPicture) {
+  if (HeadlessPlatform::CanDecodePictures()) GTEST_SKIP() << "this build decodes pictures";
+  EXPECT_FALSE(platform.LoadPicture(Fixture("rojo_azul.bmp")).has_value());
+  EXPECT_EQ(platform.PictureRequests(), std::vector<std::string>{Fixture("rojo_azul.bmp")});
 }
 
 }  // namespace

@@ -333,6 +333,19 @@ void HeadlessWindow::FocusByKeyboard(const std::string& name) {
   platform_.MoveFocus(&control);
 }
 
+void HeadlessWindow::PressKey(const std::string& name, Key key) {
+  HeadlessControl& control = Target(name, "press a key on");
+  if (control.GetKind() != Kind::FileList) WrongKind(*this, name, "press a key on");
+  auto& list = static_cast<HeadlessFileList&>(control);
+  if (!list.HasFocus()) platform_.MoveFocus(&list);
+  if (!list.HasFocus()) return;  // a lost-focus handler sent it elsewhere
+  if (key == Key::Enter) {
+    if (!list.SelectedName().empty()) RunHandler(list.Spec().on.dbl_click);
+  } else if (list.MoveSelection(key)) {
+    RunHandler(list.Spec().on.click);
+  }
+}
+
 void HeadlessWindow::Silence() {
   silenced_ = true;
 }

@@ -111,6 +111,12 @@ class HeadlessWindow final : public ui::Window {
   void MouseDoubleClick(double x, double y, int button = kLeftButton, int shift = 0);
   // The user moves the focus to a control with the keyboard (Tab).
   void FocusByKeyboard(const std::string& name);
+  // A key pressed on a file list, which takes the focus first, as by Tab,
+  // when it lacks it. An arrow key, Home or End moves the highlight
+  // (HeadlessFileList::MoveSelection) and, when another file is selected,
+  // runs the click handler as a click on it would; Enter on a selected file
+  // runs the dbl_click handler, as a double click does.
+  void PressKey(const std::string& name, Key key);
   int HeldButtons() const { return held_buttons_; }
   // The user closes the window with its close box: the close query first,
   // then as Close() when it lets the window go.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/image.h"
+#include "ui/picture_decoder/qimage.h"
 #include "ui/rgb.h"
 
 namespace ui::qt {
@@ -27,13 +28,9 @@ inline Rgb ToRgb(const QColor& c) {
              static_cast<std::uint8_t>(c.blue())};
 }
 
-// Any QImage to a ui::Image, its transparency kept where it has any; a null
-// image gives an empty one.
-Image ToImage(const QImage& image);
-QImage ToQImage(const Image& image);
-// A QImage that reads the pixels of `image` itself, without a copy of its
-// own (an opaque one; a transparent one is copied): valid while `image`
-// lives unchanged.
-QImage ViewOf(const Image& image);
+// Pictures both ways, as the picture decoder converts them.
+using picture::ToImage;
+using picture::ToQImage;
+using picture::ViewOf;
 
 }  // namespace ui::qt

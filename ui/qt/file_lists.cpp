@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFileIconProvider>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
@@ -40,6 +41,33 @@ class AfterLayout : public QObject {
 
  private:
   std::function<void()> action_;
+};
+
+// The file list's view: the keys move the highlight as in any Qt list, and
+// the control hears of every move they make; Enter opens.
+class FileListView : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+  std::function<void()> on_key_move;  // a key made another row the current one
+  std::function<void()> on_enter;
+  std::function<void()> on_focus_in;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      if (on_enter) on_enter();
+      event->accept();
+      return;
+    }
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && on_key_move) on_key_move();
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    if (on_focus_in) on_focus_in();
+  }
 };
 
 }  // namespace
@@ -129,11 +157,27 @@ std::vector<std::string> QtDirList::Folders() const {
 }
 
 QtFileList::QtFileList(const ControlSpec& spec, QWidget* parent, FocusTracker& focus)
-    : QtControl(spec, new QListWidget(parent), focus),
+    : QtControl(spec, new FileListView(parent), focus),
       view_(static_cast<QListWidget*>(widget_)),
       path_(CurrentFolder()),
       pattern_(spec.caption) {
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  auto* keys = static_cast<FileListView*>(view_);
+  // The highlighted file is the selected one: moved by a key, it is chosen
+  // as a click chooses it.
+  keys->on_key_move = [this] {
+    const QListWidgetItem* item = view_->currentItem();
+    if (item == nullptr) return;
+    selected_ = ToStd(item->text());
+    ShowSelection();  // a key that moves only the highlight (Ctrl) selects too
+    Run(on_.click);
+  };
+  keys->on_enter = [this] {
+    if (!selected_.empty()) Run(on_.dbl_click);
+  };
+  // Qt highlights the first row of a list that takes the focus with none
+  // highlighted; the highlight stays the selection, none.
+  keys->on_focus_in = [this] { ShowSelection(); };
   QObject::connect(view_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
     selected_ = ToStd(item->text());
     Run(on_.click);

@@ -55,6 +55,10 @@ class QtDirList : public QtControl<DirList> {
   bool reveal_pending_ = false;
 };
 
+// Arrow keys, Home, End, Page Up and Down and typed letters move the
+// highlight as in any list, and the highlighted file is the selected one
+// (the click handler runs as for a click on it); Enter on a selected file
+// runs the double-click handler.
 class QtFileList : public QtControl<FileList> {
  public:
   QtFileList(const ControlSpec& spec, QWidget* parent, FocusTracker& focus);

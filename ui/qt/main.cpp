@@ -1,12 +1,12 @@
 // The editor: the main window on the Qt window system.
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/tramolux.h"
+#include "ui/qt/application.h"
 #include "ui/qt/platform.h"
 
 namespace {
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  ui::qt::SetUpApplication();
   QIcon icon;
   icon.addFile(":/icons/plumio-48.png");
   icon.addFile(":/icons/plumio-256.png");

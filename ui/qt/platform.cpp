@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "ui/picture_decoder/picture_decoder.h"
 #include "ui/qt/clipboard.h"
 #include "ui/qt/convert.h"
 #include "ui/qt/message_box.h"
@@ -14,7 +15,7 @@
 namespace ui::qt {
 
 QtPlatform::QtPlatform() {
-  QImageReader::setAllocationLimit(kPictureMemoryLimitMb);
+  QImageReader::setAllocationLimit(picture::kMemoryLimitMb);
 }
 
 QtPlatform::~QtPlatform() {
@@ -27,7 +28,10 @@ Window& QtPlatform::CreateWindow(const WindowSpec& spec) {
   if (FindWindow(spec.name) != nullptr) {
     throw std::logic_error("a second window named " + spec.name);
   }
-  windows_.push_back(std::make_unique<QtWindow>(spec, focus_));
+  auto window = std::make_unique<QtWindow>(spec, focus_);
+  // The first window is the main one; the others open centred on it.
+  if (!windows_.empty()) window->SetCentredOn(windows_.front().get());
+  windows_.push_back(std::move(window));
   return *windows_.back();
 }
 
@@ -64,13 +68,7 @@ std::optional<Image> QtPlatform::ClipboardPicture() const {
 }
 
 std::optional<Image> QtPlatform::LoadPicture(const std::string& path) {
-  // The format comes from the content, not the name; the reader refuses
-  // pictures beyond kPictureMemoryLimitMb rather than exhausting memory.
-  QImageReader reader(ToQString(path));
-  reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
-  if (image.isNull()) return std::nullopt;
-  return ToImage(image);
+  return picture::DecodeFile(path);
 }
 
 bool QtPlatform::StartProgram(const std::string& program, const std::vector<std::string>& arguments,

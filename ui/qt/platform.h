@@ -12,21 +12,18 @@
 
 namespace ui::qt {
 
-// The most memory, in megabytes, that Qt's decoders may take for one picture
-// (a 4096 x 4096 photo; a template is 256 x 176). Bigger pictures are refused
-// before they are decoded, so that a hostile file cannot exhaust memory.
-inline constexpr int kPictureMemoryLimitMb = 64;
-
 class QtPlatform : public Platform {
  public:
-  // Sets the decoders' memory limit for the whole program.
+  // Sets the decoders' memory limit (ui::picture::kMemoryLimitMb) for the
+  // whole program, the clipboard's pictures included.
   QtPlatform();
   ~QtPlatform() override;
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
 
   // Window names are unique: a second window of the same name is a fault
-  // (std::logic_error).
+  // (std::logic_error). The first window made is the main window: every
+  // later one opens centred on it while it is shown.
   Window& CreateWindow(const WindowSpec& spec) override;
   Window* FindWindow(const std::string& name) override;
   QtWindow* FindQtWindow(const std::string& name);
@@ -40,6 +37,7 @@ class QtPlatform : public Platform {
   void SetClipboardPicture(const Image& picture) override;
   std::optional<Image> ClipboardPicture() const override;
 
+  // Through the picture decoder that the headless platform uses too.
   std::optional<Image> LoadPicture(const std::string& path) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& working_folder) override;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <stdexcept>
 
 #include "ui/qt/control_factory.h"
@@ -24,6 +25,27 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (on_resized && event->size() != event->oldSize()) on_resized(event->size());
 }
+
+namespace {
+
+// Moves `window` so that its frame is centred on the frame of `main`, inside
+// the available area of the screen `main` is on. A window not shown yet has
+// no frame of its own: it will get one like the main window's.
+void CentreOn(QWidget& window, const QWidget& main) {
+  if (!main.isVisible() || main.isMinimized() || main.screen() == nullptr) return;
+  QSize outer = window.frameGeometry().size();
+  if (outer == window.size()) outer += main.frameGeometry().size() - main.size();
+  QRect place(QPoint(), outer);
+  place.moveCenter(main.frameGeometry().center());
+  const QRect area = main.screen()->availableGeometry();
+  if (place.right() > area.right()) place.moveRight(area.right());
+  if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
+  if (place.left() < area.left()) place.moveLeft(area.left());
+  if (place.top() < area.top()) place.moveTop(area.top());
+  window.move(place.topLeft());  // a window's position is its frame's
+}
+
+}  // namespace
 
 QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
     : name_(spec.name),
@@ -82,12 +104,14 @@ void QtWindow::Show(bool modal) {
   // Qt gives a window being shown a focus widget of its own choice; that is
   // no move of the logic's focus.
   const FocusTracker::Quiet quiet(focus_);
+  const bool opening = !widget_->isVisible();
   const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
   if (widget_->windowModality() != wanted) {
     // Qt takes a new modality only while the window is hidden.
     if (widget_->isVisible()) widget_->hide();
     widget_->setWindowModality(wanted);
   }
+  if (opening && centred_on_ != nullptr) CentreOn(*widget_, *centred_on_->widget_);
   widget_->show();
   BringToFront();
 }

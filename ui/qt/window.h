@@ -61,6 +61,11 @@ class QtWindow : public Window {
   const ControlSpec* Spec(const std::string& name) const;
   // Runs after every closing, after the unload handler (main() quits here).
   void SetClosedHook(std::function<void()> hook) { closed_hook_ = std::move(hook); }
+  // Each time this window opens (is shown from hidden) while `main` is
+  // shown, it opens centred on `main`, kept inside the available area of
+  // its screen. Without (nullptr, the main window's own case) the window
+  // system places it.
+  void SetCentredOn(const QtWindow* main) { centred_on_ = main; }
 
  private:
   void Closed();
@@ -71,6 +76,7 @@ class QtWindow : public Window {
   std::function<void()> unload_;
   std::function<bool()> query_unload_;
   std::function<void()> closed_hook_;
+  const QtWindow* centred_on_ = nullptr;
   std::function<void()> resized_;
   QSize asked_size_;  // the inside size Resize asked for, until it arrives
   bool closing_ = false;

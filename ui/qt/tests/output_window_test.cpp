@@ -59,6 +59,44 @@ TEST_F(OutputOnQt, TheRealDialogSavesTheListing) {
   EXPECT_EQ(dialog->Get<FileList>("File1").Files(), std::vector<std::string>{"mi prog.asc"});
 }
 
+// The save dialog's file list with the keys: the highlighted file's name
+// goes into the name box as a click puts it there, and Enter saves to it as
+// a double click does (here to the drawing's own file).
+TEST_F(OutputOnQt, TheKeysChooseTheFileToSaveTo) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const CurrentFolder here(folder.path());
+  QFile other(folder.filePath("dos.asc"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write("otro") == 4);
+  other.close();
+  ASSERT_TRUE(ShowActive(window));
+  window.Get<TextBox>("Text3").SetText("\r\n10 PLOT 1,2");
+  Click(window, "Command27");
+  Window* dialog = platform.FindWindow("Formsave");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return dialog->IsShown(); }));
+  QTest::keyClicks(WidgetOf(*dialog, "Text1"), "uno");
+  Click(*dialog, "Command1");
+  ASSERT_TRUE(WaitFor([&] { return !dialog->IsShown(); }));
+
+  window.Get<TextBox>("Text3").SetText("\r\n10 PLOT 3,4");
+  Click(window, "Command27");
+  ASSERT_TRUE(WaitFor([&] { return dialog->IsShown(); }));
+  QWidget* list = WidgetOf(*dialog, "File1");
+  list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(dialog->Get<TextBox>("Text1").Text(), "dos.asc");
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(dialog->Get<TextBox>("Text1").Text(), "uno.asc");
+  QTest::keyClick(list, Qt::Key_Enter);
+  EXPECT_TRUE(WaitFor([&] { return !dialog->IsShown(); }));
+  QFile saved(folder.filePath("uno.asc"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("\r\n10 PLOT 3,4\r\n"));
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(other.readAll(), QByteArray("otro"));
+}
+
 TEST_F(OutputOnQt, StepButtonsFontSizesAndTheCopyButton) {
   ASSERT_TRUE(ShowActive(window));
   Click(window, "Command33");

@@ -53,6 +53,43 @@ TEST_F(Windows, TheRealPickerPutsAPictureFileOntoTheScreen) {
   EXPECT_EQ(Surface().Pixel(10, 100), Surface().Background());  // under the picture
 }
 
+// "&Abrir" loads the picture highlighted with the keys, not the one clicked
+// last; Enter on the list loads the highlighted one too.
+TEST_F(Windows, TheKeysChooseThePictureInTheRealPicker) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const Rgb red{200, 0, 0}, blue{0, 0, 250};
+  for (const auto& [name, colour] : {std::pair{"a.png", red}, std::pair{"b.png", blue}}) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(QColor(colour.r, colour.g, colour.b));
+    ASSERT_TRUE(picture.save(QDir(folder.path()).filePath(name)));
+  }
+  ASSERT_TRUE(ShowActive(window));
+  Click(window, "Command28");
+  Window* picker = platform.FindWindow("Formopen");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return picker->IsShown(); }));
+  picker->Get<DirList>("Dir1").SetPath(folder.path().toStdString());
+  picker->Get<FileList>("File1").SetPath(folder.path().toStdString());
+  ASSERT_TRUE(ClickFile(*picker, QDir(folder.path()).filePath("a.png")));
+  QWidget* list = WidgetOf(*picker, "File1");
+  QTest::keyClick(list, Qt::Key_Down);
+  const auto& preview = picker->Get<PictureControl>("Picture1").Picture();
+  ASSERT_TRUE(preview.has_value());
+  EXPECT_EQ(preview->At(0, 0), blue);
+  Click(*picker, "Command1");
+  EXPECT_FALSE(picker->IsShown());
+  EXPECT_EQ(Surface().Pixel(0, 0), blue);
+
+  Click(window, "Command28");
+  ASSERT_TRUE(WaitFor([&] { return picker->IsShown(); }));
+  list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list, Qt::Key_Up);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(picker->IsShown());
+  EXPECT_EQ(Surface().Pixel(0, 0), red);
+}
+
 TEST_F(Windows, TheZoomWindowOpensAtTwiceTheScreenAndItsImageFollowsAResize) {
   Surface().SetTemplate(SolidImage(256, 176, Rgb{0, 128, 0}));
   ASSERT_TRUE(ShowActive(window));

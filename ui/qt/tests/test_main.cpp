@@ -1,13 +1,15 @@
-// The Qt tests and the contract suite run in one QApplication on the offscreen platform.
+// The Qt tests and the contract suite run in one QApplication on the
+// offscreen platform, set up as the editor's main() sets it up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStyleFactory>
+
+#include "ui/qt/application.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  ui::qt::SetUpApplication();
   return RUN_ALL_TESTS();
 }

@@ -1,8 +1,8 @@
-#include "ui/qt/convert.h"
+#include "ui/picture_decoder/qimage.h"
 
 #include <cstring>
 
-namespace ui::qt {
+namespace ui::picture {
 
 static_assert(sizeof(Rgb) == 3, "ui::Rgb must be packed RGB so rows copy as RGB888");
 
@@ -86,4 +86,4 @@ QImage ViewOf(const Image& image) {
                 static_cast<qsizetype>(image.width) * 3, QImage::Format_RGB888);
 }
 
-}  // namespace ui::qt
+}  // namespace ui::picture
