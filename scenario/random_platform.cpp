@@ -91,7 +91,9 @@ std::optional<ui::Image> DriverPlatform::ClipboardPicture() const {
 std::optional<ui::Image> DriverPlatform::LoadPicture(const std::string& path) {
   Check(path, "a picture read");
   if (!breach_.empty()) return std::nullopt;
-  headless_.LoadPicture(path);  // recorded there
+  // A real picture decodes as the window's would (recorded there); the
+  // sandbox's pictures are "WxH" texts.
+  if (std::optional<ui::Image> real = headless_.LoadPicture(path)) return real;
   return PictureFromFile(path);
 }
 

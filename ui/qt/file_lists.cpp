@@ -137,9 +137,14 @@ void QtDirList::Show() {
   Reveal();
 }
 
+// The model may drop the current row while it sorts a folder it read late
+// (the folder of the start, say, on the way to this one): the current
+// folder is made current again before it is brought into view.
 void QtDirList::Reveal() {
   reveal_pending_ = false;
-  view_->scrollTo(model_->index(ToQString(path_)));
+  const QModelIndex current = model_->index(ToQString(path_));
+  if (view_->currentIndex() != current) view_->setCurrentIndex(current);
+  view_->scrollTo(current);
 }
 
 void QtDirList::RevealSoon() {
