@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Random drawings from the editor to a running tape.
+
+Each drawing is a scenario script of random strokes in every drawing mode
+(PLOT clicks and freehand paths that leave the screen and come back, LINE,
+DRAW chains, CIRCLE and BOX, some of them refused, the three fills, sprays,
+INK and PAPER changes, a second program header, a UDG block), saved through
+the save dialog with "Agregar formato .TAP" ticked. The scenario runner
+replays it without a window; zx-run then runs the tape on an emulated 48K
+Spectrum. Each tape must run to its end ("0 OK" on its last line, or the
+STOP before the subroutines) and set exactly the editor's ink pixels, the
+sprays' squares left out (their dots are random on both sides).
+
+usage: tools/random-drawings.py [--count N] [--seed S] [--jobs J] [--keep]
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(HERE)
+SCENARIO = os.path.join(SOURCE, "build", "bin", "scenario")
+ZX_RUN = os.environ.get("PLUMIO_ZX_RUN", os.path.join(SOURCE, "..", "shared", "tools", "zx-run"))
+
+INK_BUTTONS = {0: "Command8", 1: "Command9", 2: "Command10", 3: "Command11", 4: "Command12"}
+PAPER_BUTTONS = {7: "Command7", 5: "Command6"}  # never an INK colour
+SPRAY_REACH = 6  # the square around a spray's centre that its dots may take
+UDG_CELLS = [f"f{row}_{bit}" for row in range(1, 9) for bit in (128, 64, 32, 16, 8, 4, 2, 1)]
+
+
+def position(rng, margin=0):
+    return rng.randint(margin, 255 - margin), rng.randint(margin, 175 - margin)
+
+
+def drawing(rng):
+    """A script and the squares its sprays took."""
+    lines = ["click Check3"]
+    sprays = []
+    paper = 7
+    fills = 0
+    mode = None
+
+    def choose(option):
+        nonlocal mode
+        if mode != option:
+            lines.append(f"click {option}")
+            mode = option
+
+    for _ in range(rng.randint(6, 18)):
+        kind = rng.choice(["plot", "freehand", "freehand", "line", "chain", "circle", "box",
+                           "fill", "spray", "ink", "paper", "header", "udg"])
+        if kind == "plot":
+            choose("Option1")
+            x, y = position(rng)
+            lines.append(f"drag {x} {y} {x} {y}")
+        elif kind == "freehand":
+            choose("Option1")
+            x, y = position(rng)
+            lines.append(f"down {x} {y}")
+            for _ in range(rng.randint(1, 40)):
+                if rng.random() < 0.1:
+                    x, y = rng.choice([(-8, y), (270, y), (x, -5), (x, 190)])
+                else:
+                    x = min(max(x + rng.randint(-12, 12), 0), 255)
+                    y = min(max(y + rng.randint(-12, 12), 0), 175)
+                lines.append(f"move {x} {y}")
+            lines.append(f"up {x} {y}")
+        elif kind == "line":
+            choose("Option10")
+            lines.append("drag %d %d %d %d" % (position(rng) + position(rng)))
+        elif kind == "chain":
+            choose("Option2")
+            x, y = position(rng)
+            for _ in range(rng.randint(1, 20)):
+                nx, ny = position(rng) if rng.random() > 0.1 else (300, 100)
+                lines.append(f"drag {x} {y} {nx} {ny}")
+                if 0 <= nx <= 255:
+                    x, y = nx, ny
+            if rng.random() < 0.5:
+                lines.append("click Command43")
+        elif kind == "circle":
+            choose("Option3")
+            x, y = position(rng)
+            lines.append(f"drag {x} {y} {min(x + rng.randint(0, 60), 255)} {y}")
+        elif kind == "box":
+            choose("Option4")
+            x1, y1 = position(rng)
+            x2, y2 = min(x1 + rng.randint(-5, 80), 255), min(y1 + rng.randint(-5, 60), 175)
+            lines.append(f"drag {x1} {y1} {x2} {y2}")
+        elif kind == "fill" and fills < 2:
+            fills += 1
+            choose(rng.choice(["Option5", "Option11", "Option12"]))
+            x, y = position(rng)
+            lines.append(f"drag {x} {y} {x} {y}")
+        elif kind == "spray":
+            choose("Option14")
+            x, y = position(rng, 20)
+            lines.append(f"drag {x} {y} {x} {y}")
+            sprays.append((x, y))
+        elif kind == "ink":
+            lines.append("click " + INK_BUTTONS[rng.choice(list(INK_BUTTONS))])
+        elif kind == "paper":
+            paper = rng.choice(list(PAPER_BUTTONS))
+            lines.append("click " + PAPER_BUTTONS[paper])
+        elif kind == "header":
+            lines += ["click Check3", "click Check3"]
+        elif kind == "udg":
+            for cell in rng.sample(UDG_CELLS, rng.randint(1, 10)):
+                lines.append(f"click {cell}")
+            lines.append("click Command40")
+    lines += ["click Command27", "type Formsave.Text1 prog", "click Formsave.Check1",
+              "click Formsave.Command1"]
+    return "\n".join(lines) + "\n", sprays, paper
+
+
+def masked(pixels, sprays):
+    return {(x, y) for (x, y) in pixels
+            if not any(abs(x - sx) <= SPRAY_REACH and abs(y - sy) <= SPRAY_REACH
+                       for (sx, sy) in sprays)}
+
+
+def read_ink(path):
+    with open(path) as f:
+        return {tuple(int(v) for v in line.split(",")) for line in f if line.strip()}
+
+
+def read_pbm(path):
+    with open(path) as f:
+        words = f.read().split()
+    assert words[0] == "P1", words[:3]
+    width, height = int(words[1]), int(words[2])
+    bits = "".join(words[3:])
+    return {(i % width, i // width) for i, bit in enumerate(bits[:width * height]) if bit == "1"}
+
+
+def check(number, seed, keep):
+    rng = random.Random(f"{seed}:{number}")
+    script, sprays, paper = drawing(rng)
+    folder = tempfile.mkdtemp(prefix=f"plumio-random-{number}-")
+    problem = inspect(folder, script, sprays, paper)
+    if problem is None and not keep:
+        shutil.rmtree(folder, ignore_errors=True)
+    return number, problem, folder
+
+
+def inspect(folder, script, sprays, paper):
+    """What is wrong with the drawing's tape; None when it ran as drawn."""
+    with open(os.path.join(folder, "drawing.scn"), "w") as f:
+        f.write(script)
+    run = subprocess.run([SCENARIO, "drawing.scn", "--ink", "ink.txt", "--state=LineNumber"],
+                         cwd=folder, capture_output=True, text=True, timeout=120)
+    if run.returncode != 0:
+        return f"scenario failed ({run.returncode}): {run.stderr.strip()}"
+    tape = os.path.join(folder, "prog.tap")
+    if not os.path.exists(tape):
+        told = re.findall(r"message: (.*)", run.stdout)
+        return "no tape was made: " + " / ".join(told)
+    pbm = os.path.join(folder, "spectrum.pbm")
+    spectrum = None
+    for _ in range(2):  # the emulator may fail to come up on a busy machine
+        spectrum = subprocess.run([ZX_RUN, "--pbm", pbm, "--paper", str(paper), "--bright", "1",
+                                   tape], capture_output=True, text=True, timeout=300)
+        if os.path.exists(pbm):
+            break
+    report = spectrum.stdout.strip().splitlines()[-1] if spectrum.stdout.strip() else ""
+    if not (report.startswith("0 OK") or re.fullmatch(r"9 STOP statement, \d+:1", report)):
+        return f"the tape stopped with {report!r}"
+    if report.startswith("9 STOP"):
+        stop_line = int(report.split(", ")[1].split(":")[0])
+        with open(os.path.join(folder, "prog.asc"), encoding="latin-1", newline="") as f:
+            if f"\r\n{stop_line} STOP\r\n" not in f.read():
+                return f"stopped at {stop_line}, which is no STOP line of the save"
+    editor = masked(read_ink(os.path.join(folder, "ink.txt")), sprays)
+    shown = masked(read_pbm(pbm), sprays)
+    if editor != shown:
+        only_editor, only_spectrum = sorted(editor - shown), sorted(shown - editor)
+        return (f"{len(only_editor)} pixels only in the editor {only_editor[:8]}, "
+                f"{len(only_spectrum)} only on the Spectrum {only_spectrum[:8]}")
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--count", type=int, default=36)
+    parser.add_argument("--seed", default="1")
+    parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    parser.add_argument("--keep", action="store_true",
+                        help="keep every drawing's folder (a failing one is always kept)")
+    args = parser.parse_args()
+    failures = 0
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for number, problem, folder in pool.map(lambda n: check(n, args.seed, args.keep),
+                                                range(args.count)):
+            if problem:
+                failures += 1
+            where = f" ({folder})" if args.keep or problem else ""
+            print(f"drawing {number}: {problem or 'ran to its end with the editor ink'}{where}")
+    print(f"{args.count - failures} of {args.count} drawings ran as drawn, seed {args.seed}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
