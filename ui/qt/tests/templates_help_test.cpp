@@ -20,6 +20,17 @@ struct Windows : ::testing::Test {
   void Click(Window& on, const char* name) {
     QTest::mouseClick(WidgetOf(on, name), Qt::LeftButton);
   }
+  // Opens the picker with its button and moves its lists to `folder`, as
+  // their handlers do when the user goes there; nullptr when it did not open.
+  Window* OpenPickerIn(const QString& folder) {
+    if (!ShowActive(window)) return nullptr;
+    Click(window, "Command28");
+    Window* picker = platform.FindWindow("Formopen");
+    if (picker == nullptr || !WaitFor([&] { return picker->IsShown(); })) return nullptr;
+    picker->Get<DirList>("Dir1").SetPath(folder.toStdString());
+    picker->Get<FileList>("File1").SetPath(folder.toStdString());
+    return picker;
+  }
 
   QtPlatform platform;
   core::Tramolux editor;
@@ -35,14 +46,8 @@ TEST_F(Windows, TheRealPickerPutsAPictureFileOntoTheScreen) {
   const QString file = QDir(folder.path()).filePath("plantilla.png");
   ASSERT_TRUE(picture.save(file));
 
-  ASSERT_TRUE(ShowActive(window));
-  Click(window, "Command28");
-  Window* picker = platform.FindWindow("Formopen");
+  Window* picker = OpenPickerIn(folder.path());
   ASSERT_NE(picker, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return picker->IsShown(); }));
-  // The user goes to the folder; the logic moves the lists as its handlers do.
-  picker->Get<DirList>("Dir1").SetPath(folder.path().toStdString());
-  picker->Get<FileList>("File1").SetPath(folder.path().toStdString());
   ASSERT_TRUE(ClickFile(*picker, file));
   EXPECT_TRUE(picker->Get<PictureControl>("Image2").Picture().has_value());
   Click(*picker, "Command1");
@@ -64,13 +69,8 @@ TEST_F(Windows, TheKeysChooseThePictureInTheRealPicker) {
     picture.fill(QColor(colour.r, colour.g, colour.b));
     ASSERT_TRUE(picture.save(QDir(folder.path()).filePath(name)));
   }
-  ASSERT_TRUE(ShowActive(window));
-  Click(window, "Command28");
-  Window* picker = platform.FindWindow("Formopen");
+  Window* picker = OpenPickerIn(folder.path());
   ASSERT_NE(picker, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return picker->IsShown(); }));
-  picker->Get<DirList>("Dir1").SetPath(folder.path().toStdString());
-  picker->Get<FileList>("File1").SetPath(folder.path().toStdString());
   ASSERT_TRUE(ClickFile(*picker, QDir(folder.path()).filePath("a.png")));
   QWidget* list = WidgetOf(*picker, "File1");
   QTest::keyClick(list, Qt::Key_Down);
