@@ -186,8 +186,8 @@ class Tramolux : public TramoluxFields {
   // The program a save would write now: Text3, the STOP line, Text4.
   output::WholeProgram WholeProgramNow() const;
   std::string WholeProgramText() const { return WholeProgramNow().text; }
-  // Whether the program differs from the one last saved (a fresh editor's
-  // empty program counts as saved).
+  // Whether the program differs from the one last saved and holds anything
+  // (an empty program has nothing to lose).
   bool ListingChangedSinceSave() const;
   // A save wrote `program` into the listing file `path`; when the close
   // question asked for it, the editor closes now.

@@ -21,8 +21,10 @@ output::WholeProgram Tramolux::WholeProgramNow() const {
   return output::ComposeProgram(Text3.Text(), Text4.Text());
 }
 
+// An empty program (a fresh editor, code cleared) has nothing to lose.
 bool Tramolux::ListingChangedSinceSave() const {
-  return WholeProgramText() != saved_program_;
+  const std::string program = WholeProgramText();
+  return program != saved_program_ && program.find_first_not_of(" \r\n") != std::string::npos;
 }
 
 bool Tramolux::Form_QueryUnload() {

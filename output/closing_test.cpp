@@ -32,6 +32,26 @@ TEST_F(CloseQuestion, AFreshEditorClosesWithoutAsking) {
   EXPECT_EQ(Boxes(), 0u);
 }
 
+// A saved drawing whose code was cleared, or that was reset, loses nothing.
+TEST_F(CloseQuestion, AnEmptiedOrResetDrawingClosesWithoutAsking) {
+  for (const char* empties : {"Command15", "Command30"}) {
+    TestEditor e;
+    e.window.Click("Check3");
+    e.window.Click("Command27");
+    ui::headless::HeadlessWindow& dialog = e.platform.Window("Formsave");
+    dialog.Select("Dir1", folder.Path().string());
+    dialog.Type("Text1", "prog");
+    dialog.Click("Command1");
+    e.window.Click("Check3");  // off: the reset writes no attribute line
+    e.window.Click(empties);   // the reset's question is answered OK
+    EXPECT_EQ(e.editor.LastSavedPath().empty(), std::string(empties) == "Command30");
+    const std::size_t boxes = e.platform.Messages().size();
+    e.window.UserClose();
+    EXPECT_FALSE(e.window.IsShown()) << empties;
+    EXPECT_EQ(e.platform.Messages().size(), boxes) << empties;
+  }
+}
+
 TEST_F(CloseQuestion, AChangedListingAsksAndCancelKeepsTheEditor) {
   Draw();
   const std::string listing = t.Box("Text3").Text();

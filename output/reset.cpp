@@ -35,6 +35,9 @@ void Tramolux::Command30_Click() {
   DialogResult =
       platform_.MessageBox(kResetPrompt, kResetTitle, ui::Buttons::OkCancel, ui::Icon::None);
   if (DialogResult != ui::kOk) return;
+  // A new drawing: it has no file of its own yet.
+  saved_program_.clear();
+  last_saved_path_.clear();
   screen_.ClearTemplate();
   ClearListings();
   LineNumber = TextValue(Text1.Text());
