@@ -5,19 +5,15 @@
 #include <array>
 #include <string>
 
+#include "model/palette.h"
 #include "ui/rgb.h"
 
 namespace colours {
 
-// Display-palette index of Spectrum colour n (0-7): 0, 1, 4, 5, 2, 3, 6, 7.
-int SpectrumToPalette(int n);
-
-// RGB of display-palette entry p (0-15): 0-7 normal, 8-15 bright.
-ui::Rgb DisplayPalette(int p);
-
-// Screen colour of palette index p (0-7) with or without BRIGHT: the bright
-// entry p + 8, except that bright black stays black.
-ui::Rgb ScreenColour(int p, int bright);
+// The display palette and the BRIGHT rule (model/palette.h).
+using model::DisplayPalette;
+using model::ScreenColour;
+using model::SpectrumToPalette;
 
 // The face colour of the colour button for Spectrum colour n.
 ui::Rgb ButtonFace(int n);

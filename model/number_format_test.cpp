@@ -1,11 +1,11 @@
-#include "core/number_format.h"
+#include "model/number_format.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace core {
+namespace model {
 namespace {
 
 TEST(FormatNumber, WritesPlainDecimalNumerals) {
@@ -86,4 +86,4 @@ TEST(TextValue, RoundTripsWhatFormatNumberWrites) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace model

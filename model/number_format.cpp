@@ -1,4 +1,4 @@
-#include "core/number_format.h"
+#include "model/number_format.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace core {
+namespace model {
 
 namespace {
 
@@ -167,4 +167,4 @@ double TextValue(std::string_view text) {
   return value == 0 ? 0.0 : value;
 }
 
-}  // namespace core
+}  // namespace model

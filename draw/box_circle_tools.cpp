@@ -1,0 +1,106 @@
+#include "draw/box_circle_tools.h"
+
+#include "draw/stroke_text.h"
+#include "model/spectrum_pen.h"
+
+namespace draw {
+
+namespace {
+
+const char* const kInformationTitle = "Plumio - Información";
+const char* const kBoxDirectionText =
+    "Para dibujar una caja en el Modo de dibujo BOX debe marcar primero la ESQUINA SUPERIOR "
+    "IZQUIERDA de la misma y, sin soltar el botón del mouse, arrastre hasta la ESQUINA INFERIOR "
+    "DERECHA y luego suelte el botón.";
+
+const char* const kCircleOffScreenText =
+    "Este círculo se sale de la pantalla y el ZX Spectrum se detendría en él con el error \"B "
+    "Integer out of range\". Elija un radio menor o aleje el centro del borde.";
+
+using model::FormatNumber;
+using model::FormatPadded;
+using model::OnScreen;
+using model::PixelIndex;
+using model::SpectrumY;
+
+// From the top-left corner (x1, y1) down, right, up and left to the
+// bottom-right corner (x2, y2); the offsets that are never negative are
+// written with their leading blank.
+std::string BoxText(float x1, float y1, float x2, float y2) {
+  return " PLOT " + FormatNumber(x1) + "," + FormatNumber(SpectrumY(y1)) + ": DRAW 0," +
+         FormatNumber(y1 - y2) + ": DRAW " + FormatPadded(x2 - x1) + ",0: DRAW 0," +
+         FormatPadded(y2 - y1) + ": DRAW " + FormatPadded(x1 - x2) + ",0";
+}
+
+}  // namespace
+
+// Nothing is shown, so the pen steps no chord one by one.
+bool SpectrumDrawsCircle(float x, float y, float radius) {
+  model::SpectrumPen pen([](int, int) {}, model::SpectrumPen::Area{0, 0, -1, -1});
+  pen.Circle(x, y, radius);
+  return !pen.OutOfRange();
+}
+
+void BoxTool::Press(model::Drawing& drawing, float x, float y) {
+  gesture_.StartX = x;
+  gesture_.StartY = y;
+  drawing.generator.LineModeSegments = 0;
+}
+
+void BoxTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
+  const float x1 = gesture_.StartX, y1 = gesture_.StartY;
+  if (x < x1 || y < y1) {
+    host.Inform(kInformationTitle, kBoxDirectionText);
+    return;
+  }
+  if (!OnScreen(x, y) || !OnScreen(x1, y1)) return;
+  drawing.canvas.DrawBox(PixelIndex(x1), PixelIndex(y1), PixelIndex(x), PixelIndex(y),
+                         InkColour(drawing), std::nullopt);
+  if (!drawing.code_generation) return;
+  model::ListingWriter writer = Writer(drawing);
+  writer.AppendNumberedLine(BoxText(x1, y1, x, y));
+  writer.AdvanceLineNumber();
+  host.FocusListing();
+  host.RevealListingEnd();
+}
+
+void CircleTool::Press(model::Drawing& drawing, float x, float y) {
+  gesture_.StartX = x;
+  gesture_.StartY = y;
+  drawing.generator.LineModeSegments = 0;
+}
+
+void CircleTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
+  const float cx = gesture_.StartX, cy = gesture_.StartY;
+  gesture_.CircleDragRight = false;
+  gesture_.CircleDragLeft = false;
+  if (!OnScreen(x, y) || !OnScreen(cx, cy)) return;
+  if (x > cx) {
+    gesture_.CircleDragRight = true;
+  } else {
+    gesture_.CircleDragLeft = true;
+  }
+  const float radius = gesture_.CircleDragRight ? x - cx : cx - x;
+  if (!SpectrumDrawsCircle(cx, SpectrumY(cy), radius)) {
+    host.Inform(kInformationTitle, kCircleOffScreenText);
+    return;
+  }
+  // The outline that the Spectrum's CIRCLE draws, with code generation on
+  // or off.
+  if (drawing.code_generation) {
+    model::ListingWriter writer = Writer(drawing);
+    writer.AdvanceLineNumber();
+    writer.AppendNumberedLine(" CIRCLE " + FormatNumber(cx) + "," + FormatNumber(SpectrumY(cy)) +
+                              "," + FormatNumber(radius));
+    drawing.canvas.DrawCircle(PixelIndex(cx), PixelIndex(cy), PixelIndex(radius),
+                              InkColour(drawing));
+    writer.AdvanceLineNumber();
+    host.FocusListing();
+    host.RevealListingEnd();
+  } else {
+    drawing.canvas.DrawCircle(PixelIndex(cx), PixelIndex(cy), PixelIndex(radius),
+                              InkColour(drawing));
+  }
+}
+
+}  // namespace draw

@@ -1,0 +1,38 @@
+// PLOT: a click sets a point; a drag with the button held is a freehand
+// path, each position the pointer reports joined to the last by the ROM's
+// DRAW steps, written as it goes as a PLOT and relative DRAWs.
+#pragma once
+
+#include "draw/gesture.h"
+#include "draw/host.h"
+#include "model/drawing.h"
+
+namespace draw {
+
+class PlotTool {
+ public:
+  explicit PlotTool(Gesture& gesture) : gesture_(gesture) {}
+
+  void Press(model::Drawing& drawing, Host& host, float x, float y);
+  // A position the pointer reports while the button is held.
+  void Move(model::Drawing& drawing, Host& host, float x, float y);
+  void Release(model::Drawing& drawing);
+
+ private:
+  void PathTo(model::Drawing& drawing, Host& host, float x, float y);
+  void WritePlot(model::Drawing& drawing, Host& host, float x, float y);
+  void WriteDraw(model::Drawing& drawing, Host& host, float x, float y);
+
+  Gesture& gesture_;
+  // Where the path stands; false while it is broken (off the screen).
+  bool on_screen_ = false;
+  float x_ = 0;
+  float y_ = 0;
+  // The stroke's open line: whether the Spectrum's pen stands where the
+  // path does, and the DRAWs on it.
+  bool line_open_ = false;
+  int draws_ = 0;
+  bool written_ = false;  // this stroke wrote: its release moves LineNumber on
+};
+
+}  // namespace draw

@@ -1,0 +1,26 @@
+// The airbrush: a cloud of ink dots on the press, and one line that calls
+// the spray subroutine, which scatters as many dots on the Spectrum; the
+// subroutine is written once.
+#pragma once
+
+#include <cstdint>
+
+#include "draw/gesture.h"
+#include "draw/host.h"
+#include "model/drawing.h"
+
+namespace draw {
+
+class SprayTool {
+ public:
+  explicit SprayTool(Gesture& gesture) : gesture_(gesture) {}
+
+  // `aperture`: the side of the square the dots fall in; `density`: how many.
+  void Press(model::Drawing& drawing, Host& host, float x, float y, double aperture,
+             std::int16_t density);
+
+ private:
+  Gesture& gesture_;
+};
+
+}  // namespace draw

@@ -1,0 +1,23 @@
+// The colours a program draws in: PAPER, BORDER and INK, each as the
+// Spectrum colour the BASIC writes and the palette entry the editor shows,
+// and the two BRIGHTs.
+#pragma once
+
+#include <cstdint>
+
+namespace model {
+
+struct Attributes {
+  std::int16_t PaperPalette = 7;
+  std::int16_t PaperColour = 7;
+  std::int16_t BorderPalette = 1;
+  std::int16_t BorderColour = 1;
+  std::int16_t InkPalette = 0;
+  std::int16_t InkColour = 0;
+  std::int16_t PaperBright = 1;
+  std::int16_t InkBright = 1;
+
+  bool operator==(const Attributes&) const = default;
+};
+
+}  // namespace model
