@@ -1,0 +1,37 @@
+// The document: everything undo and redo take back and bring again. A value;
+// a copy is a snapshot, and costs a few pointer copies (the canvas and the
+// listing share their storage with their copies until written).
+#pragma once
+
+#include <cstddef>
+
+#include "model/attributes.h"
+#include "model/blocks.h"
+#include "model/canvas.h"
+#include "model/generator.h"
+#include "model/listing.h"
+#include "model/udg_grid.h"
+
+namespace model {
+
+struct Drawing {
+  Canvas canvas;
+  Listing listing;
+  Generator generator;
+  Attributes attributes;
+  UdgGrid udg;
+  bool code_generation = false;
+
+  // The shared blocks of the canvas and the listing; the rest lives in the
+  // Drawing itself (sizeof).
+  void VisitBlocks(BlockVisitor& visitor) const {
+    canvas.VisitBlocks(visitor);
+    listing.VisitBlocks(visitor);
+  }
+
+  // Every part equal: the canvas by its shown colours, ink, paper and
+  // template, the listing by its texts (not the revision).
+  friend bool operator==(const Drawing&, const Drawing&) = default;
+};
+
+}  // namespace model
