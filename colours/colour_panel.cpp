@@ -13,35 +13,38 @@ namespace core {
 // open LINE line; while generating it writes an attribute line. Choosing the
 // current colour again does all of it again.
 void Tramolux::ChoosePaper(int colour) {
-  PaperPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
-  PaperColour = static_cast<std::int16_t>(colour);
-  LineModeSegments = 0;
-  ApplyAttributes();
+  Edit("PAPER", [this, colour] {
+    PaperPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
+    PaperColour = static_cast<std::int16_t>(colour);
+    LineModeSegments = 0;
+    ApplyAttributes();
+  });
 }
 
 // A new INK applies to later strokes only. While generating it writes an
 // INK line, one increment beyond LineNumber.
 void Tramolux::ChooseInk(int colour) {
-  InkPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
-  InkColour = static_cast<std::int16_t>(colour);
-  if (GenerationOn()) {
-    AdvanceLineNumber();
-    AppendNumberedLine(std::string(InkBright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
-                       FormatNumber(InkColour) + ": PAPER " + FormatNumber(PaperColour));
-    AdvanceLineNumber();
-    FocusListing();
-    RevealListingEnd();
-  }
-  RefreshAttributeLabels();
+  Edit("INK", [this, colour] {
+    InkPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
+    InkColour = static_cast<std::int16_t>(colour);
+    if (GenerationOn()) {
+      AdvanceLineNumber();
+      AppendNumberedLine(std::string(InkBright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
+                         FormatNumber(InkColour) + ": PAPER " + FormatNumber(PaperColour));
+      AdvanceLineNumber();
+      FocusListing();
+      RevealListingEnd();
+    }
+  });
 }
 
 // The border shows at once; the listing gets it with the next attribute
 // line or program header.
 void Tramolux::ChooseBorder(int colour) {
-  BorderPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
-  BorderColour = static_cast<std::int16_t>(colour);
-  RefreshAttributeLabels();
-  Shape1.SetFillColour(colours::DisplayPalette(BorderPalette));
+  Edit("BORDER", [this, colour] {
+    BorderPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
+    BorderColour = static_cast<std::int16_t>(colour);
+  });
 }
 
 void Tramolux::Command1_Click() {
@@ -122,14 +125,12 @@ void Tramolux::Command14_Click() {
 // BRIGHT of PAPER: repaints (erasing the drawing) and, while generating,
 // writes an attribute line; the open LINE line stays open.
 void Tramolux::Check1_Click() {
-  PaperBright = Check1.Value() == 1 ? 1 : 0;
-  ApplyAttributes();
+  Edit("BRIGHT", [this] { ApplyAttributes(); });
 }
 
 // BRIGHT of INK: later strokes, INK lines, attribute lines and headers use it.
 void Tramolux::Check2_Click() {
-  InkBright = Check2.Value() == 1 ? 1 : 0;
-  RefreshAttributeLabels();
+  Edit("BRIGHT", [this] { InkBright = Check2.Value() == 1 ? 1 : 0; });
 }
 
 }  // namespace core

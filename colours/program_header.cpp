@@ -12,10 +12,14 @@ const char* const kHeaderComment =
     " REM ** Codigo BASIC generado por Plumio 1.01 - Brezomar Project";
 }  // namespace
 
+// Ticking it is one undo step with the header it writes; an undo unticks it.
 void Tramolux::Check3_Click() {
-  if (GenerationOn()) WriteProgramHeader();
-  // Ticked or not, the next LINE segment starts a new line.
-  LineModeSegments = 0;
+  Edit("Generar código", [this] {
+    doc_.code_generation = Check3.Value() == 1;
+    if (GenerationOn()) WriteProgramHeader();
+    // Ticked or not, the next LINE segment starts a new line.
+    LineModeSegments = 0;
+  });
 }
 
 // A header written while the listing already draws, with nothing erased on
@@ -25,8 +29,9 @@ void Tramolux::Check3_Click() {
 // change or a reset while code generation was off, a template loaded or
 // removed) keeps it, since the editor's screen is blank too.
 void Tramolux::WriteProgramHeader() {
-  const bool clears =
-      Text3.Length() == 0 || !listing_erasures_ || *listing_erasures_ != screen_.Erasures();
+  std::optional<std::uint64_t>& followed = doc_.generator.listing_erasures;
+  const bool clears = doc_.listing.Length(model::ListingPart::kMain) == 0 || !followed ||
+                      *followed != doc_.canvas.Erasures();
   AppendNumberedLine(kHeaderComment);
   AdvanceLineNumber();
   // The comment ends with the line break; the second line is its number and
@@ -38,7 +43,7 @@ void Tramolux::WriteProgramHeader() {
                   (InkBright == 1 ? ": BRIGHT 1" : ": BRIGHT 0") + (clears ? ": CLS" : ""));
   AdvanceLineNumber();
   FocusListing();
-  listing_erasures_ = screen_.Erasures();
+  followed = doc_.canvas.Erasures();
 }
 
 }  // namespace core

@@ -1,9 +1,14 @@
-// The drawing-mode buttons: each shows its help text and some close or reset
-// the open line of another mode.
+// The drawing-mode buttons: each shows its help text, and some close or
+// reset the open line of another mode. What a mode click changes in the
+// document joins the step of the stroke after it.
 #include "core/mode_help.h"
 #include "core/tramolux.h"
 
 namespace core {
+
+namespace {
+const char* const kMode = "Modo";
+}  // namespace
 
 void Tramolux::Option1_Click() {
   Label28.SetCaption(mode_help::kPlot);
@@ -15,22 +20,22 @@ void Tramolux::Option10_Click() {
 
 void Tramolux::Option2_Click() {
   Label28.SetCaption(mode_help::kDraw);
-  Command43_Click();
+  Edit(kMode, [this] { FinishChain(); }, model::Merge::kWithNext);
 }
 
 void Tramolux::Option3_Click() {
   Label28.SetCaption(mode_help::kCircle);
-  LineModeSegments = 0;
+  Edit(kMode, [this] { LineModeSegments = 0; }, model::Merge::kWithNext);
 }
 
 void Tramolux::Option4_Click() {
   Label28.SetCaption(mode_help::kBox);
-  LineModeSegments = 0;
+  Edit(kMode, [this] { LineModeSegments = 0; }, model::Merge::kWithNext);
 }
 
 void Tramolux::Option5_Click() {
   Label28.SetCaption(mode_help::kFill);
-  LineModeSegments = 0;
+  Edit(kMode, [this] { LineModeSegments = 0; }, model::Merge::kWithNext);
 }
 
 void Tramolux::Option11_Click() {
@@ -45,9 +50,13 @@ void Tramolux::Option14_Click() {
   Label28.SetCaption(mode_help::kAirbrush);
 }
 
+// The red "x": the chain ends, and the next line takes the next number.
 void Tramolux::Command43_Click() {
-  ChainState = 0;
-  AdvanceLineNumber();
+  Edit("Fin de DRAW", [this] { FinishChain(); });
+}
+
+void Tramolux::FinishChain() {
+  draw::ChainTool::Finish(doc_);
 }
 
 }  // namespace core

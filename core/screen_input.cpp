@@ -1,11 +1,16 @@
 // The pointer on the simulated screen: the steps every press shares, the
 // coordinate readout, PLOT's freehand path while the button is held, and
-// the hand-over of each press and release to the selected drawing mode.
+// the hand-over of each press and release to the selected drawing tool.
+// A stroke, from its press to its release, is one undo step.
 #include "core/number_format.h"
 #include "core/screen_coordinates.h"
 #include "core/tramolux.h"
 
 namespace core {
+
+namespace {
+const char* const kStroke = "Trazo";
+}  // namespace
 
 void Tramolux::ShowPointerPosition(float x, float y) {
   Label3.SetCaption(FormatPadded(x));
@@ -22,19 +27,27 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
   }
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   Picture1.SetPointerShape(ui::Pointer::Crosshair);
-  seed_colour_ = screen_.Pixel(PixelIndex(x), PixelIndex(y));
+  gesture_.seed_colour = doc_.canvas.Pixel(PixelIndex(x), PixelIndex(y));
+  // A stroke's press joins the step of its release; a fill and a spray,
+  // done on the press, are steps of their own.
+  const bool whole = Option5.Value() || Option11.Value() || Option12.Value() || Option14.Value();
+  Edit(kStroke, [&] { Press(x, y); }, whole ? model::Merge::kNone : model::Merge::kWithNext);
+}
+
+void Tramolux::Press(float x, float y) {
   if (Option1.Value()) {
-    PlotPress(x, y);
+    plot_tool_.Press(doc_, *this, x, y);
+    ShowPointerPosition(x, y);
   } else if (Option10.Value()) {
-    LinePress(x, y);
+    line_tool_.Press(x, y);
   } else if (Option2.Value()) {
-    ChainPress(x, y);
+    chain_tool_.Press(x, y);
   } else if (Option3.Value()) {
-    CirclePress(x, y);
+    circle_tool_.Press(doc_, x, y);
   } else if (Option4.Value()) {
-    BoxPress(x, y);
+    box_tool_.Press(doc_, x, y);
   } else if (Option5.Value() || Option11.Value() || Option12.Value()) {
-    FillPress(x, y);
+    FillPress(x, y, Option11.Value() ? 2 : Option12.Value() ? 3 : 1);
   } else if (Option14.Value()) {
     SprayPress(x, y);
   }
@@ -43,13 +56,16 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
 void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   ShowPointerPosition(x, y);
+  if (!PlotButtonDown) return;
   // No button held, yet the pen is down: the release went elsewhere (a
   // message box or another window took it). The stroke ends as it would have.
-  if (event.button == 0 && PlotButtonDown) {
-    PlotRelease(x, y);
+  if (event.button == 0) {
+    Release(x, y);
     return;
   }
-  if (!Option2.Value() && PlotButtonDown) FreehandTo(x, y);
+  if (!Option2.Value()) {
+    Edit(kStroke, [&] { plot_tool_.Move(doc_, *this, x, y); }, model::Merge::kWithNext);
+  }
 }
 
 void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
@@ -57,24 +73,31 @@ void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
     press_ignored_ = false;
     return;
   }
-  const float x = WholePixel(event.x), y = WholePixel(event.y);
-  // The release of a PLOT press ends the freehand drawing, also when another
-  // mode was selected while the button was held.
-  if (PlotButtonDown) {
-    PlotRelease(x, y);
-    return;
-  }
-  // A release in PLOT mode whose press was made in another mode writes no
-  // point: none was painted.
-  if (Option10.Value()) {
-    LineRelease(x, y);
-  } else if (Option2.Value()) {
-    ChainRelease(x, y);
-  } else if (Option3.Value()) {
-    CircleRelease(x, y);
-  } else if (Option4.Value()) {
-    BoxRelease(x, y);
-  }
+  Release(WholePixel(event.x), WholePixel(event.y));
+}
+
+// The release ends the stroke's step: nothing later joins it.
+void Tramolux::Release(float x, float y) {
+  Edit(kStroke, [&] {
+    // The release of a PLOT press ends the freehand drawing, also when
+    // another mode was selected while the button was held.
+    if (PlotButtonDown) {
+      plot_tool_.Release(doc_);
+      return;
+    }
+    // A release in PLOT mode whose press was made in another mode writes no
+    // point: none was painted.
+    if (Option10.Value()) {
+      line_tool_.Release(doc_, *this, x, y);
+    } else if (Option2.Value()) {
+      chain_tool_.Release(doc_, *this, x, y);
+    } else if (Option3.Value()) {
+      circle_tool_.Release(doc_, *this, x, y);
+    } else if (Option4.Value()) {
+      box_tool_.Release(doc_, *this, x, y);
+    }
+  });
+  state_->history.EndRun();
 }
 
 }  // namespace core

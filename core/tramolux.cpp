@@ -10,39 +10,33 @@
 namespace core {
 
 Tramolux::Tramolux(ui::Platform& platform)
-    : platform_(platform), window_(platform.CreateWindow(Declaration())) {
+    : state_(std::make_shared<DocumentState>(model::Drawing{})),
+      doc_(state_->drawing),
+      platform_(platform),
+      window_(platform.CreateWindow(Declaration())) {
   Form_Load();
 }
 
 Tramolux::~Tramolux() {
-  if (paused_fill_alive_ != nullptr) *paused_fill_alive_ = false;
+  *alive_ = false;
   window_.Silence();
 }
 
+// The document starts as the settings boxes and the colours say; that start
+// is the history's first entry, which no undo goes back beyond.
 void Tramolux::Form_Load() {
   BannerBlink = 0;
   program_.WebPageAddress = settings::kWebPageAddress;
-  PaperPalette = 7;
-  PaperColour = 7;
-  BorderPalette = 1;
-  BorderColour = 1;
   FillStopRequested = false;
-  SprayRoutineWritten = false;
-  ChainLineWrapped = false;
-  InkPalette = 0;
-  InkColour = 0;
+  doc_ = model::Drawing{};
   LineNumber = TextValue(Text1.Text());
   LineIncrement = TextValue(Text2.Text());
   SubLineNumber = TextValue(Text5.Text());
-  PaperBright = 1;
-  InkBright = 1;
-  screen_.SetDrawingColour(colours::DisplayPalette(InkPalette));
-  screen_.SetBackground(colours::DisplayPalette(PaperPalette));
-  screen_.SetFillStyle(ui::FillStyle::Solid);
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
-  ApplyAttributes();
-  MeasureListingsAnew();
+  ApplyAttributes();  // the BRIGHT boxes as they are declared
+  state_->history.Reset(doc_);
+  Present();
 }
 
 void Tramolux::Form_Unload() {
@@ -55,14 +49,12 @@ void Tramolux::Form_Unload() {
   }
 }
 
+// The attribute procedure: the BRIGHT boxes' values into the document, a new
+// paper (which erases the drawing) and, while generating, an attribute line.
 void Tramolux::ApplyAttributes() {
   PaperBright = Check1.Value() == 1 ? 1 : 0;
   InkBright = Check2.Value() == 1 ? 1 : 0;
-  screen_.SetBackground(colours::ScreenColour(PaperPalette, PaperBright));
-  screen_.SetDrawingColour(InkScreenColour());
-  screen_.SetFillColour(InkScreenColour());
-  Shape1.SetFillColour(colours::DisplayPalette(BorderPalette));
-  RefreshAttributeLabels();
+  doc_.canvas.SetPaper(colours::ScreenColour(PaperPalette, PaperBright));
   if (GenerationOn()) {
     AppendNumberedLine(" BORDER " + FormatNumber(BorderColour) + ": " +
                        (PaperBright == 1 ? " BRIGHT 1: PAPER " : " PAPER ") +
@@ -72,16 +64,19 @@ void Tramolux::ApplyAttributes() {
     AdvanceLineNumber();
     FocusListing();
     // The Spectrum clears its screen here as the editor just did.
-    if (listing_erasures_) listing_erasures_ = screen_.Erasures();
+    if (doc_.generator.listing_erasures) doc_.generator.listing_erasures = doc_.canvas.Erasures();
   }
 }
 
 void Tramolux::RefreshAttributeLabels() {
-  Label16.SetCaption(FormatPadded(static_cast<double>(PaperColour)));
-  Label26.SetCaption(FormatPadded(static_cast<double>(PaperBright)));
-  Label17.SetCaption(FormatPadded(static_cast<double>(BorderColour)));
-  Label19.SetCaption(FormatPadded(static_cast<double>(InkColour)));
-  Label18.SetCaption(InkBright == 1 ? "1" : "0");
+  const auto show = [](ui::Label& label, const std::string& caption) {
+    if (label.Caption() != caption) label.SetCaption(caption);
+  };
+  show(Label16, FormatPadded(static_cast<double>(PaperColour)));
+  show(Label26, FormatPadded(static_cast<double>(PaperBright)));
+  show(Label17, FormatPadded(static_cast<double>(BorderColour)));
+  show(Label19, FormatPadded(static_cast<double>(InkColour)));
+  show(Label18, InkBright == 1 ? "1" : "0");
 }
 
 void Tramolux::Timer2_Timer() {

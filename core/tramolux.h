@@ -1,9 +1,14 @@
-// The main window: the whole editor state, the start-up, the shared
-// attribute procedures, the mode buttons, the screen's pointer handling and
-// the listing builder through which every generator writes.
+// The main window: the binding of the document (model/) to the window's
+// controls. Every handler that changes the document runs as one edit (one
+// undo step) through the model, and Present() then shows the document on the
+// widgets; the drawing modes are the tools of draw/. The start-up, the
+// shared attribute procedures, the mode buttons and the screen's pointer
+// handling live here too.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +16,17 @@
 #include <vector>
 
 #include "converter/program_measure.h"
-#include "core/tramolux_fields.h"
+#include "core/session.h"
+#include "draw/box_circle_tools.h"
+#include "draw/chain_tool.h"
+#include "draw/fill_tool.h"
+#include "draw/gesture.h"
+#include "draw/host.h"
+#include "draw/line_tool.h"
+#include "draw/plot_tool.h"
+#include "draw/spray_tool.h"
+#include "model/drawing.h"
+#include "model/history.h"
 #include "output/program_file.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
@@ -30,7 +45,20 @@ class Form2;
 
 namespace core {
 
-class Tramolux : public TramoluxFields {
+class Tramolux : private draw::Host {
+  // The document and its history, shared with any edit under way: a window
+  // destroyed while an edit lets events run (a fill) leaves the edit
+  // something to finish on. Declared first: the fields below refer to it.
+  struct DocumentState {
+    explicit DocumentState(const model::Drawing& start) : drawing(start), history(start) {}
+    model::Drawing drawing;
+    model::History<model::Drawing> history;
+  };
+  std::shared_ptr<DocumentState> state_;
+  model::Drawing& doc_;
+  draw::Gesture gesture_;
+  Session session_;
+
  public:
   // Builds the window from its declaration and runs Form_Load. The window is
   // not shown; the caller shows it.
@@ -43,6 +71,27 @@ class Tramolux : public TramoluxFields {
 
   ui::Window& Window() { return window_; }
   ProgramValues& Program() { return program_; }
+
+  // The document, as the window shows it once Present() ran.
+  const model::Drawing& Document() const { return state_->drawing; }
+  // Runs `work` on the document as one undo step named `label` (nothing is
+  // committed when the document did not change; all of it is taken back
+  // when the work throws), then shows the document. An edit inside an edit
+  // is part of it. While a fill lets events run, an edit waits: the fill
+  // ends after its row, as STOP ends it, commits as one step, and the edit
+  // then runs on the finished document as a step of its own.
+  void Edit(const std::string& label, const std::function<void()>& work,
+            model::Merge merge = model::Merge::kNone);
+  // Shows the document on the widgets: the screen's changed tiles, the code
+  // boxes' changed tails, the status labels, the switches and the UDG grid,
+  // the undo and redo buttons.
+  void Present();
+  bool CanUndo() const { return state_->history.CanUndo(); }
+  bool CanRedo() const { return state_->history.CanRedo(); }
+  std::size_t UndoSteps() const { return state_->history.UndoSteps(); }
+  std::size_t RedoSteps() const { return state_->history.RedoSteps(); }
+  void CommandUndo_Click();
+  void CommandRedo_Click();
 
   // The fields and program-wide values as name=value lines: numbers as
   // FormatNumber writes them, flags as 0 or 1.
@@ -78,29 +127,52 @@ class Tramolux : public TramoluxFields {
   void Picture1_MouseMove(const ui::MouseEvent& event);
   void Picture1_MouseUp(const ui::MouseEvent& event);
 
-  // Listing builder.
-  // Every line of Text3 starts through one of these two: a numbered line
-  // with its first statements, or a bare number that the generator then
-  // continues with AppendToListing (the header's second line, a chain or
-  // fill continuation line). A line started while LineNumber still equals
-  // the number of the last line started takes the next number instead, so
-  // that a line left open is never replaced by a later line of its number.
-  void AppendNumberedLine(const std::string& text);
-  void StartBareNumberedLine();
-  // Forgets the number of the last line started, so that the next line
-  // takes LineNumber as it stands: for the clear-code and reset commands,
-  // and when the settings set LineNumber (numbers set there are used as set).
-  void ForgetLastStartedLine();
-  // How many lines have been started in Text3. A generator that keeps a line
-  // open keeps this count when it starts the line; a different count later
-  // means another line came after it, so its line is no longer the last.
-  std::uint64_t LinesStarted() const { return lines_started_; }
-  void AppendToListing(const std::string& text);
-  void AdvanceLineNumber();
-  void AppendSubroutineLine(const std::string& text);
-  void FocusListing();
-  void RevealListingEnd();
-  bool GenerationOn() const;
+  // Listing builder: the document's listing writer (model/generator.h).
+  void AppendNumberedLine(const std::string& text) { Writer().AppendNumberedLine(text); }
+  void StartBareNumberedLine() { Writer().StartBareNumberedLine(); }
+  void ForgetLastStartedLine() { Writer().ForgetLastStartedLine(); }
+  void AppendToListing(const std::string& text) { Writer().Append(text); }
+  void AdvanceLineNumber() { Writer().AdvanceLineNumber(); }
+  void AppendSubroutineLine(const std::string& text) { Writer().AppendSubroutineLine(text); }
+  // Where the listing is shown once the edit is presented: the focus in
+  // Text3, its end in view.
+  void FocusListing() override;
+  void RevealListingEnd() override;
+  bool GenerationOn() const { return doc_.code_generation; }
+
+  // The document's fields under the window's own names (an undo changes
+  // them in place), the tools' gesture and the session's.
+  double& LineNumber = doc_.generator.LineNumber;
+  double& LineIncrement = doc_.generator.LineIncrement;
+  double& SubLineNumber = doc_.generator.SubLineNumber;
+  std::int16_t& PaperPalette = doc_.attributes.PaperPalette;
+  std::int16_t& PaperColour = doc_.attributes.PaperColour;
+  std::int16_t& BorderPalette = doc_.attributes.BorderPalette;
+  std::int16_t& BorderColour = doc_.attributes.BorderColour;
+  std::int16_t& InkPalette = doc_.attributes.InkPalette;
+  std::int16_t& InkColour = doc_.attributes.InkColour;
+  std::int16_t& PaperBright = doc_.attributes.PaperBright;
+  std::int16_t& InkBright = doc_.attributes.InkBright;
+  std::int16_t& LineModeSegments = doc_.generator.LineModeSegments;
+  std::int16_t& ChainState = doc_.generator.ChainState;
+  bool& ChainLineWrapped = doc_.generator.ChainLineWrapped;
+  std::int16_t& FillSegmentsOnLine = doc_.generator.FillSegmentsOnLine;
+  bool& SprayRoutineWritten = doc_.generator.SprayRoutineWritten;
+  double& SprayRoutineLine = doc_.generator.SprayRoutineLine;
+  float& StartX = gesture_.StartX;
+  float& StartY = gesture_.StartY;
+  bool& PlotButtonDown = gesture_.PlotButtonDown;
+  bool& CircleDragRight = gesture_.CircleDragRight;
+  bool& CircleDragLeft = gesture_.CircleDragLeft;
+  bool& FillStopRequested = gesture_.FillStopRequested;
+  std::int16_t& FillLeftCount = gesture_.FillLeftCount;
+  std::int16_t& FillRightCount = gesture_.FillRightCount;
+  std::int16_t& FillInkPalette = gesture_.FillInkPalette;
+  float& PointerSpectrumY = session_.PointerSpectrumY;
+  double& SprayAperture = session_.SprayAperture;
+  std::int16_t& SprayDensity = session_.SprayDensity;
+  std::int16_t& BannerBlink = session_.BannerBlink;
+  std::int32_t& DialogResult = session_.DialogResult;
 
   // Colour panel and program header (colours/).
   // PAPER buttons, Spectrum colours 0 to 7.
@@ -200,21 +272,19 @@ class Tramolux : public TramoluxFields {
   // The status area's message line.
   void ShowStatusMessage(const std::string& text);
 
-  // The program's size line (output/program_size.cpp). Both listings are
-  // measured as they change: what the generators append, the subroutine
-  // listing whenever it changes, and either box anew when the user types.
-  void MeasureAppended(const std::string& text);
-  void MeasureListingsAnew();
-  void SubroutinesChanged();
-  converter::SavedProgramSize SavedSize() const;
-  void UpdateProgramSize();
+  // The user's typing in the code boxes: one edit, and one undo step until
+  // the box loses the focus (output/program_size.cpp has the size line).
   void Text3_Change();
   void Text4_Change();
+  void Text3_LostFocus();
+  void Text4_LostFocus();
 
   // Templates (templates/).
   void Command28_Click();
   void Command16_Click();
   void Command29_Click();
+  // Puts a picture behind the drawing (the picker's Abrir).
+  void LoadTemplate(ui::Image picture);
   // The template picker once it was made, else nullptr.
   templates::Formopen* TemplatePicker() { return formopen_.get(); }
 
@@ -231,28 +301,24 @@ class Tramolux : public TramoluxFields {
   void ShowPointerPosition(float x, float y);
   ui::Rgb InkScreenColour() const;
 
-  // What each drawing mode does on a press and a release, in whole screen
+  // What a press and a release do in the selected mode, in whole screen
   // pixels (the fills and the airbrush do all their work on the press).
-  void PlotPress(float x, float y);
-  void PlotRelease(float x, float y);
-  void LinePress(float x, float y);
-  void LineRelease(float x, float y);
-  void ChainPress(float x, float y);
-  void ChainRelease(float x, float y);
-  void BoxPress(float x, float y);
-  void BoxRelease(float x, float y);
-  void CirclePress(float x, float y);
-  void CircleRelease(float x, float y);
-  void FillPress(float x, float y);
+  void Press(float x, float y);
+  void Release(float x, float y);
+  void FillPress(float x, float y, int step);
   void SprayPress(float x, float y);
-
-  ui::Rgb seed_colour_;  // colour under the pointer at the last press
-
-  // Listing builder: the number of the last line started, if any is
-  // remembered, and the count of lines started.
-  void StartLine(const std::string& text);
-  std::optional<double> last_started_number_;
-  std::uint64_t lines_started_ = 0;
+  // Named intentions that several handlers share.
+  void FinishChain();
+  void StopFill();
+  void UserTyped(ui::TextBox& box, model::ListingPart part);
+  // Edits merged as a run (typing in a box, clicks on the UDG cells) join
+  // only a run of their own kind: another kind ends the run first.
+  void JoinRun(const void* run);
+  const void* run_ = nullptr;
+  void PresentText(ui::TextBox& box, model::ListingPart part);
+  void PresentProgramSize();
+  converter::SavedProgramSize SavedSize() const;
+  void PresentUdgGrid();
 
   ui::Platform& platform_;
   ProgramValues program_;
@@ -260,6 +326,11 @@ class Tramolux : public TramoluxFields {
   // The controls the handlers use, found by name once the window is built.
   ui::ScreenControl& Picture1 = window_.Get<ui::ScreenControl>("Picture1");
   ui::Screen& screen_ = Picture1.Surface();
+  // The document as the widgets last showed it, for Present's differences.
+  model::Drawing shown_;
+  std::vector<ui::Rgb> frame_;  // the screen's colours, as Present last wrote them
+  bool focus_listing_ = false;  // asked for by the edit being presented
+  bool reveal_listing_end_ = false;
   ui::Shape& Shape1 = window_.Get<ui::Shape>("Shape1");
   ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
   ui::TextBox& Text2 = window_.Get<ui::TextBox>("Text2");
@@ -302,38 +373,33 @@ class Tramolux : public TramoluxFields {
   void ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
                           void (ui::Control::*set)(ui::Rgb));
   void WriteProgramHeader();
-  // The screen's count of erasures that the listing has followed with a CLS
-  // of its own (the last header, or an attribute line); none before the
-  // first header.
-  std::optional<std::uint64_t> listing_erasures_;
+  // The drawing tools (draw/), one a mode, and what they ask of the window.
+  draw::PlotTool plot_tool_{gesture_};
+  draw::LineTool line_tool_{gesture_};
+  draw::ChainTool chain_tool_{gesture_};
+  draw::BoxTool box_tool_{gesture_};
+  draw::CircleTool circle_tool_{gesture_};
+  draw::FillTool fill_tool_{gesture_};
+  draw::SprayTool spray_tool_{gesture_};
+  void Inform(const std::string& title, const std::string& text) override;
+  double Random() override;
+  draw::Pause PauseFill() override;
+  model::ListingWriter Writer() { return {doc_.listing, doc_.generator}; }
 
-  // Controls of the drawing modes: points, lines, boxes and circles (core/).
-  // The freehand path of a PLOT press: each position the pointer reports
-  // while the button is held is joined to the last by a DRAW, on the screen
-  // and, while code generation is on, in the listing as it goes.
-  void FreehandTo(float x, float y);
-  void WriteFreehandPlot(float x, float y);
-  void WriteFreehandDraw(float x, float y);
-  // Where the path stands; false while it is broken (off the screen).
-  bool freehand_on_screen_ = false;
-  float freehand_x_ = 0;
-  float freehand_y_ = 0;
-  // The open freehand line: whether the Spectrum's pen stands where the
-  // path does, the line's LinesStarted count and the DRAWs on it.
-  bool freehand_line_open_ = false;
-  std::uint64_t freehand_line_ = 0;
-  int freehand_draws_ = 0;
-  bool freehand_written_ = false;  // this stroke wrote: its release moves LineNumber on
-  void WriteLineSegment(float x, float y);
-  void WriteChainStroke(float x, float y);
-  // The listing's count of lines started when the open LINE line and the
-  // chain's last line were started (LinesStarted).
-  std::uint64_t line_mode_line_ = 0;
-  std::uint64_t chain_line_ = 0;
-  // Where the last written stroke of the open chain ended: the next one
-  // starts there, on the screen as on the Spectrum.
-  float chain_end_x_ = 0;
-  float chain_end_y_ = 0;
+  // Edits: the one under way, the edits that wait for a fill, and whether
+  // the window is still there when an edit that let events run comes back.
+  struct WaitingEdit {
+    std::string label;
+    std::function<void()> work;
+    model::Merge merge;
+  };
+  int edit_depth_ = 0;
+  bool pumping_ = false;  // a fill lets events run
+  std::vector<WaitingEdit> waiting_edits_;
+  // False once the window went; an edit that let events run looks first.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::chrono::steady_clock::time_point fill_shown_{};  // when a fill last showed its rows
+  void RunWaitingEdits();
 
   // Controls of the drawing modes: fills and airbrush (core/).
   ui::ScrollBar& HScroll1 = window_.Get<ui::ScrollBar>("HScroll1");
@@ -342,39 +408,17 @@ class Tramolux : public TramoluxFields {
   ui::Label& Label37 = window_.Get<ui::Label>("Label37");
 
   // The fills (core/fills.cpp).
-  struct FillRun;
-  // How a part of a fill, or its pause after a row, ended: go on, the fill
-  // was ended (STOP, the window closed), or the window itself went.
-  enum class FillOutcome { Continue, Ended, Gone };
-  FillOutcome FillPart(FillRun& run, bool lower);
-  void FillRow(FillRun& run, int y, bool lower);
-  void WriteSolidRow(const FillRun& run, int y, bool lower);
-  void WriteShadeRow(const FillRun& run, int y);
-  void AppendFillSegment(const std::string& starting_a_line, const std::string& continuing);
-  void StartFillLine(const std::string& segment);
-  void ContinueFillLine(const std::string& segment);
-  void StartFillContinuationLine();
-  void NoteFillSegments(int segments);
-  int FillSegmentsOnLastLine() const;
-  FillOutcome FillPause(const FillRun& run);
   void EndFillOnClose();
   bool fill_running_ = false;
   bool fill_closing_ = false;  // the window closed while a fill ran
-  // Points at the running fill's own flag; the destructor clears that flag,
-  // so a fill whose window went while it let events run touches nothing.
-  bool* paused_fill_alive_ = nullptr;
   bool press_ignored_ = false;  // a press during a fill: its release is ignored too
-  // The fill segments on the last line of the listing, while it ends at
-  // fill_listing_end_, where the fills last wrote.
-  int fill_line_segments_ = 0;
-  std::size_t fill_listing_end_ = std::string::npos;
 
   // Controls of the UDG editor (udg/).
   ui::CommandButton& Command40 = window_.Get<ui::CommandButton>("Command40");
   ui::CheckBox& Check7 = window_.Get<ui::CheckBox>("Check7");
   ui::ListControl& List1 = window_.Get<ui::ListControl>("List1");
   ui::CommandButton& UdgCell(int row, int bit_value);
-  void FillUdgGrid(ui::Rgb face);
+  void WriteUdgBlock(const std::string& letter, bool decimal);
 
   // Controls of the generator settings, reset and output (output/).
   void ClearListings();                         // both code boxes and the open-line state
@@ -385,8 +429,10 @@ class Tramolux : public TramoluxFields {
   bool close_after_save_ = false;               // the close question chose Save
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
   ui::Label& LabelProgramSize = window_.Get<ui::Label>("LabelProgramSize");
+  // The size line's measures and the listing they measured.
   converter::ProgramMeasure main_measure_;
   converter::ProgramMeasure subroutine_measure_;
+  model::Listing measured_;
 
   // Controls of the templates (templates/). The picker and the zoom window
   // are made at their first showing (shared_ptr: deleted where they are made).

@@ -164,9 +164,11 @@ void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
                .on = {.click = [&w] { w.Check3_Click(); }}});
   c.push_back(CodeBox("Text3"));
   c.back().on.change = [&w] { w.Text3_Change(); };
+  c.back().on.lost_focus = [&w] { w.Text3_LostFocus(); };
   c.push_back(LabelSpec("Label39", "Código de SUBrutinas recursivas:"));
   c.push_back(CodeBox("Text4"));
   c.back().on.change = [&w] { w.Text4_Change(); };
+  c.back().on.lost_focus = [&w] { w.Text4_LostFocus(); };
 }
 
 void AddSettings(std::vector<ControlSpec>& c) {

@@ -18,7 +18,8 @@ const char* const kCloseTitle = "Plumio - Salir";
 // Measured anew from the code boxes: a save or a copy costs the listing's
 // length once.
 output::WholeProgram Tramolux::WholeProgramNow() const {
-  return output::ComposeProgram(Text3.Text(), Text4.Text());
+  return output::ComposeProgram(doc_.listing.Text(model::ListingPart::kMain),
+                                doc_.listing.Text(model::ListingPart::kSubroutines));
 }
 
 // An empty program (a fresh editor, code cleared) has nothing to lose.

@@ -10,41 +10,34 @@ constexpr ui::Rgb kWarningRed{192, 0, 0};
 constexpr ui::Rgb kPlainText{0, 0, 0};
 }  // namespace
 
-void Tramolux::MeasureAppended(const std::string& text) {
-  main_measure_.Append(text);
-  UpdateProgramSize();
-}
-
-void Tramolux::MeasureListingsAnew() {
-  main_measure_.Reset(Text3.Text());
-  subroutine_measure_.Reset(Text4.Text());
-  UpdateProgramSize();
-}
-
-void Tramolux::SubroutinesChanged() {
-  subroutine_measure_.Reset(Text4.Text());
-  UpdateProgramSize();
-}
-
 converter::SavedProgramSize Tramolux::SavedSize() const {
   return converter::MeasureSavedProgram(main_measure_, subroutine_measure_);
 }
 
-void Tramolux::UpdateProgramSize() {
+// A main listing that grew at its end is measured for what it gained; one
+// that changed otherwise, and the subroutine listing, are measured anew.
+void Tramolux::PresentProgramSize() {
+  using model::ListingPart;
+  const model::Listing& now = doc_.listing;
+  const std::size_t measured = measured_.Length(ListingPart::kMain);
+  const std::size_t common = model::Listing::FirstDifference(ListingPart::kMain, measured_, now);
+  if (common == measured) {
+    if (now.Length(ListingPart::kMain) > measured) {
+      main_measure_.Append(now.TextFrom(ListingPart::kMain, measured));
+    }
+  } else {
+    main_measure_.Reset(now.Text(ListingPart::kMain));
+  }
+  if (!measured_.Chunks(ListingPart::kSubroutines).SharesAllWith(now.Chunks(ListingPart::kSubroutines)) &&
+      !(measured_.Chunks(ListingPart::kSubroutines) == now.Chunks(ListingPart::kSubroutines))) {
+    subroutine_measure_.Reset(now.Text(ListingPart::kSubroutines));
+  }
+  measured_ = now;
   const output::SizeLine line =
       output::ProgramSizeLine(main_measure_.Size(), subroutine_measure_.Size(), SavedSize());
   if (LabelProgramSize.Caption() != line.text) LabelProgramSize.SetCaption(line.text);
-  LabelProgramSize.SetForeColour(line.warning ? kWarningRed : kPlainText);
-}
-
-// What the user types into the code boxes is measured anew.
-void Tramolux::Text3_Change() {
-  main_measure_.Reset(Text3.Text());
-  UpdateProgramSize();
-}
-
-void Tramolux::Text4_Change() {
-  SubroutinesChanged();
+  const ui::Rgb colour = line.warning ? kWarningRed : kPlainText;
+  if (LabelProgramSize.ForeColour() != colour) LabelProgramSize.SetForeColour(colour);
 }
 
 }  // namespace core

@@ -1,5 +1,4 @@
 // Clearing the code, and the reset of the whole editor.
-#include "colours/palette.h"
 #include "core/number_format.h"
 #include "core/tramolux.h"
 
@@ -16,21 +15,20 @@ const char* const kResetTitle = "Plumio - RESETeo de parámetros!";
 // next stroke starts a new line (and the airbrush writes its subroutine
 // again). The counters stay as they are.
 void Tramolux::ClearListings() {
-  Text3.SetText("");
-  Text4.SetText("");
-  MeasureListingsAnew();
+  doc_.listing.Clear();
   ChainState = 0;
   LineModeSegments = 0;
   SprayRoutineWritten = false;
-  listing_erasures_.reset();  // the next header opens a new program
+  doc_.generator.listing_erasures.reset();  // the next header opens a new program
   // The numbers of the emptied listing are free again.
   ForgetLastStartedLine();
 }
 
 void Tramolux::Command15_Click() {
-  ClearListings();
+  Edit("Borrar código", [this] { ClearListings(); });
 }
 
+// The reset is one undo step: an undo brings the whole drawing back.
 void Tramolux::Command30_Click() {
   DialogResult =
       platform_.MessageBox(kResetPrompt, kResetTitle, ui::Buttons::OkCancel, ui::Icon::None);
@@ -38,21 +36,14 @@ void Tramolux::Command30_Click() {
   // A new drawing: it has no file of its own yet.
   saved_program_.clear();
   last_saved_path_.clear();
-  screen_.ClearTemplate();
-  ClearListings();
-  LineNumber = TextValue(Text1.Text());
-  SubLineNumber = TextValue(Text5.Text());
-  PaperPalette = 7;
-  PaperColour = 7;
-  BorderPalette = 1;
-  BorderColour = 1;
-  InkPalette = 0;
-  InkColour = 0;
-  PaperBright = 1;
-  InkBright = 1;
-  screen_.SetDrawingColour(colours::DisplayPalette(InkPalette));
-  screen_.SetBackground(colours::DisplayPalette(PaperPalette));
-  ApplyAttributes();
+  Edit("Reiniciar", [this] {
+    doc_.canvas.ClearTemplate();
+    ClearListings();
+    LineNumber = TextValue(Text1.Text());
+    SubLineNumber = TextValue(Text5.Text());
+    doc_.attributes = model::Attributes{};
+    ApplyAttributes();
+  });
 }
 
 }  // namespace core

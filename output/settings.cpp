@@ -30,6 +30,9 @@ constexpr StepRule kSubroutineDown{[](double v) { return v > 0; }, -100,
 constexpr StepRule kSubroutineUp{[](double v) { return v < 9990; }, 100,
                                  [](double v) { return v >= 9900; }, "9900"};
 
+const char* const kIncrement = "Incremento";
+const char* const kSubroutineStart = "Línea de subrutinas";
+
 // A box that fails the guard keeps its text.
 void Step(ui::TextBox& box, const StepRule& rule) {
   const double value = TextValue(box.Text());
@@ -40,8 +43,8 @@ void Step(ui::TextBox& box, const StepRule& rule) {
 
 // The subroutine start as a marker line in the subroutine listing. The
 // counter itself takes the new start only at the next reset.
-void AppendMarker(ui::TextBox& subroutines, const ui::TextBox& start) {
-  subroutines.Append(FormatPadded(TextValue(start.Text())) + "\r\n");
+void AppendMarker(model::Listing& listing, const ui::TextBox& start) {
+  listing.Append(model::ListingPart::kSubroutines, FormatPadded(TextValue(start.Text())) + "\r\n");
 }
 
 // A box outside its range when it is left falls back to "10".
@@ -64,40 +67,41 @@ void Tramolux::Command33_Click() {
 
 void Tramolux::Command32_Click() {
   Step(Text2, kIncrementDown);
-  LineIncrement = TextValue(Text2.Text());
+  Edit(kIncrement, [this] { LineIncrement = TextValue(Text2.Text()); });
   Text2.SetFocus();
 }
 
 void Tramolux::Command34_Click() {
   Step(Text2, kIncrementUp);
-  LineIncrement = TextValue(Text2.Text());
+  Edit(kIncrement, [this] { LineIncrement = TextValue(Text2.Text()); });
   Text2.SetFocus();
 }
 
 void Tramolux::Command39_Click() {
   Step(Text5, kSubroutineDown);
-  AppendMarker(Text4, Text5);
-  SubroutinesChanged();
+  Edit(kSubroutineStart, [this] { AppendMarker(doc_.listing, Text5); });
   Text5.SetFocus();
 }
 
 void Tramolux::Command38_Click() {
   Step(Text5, kSubroutineUp);
-  AppendMarker(Text4, Text5);
-  SubroutinesChanged();
+  Edit(kSubroutineStart, [this] { AppendMarker(doc_.listing, Text5); });
   Text5.SetFocus();
 }
 
+// The settings give the start: the generator takes the first number from
+// there that the main listing does not hold yet.
 void Tramolux::Text1_LostFocus() {
   KeepInRange(Text1, 1, 9999);
-  LineNumber = TextValue(Text1.Text());
-  // A number set here is used as set, even one that a line already has.
-  ForgetLastStartedLine();
+  Edit("Línea inicial", [this] {
+    LineNumber = TextValue(Text1.Text());
+    ForgetLastStartedLine();
+  });
 }
 
 void Tramolux::Text2_LostFocus() {
   KeepInRange(Text2, 1, 100);
-  LineIncrement = TextValue(Text2.Text());
+  Edit(kIncrement, [this] { LineIncrement = TextValue(Text2.Text()); });
 }
 
 void Tramolux::SetCodeFontSize(double points) {

@@ -36,8 +36,10 @@ ui::Image CutToScreen(const ui::Image& picture, ui::Rgb paper) {
 
 }  // namespace
 
-Formopen::Formopen(ui::Platform& platform, ui::Screen& screen)
-    : platform_(platform), screen_(screen), window_(platform.CreateWindow(Declaration())) {}
+Formopen::Formopen(ui::Platform& platform, Target target)
+    : platform_(platform),
+      target_(std::move(target)),
+      window_(platform.CreateWindow(Declaration())) {}
 
 void Formopen::ShowModal() {
   if (!loaded_) Form_Load();
@@ -101,7 +103,7 @@ void Formopen::File1_Click() {
   if (!picture) return;
   previewed_ = TemplatePath;
   // Both previews show the picture as the screen will: on its paper.
-  const ui::Rgb paper = screen_.Background();
+  const ui::Rgb paper = target_.paper();
   Picture1.SetPicture(CutToScreen(*picture, paper));
   Image2.SetPicture(ui::Flattened(std::move(*picture), paper));
 }
@@ -114,7 +116,7 @@ void Formopen::Command1_Click() {
   UpdateTemplatePath();
   if (!File1.SelectedName().empty()) {
     if (std::optional<ui::Image> picture = platform_.LoadPicture(TemplatePath)) {
-      screen_.SetTemplate(std::move(*picture));
+      target_.take(std::move(*picture));
     } else if (TemplatePath == previewed_) {
       // The user saw this picture in the previews, and it is gone or spoilt
       // since: that is said, and the picker stays open for another choice.

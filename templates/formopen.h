@@ -3,10 +3,10 @@
 // window's screen.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/platform.h"
-#include "ui/screen.h"
 
 namespace templates {
 
@@ -15,9 +15,14 @@ inline constexpr const char* kPicturePattern = "*.jpg;*.jpeg;*.gif;*.bmp;*.png";
 
 class Formopen {
  public:
-  // The window is built at once but neither loaded nor shown; `screen` is
-  // the main window's, where a chosen picture goes.
-  Formopen(ui::Platform& platform, ui::Screen& screen);
+  // Where a chosen picture goes: `paper` gives the paper colour the
+  // previews show it on, `take` puts it behind the drawing.
+  struct Target {
+    std::function<ui::Rgb()> paper;
+    std::function<void(ui::Image)> take;
+  };
+  // The window is built at once but neither loaded nor shown.
+  Formopen(ui::Platform& platform, Target target);
   // The window stays with the platform; its handlers, which call this
   // object, go with it.
   ~Formopen() { window_.Silence(); }
@@ -52,7 +57,7 @@ class Formopen {
   bool DriveCheck(const std::string& drive);
 
   ui::Platform& platform_;
-  ui::Screen& screen_;
+  Target target_;
   bool loaded_ = false;
   // The picture the previews show: one that "&Abrir" can no longer read is
   // reported, not passed over.

@@ -32,8 +32,20 @@ void AddTemplateButtons(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
 namespace core {
 
 void Tramolux::Command28_Click() {
-  if (!formopen_) formopen_ = std::make_shared<templates::Formopen>(platform_, screen_);
+  if (!formopen_) {
+    formopen_ = std::make_shared<templates::Formopen>(
+        platform_, templates::Formopen::Target{
+                       .paper = [this] { return doc_.canvas.Paper(); },
+                       .take = [this](ui::Image picture) { LoadTemplate(std::move(picture)); }});
+  }
   formopen_->ShowModal();
+}
+
+// A template loaded is one undo step; it erases the drawing.
+void Tramolux::LoadTemplate(ui::Image picture) {
+  Edit("Plantilla", [this, &picture] {
+    doc_.canvas.SetTemplate(std::make_shared<const ui::Image>(std::move(picture)));
+  });
 }
 
 void Tramolux::Command16_Click() {
@@ -41,12 +53,16 @@ void Tramolux::Command16_Click() {
     form1_ = std::make_shared<templates::Form1>(platform_, static_cast<int>(program_.ScreenWidth),
                                                 program_.ScreenHeight);
   }
-  form1_->Zoom(screen_.Template(), screen_.Background());
+  const auto& picture = doc_.canvas.Template();
+  form1_->Zoom(picture ? std::optional<ui::Image>(*picture) : std::nullopt, doc_.canvas.Paper());
 }
 
+// The template removed, and the strokes with it: one undo step.
 void Tramolux::Command29_Click() {
-  LineModeSegments = 0;
-  screen_.ClearTemplate();  // repaints the screen, without the strokes
+  Edit("Quitar plantilla", [this] {
+    LineModeSegments = 0;
+    doc_.canvas.ClearTemplate();
+  });
 }
 
 }  // namespace core

@@ -50,18 +50,21 @@ std::array<UdgRow, udg::kRows> ReadRows(IsSet is_set) {
 }  // namespace
 
 void Tramolux::Command40_Click() {
-  const auto rows = ReadRows([this](int row, int bit_value) {
-    return UdgCell(row, bit_value).BackColour() == udg::SetFace();
-  });
   if (List1.SelectedText().empty()) List1.SelectText("A");
   const std::string letter = List1.SelectedText();
+  const bool decimal = Check7.Value() == 1;
+  Edit("UDG", [this, letter, decimal] { WriteUdgBlock(letter, decimal); });
+}
+
+void Tramolux::WriteUdgBlock(const std::string& letter, bool decimal) {
+  const auto rows =
+      ReadRows([this](int row, int bit_value) { return doc_.udg.Cell(row, bit_value); });
 
   AppendNumberedLine(udg::kRemText + letter);
   AdvanceLineNumber();
   const std::string code = FormatNumber(UdgCharCode(letter));
   for (int row = 1; row <= udg::kRows; ++row) {
     const UdgRow& r = rows[static_cast<std::size_t>(row - 1)];
-    const bool decimal = Check7.Value() == 1;
     AppendNumberedLine(udg::kPokeText + code + RowSeparator(row, decimal) +
                        (decimal ? FormatNumber(r.value) : r.bits));
     AdvanceLineNumber();

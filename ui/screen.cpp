@@ -106,6 +106,12 @@ void Screen::Erase() {
   Changed();
 }
 
+void Screen::ShowFrame(const std::vector<Rgb>& pixels, Rgb background) {
+  if (pixels.size() == pixels_.size()) pixels_ = pixels;
+  background_ = background;
+  Changed();
+}
+
 void Screen::Changed() const {
   if (listener_) listener_();
 }

@@ -71,6 +71,10 @@ class Screen {
   // How many times the drawing was erased so far, whatever erased it.
   std::uint64_t Erasures() const { return erasures_; }
 
+  // Shows a whole frame of kWidth x kHeight colours, row by row (what the
+  // document's canvas shows), on `background` as its paper.
+  void ShowFrame(const std::vector<Rgb>& pixels, Rgb background);
+
   // Called after every change of what the screen shows.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
 

@@ -25,6 +25,16 @@ void HeadlessTextBox::Append(const std::string& text) {
   text_ += text;
 }
 
+void HeadlessTextBox::Truncate(std::size_t length) {
+  if (length >= text_.size()) return;
+  text_.resize(length);
+  if (caret_ > length) {
+    caret_ = length;
+    selection_ = 0;
+  }
+  selection_ = std::min(selection_, length - caret_);
+}
+
 void HeadlessTextBox::SetCaret(std::size_t position) {
   caret_ = std::min(position, text_.size());
   selection_ = 0;

@@ -22,6 +22,7 @@ class HeadlessTextBox final : public Basic<ui::TextBox> {
   std::string Text() const override { return text_; }
   void SetText(const std::string& text) override;  // caret to 0, no selection
   void Append(const std::string& text) override;   // caret and selection stay
+  void Truncate(std::size_t length) override;
   std::size_t Length() const override { return text_.size(); }
   std::size_t Caret() const override { return caret_; }
   void SetCaret(std::size_t position) override;

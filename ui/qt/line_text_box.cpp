@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QSignalBlocker>
 
 #include "ui/qt/text_box.h"
@@ -55,6 +57,15 @@ void QtLineTextBox::Append(const std::string& text) {
   } else {
     edit_->setCursorPosition(position);
   }
+}
+
+void QtLineTextBox::Truncate(std::size_t length) {
+  const std::string text = ToStd(edit_->text());
+  if (length >= text.size()) return;
+  const QSignalBlocker quiet(edit_);
+  const int position = edit_->cursorPosition();
+  SetLogicText(ToQString(text.substr(0, length)));
+  edit_->setCursorPosition(std::min(position, static_cast<int>(edit_->text().size())));
 }
 
 std::size_t QtLineTextBox::Length() const {

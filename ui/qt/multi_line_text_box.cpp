@@ -137,6 +137,26 @@ void QtMultiLineTextBox::Append(const std::string& text) {
   text_ += text;
 }
 
+// The document units of the cut tail are counted from the end, so that the
+// cut costs what it cuts. A cut between the CR and the LF of a line break
+// keeps the paragraph break, as a CR appended alone makes one.
+void QtMultiLineTextBox::Truncate(std::size_t length) {
+  Sync();
+  if (length >= text_.size()) return;
+  std::size_t i = length;
+  if (length > 0 && text_[length - 1] == '\r' && text_[length] == '\n') ++i;
+  int tail = 0;
+  while (i < text_.size()) StepOnePosition(text_, i, tail);
+  const int end = edit_->document()->characterCount() - 1;
+  QTextCursor cut(edit_->document());
+  cut.setPosition(end - tail);
+  cut.setPosition(end, QTextCursor::KeepAnchor);
+  setting_ = true;
+  cut.removeSelectedText();
+  setting_ = false;
+  text_.resize(length);
+}
+
 std::size_t QtMultiLineTextBox::Length() const {
   Sync();
   return text_.size();

@@ -21,6 +21,7 @@ class QtLineTextBox : public QtControl<TextBox> {
   std::string Text() const override;
   void SetText(const std::string& text) override;
   void Append(const std::string& text) override;
+  void Truncate(std::size_t length) override;
   std::size_t Length() const override;
   std::size_t Caret() const override;
   void SetCaret(std::size_t position) override;
@@ -57,6 +58,7 @@ class QtMultiLineTextBox : public QtControl<TextBox> {
   std::string Text() const override;
   void SetText(const std::string& text) override;
   void Append(const std::string& text) override;
+  void Truncate(std::size_t length) override;
   std::size_t Length() const override;
   std::size_t Caret() const override;
   void SetCaret(std::size_t position) override;

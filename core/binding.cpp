@@ -1,0 +1,160 @@
+// The binding of the document to the window: edits as undo steps, undo and
+// redo, and Present, the one place that writes the widgets from the model.
+#include <chrono>
+#include <utility>
+
+#include "colours/palette.h"
+#include "core/number_format.h"
+#include "core/tramolux.h"
+
+namespace core {
+
+namespace {
+
+// A code box shows a new text whole when most of what it shows would be cut.
+bool MostlyNew(std::size_t cut, std::size_t length) {
+  return cut > length / 2;
+}
+
+}  // namespace
+
+void Tramolux::Edit(const std::string& label, const std::function<void()>& work,
+                    model::Merge merge) {
+  // A fill that lets events run is half way through its own edit: this one
+  // waits for it, and the fill ends after its row.
+  if (pumping_) {
+    waiting_edits_.push_back({label, work, merge});
+    gesture_.FillStopRequested = true;
+    return;
+  }
+  if (edit_depth_ > 0) {  // part of the edit under way
+    work();
+    return;
+  }
+  // The document stays with the edit should the window go meanwhile.
+  const std::shared_ptr<DocumentState> state = state_;
+  const std::shared_ptr<const bool> alive = alive_;
+  ++edit_depth_;
+  {
+    model::Transaction<model::Drawing> transaction(state->history, state->drawing, label, merge);
+    try {
+      work();
+    } catch (...) {
+      if (*alive) --edit_depth_;
+      throw;  // the transaction takes the work back
+    }
+    if (!*alive) return;  // the window went: the transaction commits into the state alone
+    transaction.Finish();
+  }
+  --edit_depth_;
+  Present();
+  RunWaitingEdits();
+}
+
+void Tramolux::RunWaitingEdits() {
+  while (!waiting_edits_.empty() && edit_depth_ == 0 && !pumping_) {
+    WaitingEdit next = std::move(waiting_edits_.front());
+    waiting_edits_.erase(waiting_edits_.begin());
+    Edit(next.label, next.work, next.merge);
+  }
+}
+
+void Tramolux::CommandUndo_Click() {
+  if (edit_depth_ > 0 || pumping_) return;
+  if (state_->history.Undo(doc_)) Present();
+}
+
+void Tramolux::CommandRedo_Click() {
+  if (edit_depth_ > 0 || pumping_) return;
+  if (state_->history.Redo(doc_)) Present();
+}
+
+void Tramolux::FocusListing() {
+  focus_listing_ = true;
+}
+
+void Tramolux::RevealListingEnd() {
+  reveal_listing_end_ = true;
+}
+
+void Tramolux::Inform(const std::string& title, const std::string& text) {
+  DialogResult = platform_.MessageBox(text, title, ui::Buttons::Ok, ui::Icon::Information);
+}
+
+double Tramolux::Random() {
+  return platform_.Random();
+}
+
+// The fill shows what it drew so far at most once a frame, not after every
+// row: a code box lays itself out again for each change.
+draw::Pause Tramolux::PauseFill() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - fill_shown_ >= std::chrono::milliseconds(16)) {
+    Present();
+    fill_shown_ = now;
+  }
+  const std::shared_ptr<const bool> alive = alive_;
+  pumping_ = true;
+  platform_.ProcessPendingEvents();
+  if (!*alive) return draw::Pause::kGone;  // the window went: touch nothing of it
+  pumping_ = false;
+  if (fill_closing_) {
+    fill_closing_ = false;
+    return draw::Pause::kEnded;
+  }
+  return draw::Pause::kContinue;
+}
+
+void Tramolux::Present() {
+  // The screen: the tiles that changed since it was shown.
+  const std::vector<model::TilePosition> tiles =
+      model::Canvas::DifferingTiles(shown_.canvas, doc_.canvas);
+  if (!tiles.empty() || frame_.empty()) {
+    if (frame_.empty() || tiles.size() * 4 > model::Canvas::kTilesAcross * model::Canvas::kTilesDown) {
+      doc_.canvas.CopyTo(frame_);
+    } else {
+      for (const model::TilePosition tile : tiles) doc_.canvas.CopyTileTo(tile, frame_);
+    }
+    screen_.ShowFrame(frame_, doc_.canvas.Paper());
+  }
+  PresentText(Text3, model::ListingPart::kMain);
+  PresentText(Text4, model::ListingPart::kSubroutines);
+  if (focus_listing_) Text3.SetFocus();
+  if (reveal_listing_end_) Text3.MoveCaretToEnd();
+  focus_listing_ = reveal_listing_end_ = false;
+
+  // The colours, the switches and the grid.
+  const model::Attributes& a = doc_.attributes;
+  RefreshAttributeLabels();
+  Shape1.SetFillColour(colours::DisplayPalette(a.BorderPalette));
+  if (Check1.Value() != a.PaperBright) Check1.SetValue(a.PaperBright);
+  if (Check2.Value() != a.InkBright) Check2.SetValue(a.InkBright);
+  if (Check3.Value() != (doc_.code_generation ? 1 : 0)) Check3.SetValue(doc_.code_generation);
+  if (!(shown_.udg == doc_.udg)) PresentUdgGrid();
+  PresentProgramSize();
+  for (const auto& [name, enabled] :
+       {std::pair{"CommandUndo", CanUndo()}, std::pair{"CommandRedo", CanRedo()}}) {
+    if (ui::Control* button = window_.Find(name); button && button->Enabled() != enabled) {
+      button->SetEnabled(enabled);
+    }
+  }
+  shown_ = doc_;
+}
+
+// A code box changes only where its text differs from what it shows: a new
+// tail is appended, a tail an undo took back is cut; the whole text is set
+// only when most of it changed.
+void Tramolux::PresentText(ui::TextBox& box, model::ListingPart part) {
+  const std::size_t shown = shown_.listing.Length(part);
+  const std::size_t length = doc_.listing.Length(part);
+  const std::size_t common = model::Listing::FirstDifference(part, shown_.listing, doc_.listing);
+  if (common == shown && common == length) return;
+  if (MostlyNew(shown - common, length)) {
+    box.SetText(doc_.listing.Text(part));
+    return;
+  }
+  if (common < shown) box.Truncate(common);
+  if (common < length) box.Append(doc_.listing.TextFrom(part, common));
+}
+
+}  // namespace core
