@@ -35,8 +35,9 @@ class ChunkedText {
   void Append(std::string_view text);
   // The text becomes `text`. The chunks at its start and at its end whose
   // bytes stay the same are kept, shared with copies made before; the rest
-  // is chunked anew. Costs the text's length.
-  void Replace(std::string_view text);
+  // is chunked anew. Costs the text's length. False, and nothing changes,
+  // when the text is already `text`.
+  bool Replace(std::string_view text);
   void Clear();
 
   // The offset of the first byte where a and b differ: the shorter one's
@@ -45,6 +46,8 @@ class ChunkedText {
   // so the cost is that of the bytes compared after them (within a chunk
   // after a copy and an edit).
   static std::size_t FirstDifference(const ChunkedText& a, const ChunkedText& b);
+  // Whether the text is `text` (costs up to its length, no copy).
+  bool Holds(std::string_view text) const;
   // Whether both hold the same pointers (then they are equal, cheaply).
   bool SharesAllWith(const ChunkedText& other) const { return top_ == other.top_; }
 

@@ -69,7 +69,7 @@ class Listing {
   friend bool operator==(const Listing& a, const Listing& b);
 
  private:
-  ChunkedText& Text(ListingPart part);
+  ChunkedText& Writable(ListingPart part);
   void Changed();  // a new revision
 
   ChunkedText main_;
