@@ -38,6 +38,9 @@ void Tramolux::Edit(const std::string& label, const std::function<void()>& work,
   {
     model::Transaction<model::Drawing> transaction(state->history, state->drawing, label, merge);
     try {
+      // The code-generation switch as the window shows it: the user's tick,
+      // or a value the logic set, is the document's from here on.
+      doc_.code_generation = Check3.Value() == 1;
       work();
     } catch (...) {
       if (*alive) --edit_depth_;

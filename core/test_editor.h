@@ -1,6 +1,7 @@
 // A fresh editor on the headless window system, shown and ready for input.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/tramolux.h"
@@ -16,6 +17,11 @@ class TestEditor {
   ui::TextBox& Box(const std::string& name) { return window.Get<ui::TextBox>(name); }
   ui::CheckBox& Check(const std::string& name) { return window.Get<ui::CheckBox>(name); }
   ui::Screen& Screen() { return window.Get<ui::ScreenControl>("Picture1").Surface(); }
+  // Runs a procedure of the window as its handlers do: as one edit, shown
+  // once it is done.
+  void Run(const std::function<void()>& work) { editor.Edit("prueba", work); }
+  // The user's own text in a code box (it runs the box's change handler).
+  void TypeListing(const std::string& box, const std::string& text) { window.Type(box, text); }
 
   ui::headless::HeadlessPlatform platform;
   Tramolux editor;

@@ -43,7 +43,7 @@ struct SaveDialog : ::testing::Test {
     dialog.Click("Command1");
   }
   Formsave& Dialog() { return *t.editor.SaveDialog(); }
-  void SetListing(const std::string& text) { t.Box("Text3").SetText(text); }
+  void SetListing(const std::string& text) { t.TypeListing("Text3", text); }
   const std::vector<ui::headless::ShownMessage>& Messages() { return t.platform.Messages(); }
 
   core::TestEditor t;
@@ -225,7 +225,7 @@ TEST_F(SaveDialog, AnUnwritableFolderKeepsTheOldFile) {
 // characters the name holds: no program is started for it.
 TEST_F(SaveDialog, TheFileHoldsTheWholeProgramAndTheTapeIsMadeHere) {
   SetListing("\r\n10 GO SUB 9000\r\n12 PLOT 1,1");
-  t.Box("Text4").SetText("\r\n9000 RETURN");
+  t.TypeListing("Text4", "\r\n9000 RETURN");
   const char* const names[] = {"mi programa", "say \"hi\" it's", "a; rm -rf x", "$(touch y) `z`",
                                "prog.ASC"};
   for (const char* name : names) {
@@ -376,7 +376,7 @@ TEST_F(SaveDialog, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
 // the user is told.
 TEST_F(SaveDialog, AMainListingThatReachesTheSubroutinesIsSavedWholeAndReported) {
   SetListing("\r\n10 CLS\r\n8999 PLOT 1,1");
-  t.Box("Text4").SetText("\r\n9000 RETURN");
+  t.TypeListing("Text4", "\r\n9000 RETURN");
   SaveAs("prog");
   EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 CLS\r\n8999 PLOT 1,1\r\n9000 RETURN\r\n");
   ASSERT_EQ(Messages().size(), 1u);

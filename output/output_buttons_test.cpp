@@ -21,8 +21,8 @@ TEST(ClipboardCopy, TheWholeProgramAsTheSaveWritesIt) {
   for (const auto& c : cases) {
     TestEditor t;
     t.platform.SetClipboardPicture(ui::SolidImage(2, 2, {1, 2, 3}));
-    t.Box("Text3").SetText(c.main);
-    t.Box("Text4").SetText(c.subroutines);
+    t.TypeListing("Text3", c.main);
+    t.TypeListing("Text4", c.subroutines);
     t.window.Click("Command35");
     EXPECT_EQ(t.platform.ClipboardText(), c.copied);
     EXPECT_FALSE(t.platform.ClipboardPicture().has_value());

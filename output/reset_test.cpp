@@ -12,8 +12,8 @@ constexpr ui::Rgb kLightGrey{192, 192, 192};  // PAPER 7 without BRIGHT
 // An editor in the middle of its work: listings, open lines, moved counters,
 // other colours, a template and a stroke on the screen.
 void MakeBusy(TestEditor& t) {
-  t.Box("Text3").SetText("\r\n10 PLOT 1,1\r\n20 PLOT 2,2: DRAW 1,1");
-  t.Box("Text4").SetText("\r\n9000 REM spray");
+  t.TypeListing("Text3", "\r\n10 PLOT 1,1\r\n20 PLOT 2,2: DRAW 1,1");
+  t.TypeListing("Text4", "\r\n9000 REM spray");
   t.editor.ChainState = 3;
   t.editor.LineModeSegments = 4;
   t.editor.SprayRoutineWritten = true;

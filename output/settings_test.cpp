@@ -41,7 +41,7 @@ TEST(StepButtons, StepClampAndGuardAsTheirTableSays) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.text + " " + c.button);
     TestEditor t;
-    t.Box("Text4").SetText("9000 REM");
+    t.TypeListing("Text4", "9000 REM");
     t.Box(c.box).SetText(c.text);
     t.window.Click(c.button);
     EXPECT_EQ(t.Box(c.box).Text(), c.result);
@@ -141,7 +141,7 @@ TEST(CodeFontSize, StartsAtEightAndAQuarterAndEachOptionSetsBothBoxes) {
     EXPECT_EQ(t.Box(box).FontSize(), 8.25);
     EXPECT_EQ(t.window.Control(box).Spec().font, "Source Code Pro");
   }
-  t.Box("Text3").SetText("\r\n10 PLOT 1,1");
+  t.TypeListing("Text3", "\r\n10 PLOT 1,1");
   const std::pair<const char*, double> options[] = {
       {"Option9", 14}, {"Option13", 7}, {"Option7", 10}, {"Option8", 12}, {"Option6", 8}};
   for (const auto& [option, points] : options) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/canvas.h"
 #include "templates/picker_paths.h"
 
 namespace templates {
@@ -22,8 +23,8 @@ std::string UnreadableMessage(const std::string& path) {
 // The part of a picture that the screen shows: from the top-left corner, at
 // most the screen's size, on the paper where the picture is transparent.
 ui::Image CutToScreen(const ui::Image& picture, ui::Rgb paper) {
-  const int width = std::min(picture.width, ui::Screen::kWidth);
-  const int height = std::min(picture.height, ui::Screen::kHeight);
+  const int width = std::min(picture.width, model::Canvas::kWidth);
+  const int height = std::min(picture.height, model::Canvas::kHeight);
   ui::Image cut{width, height, {}};
   cut.pixels.reserve(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {

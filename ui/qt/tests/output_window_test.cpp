@@ -34,7 +34,7 @@ TEST_F(OutputOnQt, TheRealDialogSavesTheListing) {
   ASSERT_TRUE(folder.isValid());
   const CurrentFolder here(folder.path());
   ASSERT_TRUE(ShowActive(window));
-  window.Get<TextBox>("Text3").SetText("\r\n10 PLOT 1,2\r\n20 REM Año");
+  ReplaceTextAsUser(window, "Text3", "\r\n10 PLOT 1,2\r\n20 REM Año");
 
   Click(window, "Command27");
   Window* dialog = platform.FindWindow("Formsave");
@@ -70,7 +70,7 @@ TEST_F(OutputOnQt, TheKeysChooseTheFileToSaveTo) {
   ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write("otro") == 4);
   other.close();
   ASSERT_TRUE(ShowActive(window));
-  window.Get<TextBox>("Text3").SetText("\r\n10 PLOT 1,2");
+  ReplaceTextAsUser(window, "Text3", "\r\n10 PLOT 1,2");
   Click(window, "Command27");
   Window* dialog = platform.FindWindow("Formsave");
   ASSERT_NE(dialog, nullptr);
@@ -79,7 +79,7 @@ TEST_F(OutputOnQt, TheKeysChooseTheFileToSaveTo) {
   Click(*dialog, "Command1");
   ASSERT_TRUE(WaitFor([&] { return !dialog->IsShown(); }));
 
-  window.Get<TextBox>("Text3").SetText("\r\n10 PLOT 3,4");
+  ReplaceTextAsUser(window, "Text3", "\r\n10 PLOT 3,4");
   Click(window, "Command27");
   ASSERT_TRUE(WaitFor([&] { return dialog->IsShown(); }));
   QWidget* list = WidgetOf(*dialog, "File1");
@@ -111,7 +111,7 @@ TEST_F(OutputOnQt, StepButtonsFontSizesAndTheCopyButton) {
     EXPECT_EQ(WidgetOf(window, box)->font().pointSizeF(), 14) << box;
   }
 
-  window.Get<TextBox>("Text3").SetText("\r\n10 PLOT 1,2");
+  ReplaceTextAsUser(window, "Text3", "\r\n10 PLOT 1,2");
   Click(window, "Command35");
   // The copy is the program a save writes: a start marker is no line of it.
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\r\n10 PLOT 1,2\r\n");

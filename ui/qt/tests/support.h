@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -45,6 +46,16 @@ class CurrentFolder {
 };
 
 // Shows the window and waits until it takes input.
+// The user's own text in a multi-line code box, as a paste over all of it
+// would leave it (CR LF becomes the box's line breaks).
+inline void ReplaceTextAsUser(Window& window, const std::string& name, const std::string& text) {
+  auto* box = qobject_cast<QPlainTextEdit*>(WidgetOf(window, name));
+  if (box == nullptr) return;
+  QString plain = QString::fromStdString(text);
+  plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  box->setPlainText(plain);
+}
+
 inline bool ShowActive(Window& window) {
   window.Show(false);
   QWidget& form = FormOf(window);

@@ -168,7 +168,7 @@ TEST_F(UdgWindow, TheBlockDefinesTheCharacterOnASpectrumInBothBases) {
     const bool decimal = std::string(c.letter) == "U";
     if (decimal) Click("Check7");
     ClickLetter(c.letter);
-    window.Get<TextBox>("Text3").SetText("");
+    Click("Command15");  // clear code
     Click("Command40");
     ASSERT_NE(Listing().find(decimal ? "+7,7" : "+7,BIN 00000111"), std::string::npos);
     const std::string program = Listing() + "\r\n" + core::FormatNumber(editor.LineNumber) +
