@@ -331,6 +331,44 @@ ScriptError::ScriptError(std::int64_t line, const std::string& message)
       line_(line),
       message_(message) {}
 
+std::string GrammarText() {
+  return R"(Script lines (# starts a comment; blank lines are ignored):
+  click NAME            a click; a check box or option button changes first
+  dblclick NAME         a double click
+  down X Y              left button pressed on the screen at (X, Y)
+  move X Y              pointer moved over the screen; the left button counts
+                        as held after a down, until the up
+  up X Y                left button released at (X, Y)
+  drag X1 Y1 X2 Y2      down at (X1, Y1), move to (X2, Y2), up at (X2, Y2)
+  type NAME TEXT        NAME takes the focus, its text becomes TEXT (the rest
+                        of the line after one blank, as it stands), then it
+                        loses the focus
+  typex NAME TEXT       as type, with TEXT escaped as the printed values are
+                        (\\ \r \n \t, and \xHH for any byte)
+  select NAME TEXT      selects item TEXT of a list and runs its click handler
+  selectx NAME TEXT     as select, with TEXT escaped
+  scroll NAME VALUE     scroll bar NAME takes VALUE; its change handler runs
+  answer WORD           the next message box is answered ok, cancel, retry,
+                        yes, no, save or discard (unanswered boxes get ok, or
+                        their first button when they have no OK)
+  timer NAME N          timer NAME fires N times (at most )" +
+         std::to_string(kMaxTimerTicks) + R"()
+  close WINDOW          the user closes WINDOW with its close box
+  resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
+  pending N LINE        LINE (any line above but answer) runs from inside the
+                        event pump of the next action, at the pump's N-th call
+                        during it (a fill lets pending events run after every
+                        row)
+NAME is a control of the main window, or Window.Control (Formsave.Text1).
+TEXT may be empty, and may begin or end with blanks.
+X and Y are screen pixels, y downwards, and may have fractions.
+
+Lines end in LF or CR LF. A CR that ends no line, a control byte other than
+a tab outside comments, and a byte-order mark at the start are refused.
+Once the main window is closed, nothing may follow.
+)";
+}
+
 std::vector<Action> ParseScript(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") {
     throw ScriptError(1,
