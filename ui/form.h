@@ -59,7 +59,12 @@ struct ControlSpec {
   std::string caption{};  // caption; for a text box its start text
   std::string tooltip{};
   std::string container{};  // name of the frame it sits in, empty for the window
-  int value = 0;            // check box 0/1, option button 0/1, scroll bar value
+  // A layout hint for a control that the window's layout does not place by
+  // name: the control it follows, in the same row or column and at its
+  // size. Where that control is not in a row or column, the control goes
+  // with the unplaced ones. Empty: the layout's own choice.
+  std::string beside{};
+  int value = 0;  // check box 0/1, option button 0/1, scroll bar value
   bool enabled = true;
   bool multi_line = false;           // text box: several lines with a vertical scroll bar
   bool centred = false;              // text box or label: centred text

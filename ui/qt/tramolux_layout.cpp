@@ -12,6 +12,9 @@
 // and udg/udg_cells.h):
 //   Label24 "Fondo:", Label25 "Letras:" (code-box colours),
 //   Frame3 "Tamaño letra" (holding Option13, Option6, Option7, Option8, Option9).
+// A new control need not be added here: its declaration may name the control
+// it goes beside (ControlSpec::beside), say "Command36" for a picture button
+// under the screen.
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
