@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QMenu>
 #include <QSignalBlocker>
 
 #include "ui/qt/text_box.h"
@@ -16,6 +18,24 @@ QtLineTextBox::QtLineTextBox(const ControlSpec& spec, QWidget* parent, FocusTrac
   }
   if (spec.centred) edit_->setAlignment(Qt::AlignCenter);
   edit_->setReadOnly(spec.locked);
+  // The logic keeps the history of what the user does (WindowSpec::shortcuts):
+  // the box's menu offers no undo or redo of its own.
+  edit_->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(edit_, &QWidget::customContextMenuRequested, [this](const QPoint& at) {
+    QMenu* menu = edit_->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+      const QString name = action->objectName();
+      if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
+        menu->removeAction(action);
+      }
+    }
+    // The separator that closed the undo part now opens the menu.
+    if (!menu->actions().isEmpty() && menu->actions().front()->isSeparator()) {
+      menu->removeAction(menu->actions().front());
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(edit_->mapToGlobal(at));
+  });
   SetLogicText(ToQString(spec.caption));
   // textEdited comes from the user only; setText does not send it. A
   // keystroke the limit dropped leaves the text as it was: no change.
