@@ -23,15 +23,21 @@ QtLineTextBox::QtLineTextBox(const ControlSpec& spec, QWidget* parent, FocusTrac
   edit_->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(edit_, &QWidget::customContextMenuRequested, [this](const QPoint& at) {
     QMenu* menu = edit_->createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-      const QString name = action->objectName();
-      if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
-        menu->removeAction(action);
+    // The entries are known by the keys they show, whatever the language.
+    const auto shows = [](const QAction* action, QKeySequence::StandardKey key) {
+      return action->text().endsWith('\t' + QKeySequence(key).toString(QKeySequence::NativeText));
+    };
+    const QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+      if (!shows(actions[i], QKeySequence::Undo) && !shows(actions[i], QKeySequence::Redo)) {
+        continue;
       }
-    }
-    // The separator that closed the undo part now opens the menu.
-    if (!menu->actions().isEmpty() && menu->actions().front()->isSeparator()) {
-      menu->removeAction(menu->actions().front());
+      menu->removeAction(actions[i]);
+      // The separator that closed the undo part goes with it.
+      if (i + 1 < actions.size() && actions[i + 1]->isSeparator() &&
+          menu->actions().indexOf(actions[i + 1]) == 0) {
+        menu->removeAction(actions[i + 1]);
+      }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(edit_->mapToGlobal(at));
