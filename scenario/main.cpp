@@ -61,6 +61,14 @@ Script lines (# starts a comment; blank lines are ignored):
   timer NAME N          timer NAME fires N times (at most 100000)
   close WINDOW          the user closes WINDOW with its close box
   resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
+  key KEYS              the user presses a key combination with the focus where
+                        it is in the main window: ctrl+z, ctrl+y, ctrl+shift+z
+                        (modifiers ctrl, alt, shift joined by + before a letter,
+                        a digit or F1 to F12, in any letter case); the window's
+                        shortcut runs, else the text box holding the focus cuts
+                        (ctrl+x), copies (ctrl+c), pastes (ctrl+v) or selects
+                        all (ctrl+a); other keys do nothing
+  key WINDOW KEYS       the same in WINDOW (key Formsave ctrl+z)
   pending N LINE        LINE (an action) runs from inside the event pump of the
                         next action, at the pump's N-th call during it (a fill
                         lets pending events run after every row)

@@ -18,6 +18,10 @@
 //   timer NAME N          timer NAME fires N times
 //   close WINDOW          the user closes WINDOW with its close box
 //   resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
+//   key KEYS              the user presses KEYS (ctrl+z, ctrl+shift+z: modifiers
+//                         ctrl, alt, shift before a letter, digit or F1-F12, any
+//                         letter case) with the focus where it is in the main window
+//   key WINDOW KEYS       the same in WINDOW
 //   pending N ACTION      ACTION (any line above but answer) runs from inside the
 //                         event pump of the next action (a long operation letting
 //                         pending events run, as a fill does between rows), at
@@ -60,7 +64,8 @@ enum class Verb {
   Answer,
   Timer,
   Close,
-  Resize
+  Resize,
+  Key
 };
 
 inline constexpr int kMaxTimerTicks = 100000;
@@ -69,8 +74,8 @@ struct Action {
   std::int64_t line = 0;  // 1-based line of the script
   Verb verb = Verb::Click;
   std::string window;   // empty for the main window; the window to close
-  std::string control;  // empty for the screen actions and close
-  std::string text;     // type, select
+  std::string control;  // empty for the screen actions, close and key
+  std::string text;     // type, select; key: the keys as ui::NormalShortcut spells them
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int number = 0;  // scroll value, timer count, the width of a resize
   int height = 0;  // of a resize
