@@ -33,7 +33,7 @@ QtLineTextBox::QtLineTextBox(const ControlSpec& spec, QWidget* parent, FocusTrac
         continue;
       }
       menu->removeAction(actions[i]);
-      // The separator that closed the undo part goes with it.
+      // The separator that followed the undo entries goes with them.
       if (i + 1 < actions.size() && actions[i + 1]->isSeparator() &&
           menu->actions().indexOf(actions[i + 1]) == 0) {
         menu->removeAction(actions[i + 1]);
