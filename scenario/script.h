@@ -30,7 +30,8 @@ enum class Verb {
   Answer,
   Timer,
   Close,
-  Resize
+  Resize,
+  Key
 };
 
 inline constexpr int kMaxTimerTicks = 100000;  // the most a timer line may fire
@@ -44,8 +45,8 @@ struct Action {
   std::int64_t line = 0;  // 1-based line of the script
   Verb verb = Verb::Click;
   std::string window;   // empty for the main window; the window to close
-  std::string control;  // empty for the screen actions and close
-  std::string text;     // type, select
+  std::string control;  // empty for the screen actions, close and key
+  std::string text;     // type, select; key: the keys as ui::NormalShortcut spells them
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int number = 0;  // scroll value, timer count, the width of a resize
   int height = 0;  // of a resize

@@ -85,6 +85,13 @@ struct ControlSpec {
   Handlers on{};
 };
 
+// A key combination that runs a handler of the window (ui/shortcut.h spells
+// the keys).
+struct Shortcut {
+  std::string keys{};  // "Ctrl+Z", "Ctrl+Shift+Z"
+  std::function<void()> handler{};
+};
+
 struct WindowSpec {
   std::string name{};
   std::string caption{};
@@ -95,6 +102,13 @@ struct WindowSpec {
   // ending); false keeps it open, and neither the unload handler nor anything
   // else of the closing runs. Close() from the logic does not ask.
   std::function<bool()> query_unload{};
+  // Pressing one of these keys runs its handler wherever the focus is in the
+  // window, a text box included: text boxes leave these keys to the window,
+  // and take no undo or redo of their own on any key. Nothing runs while the
+  // window takes no input (another window shown modally, a message box).
+  // Keys that name no combination, or one combination twice, are a fault of
+  // the declaration (std::logic_error when the window is built).
+  std::vector<Shortcut> shortcuts{};
 };
 
 }  // namespace ui

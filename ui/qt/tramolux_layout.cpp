@@ -2,7 +2,8 @@
 //
 //   screen column    colour panel and the picture buttons, the screen in its
 //                    border, the readout and the status line, the buttons
-//                    that save, copy and help, and the picture links;
+//                    that save, copy, undo, redo and help, and the picture
+//                    links;
 //   mode column      the drawing modes, the mode's help text, the UDG editor;
 //   code column      the generator settings, the listing and the subroutines.
 //
@@ -195,6 +196,8 @@ QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
   bottom->setSpacing(kSpacing);
   AddTo(bottom, PictureButton(kit, "Command27", "save"));
   AddTo(bottom, PictureButton(kit, "Command35", "copy"));
+  AddTo(bottom, PictureButton(kit, "CommandUndo", "undo"));
+  AddTo(bottom, PictureButton(kit, "CommandRedo", "redo"));
   AddTo(bottom, PictureButton(kit, "Command36", "help"));
   bottom->addStretch(1);
   kit.Add(bottom, {"Image4", "Image2", "Image8", "Image15"}, 0, Qt::AlignVCenter);
