@@ -1,8 +1,10 @@
 #include "colours/colour_panel_form.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
+#include "colours/colour_buttons.h"
 #include "colours/palette.h"
 #include "core/tramolux.h"
 
@@ -22,27 +24,20 @@ const char* const kInkTip =
     " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
     "manualmente para insertar cambios ";
 
-struct ColourButton {
-  const char* name;
-  Handler click;
-};
-
-// Each row's buttons for Spectrum colours 0 to 7, left to right.
-const ColourButton kPaperButtons[8] = {
-    {"Command1", &Tramolux::Command1_Click},   {"Command2", &Tramolux::Command2_Click},
-    {"Command3", &Tramolux::Command3_Click},   {"Command4", &Tramolux::Command4_Click},
-    {"Command5", &Tramolux::Command5_Click},   {"Command6", &Tramolux::Command6_Click},
-    {"Command17", &Tramolux::Command17_Click}, {"Command7", &Tramolux::Command7_Click}};
-const ColourButton kBorderButtons[8] = {
-    {"Command25", &Tramolux::Command25_Click}, {"Command24", &Tramolux::Command24_Click},
-    {"Command23", &Tramolux::Command23_Click}, {"Command22", &Tramolux::Command22_Click},
-    {"Command21", &Tramolux::Command21_Click}, {"Command20", &Tramolux::Command20_Click},
-    {"Command26", &Tramolux::Command26_Click}, {"Command19", &Tramolux::Command19_Click}};
-const ColourButton kInkButtons[8] = {
-    {"Command8", &Tramolux::Command8_Click},   {"Command9", &Tramolux::Command9_Click},
-    {"Command10", &Tramolux::Command10_Click}, {"Command11", &Tramolux::Command11_Click},
-    {"Command12", &Tramolux::Command12_Click}, {"Command13", &Tramolux::Command13_Click},
-    {"Command18", &Tramolux::Command18_Click}, {"Command14", &Tramolux::Command14_Click}};
+// Each row's click handlers, in the order of its buttons.
+using RowClicks = std::array<Handler, 8>;
+const RowClicks kPaperClicks{&Tramolux::Command1_Click,  &Tramolux::Command2_Click,
+                             &Tramolux::Command3_Click,  &Tramolux::Command4_Click,
+                             &Tramolux::Command5_Click,  &Tramolux::Command6_Click,
+                             &Tramolux::Command17_Click, &Tramolux::Command7_Click};
+const RowClicks kBorderClicks{&Tramolux::Command25_Click, &Tramolux::Command24_Click,
+                              &Tramolux::Command23_Click, &Tramolux::Command22_Click,
+                              &Tramolux::Command21_Click, &Tramolux::Command20_Click,
+                              &Tramolux::Command26_Click, &Tramolux::Command19_Click};
+const RowClicks kInkClicks{&Tramolux::Command8_Click,  &Tramolux::Command9_Click,
+                           &Tramolux::Command10_Click, &Tramolux::Command11_Click,
+                           &Tramolux::Command12_Click, &Tramolux::Command13_Click,
+                           &Tramolux::Command18_Click, &Tramolux::Command14_Click};
 
 ui::Handlers Click(Tramolux& w, Handler handler) {
   return {.click = [&w, handler] { (w.*handler)(); }};
@@ -58,14 +53,14 @@ ControlSpec Caption(std::string name, std::string caption, std::string tooltip =
 }
 
 // No caption: the face shows the colour.
-void AddButtons(std::vector<ControlSpec>& c, Tramolux& w, const ColourButton (&row)[8],
-                const char* tooltip) {
+void AddButtons(std::vector<ControlSpec>& c, Tramolux& w, const ColourRow& row,
+                const RowClicks& clicks, const char* tooltip) {
   for (int colour = 0; colour < 8; ++colour) {
     c.push_back({.kind = Kind::CommandButton,
-                 .name = row[colour].name,
+                 .name = row.buttons[colour],
                  .tooltip = tooltip,
                  .back_colour = ButtonFace(colour),
-                 .on = Click(w, row[colour].click)});
+                 .on = Click(w, clicks[colour])});
   }
 }
 
@@ -91,23 +86,24 @@ void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const char* labe
 }  // namespace
 
 void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back(Caption("Label21", "PAPER:", kPaperTip));
-  AddButtons(c, w, kPaperButtons, kPaperTip);
+  c.push_back(Caption(kPaperRow.label, "PAPER:", kPaperTip));
+  AddButtons(c, w, kPaperRow, kPaperClicks, kPaperTip);
   c.push_back({.kind = Kind::CheckBox,
-               .name = "Check1",
+               .name = kPaperRow.bright,
                .caption = "BRIGHT",
                .tooltip = kPaperTip,
                .on = Click(w, &Tramolux::Check1_Click)});
 
-  c.push_back(Caption("Label22", "BORDER:"));
-  AddButtons(c, w, kBorderButtons, kBorderTip);
+  c.push_back(Caption(kBorderRow.label, "BORDER:"));
+  AddButtons(c, w, kBorderRow, kBorderClicks, kBorderTip);
   // The border has no brightness: this box is there for the look only.
-  c.push_back({.kind = Kind::CheckBox, .name = "Check4", .caption = "BRIGHT", .enabled = false});
+  c.push_back(
+      {.kind = Kind::CheckBox, .name = kBorderRow.bright, .caption = "BRIGHT", .enabled = false});
 
-  c.push_back(Caption("Label23", "INK:", kInkTip));
-  AddButtons(c, w, kInkButtons, kInkTip);
+  c.push_back(Caption(kInkRow.label, "INK:", kInkTip));
+  AddButtons(c, w, kInkRow, kInkClicks, kInkTip);
   c.push_back({.kind = Kind::CheckBox,
-               .name = "Check2",
+               .name = kInkRow.bright,
                .caption = "BRIGHT",
                .value = 1,
                .on = Click(w, &Tramolux::Check2_Click)});

@@ -3,8 +3,10 @@
 // border, the status line, the listing and the counters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
+#include "colours/colour_buttons.h"
 #include "core/test_editor.h"
 
 namespace core {
@@ -12,14 +14,6 @@ namespace {
 
 constexpr ui::Rgb kLightGrey{192, 192, 192};
 constexpr ui::Rgb kOddDot{255, 0, 0};  // bright red: no normal paper has it
-
-// Each row's buttons for Spectrum colours 0 to 7.
-const char* const kPaperRow[8] = {"Command1", "Command2", "Command3",  "Command4",
-                                  "Command5", "Command6", "Command17", "Command7"};
-const char* const kBorderRow[8] = {"Command25", "Command24", "Command23", "Command22",
-                                   "Command21", "Command20", "Command26", "Command19"};
-const char* const kInkRow[8] = {"Command8",  "Command9",  "Command10", "Command11",
-                                "Command12", "Command13", "Command18", "Command14"};
 
 // Palette index of each Spectrum colour, and the RGB of its normal form.
 const int kPalette[8] = {0, 1, 4, 5, 2, 3, 6, 7};
@@ -46,12 +40,13 @@ std::string Status(TestEditor& t) {
 TEST(ColourRows, ButtonsShowTheirColoursInSpectrumOrderWithTheirRowsTooltip) {
   TestEditor t;
   const struct {
-    const char* const* row;
+    const std::array<const char*, 8>& row;
     const char* tooltip;
   } rows[] = {
-      {kPaperRow, " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado "},
-      {kBorderRow, " Establece valor del color del brode de la pantalla "},
-      {kInkRow,
+      {colours::kPaperRow.buttons,
+       " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado "},
+      {colours::kBorderRow.buttons, " Establece valor del color del brode de la pantalla "},
+      {colours::kInkRow.buttons,
        " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
        "manualmente para insertar cambios "},
   };
@@ -71,12 +66,12 @@ TEST(ColourRows, ButtonsShowTheirColoursInSpectrumOrderWithTheirRowsTooltip) {
 TEST(PaperButtons, RepaintTheScreenCloseTheLineLineAndWriteAnAttributeLine) {
   for (int generating : {0, 1}) {
     for (int c = 0; c < 8; ++c) {
-      SCOPED_TRACE(std::string(kPaperRow[c]) + (generating ? " generating" : ""));
+      SCOPED_TRACE(std::string(colours::kPaperRow.buttons[c]) + (generating ? " generating" : ""));
       TestEditor t;
       t.Check("Check3").SetValue(generating);
       t.editor.LineModeSegments = 3;
       t.Screen().SetPixel(5, 5, kOddDot);
-      t.window.Click(kPaperRow[c]);
+      t.window.Click(colours::kPaperRow.buttons[c]);
       EXPECT_EQ(t.editor.PaperColour, c);
       EXPECT_EQ(t.editor.PaperPalette, kPalette[c]);
       EXPECT_TRUE(WholeScreenIs(t.Screen(), kNormal[c])) << "repainted, the dot erased";
@@ -119,12 +114,12 @@ TEST(PaperButtons, BrightBlackPaperStaysBlack) {
 TEST(InkButtons, ChangeLaterStrokesAndWriteAnInkLineBeyondLineNumber) {
   for (int generating : {0, 1}) {
     for (int c = 0; c < 8; ++c) {
-      SCOPED_TRACE(std::string(kInkRow[c]) + (generating ? " generating" : ""));
+      SCOPED_TRACE(std::string(colours::kInkRow.buttons[c]) + (generating ? " generating" : ""));
       TestEditor t;
       t.Check("Check3").SetValue(generating);
       t.editor.LineModeSegments = 3;
       t.Screen().SetPixel(5, 5, kOddDot);
-      t.window.Click(kInkRow[c]);
+      t.window.Click(colours::kInkRow.buttons[c]);
       EXPECT_EQ(t.editor.InkColour, c);
       EXPECT_EQ(t.editor.InkPalette, kPalette[c]);
       EXPECT_EQ(t.Screen().Pixel(5, 5), kOddDot) << "not repainted";
@@ -185,12 +180,12 @@ TEST(InkButtons, LaterStrokesTakeTheNewInkAndItsBright) {
 TEST(BorderButtons, FillTheBorderAndWriteNothing) {
   for (int generating : {0, 1}) {
     for (int c = 0; c < 8; ++c) {
-      SCOPED_TRACE(std::string(kBorderRow[c]) + (generating ? " generating" : ""));
+      SCOPED_TRACE(std::string(colours::kBorderRow.buttons[c]) + (generating ? " generating" : ""));
       TestEditor t;
       t.Check("Check3").SetValue(generating);
       t.editor.LineModeSegments = 3;
       t.Screen().SetPixel(5, 5, kOddDot);
-      t.window.Click(kBorderRow[c]);
+      t.window.Click(colours::kBorderRow.buttons[c]);
       EXPECT_EQ(t.editor.BorderColour, c);
       EXPECT_EQ(t.editor.BorderPalette, kPalette[c]);
       EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), kNormal[c]);

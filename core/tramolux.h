@@ -247,6 +247,10 @@ class Tramolux : private draw::Host {
   void Option9_Click();
   void Command27_Click();  // the save dialog
   void Command35_Click();  // both listings to the clipboard
+  // Undo and redo of the last document step, from their buttons and the
+  // window's keys (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z).
+  void CommandUndo_Click();
+  void CommandRedo_Click();
   // The save dialog once it has been shown; nullptr before.
   output::Formsave* SaveDialog() { return formsave_.get(); }
 

@@ -190,6 +190,23 @@ void AddSettings(std::vector<ControlSpec>& c) {
                           "recursivas "));
 }
 
+// Beside the save and copy buttons; disabled while there is nothing to take
+// back or bring back.
+void AddUndoRedo(std::vector<ControlSpec>& c, Tramolux& w) {
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "CommandUndo",
+               .tooltip = " Deshacer (Ctrl+Z) ",
+               .enabled = false,
+               .picture = "undo",
+               .on = {.click = [&w] { w.CommandUndo_Click(); }}});
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "CommandRedo",
+               .tooltip = " Rehacer (Ctrl+Y) ",
+               .enabled = false,
+               .picture = "redo",
+               .on = {.click = [&w] { w.CommandRedo_Click(); }}});
+}
+
 void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back(LabelSpec("Label32", help::kBannerCaption));
   c.back().on.click = [&w] { w.Label32_Click(); };
@@ -222,6 +239,7 @@ ui::WindowSpec Tramolux::Declaration() {
 
   // Generator settings, reset and output (output/).
   output::AddSettingsAndOutput(c, *this);
+  AddUndoRedo(c, *this);
 
   // Templates (templates/).
   templates::AddTemplateButtons(c, *this);
@@ -229,9 +247,16 @@ ui::WindowSpec Tramolux::Declaration() {
   // Help and links (help/).
   help::AddHelpAndLinks(c, *this);
 
+  spec.shortcuts = {{"Ctrl+Z", [this] { CommandUndo_Click(); }},
+                    {"Ctrl+Y", [this] { CommandRedo_Click(); }},
+                    {"Ctrl+Shift+Z", [this] { CommandRedo_Click(); }}};
   spec.unload = [this] { Form_Unload(); };
   spec.query_unload = [this] { return Form_QueryUnload(); };
   return spec;
 }
+
+void Tramolux::CommandUndo_Click() {}
+
+void Tramolux::CommandRedo_Click() {}
 
 }  // namespace core

@@ -8,6 +8,8 @@
 #include "core/tramolux.h"
 #include "output/listing_file.h"
 #include "output/program_file.h"
+#include "ui/drive_check.h"
+#include "ui/file_system.h"
 
 namespace output {
 
@@ -17,27 +19,15 @@ namespace fs = std::filesystem;
 
 constexpr ui::Rgb kWhite{255, 255, 255};
 constexpr ui::Rgb kLightOrange{255, 224, 192};
-constexpr char kFallbackDrive[] = "C:";
-constexpr char kDriveTitle[] = "Adevertencia! - Tramolux";
+constexpr ui::DriveWarning kDriveWarning{"No está disponible la Unidad ",
+                                         "Adevertencia! - Tramolux"};
 constexpr char kWarningTitle[] = "Adevertencia! - Plumio";
 constexpr char kReplaceTitle[] = "Plumio - Guardar";
-
-std::string AsciiUpper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 bool Listable(const std::string& folder) {
   std::error_code error;
   fs::directory_iterator listing(folder, error);
   return !error;
-}
-
-std::string DriveMessage(const std::string& drive) {
-  return "No está disponible la Unidad " + AsciiUpper(drive) + "\r\r" +
-         "Asegúrese que la Unidad esté cerrada";
 }
 
 std::string NotWrittenMessage(const std::string& path) {
@@ -113,24 +103,21 @@ bool Formsave::DriveReadable() const {
 // Runs `read_drive` until the drive can be read, asking between the tries.
 // Retry tries again; Cancel falls back to drive "C:" and gives false.
 bool Formsave::WithDriveCheck(const std::function<void()>& read_drive) {
-  for (;;) {
-    read_drive();
-    if (DriveReadable()) return true;
-    const ui::Answer answer = platform_.MessageBox(DriveMessage(Drive1.Drive()), kDriveTitle,
-                                                   ui::Buttons::RetryCancel, ui::Icon::Exclamation);
-    if (answer != ui::kRetry) {
-      FallBackToDriveC();
-      return false;
-    }
-  }
+  return ui::ReadDriveOrFallBack(
+      platform_, kDriveWarning, Drive1.Drive(),
+      [&] {
+        read_drive();
+        return DriveReadable();
+      },
+      [this] { FallBackToDriveC(); });
 }
 
 // Choosing "C:" runs the change of drive again. When "C:" itself cannot be
 // read, Cancel leaves it there: asking about the same drive again and again
 // would keep the user from ever getting out.
 void Formsave::FallBackToDriveC() {
-  if (AsciiUpper(Drive1.Drive()) == kFallbackDrive) return;
-  Drive1.SetDrive(kFallbackDrive);
+  if (ui::DriveCaption(Drive1.Drive()) == ui::kFallbackDrive) return;
+  Drive1.SetDrive(ui::kFallbackDrive);
   Drive1_Change();
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/tramolux.h"
 #include "scenario/script.h"
+#include "test_support/zx_run.h"
 #include "ui/headless/headless_platform.h"
 
 namespace scenario {
@@ -63,7 +64,7 @@ Replayed ReplayScript(const std::string& name) {
 }
 
 void SpectrumFidelityTest::SetUp() {
-  const auto zx_run = FindZxRun();
+  const auto zx_run = test_support::FindZxRun();
   if (!zx_run) GTEST_SKIP() << "zx-run is absent (../shared/tools/zx-run or PLUMIO_ZX_RUN)";
   zx_run_ = *zx_run;
 }
@@ -71,7 +72,8 @@ void SpectrumFidelityTest::SetUp() {
 void SpectrumFidelityTest::ExpectSpectrumSetsTheEditorsInk(const std::string& script,
                                                            const SpectrumRun& run) {
   const Replayed editor = ReplayScript(script);
-  ASSERT_FALSE(editor.ink.empty()) << script << " draws nothing";
+  ASSERT_EQ(editor.ink.empty(), !run.draws)
+      << script << (run.draws ? " draws nothing" : " draws, but should set colours only");
   const std::string program = "\r\n1 CLS" + editor.listing + run.after + "\r\n";
   SpectrumResult spectrum = RunOnSpectrum(zx_run_, program, run.paper, run.bright);
   // On a busy machine the emulator may fail to come up at all (zx-run

@@ -30,6 +30,7 @@
 //   from the given PAPER and BRIGHT. The header that ticking Check3 writes
 //   ends in CLS with the INK's BRIGHT, so by default PAPER 7 BRIGHT 1.
 // - The Spectrum's report must start with `report` ("0 OK" by default).
+// - A script must draw something, unless `draws` is false.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -57,6 +58,9 @@ struct SpectrumRun {
   int paper = 7;                // the Spectrum's PAPER at the end
   int bright = 1;               // and its BRIGHT
   std::string report = "0 OK";  // how the Spectrum's report must start
+  // false for a script that only sets colours: the editor shows no ink, and
+  // the Spectrum must leave the whole screen in the PAPER and BRIGHT above.
+  bool draws = true;
 };
 
 class SpectrumFidelityTest : public ::testing::Test {

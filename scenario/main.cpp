@@ -19,7 +19,9 @@ namespace {
 
 constexpr const char* kMainWindow = "Tramolux";
 
-constexpr const char* kUsage = R"(usage: scenario SCRIPT [--listing FILE] [--subroutines FILE]
+// The usage: the options, the script lines and the exit status.
+std::string Usage() {
+  return R"(usage: scenario SCRIPT [--listing FILE] [--subroutines FILE]
                 [--screen FILE.ppm] [--ink FILE] [--state[=NAME,...]]
                 [--controls[=NAME,...]]
 
@@ -39,39 +41,12 @@ Replays the user actions of SCRIPT on the editor without a display, then:
 Printed values are escaped: \\ for a backslash, \r \n \t for CR, LF and tab,
 \xHH for other control characters. --state comes before --controls.
 
-Script lines (# starts a comment; blank lines are ignored):
-  click NAME            a click; a check box or option button changes first
-  dblclick NAME         a double click
-  down X Y              left button pressed on the screen at (X, Y)
-  move X Y              pointer moved over the screen; the left button counts
-                        as held after a down, until the up
-  up X Y                left button released at (X, Y)
-  drag X1 Y1 X2 Y2      down at (X1, Y1), move to (X2, Y2), up at (X2, Y2)
-  type NAME TEXT        NAME takes the focus, its text becomes TEXT (the rest
-                        of the line after one blank, as it stands), then it
-                        loses the focus
-  typex NAME TEXT       as type, with TEXT escaped as the printed values are
-                        (\\ \r \n \t, and \xHH for any byte)
-  select NAME TEXT      selects item TEXT of a list and runs its click handler
-  selectx NAME TEXT     as select, with TEXT escaped
-  scroll NAME VALUE     scroll bar NAME takes VALUE; its change handler runs
-  answer WORD           the next message box is answered ok, cancel, retry,
-                        yes, no, save or discard (unanswered boxes get ok, or
-                        their first button when they have no OK)
-  timer NAME N          timer NAME fires N times (at most 100000)
-  close WINDOW          the user closes WINDOW with its close box
-  resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
-  pending N LINE        LINE (an action) runs from inside the event pump of the
-                        next action, at the pump's N-th call during it (a fill
-                        lets pending events run after every row)
-NAME is a control of the main window, or Window.Control (Formsave.Text1).
-X and Y are screen pixels, y downwards, and may have fractions.
-
-Lines end in LF or CR LF. Once the main window is closed, nothing may follow.
-Exit status: 0 done; 1 a file could not be read or written; 2 a bad command
+)" + scenario::GrammarText() +
+         R"(Exit status: 0 done; 1 a file could not be read or written; 2 a bad command
 line, or a script line that cannot run (the message names the line, with
 the script's words escaped and shortened; nothing is written then).
 )";
+}
 
 struct Options {
   std::string script;
@@ -86,7 +61,7 @@ struct Options {
 };
 
 [[noreturn]] void UsageError(const std::string& message) {
-  std::cerr << "scenario: " << scenario::Printable(message, 300) << "\n" << kUsage;
+  std::cerr << "scenario: " << scenario::Printable(message, 300) << "\n" << Usage();
   std::exit(2);
 }
 
@@ -110,7 +85,7 @@ Options ParseOptions(int argc, char** argv) {
       return std::string(argv[++i]);
     };
     if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
+      std::cout << Usage();
       std::exit(0);
     } else if (arg == "--listing") {
       options.listing = value("--listing");

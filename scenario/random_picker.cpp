@@ -28,6 +28,9 @@ constexpr char kStopButton[] = "Command37";
 // The screen's actions against all the others.
 constexpr double kScreenShare = 0.5;
 
+// How often each key shortcut of a window is pressed, relative to a button's click.
+constexpr double kShortcutWeight = 0.3;
+
 // How often each kind of control is acted on, relative to a button's click.
 struct KindWeights {
   double click;
@@ -90,7 +93,8 @@ struct ActionPicker::Candidate {
   double weight;
   Verb verb;
   const HeadlessWindow* window;
-  const HeadlessControl* control;  // none for the screen's mouse actions and close
+  const HeadlessControl* control;  // none for the screen's mouse actions, close and keys
+  std::string keys{};              // of a key shortcut
 };
 
 ActionPicker::ActionPicker(Rng& rng, const Sandbox& sandbox, std::string main_window)
@@ -144,6 +148,9 @@ Action ActionPicker::Next(const HeadlessPlatform& platform) {
   for (const HeadlessWindow* window : TakingInput(platform)) {
     add(window->Name() == main_window_ ? 0.05 : 0.4, Verb::Close, window, nullptr);
     add(0.1, Verb::Resize, window, nullptr);
+    for (const std::string& keys : window->Shortcuts()) {
+      candidates.push_back({kShortcutWeight, Verb::Key, window, nullptr, keys});
+    }
     for (const HeadlessControl* control : ReachableIn(*window)) {
       reachable_.push_back(control);
       const KindWeights weights = WeightsOf(control->GetKind());
@@ -232,6 +239,13 @@ Action ActionPicker::Complete(const Candidate& c) {
         action.number = WindowSize();
         action.height = WindowSize();
       }
+      return action;
+    }
+    case Verb::Key: {
+      Action action;
+      action.verb = Verb::Key;
+      if (c.window->Name() != main_window_) action.window = c.window->Name();
+      action.text = c.keys;
       return action;
     }
     default:

@@ -1,7 +1,8 @@
 // Draws the random user's next action from what the windows show at that
 // moment, generically: every control of every shown window that takes input
 // (only the modal one while a modal window is shown), by its kind, enabled
-// and visible as the headless window system says; timers of every window.
+// and visible as the headless window system says, and the key shortcuts of
+// those windows; timers of every window.
 // A window or control added later is covered without a change here.
 #pragma once
 

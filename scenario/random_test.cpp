@@ -108,7 +108,9 @@ struct EveryKind {
                    .container = frame,
                    .on = {.click = count("hidden")}});
     }
-    AddModal(platform, {"Extra", "", c}, [this] { ++runs["unload"]; });
+    ui::WindowSpec spec{"Extra", "", c};
+    spec.shortcuts = {{"Ctrl+Y", count("shortcut")}};
+    AddModal(platform, spec, [this] { ++runs["unload"]; });
     ui::Window& window = *platform.FindWindow("Extra");
     window.Get<ui::Control>("Hidden").SetVisible(false);
     window.Get<ui::Control>("Gone").SetVisible(false);
@@ -125,7 +127,7 @@ TEST(RandomActions, ReachEveryKindOfControlOfAWindowAddedLater) {
   ASSERT_FALSE(result.failure) << result.failure->what << "\n" << result.failure->script;
   for (const char* what :
        {"label", "text", "check", "option", "button", "button twice", "in a frame", "list", "combo",
-        "scroll", "timer", "drive", "folder", "file", "unload"}) {
+        "scroll", "timer", "drive", "folder", "file", "unload", "shortcut"}) {
     EXPECT_GT(extra.runs[what], 0) << what;
   }
   EXPECT_EQ(extra.runs["disabled"], 0);
@@ -189,6 +191,28 @@ TEST(RandomActions, AFailureComesWithTheActionAndAScriptThatReproducesIt) {
   EXPECT_EQ(replayed.failure->action, failure.script_action);
   EXPECT_NE(replayed.failure->what.find(failure.what), std::string::npos);
   EXPECT_EQ(again.stopped, operation.stopped);
+}
+
+// A key shortcut that breaks a field: the failure's script ends with the
+// key line, and replaying it breaks the field again.
+TEST(RandomActions, ShortcutsArePressedAndReplayed) {
+  DriverOptions options;
+  options.actions = 3000;
+  options.seed = 8;
+  options.setup = [](ui::Platform& platform, core::Tramolux& editor) {
+    ui::WindowSpec spec{"Keys", "", {{.kind = Kind::CommandButton, .name = "Ok"}}};
+    spec.shortcuts = {{"Ctrl+Shift+K", [&editor] { editor.ChainState = 15; }}};
+    AddModal(platform, spec);
+  };
+  const DriverResult result = RunRandomActions(options);
+  ASSERT_TRUE(result.failure);
+  EXPECT_EQ(result.failure->what, "ChainState is 15.000000, outside 0-14");
+  const std::vector<Action> script = ParseScript(result.failure->script);
+  ASSERT_FALSE(script.empty());
+  EXPECT_EQ(FormatAction(script.back()), "key Keys ctrl+shift+k");
+  const DriverResult replayed = ReplayScript(script, options);
+  ASSERT_TRUE(replayed.failure);
+  EXPECT_EQ(replayed.failure->action, result.failure->script_action);
 }
 
 TEST(RandomActions, MessageBoxAnswersAreInTheScript) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "ui/headless/headless_properties.h"
+#include "ui/shortcut.h"
 #include "ui/text_limit.h"
 
 namespace scenario {
@@ -79,6 +80,7 @@ constexpr Grammar kGrammar[] = {
     {"timer", Verb::Timer, "timer NAME N"},
     {"close", Verb::Close, "close WINDOW"},
     {"resize", Verb::Resize, "resize WINDOW WIDTH HEIGHT"},
+    {"key", Verb::Key, "key [WINDOW] KEYS"},
 };
 
 class LineReader {
@@ -253,6 +255,23 @@ Action ParseLine(std::int64_t line, std::string_view text) {
       action.number = reader.Integer(words[1]);
       action.height = reader.Integer(words[2]);
       break;
+    case Verb::Key: {
+      if (words.size() != 1 && words.size() != 2) {
+        reader.Fail("'key' takes 1 or 2 arguments, not " + std::to_string(words.size()));
+      }
+      if (words.size() == 2) {
+        if (words[0].find('.') != std::string_view::npos) reader.Fail("a window has no dot");
+        action.window = words[0];
+      }
+      const std::optional<std::string> keys = ui::NormalShortcut(words.back());
+      if (!keys) {
+        reader.Fail(Quoted(words.back()) +
+                    " is no key combination (modifiers ctrl, alt, shift joined by + before "
+                    "a letter, digit or F1 to F12, as ctrl+z or ctrl+shift+z)");
+      }
+      action.text = *keys;
+      break;
+    }
     case Verb::Type:
     case Verb::Select:
       break;
@@ -323,6 +342,9 @@ void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
     case Verb::Resize:
       window.UserResize(action.number, action.height);
       break;
+    case Verb::Key:
+      window.PressShortcut(action.text);
+      break;
   }
 }
 
@@ -330,6 +352,52 @@ ScriptError::ScriptError(std::int64_t line, const std::string& message)
     : std::runtime_error("line " + std::to_string(line) + ": " + message),
       line_(line),
       message_(message) {}
+
+std::string GrammarText() {
+  return R"(Script lines (# starts a comment; blank lines are ignored):
+  click NAME            a click; a check box or option button changes first
+  dblclick NAME         a double click
+  down X Y              left button pressed on the screen at (X, Y)
+  move X Y              pointer moved over the screen; the left button counts
+                        as held after a down, until the up
+  up X Y                left button released at (X, Y)
+  drag X1 Y1 X2 Y2      down at (X1, Y1), move to (X2, Y2), up at (X2, Y2)
+  type NAME TEXT        NAME takes the focus, its text becomes TEXT (the rest
+                        of the line after one blank, as it stands), then it
+                        loses the focus
+  typex NAME TEXT       as type, with TEXT escaped as the printed values are
+                        (\\ \r \n \t, and \xHH for any byte)
+  select NAME TEXT      selects item TEXT of a list and runs its click handler
+  selectx NAME TEXT     as select, with TEXT escaped
+  scroll NAME VALUE     scroll bar NAME takes VALUE; its change handler runs
+  answer WORD           the next message box is answered ok, cancel, retry,
+                        yes, no, save or discard (unanswered boxes get ok, or
+                        their first button when they have no OK)
+  timer NAME N          timer NAME fires N times (at most )" +
+         std::to_string(kMaxTimerTicks) + R"()
+  close WINDOW          the user closes WINDOW with its close box
+  resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
+  key KEYS              the user presses a key combination with the focus where
+                        it is in the main window: ctrl+z, ctrl+y, ctrl+shift+z
+                        (modifiers ctrl, alt, shift joined by + before a letter,
+                        a digit or F1 to F12, in any letter case); the window's
+                        shortcut runs, else the text box holding the focus cuts
+                        (ctrl+x), copies (ctrl+c), pastes (ctrl+v) or selects
+                        all (ctrl+a); other keys do nothing
+  key WINDOW KEYS       the same in WINDOW (key Formsave ctrl+z)
+  pending N LINE        LINE (any line above but answer) runs from inside the
+                        event pump of the next action, at the pump's N-th call
+                        during it (a fill lets pending events run after every
+                        row)
+NAME is a control of the main window, or Window.Control (Formsave.Text1).
+TEXT may be empty, and may begin or end with blanks.
+X and Y are screen pixels, y downwards, and may have fractions.
+
+Lines end in LF or CR LF. A CR that ends no line, a control byte other than
+a tab outside comments, and a byte-order mark at the start are refused.
+Once the main window is closed, nothing may follow.
+)";
+}
 
 std::vector<Action> ParseScript(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -548,6 +616,11 @@ std::string FormatAction(const Action& action) {
     case Verb::Resize:
       return line + word + " " + action.window + " " + std::to_string(action.number) + " " +
              std::to_string(action.height);
+    case Verb::Key: {
+      std::string keys = action.text;
+      for (char& c : keys) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return line + word + " " + (action.window.empty() ? "" : action.window + " ") + keys;
+    }
   }
   return line;
 }

@@ -1,36 +1,6 @@
 // Scenario scripts: user actions replayed on the headless window system, one
-// a line, and the texts the runner writes about the result.
-//
-//   # comment; blank lines are ignored
-//   click NAME            a click (a check box or option button changes first)
-//   dblclick NAME         a double click
-//   down X Y              press the left button on the screen at (X, Y)
-//   move X Y              move over the screen (buttons held since their press)
-//   up X Y                release the left button at (X, Y)
-//   drag X1 Y1 X2 Y2      down at (X1, Y1), move to (X2, Y2), up at (X2, Y2)
-//   type NAME TEXT        NAME takes the focus, its text becomes TEXT, it loses the focus
-//   typex NAME TEXT       the same with TEXT escaped as Escape writes it (\\ \r \n \t \xHH)
-//   select NAME TEXT      picks the entry TEXT of a list
-//   selectx NAME TEXT     the same with TEXT escaped
-//   scroll NAME VALUE     a scroll bar takes VALUE
-//   answer WORD           the next message box is answered ok, cancel, retry,
-//                         yes, no, save or discard
-//   timer NAME N          timer NAME fires N times
-//   close WINDOW          the user closes WINDOW with its close box
-//   resize WINDOW W H     the user drags WINDOW's frame to W x H pixels
-//   pending N ACTION      ACTION (any line above but answer) runs from inside the
-//                         event pump of the next action (a long operation letting
-//                         pending events run, as a fill does between rows), at
-//                         the pump's N-th call during that action
-//
-// NAME is a control of the main window or Window.Control. TEXT is the rest
-// of the line after exactly one blank following NAME, as it stands (it may
-// be empty, begin or end with blanks). X and Y may have fractions. A line
-// ending in CR LF counts as ending in LF; a CR that ends no line, any
-// other control byte but a tab outside comments, and a byte-order mark at
-// the start, are refused. A timer fires at most
-// kMaxTimerTicks times a line. Once the main window is closed (the program
-// has ended), no further action can run.
+// a line (GrammarText() says which), and the texts the runner writes about
+// the result.
 #pragma once
 
 #include <cstddef>
@@ -60,17 +30,23 @@ enum class Verb {
   Answer,
   Timer,
   Close,
-  Resize
+  Resize,
+  Key
 };
 
-inline constexpr int kMaxTimerTicks = 100000;
+inline constexpr int kMaxTimerTicks = 100000;  // the most a timer line may fire
+
+// The grammar of the script lines, for people: one line or more a verb, then
+// what NAME, TEXT, X and Y are and which bytes are refused. The runner's
+// usage prints it.
+std::string GrammarText();
 
 struct Action {
   std::int64_t line = 0;  // 1-based line of the script
   Verb verb = Verb::Click;
   std::string window;   // empty for the main window; the window to close
-  std::string control;  // empty for the screen actions and close
-  std::string text;     // type, select
+  std::string control;  // empty for the screen actions, close and key
+  std::string text;     // type, select; key: the keys as ui::NormalShortcut spells them
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int number = 0;  // scroll value, timer count, the width of a resize
   int height = 0;  // of a resize

@@ -97,6 +97,11 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
         Case{"scroll H 99999999999", 1, "'99999999999' is out of range (-2147483648"},
         Case{"scroll H +5", 1, "no plus sign"},
         Case{"timer Timer2 1000000000", 1, "at most 100000 times"},
+        Case{"key", 1, "'key' takes 1 or 2 arguments, not 0"},
+        Case{"key Formsave ctrl+z ctrl+y", 1, "'key' takes 1 or 2 arguments, not 3"},
+        Case{"key z", 1, "'z' is no key combination"},
+        Case{"key ctrl+shift", 1, "'ctrl+shift' is no key combination"},
+        Case{"key Formsave.Text1 ctrl+z", 1, "a window has no dot"},
         Case{"click Option1\rclick Option2\r", 1, "carriage return that ends no line"},
         Case{"# ok\r\nclick A\r\r\n", 2, "carriage return"},
         Case{"\xEF\xBB\xBF"
@@ -166,13 +171,16 @@ class RunScriptTest : public ::testing::Test {
       log.push_back(
           std::to_string(platform.MessageBox("?", "Q", ui::Buttons::OkCancel, ui::Icon::None)));
     };
-    main = &static_cast<HeadlessWindow&>(
-        platform.CreateWindow({"Main", "", {check, text, screen, pump}, {}, [this] {
-                                 log.push_back("resize " + std::to_string(main->Width()) + "x" +
-                                               std::to_string(main->Height()));
-                               }}));
-    other = &static_cast<HeadlessWindow&>(
-        platform.CreateWindow({"Other", "", {ok}, [this] { log.push_back("unload"); }}));
+    ui::WindowSpec main_spec{"Main", "", {check, text, screen, pump}, {}, [this] {
+                               log.push_back("resize " + std::to_string(main->Width()) + "x" +
+                                             std::to_string(main->Height()));
+                             }};
+    main_spec.shortcuts = {{"Ctrl+Z", [this] { log.push_back("undo"); }},
+                           {"Ctrl+Shift+Z", [this] { log.push_back("redo"); }}};
+    main = &static_cast<HeadlessWindow&>(platform.CreateWindow(main_spec));
+    ui::WindowSpec other_spec{"Other", "", {ok}, [this] { log.push_back("unload"); }};
+    other_spec.shortcuts = {{"Ctrl+Z", [this] { log.push_back("undo in Other"); }}};
+    other = &static_cast<HeadlessWindow&>(platform.CreateWindow(other_spec));
     main->Show(false);
   }
 
@@ -249,6 +257,36 @@ TEST_F(RunScriptTest, StopsAtTheFirstLineThatCannotRun) {
   EXPECT_EQ(main->Get<ui::CheckBox>("Check1").Value(), 1);
 }
 
+// A key line presses the keys where the focus is: the main window's
+// shortcut, or the named window's; a box holding the focus leaves them to
+// the window. A window under a modal one takes none.
+TEST_F(RunScriptTest, KeyPressesAShortcutOfTheMainWindowOrOfTheOneNamed) {
+  other->Show(false);
+  RunScript(
+      ParseScript("key ctrl+z\nclick Text1\nkey Shift+CTRL+z\nkey Other Ctrl+Z\nkey ctrl+y\n"),
+      platform, "Main");
+  EXPECT_EQ(log, (std::vector<std::string>{"undo", "redo", "undo in Other"}));
+  EXPECT_TRUE(main->Get<ui::TextBox>("Text1").HasFocus());
+  other->Show(true);
+  try {
+    RunScript(ParseScript("key Other ctrl+z\nkey ctrl+z\n"), platform, "Main");
+    ADD_FAILURE() << "the main window took keys under a modal one";
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(error.Line(), 2);
+    EXPECT_NE(error.Message().find("Other is shown modally"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(log.back(), "undo in Other");
+}
+
+// The keys of the text box holding the focus: select all, cut, paste.
+TEST_F(RunScriptTest, KeyCutsAndPastesInTheFocusedBox) {
+  main->Get<ui::TextBox>("Text1").SetText("10 PLOT");
+  RunScript(ParseScript("click Text1\nkey ctrl+a\nkey ctrl+x\nkey ctrl+v\nkey ctrl+v\n"), platform,
+            "Main");
+  EXPECT_EQ(main->Get<ui::TextBox>("Text1").Text(), "10 PLOT10 PLOT");
+  EXPECT_EQ(platform.ClipboardText(), "10 PLOT");
+}
+
 TEST_F(RunScriptTest, ResizeIsTheUsersDragOfTheFrame) {
   RunScript(ParseScript("resize Main 300 200\nresize Main -1 0\n"), platform, "Main");
   EXPECT_EQ(log, (std::vector<std::string>{"resize 300x200", "resize 0x0"}));
@@ -304,6 +342,9 @@ TEST(FormatAction, WritesLinesThatReadBackAsTheSameAction) {
                            "answer retry",
                            "close Formsave",
                            "resize Form1 0 -5",
+                           "key ctrl+z",
+                           "key Formsave ctrl+shift+z",
+                           "pending 3 key f1",
                            "pending 7 click Command37",
                            "pending 1 typex Text1 a\\\\b",
                            "typex Text3 1\\r\\n2\\t\\x00\\x1B",
@@ -318,6 +359,9 @@ TEST(FormatAction, WritesLinesThatReadBackAsTheSameAction) {
   EXPECT_EQ(ParseScript("typex Text1 \\xE9t\\xE9")[0].text, "\xE9t\xE9");
   EXPECT_EQ(ParseScript("typex Text1 1\\r\\n2\\t\\x00")[0].text, std::string("1\r\n2\t\0", 6));
   EXPECT_EQ(ParseScript("pending 7 click Command37")[0].pump_call, 7);
+  const Action key = ParseScript("key Shift+CTRL+z")[0];
+  EXPECT_EQ(key.text, "Ctrl+Shift+Z");
+  EXPECT_EQ(FormatAction(key), "key ctrl+shift+z");
 }
 
 // A control byte in a line is refused with the whole line shown, escaped:

@@ -43,26 +43,6 @@ int RunProgram(const std::vector<std::string>& arguments, const std::filesystem:
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace
-
-std::optional<std::string> FindZxRun() {
-  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
-  return FindZxRun(source == nullptr ? "" : source);
-}
-
-std::optional<std::string> FindZxRun(const std::string& source_folder) {
-  namespace fs = std::filesystem;
-  if (const char* set = std::getenv("PLUMIO_ZX_RUN"); set != nullptr && *set != '\0') {
-    return fs::exists(set) ? std::optional<std::string>(set) : std::nullopt;
-  }
-  if (source_folder.empty()) return std::nullopt;
-  const fs::path beside = fs::path(source_folder) / ".." / "shared" / "tools" / "zx-run";
-  if (!fs::exists(beside)) return std::nullopt;
-  return fs::weakly_canonical(beside).string();
-}
-
-namespace {
-
 // A folder of its own for one run, removed with everything in it.
 class RunFolder {
  public:

@@ -11,12 +11,6 @@ namespace scenario {
 
 using PixelSet = std::set<std::pair<int, int>>;  // (x, y), screen rows counted downwards
 
-// Where zx-run is: $PLUMIO_ZX_RUN, else ../shared/tools/zx-run beside the
-// project's source folder ($PLUMIO_SOURCE_DIR, or the one given); nothing
-// when it is absent.
-std::optional<std::string> FindZxRun();
-std::optional<std::string> FindZxRun(const std::string& source_folder);
-
 struct SpectrumResult {
   int status = -1;     // zx-run's exit status: 2 when its tools are missing
   bool ran = false;    // zx-run ran and wrote the pixels

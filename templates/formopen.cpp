@@ -6,12 +6,15 @@
 
 #include "model/canvas.h"
 #include "templates/picker_paths.h"
+#include "ui/drive_check.h"
+#include "ui/file_system.h"
 
 namespace templates {
 
 namespace {
 
-const char* const kDriveWarningTitle = "Adevertencia! - Quimbal Suite PRO";
+constexpr ui::DriveWarning kDriveWarning{"No es posible leer en la Unidad ",
+                                         "Adevertencia! - Quimbal Suite PRO"};
 const char* const kWarningTitle = "Adevertencia! - Plumio";
 
 std::string UnreadableMessage(const std::string& path) {
@@ -63,19 +66,15 @@ void Formopen::Form_Unload() {
 }
 
 bool Formopen::DriveCheck(const std::string& drive) {
-  while (!DriveReadable(drive)) {
-    const ui::Answer answer =
-        platform_.MessageBox("No es posible leer en la Unidad " + DriveCaption(drive) +
-                                 "\r\rAsegúrese que la Unidad esté cerrada",
-                             kDriveWarningTitle, ui::Buttons::RetryCancel, ui::Icon::Exclamation);
-    if (answer == ui::kRetry) continue;
-    // The lists move together, so that they never show different drives.
-    Drive1.SetDrive(kFallbackDrive);
-    Dir1.SetPath(FallbackFolder());
-    File1.SetPath(Dir1.Path());
-    return false;
-  }
-  return true;
+  return ui::ReadDriveOrFallBack(
+      platform_, kDriveWarning, drive, [&drive] { return DriveReadable(drive); },
+      [this] {
+        // The lists move together, so that they never show different
+        // drives: to the current folder, on the fallback drive.
+        Drive1.SetDrive(ui::kFallbackDrive);
+        Dir1.SetPath(ui::CurrentFolder());
+        File1.SetPath(Dir1.Path());
+      });
 }
 
 void Formopen::Drive1_Change() {

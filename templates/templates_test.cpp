@@ -10,6 +10,8 @@
 #include "core/test_editor.h"
 #include "templates/formopen.h"
 #include "templates/picker_paths.h"
+#include "ui/drive_check.h"
+#include "ui/file_system.h"
 
 namespace templates {
 namespace {
@@ -253,13 +255,13 @@ TEST_F(Templates, ADriveThatCannotBeReadAsksToRetryOrFallsBack) {
   const auto& messages = editor.platform.Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].title, "Adevertencia! - Quimbal Suite PRO");
-  EXPECT_EQ(messages[0].text, "No es posible leer en la Unidad " + DriveCaption(missing) +
+  EXPECT_EQ(messages[0].text, "No es posible leer en la Unidad " + ui::DriveCaption(missing) +
                                   "\r\rAsegúrese que la Unidad esté cerrada");
   EXPECT_EQ(messages[0].buttons, ui::Buttons::RetryCancel);
   EXPECT_EQ(messages[0].icon, ui::Icon::Exclamation);
-  EXPECT_EQ(Picker().Get<ui::DriveList>("Drive1").Drive(), kFallbackDrive);
-  EXPECT_EQ(Picker().Get<ui::DirList>("Dir1").Path(), FallbackFolder());
-  EXPECT_EQ(Picker().Get<ui::FileList>("File1").Path(), FallbackFolder());
+  EXPECT_EQ(Picker().Get<ui::DriveList>("Drive1").Drive(), "C:");
+  EXPECT_EQ(Picker().Get<ui::DirList>("Dir1").Path(), ui::CurrentFolder());
+  EXPECT_EQ(Picker().Get<ui::FileList>("File1").Path(), ui::CurrentFolder());
 }
 
 TEST_F(Templates, TheTemplateStaysThroughAPaperChange) {

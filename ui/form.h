@@ -59,7 +59,12 @@ struct ControlSpec {
   std::string caption{};  // caption; for a text box its start text
   std::string tooltip{};
   std::string container{};  // name of the frame it sits in, empty for the window
-  int value = 0;            // check box 0/1, option button 0/1, scroll bar value
+  // A layout hint for a control that the window's layout does not place by
+  // name: the control it follows, in the same row or column and at its
+  // size. Where that control is not in a row or column, the control goes
+  // with the unplaced ones. Empty: the layout's own choice.
+  std::string beside{};
+  int value = 0;  // check box 0/1, option button 0/1, scroll bar value
   bool enabled = true;
   bool multi_line = false;           // text box: several lines with a vertical scroll bar
   bool centred = false;              // text box or label: centred text
@@ -80,6 +85,13 @@ struct ControlSpec {
   Handlers on{};
 };
 
+// A key combination that runs a handler of the window (ui/shortcut.h spells
+// the keys).
+struct Shortcut {
+  std::string keys{};  // "Ctrl+Z", "Ctrl+Shift+Z"
+  std::function<void()> handler{};
+};
+
 struct WindowSpec {
   std::string name{};
   std::string caption{};
@@ -90,6 +102,13 @@ struct WindowSpec {
   // ending); false keeps it open, and neither the unload handler nor anything
   // else of the closing runs. Close() from the logic does not ask.
   std::function<bool()> query_unload{};
+  // Pressing one of these keys runs its handler wherever the focus is in the
+  // window, a text box included: text boxes leave these keys to the window,
+  // and take no undo or redo of their own on any key. Nothing runs while the
+  // window takes no input (another window shown modally, a message box).
+  // Keys that name no combination, or one combination twice, are a fault of
+  // the declaration (std::logic_error when the window is built).
+  std::vector<Shortcut> shortcuts{};
 };
 
 }  // namespace ui

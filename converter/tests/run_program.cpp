@@ -49,10 +49,4 @@ std::string FindOnPath(std::string_view name) {
   return {};
 }
 
-std::string ZxRunPath() {
-  const char* chosen = std::getenv("PLUMIO_ZX_RUN");
-  const std::string path = chosen && *chosen ? chosen : LINTAP_SOURCE_DIR "/../shared/tools/zx-run";
-  return access(path.c_str(), X_OK) == 0 ? path : "";
-}
-
 }  // namespace converter::testing

@@ -20,8 +20,4 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments);
 // The full path of a program on PATH, or empty.
 std::string FindOnPath(std::string_view name);
 
-// zx-run: PLUMIO_ZX_RUN when set, else ../shared/tools/zx-run beside the
-// project; empty when it is not there.
-std::string ZxRunPath();
-
 }  // namespace converter::testing

@@ -7,6 +7,7 @@
 #include "converter/tests/editor_listings.h"
 #include "converter/tests/run_program.h"
 #include "converter/tests/test_files.h"
+#include "test_support/zx_run.h"
 
 namespace converter::testing {
 namespace {
@@ -14,9 +15,9 @@ namespace {
 class OnASpectrum : public ::testing::Test {
  protected:
   void SetUp() override {
-    zx_run_ = ZxRunPath();
-    if (zx_run_.empty())
-      GTEST_SKIP() << "zx-run is not there (../shared/tools/zx-run, PLUMIO_ZX_RUN)";
+    const auto zx_run = test_support::FindZxRun();
+    if (!zx_run) GTEST_SKIP() << "zx-run is not there (../shared/tools/zx-run, PLUMIO_ZX_RUN)";
+    zx_run_ = *zx_run;
   }
 
   // Expects the tape to end with report OK ("0 OK, 90:1"); skips the test

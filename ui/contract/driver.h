@@ -43,6 +43,12 @@ class Driver {
   // Clicks into the text box, replaces its whole text by typing `text` and
   // leaves the box, so that nothing holds the focus.
   virtual void Type(Window& window, const std::string& name, const std::string& text) = 0;
+  // Keystrokes into the text box, which takes the focus first (as by Tab)
+  // when it lacks it: each character goes in at the caret; the focus stays.
+  virtual void TypeKeys(Window& window, const std::string& name, const std::string& text) = 0;
+  // A key combination ("Ctrl+Z", ui/shortcut.h) pressed in the window,
+  // wherever its focus is.
+  virtual void PressShortcut(Window& window, const std::string& keys) = 0;
 
   // The mouse on the window's screen control, in screen pixels.
   virtual void Press(Window& window, int x, int y, int button = kLeftButton) = 0;

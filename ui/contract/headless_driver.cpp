@@ -44,6 +44,14 @@ void HeadlessDriver::Type(Window& window, const std::string& name, const std::st
   Headless(window).Type(name, text);
 }
 
+void HeadlessDriver::TypeKeys(Window& window, const std::string& name, const std::string& text) {
+  Headless(window).TypeKeys(name, text);
+}
+
+void HeadlessDriver::PressShortcut(Window& window, const std::string& keys) {
+  Headless(window).PressShortcut(keys);
+}
+
 void HeadlessDriver::Reach(Window& window, int x, int y) {
   if (x != pointer_x_ || y != pointer_y_) Move(window, x, y);
 }

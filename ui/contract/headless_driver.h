@@ -19,6 +19,8 @@ class HeadlessDriver : public Driver {
   void Focus(Window& window, const std::string& name) override;
   void PressKey(Window& window, const std::string& name, Key key) override;
   void Type(Window& window, const std::string& name, const std::string& text) override;
+  void TypeKeys(Window& window, const std::string& name, const std::string& text) override;
+  void PressShortcut(Window& window, const std::string& keys) override;
   void Press(Window& window, int x, int y, int button) override;
   void Move(Window& window, int x, int y) override;
   void Release(Window& window, int x, int y, int button) override;

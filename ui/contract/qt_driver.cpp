@@ -13,9 +13,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
+#include "ui/qt/shortcuts.h"
 #include "ui/qt/timer.h"
 #include "ui/qt/window.h"
+#include "ui/shortcut.h"
 
 namespace ui::contract {
 
@@ -178,6 +181,26 @@ void QtDriver::Type(Window& window, const std::string& name, const std::string& 
                         Qt::NoModifier);
   }
   box.clearFocus();
+  QCoreApplication::processEvents();
+}
+
+void QtDriver::TypeKeys(Window& window, const std::string& name, const std::string& text) {
+  QWidget& box = WidgetOf(window, name);
+  if (!box.hasFocus()) Focus(window, name);
+  const std::u32string characters = QString::fromStdString(text).toStdU32String();
+  for (char32_t character : characters) {
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                        Qt::NoModifier);
+  }
+  QCoreApplication::processEvents();
+}
+
+void QtDriver::PressShortcut(Window& window, const std::string& keys) {
+  const std::optional<std::string> normal = NormalShortcut(keys);
+  if (!normal) throw std::logic_error("no key combination: " + keys);
+  const QKeyCombination combination = qt::ToKeySequence(*normal)[0];
+  // Through the window, as the keyboard delivers it: the shortcuts first.
+  QTest::keyClick(&HandleOf(window), combination.key(), combination.keyboardModifiers());
   QCoreApplication::processEvents();
 }
 

@@ -1,6 +1,8 @@
 #include "ui/headless/headless_text_box.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "ui/text_limit.h"
 
@@ -48,6 +50,23 @@ void HeadlessTextBox::Select(std::size_t start, std::size_t length) {
 std::string HeadlessTextBox::Typed(const std::string& text) const {
   if (spec_.max_length <= 0) return text;
   return std::string(FirstCharacters(text, static_cast<std::size_t>(spec_.max_length)));
+}
+
+bool HeadlessTextBox::Insert(const std::string& text) {
+  std::string rest = text_;
+  rest.erase(caret_, selection_);
+  std::string_view fits = text;
+  if (spec_.max_length > 0) {
+    const std::size_t limit = static_cast<std::size_t>(spec_.max_length);
+    const std::size_t kept = CharacterCount(rest);
+    fits = FirstCharacters(text, kept < limit ? limit - kept : 0);
+  }
+  if (fits.empty() && selection_ == 0) return false;
+  rest.insert(caret_, fits);
+  text_ = std::move(rest);
+  caret_ += fits.size();
+  selection_ = 0;
+  return true;
 }
 
 }  // namespace ui::headless

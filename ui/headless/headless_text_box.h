@@ -38,6 +38,10 @@ class HeadlessTextBox final : public Basic<ui::TextBox> {
   // What a user typing `text` leaves in the box: cut at MaxLength()
   // characters (ui/text_limit.h), never inside one.
   std::string Typed(const std::string& text) const;
+  // The user's insertion at the caret (a keystroke, a paste): `text`
+  // replaces the selection, or goes in at the caret, as far as it fits
+  // MaxLength(), and the caret follows it. False when nothing changed.
+  bool Insert(const std::string& text);
 
  private:
   std::string text_;

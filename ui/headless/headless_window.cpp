@@ -12,6 +12,8 @@
 #include "ui/headless/headless_lists.h"
 #include "ui/headless/headless_platform.h"
 #include "ui/headless/headless_text_box.h"
+#include "ui/shortcut.h"
+#include "ui/text_limit.h"
 
 namespace ui::headless {
 
@@ -71,6 +73,18 @@ HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const WindowSpec& spe
       throw std::logic_error("window " + spec_.name + " declares " + control.name + " twice");
     }
     controls_.push_back(MakeControl(*this, control));
+  }
+  for (std::size_t i = 0; i < spec_.shortcuts.size(); ++i) {
+    const std::string& keys = spec_.shortcuts[i].keys;
+    const std::optional<std::string> normal = NormalShortcut(keys);
+    if (!normal) {
+      throw std::logic_error("window " + spec_.name + " declares a shortcut '" + keys +
+                             "' that names no key combination");
+    }
+    if (!shortcuts_.emplace(*normal, i).second) {
+      throw std::logic_error("window " + spec_.name + " declares the shortcut " + *normal +
+                             " twice");
+    }
   }
   // Option buttons that start selected: the last one of a group wins.
   for (const auto& control : controls_) {
@@ -344,6 +358,63 @@ void HeadlessWindow::PressKey(const std::string& name, Key key) {
   } else if (list.MoveSelection(key)) {
     RunHandler(list.Spec().on.click);
   }
+}
+
+void HeadlessWindow::TypeKeys(const std::string& name, const std::string& text) {
+  HeadlessControl& control = Target(name, "type into");
+  if (control.GetKind() != Kind::TextBox) WrongKind(*this, name, "type into");
+  if (control.Spec().locked) {
+    throw std::runtime_error("cannot type into " + Where(*this, name) + ": it is locked");
+  }
+  auto& box = static_cast<HeadlessTextBox&>(control);
+  if (!box.HasFocus()) platform_.MoveFocus(&box);
+  for (std::size_t at = 0; at < text.size() && box.HasFocus();) {
+    const std::size_t length = CharacterLength(text, at);
+    if (box.Insert(text.substr(at, length))) RunHandler(box.Spec().on.change);
+    at += length;
+  }
+}
+
+void HeadlessWindow::PressShortcut(const std::string& keys) {
+  const std::optional<std::string> normal = NormalShortcut(keys);
+  if (!normal) {
+    throw std::runtime_error("cannot press '" + keys + "' on " + Name() +
+                             ": it names no key combination");
+  }
+  CheckTakesInput();
+  platform_.UserActionStarts();
+  const auto shortcut = shortcuts_.find(*normal);
+  if (shortcut != shortcuts_.end()) {
+    RunHandler(spec_.shortcuts[shortcut->second].handler);
+  } else {
+    TextBoxKeys(*normal);
+  }
+}
+
+void HeadlessWindow::TextBoxKeys(const std::string& keys) {
+  HeadlessControl* focused = platform_.Focused();
+  if (focused == nullptr || &focused->Owner() != this || focused->GetKind() != Kind::TextBox) {
+    return;
+  }
+  auto& box = static_cast<HeadlessTextBox&>(*focused);
+  const bool editable = !box.Spec().locked;
+  bool changed = false;
+  if (keys == "Ctrl+A") {
+    box.Select(0, box.Length());
+  } else if (keys == "Ctrl+C" || (keys == "Ctrl+X" && editable)) {
+    if (box.SelectionLength() == 0) return;
+    platform_.SetClipboardText(box.SelectedText());
+    if (keys == "Ctrl+X") changed = box.Insert("");
+  } else if (keys == "Ctrl+V" && editable) {
+    changed = box.Insert(platform_.ClipboardText());
+  }
+  if (changed) RunHandler(box.Spec().on.change);
+}
+
+std::vector<std::string> HeadlessWindow::Shortcuts() const {
+  std::vector<std::string> keys;
+  for (const Shortcut& shortcut : spec_.shortcuts) keys.push_back(*NormalShortcut(shortcut.keys));
+  return keys;
 }
 
 void HeadlessWindow::Silence() {

@@ -5,11 +5,13 @@
 // hidden frame), on a hidden window, or on any window but the one shown
 // modally while a modal window is shown, is refused: it throws
 // std::runtime_error naming the window and control, and changes nothing. So
-// do an unknown control name and an action that does not fit the kind.
+// do an unknown control name, an action that does not fit the kind, and
+// keys that name no key combination.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +119,26 @@ class HeadlessWindow final : public ui::Window {
   // runs the click handler as a click on it would; Enter on a selected file
   // runs the dbl_click handler, as a double click does.
   void PressKey(const std::string& name, Key key);
+  // Keystrokes into a text box (refused when it is locked), which takes the
+  // focus first, as by Tab, when it lacks it: each character of `text`
+  // replaces the selection, or goes in at the caret, and the change handler
+  // runs for each one that changed the text (a character beyond MaxLength()
+  // changes nothing). The focus stays; keystrokes after a handler moved it
+  // away are lost.
+  void TypeKeys(const std::string& name, const std::string& text);
+  // A key combination pressed wherever the focus is ("ctrl+z": any letter
+  // case, ui/shortcut.h). A shortcut of the window's declaration runs its
+  // handler; the focus stays where it was. Other combinations go to the
+  // text box of this window holding the focus, if any: Ctrl+X cuts the
+  // selection to the clipboard, Ctrl+C copies it, Ctrl+V pastes the
+  // clipboard's text over it (as far as it fits MaxLength()), Ctrl+A selects
+  // everything; a cut or paste that changed the text runs the change
+  // handler; a locked box only copies and selects. Anything else does
+  // nothing: a text box has no undo or redo of its own.
+  void PressShortcut(const std::string& keys);
+  // The key combinations of the declaration, spelled as ui::NormalShortcut
+  // spells them, in the order of the declaration.
+  std::vector<std::string> Shortcuts() const;
   int HeldButtons() const { return held_buttons_; }
   // The user closes the window with its close box: the close query first,
   // then as Close() when it lets the window go.
@@ -134,11 +156,14 @@ class HeadlessWindow final : public ui::Window {
   HeadlessControl& ScreenTarget(const char* action);
   // Moves the focus for a click; false when a message box was shown meanwhile.
   bool TakeFocusForMouse(HeadlessControl& control);
+  // The editing keys of the text box holding the focus.
+  void TextBoxKeys(const std::string& keys);
 
   HeadlessPlatform& platform_;
   const WindowSpec spec_;
   std::string caption_;
   std::vector<std::unique_ptr<HeadlessControl>> controls_;
+  std::map<std::string, std::size_t> shortcuts_;  // normal keys: index in the declaration
   bool shown_ = false;
   bool modal_ = false;
   std::uint64_t shown_order_ = 0;

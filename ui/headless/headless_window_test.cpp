@@ -231,6 +231,26 @@ TEST_F(HeadlessTest, TypeReplacesTheTextWithinMaxLengthThenLosesTheFocus) {
   EXPECT_THROW(main->Type("Lab", "x"), std::runtime_error);
 }
 
+// Keystrokes and pastes go in at the caret, over the selection, as far as
+// MaxLength lets them; what does not fit changes nothing and runs nothing.
+TEST_F(HeadlessTest, KeystrokesAndPastesGoInAtTheCaretWithinMaxLength) {
+  auto& box = Get<TextBox>("Text1");  // "10", at most 4 characters
+  box.SetCaret(1);
+  main->TypeKeys("Text1", "abc");
+  EXPECT_EQ(log, (Log{"Text1.got", "Text1.change=1a0", "Text1.change=1ab0"}));
+  EXPECT_EQ(box.Caret(), 3u);
+  log.clear();
+  platform.SetClipboardText("xyz");
+  box.Select(0, 2);
+  main->PressShortcut("ctrl+v");
+  main->PressShortcut("Ctrl+V");  // nothing fits
+  EXPECT_EQ(log, (Log{"Text1.change=xyb0"}));
+  EXPECT_EQ(box.Caret(), 2u);
+  EXPECT_TRUE(box.HasFocus());
+  EXPECT_THROW(main->PressShortcut("Ctrl+"), std::runtime_error);
+  EXPECT_THROW(main->TypeKeys("Lab", "a"), std::runtime_error);
+}
+
 TEST_F(HeadlessTest, ValuesSetByTheLogicRunNoHandler) {
   Get<TextBox>("Text1").SetText("123456");  // the limit is the user's, not the logic's
   Get<TextBox>("Text1").Append("\r\n7");

@@ -91,6 +91,26 @@ void Copy(QPainter& p) {
   for (double y : {10.5, 13.5, 16.5}) p.drawLine(QPointF(11, y), QPointF(18, y));
 }
 
+// A curved arrow turning back to the left: the last step taken back.
+void Undo(QPainter& p) {
+  p.setPen(Pen(kBlue, 2.6));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath bend(QPointF(18.5, 19.5));
+  bend.cubicTo(QPointF(22.5, 13), QPointF(19, 7.5), QPointF(12, 7.5));
+  bend.lineTo(QPointF(9, 7.5));
+  p.drawPath(bend);
+  p.setPen(Pen(kBlue, 1));
+  p.setBrush(kBlue);
+  p.drawPolygon(QPolygonF({{2.5, 7.5}, {9.5, 2.5}, {9.5, 12.5}}));
+}
+
+// The same arrow turning to the right: the step brought back.
+void Redo(QPainter& p) {
+  p.translate(24, 0);
+  p.scale(-1, 1);
+  Undo(p);
+}
+
 void Help(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(kBlue);
@@ -220,6 +240,8 @@ const std::map<std::string, Drawing>& Icons() {
       {"reset", Reset},
       {"save", Save},
       {"copy", Copy},
+      {"undo", Undo},
+      {"redo", Redo},
       {"help", Help},
       {"up", Up},
       {"down", Down},

@@ -2,9 +2,10 @@
 // button icons, the badges of the picture links and the pen pointer.
 //
 // Button icons: "template", "clear-screen", "zoom", "reset", "save", "copy",
-// "help", "up", "down", "clear-code", "udg-clear", "udg-fill", "udg-generate",
-// "stop". Link badges: "logo-brezomar", "logo-plumio", "logo-tarvex",
-// "banner-brezomar". The help window's picture: "help-title".
+// "undo", "redo", "help", "up", "down", "clear-code", "udg-clear",
+// "udg-fill", "udg-generate", "stop". Link badges: "logo-brezomar",
+// "logo-plumio", "logo-tarvex", "banner-brezomar". The help window's
+// picture: "help-title".
 #pragma once
 
 #include <QCursor>

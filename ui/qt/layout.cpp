@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <map>
+#include <utility>
 
 #include "ui/qt/window.h"
 
@@ -34,6 +35,40 @@ void AddFallbackArea(LayoutKit& kit, QWidget& form, QBoxLayout& outer) {
     grid->addWidget(left[i], static_cast<int>(i / kColumns), static_cast<int>(i % kColumns));
   }
   outer.addWidget(area);
+}
+
+// The box layout among `layout` and those inside it that holds `widget`, and
+// the widget's index there; a widget in a grid gives no box.
+std::pair<QBoxLayout*, int> BoxHolding(QLayout* layout, QWidget* widget) {
+  if (layout == nullptr) return {nullptr, -1};
+  if (const int at = layout->indexOf(widget); at >= 0) {
+    return {qobject_cast<QBoxLayout*>(layout), at};
+  }
+  for (int i = 0; i < layout->count(); ++i) {
+    const auto found = BoxHolding(layout->itemAt(i)->layout(), widget);
+    if (found.second >= 0) return found;
+  }
+  return {nullptr, -1};
+}
+
+// Each control that no layout placed and whose declaration names a placed
+// control as the one it goes `beside`, in the order of the declaration (so
+// that one may follow another).
+void PlaceBesideNeighbours(LayoutKit& kit) {
+  QtWindow& window = kit.Window();
+  for (ControlCore* control : window.Controls()) {
+    const ControlSpec* spec = window.Spec(control->Interface().Name());
+    if (spec->beside.empty() || kit.Placed(spec->name) || !kit.Placed(spec->beside)) continue;
+    QWidget* neighbour = kit.Peek(spec->beside);
+    QWidget* widget = kit.Peek(spec->name);
+    if (neighbour == nullptr || widget == nullptr || neighbour->parentWidget() == nullptr) continue;
+    const auto [box, at] = BoxHolding(neighbour->parentWidget()->layout(), neighbour);
+    if (box == nullptr) continue;
+    if (neighbour->minimumSize() == neighbour->maximumSize()) {
+      widget->setFixedSize(neighbour->minimumSize());
+    }
+    box->insertWidget(at + 1, kit.Take(spec->name), 0, box->itemAt(at)->alignment());
+  }
 }
 
 }  // namespace
@@ -86,6 +121,7 @@ void LayOut(QtWindow& window) {
   LayoutKit kit(window);
   const auto found = LayoutFunctions().find(window.Name());
   (found == LayoutFunctions().end() ? LayOutGeneric : found->second)(kit, *content);
+  PlaceBesideNeighbours(kit);
   AddFallbackArea(kit, form, *outer);
   form.adjustSize();
 }

@@ -2,6 +2,9 @@
 // its own that places the widgets it knows by name in Qt layouts; a name the
 // window does not have is skipped, and a control the layout did not place
 // ends up in a visible area at the bottom, so that nothing is ever lost.
+// A control the layout does not know may name in its declaration the one
+// it goes beside (ControlSpec::beside): it follows that control in its row
+// or column, at its size, and a new control needs no change to the layout.
 // Windows without a layout function get the generic one: the controls one
 // under another in the order of the declaration, frames holding theirs.
 #pragma once

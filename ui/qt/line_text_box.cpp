@@ -1,5 +1,6 @@
+#include <QAction>
+#include <QMenu>
 #include <algorithm>
-
 #include <QSignalBlocker>
 
 #include "ui/qt/text_box.h"
@@ -18,6 +19,30 @@ QtLineTextBox::QtLineTextBox(const ControlSpec& spec, QWidget* parent, FocusTrac
   }
   if (spec.centred) edit_->setAlignment(Qt::AlignCenter);
   edit_->setReadOnly(spec.locked);
+  // The logic keeps the history of what the user does (WindowSpec::shortcuts):
+  // the box's menu offers no undo or redo of its own.
+  edit_->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(edit_, &QWidget::customContextMenuRequested, [this](const QPoint& at) {
+    QMenu* menu = edit_->createStandardContextMenu();
+    // The entries are known by the keys they show, whatever the language.
+    const auto shows = [](const QAction* action, QKeySequence::StandardKey key) {
+      return action->text().endsWith('\t' + QKeySequence(key).toString(QKeySequence::NativeText));
+    };
+    const QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+      if (!shows(actions[i], QKeySequence::Undo) && !shows(actions[i], QKeySequence::Redo)) {
+        continue;
+      }
+      menu->removeAction(actions[i]);
+      // The separator that followed the undo entries goes with them.
+      if (i + 1 < actions.size() && actions[i + 1]->isSeparator() &&
+          menu->actions().indexOf(actions[i + 1]) == 0) {
+        menu->removeAction(actions[i + 1]);
+      }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(edit_->mapToGlobal(at));
+  });
   SetLogicText(ToQString(spec.caption));
   // textEdited comes from the user only; setText does not send it. A
   // keystroke the limit dropped leaves the text as it was: no change.

@@ -56,6 +56,8 @@ QtMultiLineTextBox::QtMultiLineTextBox(const ControlSpec& spec, QWidget* parent,
       edit_(static_cast<QPlainTextEdit*>(widget_)),
       max_length_(spec.max_length) {
   edit_->setTabChangesFocus(true);
+  // The logic keeps the history of what the user does (WindowSpec::shortcuts).
+  edit_->setUndoRedoEnabled(false);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit_->setReadOnly(spec.locked);
   SetText(spec.caption);

@@ -2,15 +2,20 @@
 //
 //   screen column    colour panel and the picture buttons, the screen in its
 //                    border, the readout and the status line, the buttons
-//                    that save, copy and help, and the picture links;
+//                    that save, copy, undo, redo and help, and the picture
+//                    links;
 //   mode column      the drawing modes, the mode's help text, the UDG editor;
 //   code column      the generator settings, the listing and the subroutines.
 //
 // Controls are found by name. Besides the names of the window's declaration
-// the layout knows these, for controls that other subsystems declare:
-//   Label21 "PAPER:", Label22 "BORDER:", Label23 "INK:" (colour rows),
+// the layout knows these, for controls that other subsystems declare (the
+// colour rows and the UDG cells take theirs from colours/colour_buttons.h
+// and udg/udg_cells.h):
 //   Label24 "Fondo:", Label25 "Letras:" (code-box colours),
 //   Frame3 "Tamaño letra" (holding Option13, Option6, Option7, Option8, Option9).
+// A new control need not be added here: its declaration may name the control
+// it goes beside (ControlSpec::beside), say "Command36" for a picture button
+// under the screen.
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +27,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "colours/colour_buttons.h"
+#include "udg/udg_cells.h"
 #include "ui/qt/command_button.h"
 #include "ui/qt/layout.h"
 #include "ui/qt/layout_parts.h"
@@ -39,14 +46,6 @@ constexpr QSize kColourButton(18, 18);   // the colour buttons: small squares
 constexpr int kUdgCell = 20;             // square UDG cells
 constexpr QSize kUdgButton(30, 28);      // the UDG editor's picture buttons
 constexpr int kModeColumnWidth = 250;
-
-const char* const kPaperRow[] = {"Command1", "Command2", "Command3",  "Command4",
-                                 "Command5", "Command6", "Command17", "Command7"};
-const char* const kBorderRow[] = {"Command25", "Command24", "Command23", "Command22",
-                                  "Command21", "Command20", "Command26", "Command19"};
-const char* const kInkRow[] = {"Command8",  "Command9",  "Command10", "Command11",
-                               "Command12", "Command13", "Command18", "Command14"};
-const int kBitValues[] = {128, 64, 32, 16, 8, 4, 2, 1};
 
 bool HasAny(const LayoutKit& kit, std::initializer_list<const char*> names) {
   for (const char* name : names) {
@@ -77,8 +76,10 @@ QWidget* PictureButton(LayoutKit& kit, const std::string& name, const char* icon
 }
 
 QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
-  if (!HasAny(kit, {"Label21", "Label22", "Label23", "Command1", "Command8", "Command25", "Check1",
-                    "Check2", "Check4"})) {
+  const auto& rows = colours::kColourRows;
+  if (std::none_of(rows.begin(), rows.end(), [&kit](const colours::ColourRow& row) {
+        return HasAny(kit, {row.label, row.buttons[0], row.bright});
+      })) {
     return nullptr;
   }
   QFrame* panel = Panel(parent);
@@ -86,14 +87,6 @@ QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
   grid->setContentsMargins(kMargin, 4, kMargin, 4);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(4);
-  struct Row {
-    const char* label;
-    const char* const* buttons;
-    const char* bright;
-  };
-  const Row rows[] = {{"Label21", kPaperRow, "Check1"},
-                      {"Label22", kBorderRow, "Check4"},
-                      {"Label23", kInkRow, "Check2"}};
   for (int r = 0; r < 3; ++r) {
     AddTo(grid, kit.Take(rows[r].label), r, 0);
     for (int c = 0; c < 8; ++c) {
@@ -203,6 +196,8 @@ QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
   bottom->setSpacing(kSpacing);
   AddTo(bottom, PictureButton(kit, "Command27", "save"));
   AddTo(bottom, PictureButton(kit, "Command35", "copy"));
+  AddTo(bottom, PictureButton(kit, "CommandUndo", "undo"));
+  AddTo(bottom, PictureButton(kit, "CommandRedo", "redo"));
   AddTo(bottom, PictureButton(kit, "Command36", "help"));
   bottom->addStretch(1);
   kit.Add(bottom, {"Image4", "Image2", "Image8", "Image15"}, 0, Qt::AlignVCenter);
@@ -274,9 +269,9 @@ QWidget* UdgCells(LayoutKit& kit, QWidget* parent) {
   auto* cells = new QGridLayout(ground);
   cells->setContentsMargins(1, 1, 1, 1);
   cells->setSpacing(1);
-  for (int row = 1; row <= 8; ++row) {
+  for (int row = 1; row <= udg::kRows; ++row) {
     for (int column = 0; column < 8; ++column) {
-      const std::string name = "f" + std::to_string(row) + "_" + std::to_string(kBitValues[column]);
+      const std::string name = udg::CellName(row, udg::kBitValues[column]);
       if (auto* cell = kit.TakeAs<QPushButton>(name)) {
         cell->setFlat(true);
         cell->setAttribute(Qt::WA_Hover);
@@ -313,7 +308,8 @@ QWidget* UdgLetters(LayoutKit& kit, int height) {
 // The picture buttons and Check7 over the grid, the letter list to its right
 // from the level of the buttons to the bottom of the grid.
 QWidget* UdgEditor(LayoutKit& kit, QWidget* parent) {
-  if (!HasAny(kit, {"Command41", "Command42", "Command40", "Check7", "f1_128", "List1"})) {
+  if (!HasAny(kit, {"Command41", "Command42", "Command40", "Check7",
+                    udg::CellName(1, udg::kBitValues[0]).c_str(), "List1"})) {
     return nullptr;
   }
   QFrame* panel = Panel(parent);

@@ -72,6 +72,11 @@ QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
     order_.push_back(core.get());
     controls_.emplace(control.name, std::move(core));
   }
+  shortcuts_ = new WindowShortcuts(name_, spec.shortcuts, *widget_);
+  for (ControlCore* control : order_) {
+    QWidget* widget = control->Widget();
+    if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) shortcuts_->Guard(*widget);
+  }
   LayOut(*this);
 }
 
@@ -87,6 +92,7 @@ QtWindow::~QtWindow() {
 
 void QtWindow::Silence() {
   for (ControlCore* control : order_) control->Silence();
+  shortcuts_->Silence();
   unload_ = nullptr;
   query_unload_ = nullptr;
   resized_ = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/platform.h"
 #include "ui/qt/control_base.h"
 #include "ui/qt/focus.h"
+#include "ui/qt/shortcuts.h"
 
 namespace ui::qt {
 
@@ -86,6 +87,7 @@ class QtWindow : public Window {
   std::vector<ControlCore*> order_;
   std::unique_ptr<FormWidget> widget_;           // taken down before the controls
   std::map<std::string, QButtonGroup*> groups_;  // children of the widget
+  WindowShortcuts* shortcuts_ = nullptr;         // a child of the widget
 };
 
 }  // namespace ui::qt

@@ -112,6 +112,41 @@ TEST(QtLayout, ControlsTheLayoutDoesNotKnowStayVisible) {
   EXPECT_EQ(WidgetOf(window, "Frame1"), nullptr);
 }
 
+// A control the layout does not know, declared beside one it places, follows
+// that one in its row at its size, and another may follow it in turn; one
+// beside a control that is in no row, or is not there, stays visible with
+// the unplaced ones.
+TEST(QtLayout, AControlDeclaredBesideAnotherFollowsItInItsRow) {
+  QtPlatform platform;
+  Window& window = platform.CreateWindow(
+      {.name = "Tramolux",
+       .controls = {{.kind = Kind::CommandButton, .name = "Command27", .picture = "save"},
+                    {.kind = Kind::CommandButton, .name = "Command35", .picture = "copy"},
+                    {.kind = Kind::CommandButton, .name = "Command97", .beside = "Command35"},
+                    {.kind = Kind::CommandButton, .name = "Command98", .beside = "Command97"},
+                    {.kind = Kind::CommandButton, .name = "Command36", .picture = "help"},
+                    {.kind = Kind::Shape, .name = "Shape1"},
+                    {.kind = Kind::Screen, .name = "Picture1"},
+                    {.kind = Kind::CommandButton, .name = "Command96", .beside = "Picture1"},
+                    {.kind = Kind::CommandButton, .name = "Command95", .beside = "Command1"}}});
+  QWidget& form = FormOf(window);
+  form.show();
+  const auto at = [&](const char* name) { return WidgetOf(window, name)->mapTo(&form, QPoint()); };
+  const char* const row[] = {"Command27", "Command35", "Command97", "Command98", "Command36"};
+  for (int i = 1; i < 5; ++i) {
+    SCOPED_TRACE(row[i]);
+    EXPECT_EQ(at(row[i]).y(), at(row[0]).y());
+    EXPECT_GT(at(row[i]).x(), at(row[i - 1]).x());
+    EXPECT_EQ(WidgetOf(window, row[i])->size(), WidgetOf(window, "Command35")->size());
+  }
+  QWidget* area = form.findChild<QWidget*>(kFallbackAreaName);
+  ASSERT_NE(area, nullptr);
+  for (const char* name : {"Command96", "Command95"}) {
+    EXPECT_TRUE(area->isAncestorOf(WidgetOf(window, name))) << name;
+  }
+  EXPECT_FALSE(area->isAncestorOf(WidgetOf(window, "Command97")));
+}
+
 // Windows without a layout of their own: frames hold the controls that
 // name them, whatever the order of the declaration.
 TEST(QtLayout, GenericLayoutPutsControlsInTheirFrames) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -150,6 +151,33 @@ TEST(QtTextBox, OneLineBoxTakesNoMoreThanItsLongestText) {
   QTest::keyClicks(b.widget, "123456");
   EXPECT_EQ(b.box.Text(), "1234");
   EXPECT_EQ(b.changes, 4);
+}
+
+// The one-line box's menu copies and pastes, but takes nothing back: the
+// editor keeps the one history.
+TEST(QtTextBox, TheLineBoxMenuOffersNoUndoOfItsOwn) {
+  Box line(false);
+  ASSERT_TRUE(ShowActive(line.window));
+  QTest::keyClicks(line.widget, "abc");
+  emit line.widget->customContextMenuRequested(line.widget->rect().center());
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(WaitFor([&menu] {
+    return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr;
+  }));
+  // Each entry shows its key after a tab.
+  QStringList keys;
+  for (const QAction* action : menu->actions()) keys << action->text().section('\t', 1);
+  const bool opens_with_separator = menu->actions().front()->isSeparator();
+  menu->close();
+  const auto key = [](QKeySequence::StandardKey standard) {
+    return QKeySequence(standard).toString(QKeySequence::NativeText);
+  };
+  const std::string shown = keys.join(' ').toStdString();
+  EXPECT_TRUE(keys.contains(key(QKeySequence::Copy))) << shown;
+  EXPECT_TRUE(keys.contains(key(QKeySequence::Paste))) << shown;
+  EXPECT_FALSE(keys.contains(key(QKeySequence::Undo))) << shown;
+  EXPECT_FALSE(keys.contains(key(QKeySequence::Redo))) << shown;
+  EXPECT_FALSE(opens_with_separator);
 }
 
 }  // namespace

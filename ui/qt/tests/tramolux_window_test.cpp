@@ -1,8 +1,10 @@
 // The editor's main window on the Qt platform, driven by real input events.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "core/tramolux.h"
@@ -101,6 +103,40 @@ TEST_F(Editor, TheWindowFitsTheDisplayWithNothingLeftOver) {
   EXPECT_EQ(form.findChild<QWidget*>(kFallbackAreaName), nullptr);
   EXPECT_LE(form.width(), 1366);
   EXPECT_LE(form.height(), 768 - 36);
+}
+
+// Beside the save and copy buttons, in the same row, before help; greyed
+// (no colour left in the arrow) while disabled, as at start.
+TEST_F(Editor, UndoAndRedoFollowTheCopyButtonGreyedWhileDisabled) {
+  QWidget& form = FormOf(window);
+  form.show();
+  const auto at = [&form, this](const char* name) {
+    return WidgetOf(window, name)->mapTo(&form, QPoint(0, 0));
+  };
+  const char* const row[] = {"Command27", "Command35", "CommandUndo", "CommandRedo", "Command36"};
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_EQ(at(row[i]).y(), at(row[0]).y()) << row[i];
+    EXPECT_GT(at(row[i]).x(), at(row[i - 1]).x()) << row[i];
+  }
+  // How far the most colourful pixel is from grey.
+  const auto colour = [](QWidget* button) {
+    const QImage face = button->grab().toImage();
+    int most = 0;
+    for (int y = 0; y < face.height(); ++y) {
+      for (int x = 0; x < face.width(); ++x) {
+        const QColor pixel = face.pixelColor(x, y);
+        most = std::max(most, pixel.hsvSaturation() * pixel.value() / 255);
+      }
+    }
+    return most;
+  };
+  for (const char* name : {"CommandUndo", "CommandRedo"}) {
+    auto& button = window.Get<CommandButton>(name);
+    EXPECT_FALSE(button.Enabled()) << name;
+    EXPECT_LT(colour(WidgetOf(window, name)), 40) << name;
+    button.SetEnabled(true);
+    EXPECT_GT(colour(WidgetOf(window, name)), 120) << name;
+  }
 }
 
 }  // namespace

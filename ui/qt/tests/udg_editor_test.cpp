@@ -11,26 +11,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/number_format.h"
 #include "core/tramolux.h"
+#include "test_support/zx_run.h"
+#include "udg/udg_cells.h"
 #include "ui/qt/tests/support.h"
 
 namespace ui::qt::testing {
 namespace {
 
-constexpr std::array<int, 8> kBits{128, 64, 32, 16, 8, 4, 2, 1};
-
 // A face that reads differently mirrored or upside down.
 constexpr std::array<const char*, 8> kFace{"11111111", "10000000", "10111100", "10100000",
                                            "10100000", "10000001", "10000011", "00000111"};
 
-std::string CellName(int row, int bit) {
-  return "f" + std::to_string(row) + "_" + std::to_string(bit);
-}
+using udg::CellName;
+using udg::kBitValues;
 
 struct UdgWindow : ::testing::Test {
   UdgWindow() : editor(platform), window(editor.Window()) {}
@@ -44,7 +41,7 @@ struct UdgWindow : ::testing::Test {
   void Draw() {
     for (int row = 1; row <= 8; ++row) {
       for (int column = 0; column < 8; ++column) {
-        if (kFace[row - 1][column] == '1') Click(CellName(row, kBits[column]));
+        if (kFace[row - 1][column] == '1') Click(CellName(row, kBitValues[column]));
       }
     }
   }
@@ -109,8 +106,8 @@ TEST_F(UdgWindow, CellsAreEqualSquaresShowingTheirStateEdgeToEdge) {
   const QPoint origin = first->mapTo(&form, QPoint(0, 0));
   for (int row = 1; row <= 8; ++row) {
     for (int column = 0; column < 8; ++column) {
-      QWidget* cell = WidgetOf(window, CellName(row, kBits[column]));
-      EXPECT_EQ(cell->size(), size) << CellName(row, kBits[column]);
+      QWidget* cell = WidgetOf(window, CellName(row, kBitValues[column]));
+      EXPECT_EQ(cell->size(), size) << CellName(row, kBitValues[column]);
       const QPoint at = cell->mapTo(&form, QPoint(0, 0)) - origin;
       EXPECT_EQ(at.x() % (size.width() + 1), 0);  // one pixel of grid line between
       EXPECT_EQ(at.x() / (size.width() + 1), column);
@@ -143,19 +140,9 @@ TEST_F(UdgWindow, CellsAreEqualSquaresShowingTheirStateEdgeToEdge) {
   EXPECT_LT(buttons->mapTo(&form, QPoint(0, 0)).y(), origin.y());
 }
 
-// ../shared/tools/zx-run from the project root, or PLUMIO_ZX_RUN.
-std::string ZxRun() {
-  if (const char* given = std::getenv("PLUMIO_ZX_RUN"); given != nullptr && *given != '\0') {
-    return given;
-  }
-  const std::filesystem::path tool =
-      std::filesystem::path(PLUMIO_SOURCE_DIR) / ".." / "shared/tools/zx-run";
-  return std::filesystem::exists(tool) ? tool.string() : "";
-}
-
 TEST_F(UdgWindow, TheBlockDefinesTheCharacterOnASpectrumInBothBases) {
-  const std::string zx_run = ZxRun();
-  if (zx_run.empty()) GTEST_SKIP() << "zx-run not found (set PLUMIO_ZX_RUN)";
+  const auto zx_run = test_support::FindZxRun();
+  if (!zx_run) GTEST_SKIP() << "zx-run not found (set PLUMIO_ZX_RUN)";
   ASSERT_TRUE(ShowActive(window));
   Draw();
   QTemporaryDir dir;
@@ -181,7 +168,7 @@ TEST_F(UdgWindow, TheBlockDefinesTheCharacterOnASpectrumInBothBases) {
     file.close();
 
     QProcess run;
-    run.start(QString::fromStdString(zx_run), {"--png", png, source});
+    run.start(QString::fromStdString(*zx_run), {"--png", png, source});
     ASSERT_TRUE(run.waitForFinished(180000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString()
                                  << run.readAllStandardError().toStdString();

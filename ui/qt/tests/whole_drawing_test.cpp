@@ -21,6 +21,7 @@
 
 #include "core/tramolux.h"
 #include "scenario/spectrum_run.h"
+#include "test_support/zx_run.h"
 #include "ui/qt/tests/support.h"
 #include "ui/screen.h"
 
@@ -190,7 +191,7 @@ TEST_F(WholeDrawing, FromTheWindowToARunningTape) {
                 .rfind("Guardado mi dibujo.asc y mi dibujo.tap (", 0),
             0u);
 
-  const auto zx_run = scenario::FindZxRun(PLUMIO_SOURCE_DIR);
+  const auto zx_run = test_support::FindZxRun();
   if (!zx_run) GTEST_SKIP() << "zx-run is absent (../shared/tools/zx-run or PLUMIO_ZX_RUN)";
   // The header's CLS and the INK line set PAPER and BRIGHT alike.
   const int paper = editor.PaperColour, bright = editor.InkBright;

@@ -1,0 +1,82 @@
+#include "ui/qt/shortcuts.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <optional>
+#include <stdexcept>
+
+#include "ui/qt/handler.h"
+#include "ui/shortcut.h"
+
+namespace ui::qt {
+
+namespace {
+
+// The combination a key event stands for, as a shortcut would see it.
+QKeySequence Pressed(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())));
+}
+
+}  // namespace
+
+QKeySequence ToKeySequence(const std::string& normal) {
+  return QKeySequence::fromString(QString::fromStdString(normal), QKeySequence::PortableText);
+}
+
+WindowShortcuts::WindowShortcuts(const std::string& window_name,
+                                 const std::vector<Shortcut>& shortcuts, QWidget& window)
+    : QObject(&window) {
+  for (const Shortcut& shortcut : shortcuts) {
+    const std::optional<std::string> normal = NormalShortcut(shortcut.keys);
+    if (!normal) {
+      throw std::logic_error("window " + window_name + " declares a shortcut '" + shortcut.keys +
+                             "' that names no key combination");
+    }
+    const QKeySequence keys = ToKeySequence(*normal);
+    for (const QKeySequence& other : keys_) {
+      if (other == keys) {
+        throw std::logic_error("window " + window_name + " declares the shortcut " + *normal +
+                               " twice");
+      }
+    }
+    keys_.push_back(keys);
+    handlers_.push_back(shortcut.handler);
+    auto* qt_shortcut = new QShortcut(keys, &window);
+    qt_shortcut->setContext(Qt::WindowShortcut);
+    const std::size_t index = handlers_.size() - 1;
+    QObject::connect(qt_shortcut, &QShortcut::activated, this,
+                     [this, index] { RunHandler(handlers_[index]); });
+  }
+}
+
+void WindowShortcuts::Guard(QWidget& control) {
+  control.installEventFilter(this);
+}
+
+void WindowShortcuts::Silence() {
+  for (auto& handler : handlers_) handler = nullptr;
+}
+
+bool WindowShortcuts::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
+    return QObject::eventFilter(watched, event);
+  }
+  auto& key = static_cast<QKeyEvent&>(*event);
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Not overridden: the window's shortcut runs instead of the control's key.
+    const QKeySequence pressed = Pressed(key);
+    for (const QKeySequence& keys : keys_) {
+      if (keys == pressed) {
+        event->ignore();
+        return true;
+      }
+    }
+    return false;
+  }
+  // Undo and redo keys that no shortcut took: no history of the control's own.
+  return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
+}
+
+}  // namespace ui::qt

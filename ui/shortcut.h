@@ -1,0 +1,20 @@
+// Key combinations of window shortcuts, as a window declares them and a
+// user or a script presses them: modifiers joined by '+' in front of one
+// key, "Ctrl+Z", "Ctrl+Shift+Z", "Alt+F4". The modifiers are Ctrl, Alt and
+// Shift; the key a letter, a digit or F1 to F12. A letter or a digit needs
+// Ctrl or Alt, since without them it is typing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// The one spelling every platform and script compares: each word with a
+// capital, the modifiers in the order Ctrl, Alt, Shift ("ctrl+shift+z" and
+// "Shift+Ctrl+Z" are both "Ctrl+Shift+Z"). Nothing for text that names no
+// combination (an unknown word, a modifier twice, no key, blanks).
+std::optional<std::string> NormalShortcut(std::string_view keys);
+
+}  // namespace ui
