@@ -70,7 +70,7 @@ TEST(PaperButtons, RepaintTheScreenCloseTheLineLineAndWriteAnAttributeLine) {
       TestEditor t;
       t.Check("Check3").SetValue(generating);
       t.editor.LineModeSegments = 3;
-      t.Screen().SetPixel(5, 5, kOddDot);
+      t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(colours::kPaperRow.buttons[c]);
       EXPECT_EQ(t.editor.PaperColour, c);
       EXPECT_EQ(t.editor.PaperPalette, kPalette[c]);
@@ -89,7 +89,7 @@ TEST(PaperButtons, TheCurrentColourAgainErasesAndWritesAgain) {
   TestEditor t;
   t.Check("Check3").SetValue(1);
   for (int click = 0; click < 2; ++click) {
-    t.Screen().SetPixel(5, 5, kOddDot);
+    t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
     t.window.Click("Command7");
     EXPECT_EQ(t.Screen().Pixel(5, 5), kLightGrey);
   }
@@ -118,7 +118,7 @@ TEST(InkButtons, ChangeLaterStrokesAndWriteAnInkLineBeyondLineNumber) {
       TestEditor t;
       t.Check("Check3").SetValue(generating);
       t.editor.LineModeSegments = 3;
-      t.Screen().SetPixel(5, 5, kOddDot);
+      t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(colours::kInkRow.buttons[c]);
       EXPECT_EQ(t.editor.InkColour, c);
       EXPECT_EQ(t.editor.InkPalette, kPalette[c]);
@@ -184,7 +184,7 @@ TEST(BorderButtons, FillTheBorderAndWriteNothing) {
       TestEditor t;
       t.Check("Check3").SetValue(generating);
       t.editor.LineModeSegments = 3;
-      t.Screen().SetPixel(5, 5, kOddDot);
+      t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(colours::kBorderRow.buttons[c]);
       EXPECT_EQ(t.editor.BorderColour, c);
       EXPECT_EQ(t.editor.BorderPalette, kPalette[c]);
@@ -222,12 +222,12 @@ TEST(PaperBright, EachClickRepaintsAndWritesButKeepsTheLineLineOpen) {
     TestEditor t;
     t.Check("Check3").SetValue(c.generating);
     t.editor.LineModeSegments = 3;
-    t.Screen().SetPixel(5, 5, kOddDot);
+    t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
     t.window.Click("Check1");
     EXPECT_EQ(t.editor.PaperBright, 1);
     EXPECT_TRUE(WholeScreenIs(t.Screen(), {255, 255, 255}));
     EXPECT_EQ(Status(t), " 7| 1| 1| 0|1|");
-    t.Screen().SetPixel(5, 5, kOddDot);
+    t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
     t.window.Click("Check1");
     EXPECT_EQ(t.editor.PaperBright, 0);
     EXPECT_TRUE(WholeScreenIs(t.Screen(), kLightGrey));
@@ -241,7 +241,7 @@ TEST(InkBright, ChangesTheStatusLineOnlyAndIsWrittenByTheNextLine) {
   for (int generating : {0, 1}) {
     TestEditor t;
     t.Check("Check3").SetValue(generating);
-    t.Screen().SetPixel(5, 5, kOddDot);
+    t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
     t.window.Click("Check2");
     EXPECT_EQ(t.editor.InkBright, 0);
     EXPECT_EQ(Status(t), " 7| 0| 1| 0|0|");

@@ -62,8 +62,11 @@ void Tramolux::RunWaitingEdits() {
   }
 }
 
+// Undo takes back the last step, a stretch of typing included: the typing
+// under way ends first (the keys reach here with the focus in the box).
 void Tramolux::CommandUndo_Click() {
   if (edit_depth_ > 0 || pumping_) return;
+  state_->history.EndRun();
   if (state_->history.Undo(doc_)) Present();
 }
 

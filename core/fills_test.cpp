@@ -15,16 +15,18 @@ namespace {
 
 constexpr ui::Rgb kBlack{0, 0, 0};
 
-// The outline of a box in black, drawn straight onto the screen.
-void Outline(ui::Screen& screen, int left, int top, int right, int bottom) {
-  for (int x = left; x <= right; ++x) {
-    screen.SetPixel(x, top, kBlack);
-    screen.SetPixel(x, bottom, kBlack);
-  }
-  for (int y = top; y <= bottom; ++y) {
-    screen.SetPixel(left, y, kBlack);
-    screen.SetPixel(right, y, kBlack);
-  }
+// The outline of a box in black, put into the document, not into its listing.
+void Outline(TestEditor& t, int left, int top, int right, int bottom) {
+  t.Prepare([&](model::Drawing& drawing) {
+    for (int x = left; x <= right; ++x) {
+      drawing.canvas.SetPixel(x, top, kBlack);
+      drawing.canvas.SetPixel(x, bottom, kBlack);
+    }
+    for (int y = top; y <= bottom; ++y) {
+      drawing.canvas.SetPixel(left, y, kBlack);
+      drawing.canvas.SetPixel(right, y, kBlack);
+    }
+  });
 }
 
 int InkPixels(const ui::Screen& screen) {
@@ -45,7 +47,7 @@ struct BoxToFill : TestEditor {
   BoxToFill() {
     Check("Check3").SetValue(1);
     window.Click("Option5");
-    Outline(Screen(), 20, 10, 30, 19);
+    Outline(*this, 20, 10, 30, 19);
   }
   void Fill() {
     window.MouseDown(25, 14);
@@ -75,7 +77,7 @@ TEST(FillStop, EndsTheFillAfterItsCurrentRow) {
 
   // The next fill, in another box, runs to its end.
   t.platform.SetPendingEventsCallback(nullptr);
-  Outline(t.Screen(), 60, 10, 70, 19);
+  Outline(t, 60, 10, 70, 19);
   t.window.MouseDown(65, 14);
   EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9 + 38 + 8 * 9);
   EXPECT_EQ(Occurrences(t.Box("Text3").Text(), "DRAW 8,0:"), 3 + 8);
@@ -95,7 +97,7 @@ TEST(FillStop, WithNoFillRunningOnlyAdvancesTheLineNumber) {
 
 TEST(FillPress, APressWhileAFillRunsIsIgnoredAndSoIsItsRelease) {
   BoxToFill t;
-  Outline(t.Screen(), 60, 10, 70, 19);
+  Outline(t, 60, 10, 70, 19);
   const std::string other_box_fill = [] {
     BoxToFill plain;
     plain.Fill();
@@ -168,7 +170,7 @@ std::vector<std::string> Lines(const std::string& listing) {
 TEST(FillPress, ShadeFillsOneAfterAnotherKeepEachLineWithinTheSpectrumsLimit) {
   BoxToFill t;
   for (int i = 0; i < 25; ++i) {
-    Outline(t.Screen(), 40 + 8 * i, 30, 46 + 8 * i, 32);  // one row inside
+    Outline(t, 40 + 8 * i, 30, 46 + 8 * i, 32);  // one row inside
     t.window.Click(i % 2 == 0 ? "Option11" : "Option12");
     t.window.MouseDown(43 + 8 * i, 31);
   }
@@ -192,7 +194,7 @@ TEST(FillPress, ShadeFillsOneAfterAnotherKeepEachLineWithinTheSpectrumsLimit) {
 // the next line started, by another fill or another mode, takes the next.
 TEST(FillPress, TheLineAFillLeavesOpenKeepsItsNumber) {
   BoxToFill t;
-  Outline(t.Screen(), 60, 10, 70, 19);
+  Outline(t, 60, 10, 70, 19);
   t.Fill();
   EXPECT_EQ(t.editor.LineNumber, 10);
   t.window.MouseDown(65, 14);
@@ -211,7 +213,7 @@ TEST(FillPress, AFailureDuringThePauseLeavesTheWindowReadyForTheNextPress) {
   t.AtPause(2, [] { throw std::runtime_error("refused"); });
   EXPECT_THROW(t.window.MouseDown(25, 14), std::runtime_error);
   t.window.MouseUp(25, 14);
-  Outline(t.Screen(), 60, 10, 70, 19);
+  Outline(t, 60, 10, 70, 19);
   t.window.MouseDown(65, 14);
   EXPECT_EQ(t.Screen().Pixel(65, 14), kBlack);
 }

@@ -20,6 +20,15 @@ class TestEditor {
   // Runs a procedure of the window as its handlers do: as one edit, shown
   // once it is done.
   void Run(const std::function<void()>& work) { editor.Edit("prueba", work); }
+  // The document's template picture; null when there is none.
+  const std::shared_ptr<const ui::Image>& Template() const {
+    return editor.Document().canvas.Template();
+  }
+  // Puts something into the document as a step of its own (a dot, a
+  // template), as if drawn there.
+  void Prepare(const std::function<void(model::Drawing&)>& work) {
+    editor.EditDocument("prueba", work);
+  }
   // The user's own text in a code box (it runs the box's change handler).
   void TypeListing(const std::string& box, const std::string& text) { window.Type(box, text); }
 

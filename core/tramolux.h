@@ -82,6 +82,10 @@ class Tramolux : private draw::Host {
   // then runs on the finished document as a step of its own.
   void Edit(const std::string& label, const std::function<void()>& work,
             model::Merge merge = model::Merge::kNone);
+  // The same for work on the document as a whole.
+  void EditDocument(const std::string& label, const std::function<void(model::Drawing&)>& work) {
+    Edit(label, [&] { work(doc_); });
+  }
   // Shows the document on the widgets: the screen's changed tiles, the code
   // boxes' changed tails, the status labels, the switches and the UDG grid,
   // the undo and redo buttons.
@@ -90,6 +94,8 @@ class Tramolux : private draw::Host {
   bool CanRedo() const { return state_->history.CanRedo(); }
   std::size_t UndoSteps() const { return state_->history.UndoSteps(); }
   std::size_t RedoSteps() const { return state_->history.RedoSteps(); }
+  // Undo and redo of the last document step, from their buttons and the
+  // window's keys (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z).
   void CommandUndo_Click();
   void CommandRedo_Click();
 
@@ -247,10 +253,6 @@ class Tramolux : private draw::Host {
   void Option9_Click();
   void Command27_Click();  // the save dialog
   void Command35_Click();  // both listings to the clipboard
-  // Undo and redo of the last document step, from their buttons and the
-  // window's keys (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z).
-  void CommandUndo_Click();
-  void CommandRedo_Click();
   // The save dialog once it has been shown; nullptr before.
   output::Formsave* SaveDialog() { return formsave_.get(); }
 

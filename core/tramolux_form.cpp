@@ -255,8 +255,4 @@ ui::WindowSpec Tramolux::Declaration() {
   return spec;
 }
 
-void Tramolux::CommandUndo_Click() {}
-
-void Tramolux::CommandRedo_Click() {}
-
 }  // namespace core

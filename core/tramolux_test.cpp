@@ -42,8 +42,6 @@ TEST(FormLoad, StartsWithTheFixedValuesAndTheSettingsBoxes) {
 TEST(FormLoad, PaintsScreenBorderAndStatusLine) {
   TestEditor t;
   for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kLightGrey);
-  EXPECT_EQ(t.Screen().DrawingColour(), (ui::Rgb{0, 0, 0}));
-  EXPECT_EQ(t.Screen().Style(), ui::FillStyle::Solid);
   EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), kDarkBlue);
   std::string status;
   for (const char* label : {"Label13", "Label16", "Label27", "Label26", "Label14", "Label17",
@@ -104,7 +102,7 @@ TEST(ApplyAttributes, AttributeLineFollowsBothBrightBoxes) {
 
 TEST(ApplyAttributes, ErasesStrokesAndPaintsTheCurrentColours) {
   TestEditor t;
-  t.Screen().SetPixel(5, 5, {0, 0, 0});
+  t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, {0, 0, 0}); });
   t.editor.PaperPalette = 0;
   t.editor.InkPalette = 2;
   t.editor.BorderPalette = 4;
@@ -117,7 +115,7 @@ TEST(ApplyAttributes, ErasesStrokesAndPaintsTheCurrentColours) {
 
   t.editor.PaperPalette = 7;
   t.Check("Check1").SetValue(0);
-  t.Screen().SetPixel(5, 5, {0, 0, 0});
+  t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, {0, 0, 0}); });
   t.Run([&] { t.editor.ApplyAttributes(); });
   EXPECT_EQ(t.Screen().Pixel(5, 5), kLightGrey);
 }

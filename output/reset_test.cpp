@@ -22,8 +22,10 @@ void MakeBusy(TestEditor& t) {
   t.editor.PaperPalette = t.editor.PaperColour = 2;
   t.editor.BorderPalette = t.editor.BorderColour = 4;
   t.editor.InkPalette = t.editor.InkColour = 6;
-  t.Screen().SetTemplate(ui::SolidImage(20, 20, {255, 0, 0}));
-  t.Screen().SetPixel(100, 100, {0, 0, 0});
+  t.Prepare([](model::Drawing& d) {
+    d.canvas.SetTemplate(std::make_shared<const ui::Image>(ui::SolidImage(20, 20, {255, 0, 0})));
+  });
+  t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(100, 100, {0, 0, 0}); });
 }
 
 TEST(ClearCode, EmptiesBothListingsAndKeepsTheNumbering) {
@@ -39,7 +41,7 @@ TEST(ClearCode, EmptiesBothListingsAndKeepsTheNumbering) {
   EXPECT_EQ(t.editor.SubLineNumber, 9020);
   EXPECT_EQ(t.editor.PaperPalette, 2);
   EXPECT_EQ(t.Screen().Pixel(100, 100), (ui::Rgb{0, 0, 0}));
-  EXPECT_TRUE(t.Screen().Template().has_value());
+  EXPECT_TRUE((t.Template() != nullptr));
   EXPECT_TRUE(t.platform.Messages().empty());
 }
 
@@ -63,7 +65,7 @@ TEST(Reset, AsksFirstAndCancelChangesNothing) {
   EXPECT_EQ(t.editor.ChainState, 3);
   EXPECT_EQ(t.editor.PaperPalette, 2);
   EXPECT_EQ(t.Screen().Pixel(100, 100), (ui::Rgb{0, 0, 0}));
-  EXPECT_TRUE(t.Screen().Template().has_value());
+  EXPECT_TRUE((t.Template() != nullptr));
 }
 
 TEST(Reset, WithGenerationOffStartsAfreshFromTheBoxesCurrentTexts) {
@@ -76,9 +78,8 @@ TEST(Reset, WithGenerationOffStartsAfreshFromTheBoxesCurrentTexts) {
   t.window.Click("Option9");
   t.window.Click("Command30");  // answered OK
   EXPECT_EQ(t.editor.DialogResult, ui::kOk);
-  EXPECT_FALSE(t.Screen().Template().has_value());
+  EXPECT_FALSE((t.Template() != nullptr));
   for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kLightGrey);
-  EXPECT_EQ(t.Screen().DrawingColour(), colours::ScreenColour(0, 1));
   EXPECT_EQ(t.Box("Text3").Text(), "");
   EXPECT_EQ(t.Box("Text4").Text(), "");
   EXPECT_EQ(t.editor.ChainState, 0);

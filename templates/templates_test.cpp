@@ -101,8 +101,8 @@ TEST_F(Templates, APictureGoesOntoTheScreenFromTheTopLeftUnscaled) {
     Load(c.file);
     ui::Screen& screen = editor.Screen();
     const ui::Image& picture = pictures[Path(c.file)];
-    ASSERT_TRUE(screen.Template().has_value());
-    EXPECT_EQ(*screen.Template(), picture);
+    ASSERT_TRUE(editor.Template() != nullptr);
+    EXPECT_EQ(*editor.Template(), picture);
     EXPECT_EQ(screen.Pixel(0, 0), c.colour);
     const bool whole = c.width == picture.width && c.height == picture.height;
     const ui::Rgb corner = whole ? ui::Rgb{1, 2, 3} : c.colour;
@@ -129,7 +129,7 @@ TEST_F(Templates, ThePreviewsShowTheCutAndTheWholePicture) {
   EXPECT_EQ(cut->height, 176);
   EXPECT_EQ(cut->At(255, 175), kGreen);
   // The screen is only changed by "&Abrir".
-  EXPECT_FALSE(editor.Screen().Template().has_value());
+  EXPECT_FALSE((editor.Template() != nullptr));
 }
 
 TEST_F(Templates, LoadingHidesTheStrokesButNotTheListing) {
@@ -153,7 +153,7 @@ TEST_F(Templates, AnUnreadableFileChangesNothingAndShowsNothing) {
   // The previews keep what they showed.
   EXPECT_EQ(*Picker().Get<ui::PictureControl>("Image2").Picture(), pictures[Path("small.gif")]);
   Picker().Click("Command1");
-  EXPECT_EQ(*editor.Screen().Template(), pictures[Path("exact.png")]);
+  EXPECT_EQ(*editor.Template(), pictures[Path("exact.png")]);
   EXPECT_FALSE(Picker().IsShown());
   EXPECT_TRUE(editor.platform.Messages().empty());
 }
@@ -177,7 +177,7 @@ TEST_F(Templates, APictureGoneSinceItsPreviewIsReported) {
               std::string::npos);
     EXPECT_EQ(message.icon, ui::Icon::Exclamation);
     EXPECT_TRUE(Picker().IsShown());
-    EXPECT_EQ(*editor.Screen().Template(), pictures[Path("small.gif")]);
+    EXPECT_EQ(*editor.Template(), pictures[Path("small.gif")]);
     Picker().Click("Command2");
   }
 }
@@ -197,7 +197,7 @@ TEST_F(Templates, TheKeysChooseAndEnterLoads) {
   EXPECT_EQ(*whole, pictures[Path("large.bmp")]);
   Picker().PressKey("File1", ui::headless::Key::Enter);
   EXPECT_FALSE(Picker().IsShown());
-  EXPECT_EQ(*editor.Screen().Template(), pictures[Path("large.bmp")]);
+  EXPECT_EQ(*editor.Template(), pictures[Path("large.bmp")]);
 }
 
 TEST_F(Templates, AbrirWithNothingSelectedOnlyClosesThePicker) {
@@ -205,7 +205,7 @@ TEST_F(Templates, AbrirWithNothingSelectedOnlyClosesThePicker) {
   const std::size_t requests = editor.platform.PictureRequests().size();
   OpenPicker();  // the folder read again: no file selected
   Picker().Click("Command1");
-  EXPECT_EQ(*editor.Screen().Template(), pictures[Path("exact.png")]);
+  EXPECT_EQ(*editor.Template(), pictures[Path("exact.png")]);
   EXPECT_FALSE(Picker().IsShown());
   EXPECT_EQ(editor.platform.PictureRequests().size(), requests);
 }
@@ -271,7 +271,7 @@ TEST_F(Templates, TheTemplateStaysThroughAPaperChange) {
   EXPECT_EQ(editor.Screen().Pixel(10, 10), kRed);  // the stroke is gone
   EXPECT_EQ(editor.Screen().Pixel(150, 100), Paper());
   EXPECT_NE(Paper(), (ui::Rgb{192, 192, 192}));
-  EXPECT_TRUE(editor.Screen().Template().has_value());
+  EXPECT_TRUE((editor.Template() != nullptr));
 }
 
 // The paper shows through a transparent picture wherever it is shown: the
@@ -293,7 +293,7 @@ TEST_F(Templates, TheTransparentPartsOfATemplateShowThePaper) {
   editor.window.Click("Command3");  // PAPER 2
   EXPECT_EQ(editor.Screen().Pixel(0, 0), kRed);
   EXPECT_EQ(editor.Screen().Pixel(1, 0), Paper());
-  EXPECT_EQ(*editor.Screen().Template(), picture);
+  EXPECT_EQ(*editor.Template(), picture);
 }
 
 TEST_F(Templates, Command29RemovesTheTemplateAndTheStrokesButNotTheCode) {
@@ -305,7 +305,7 @@ TEST_F(Templates, Command29RemovesTheTemplateAndTheStrokesButNotTheCode) {
     const std::string listing = editor.Box("Text3").Text();
     const double line_number = editor.editor.LineNumber;
     editor.window.Click("Command29");
-    EXPECT_FALSE(editor.Screen().Template().has_value());
+    EXPECT_FALSE((editor.Template() != nullptr));
     for (int x : {0, 10, 255}) EXPECT_EQ(editor.Screen().Pixel(x, 10), Paper()) << x;
     EXPECT_EQ(editor.editor.LineModeSegments, 0);
     EXPECT_EQ(editor.Box("Text3").Text(), listing);

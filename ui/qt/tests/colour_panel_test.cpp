@@ -46,7 +46,7 @@ TEST_F(ColourPanel, ButtonsShowTheirFaceColours) {
 TEST_F(ColourPanel, ClickingAPaperButtonRepaintsTheScreen) {
   ASSERT_TRUE(ShowActive(window));
   QWidget* screen = WidgetOf(window, "Picture1");
-  Surface().SetPixel(10, 10, {0, 0, 0});
+  editor.EditDocument("", [](model::Drawing& d) { d.canvas.SetPixel(10, 10, {0, 0, 0}); });
   QTest::mouseClick(WidgetOf(window, "Command6"), Qt::LeftButton);  // cyan
   EXPECT_EQ(editor.PaperColour, 5);
   EXPECT_EQ(Surface().Pixel(10, 10), (Rgb{0, 128, 128})) << "the drawing is erased";

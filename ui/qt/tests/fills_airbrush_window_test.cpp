@@ -81,7 +81,7 @@ TEST_F(ArtisticModes, TheWindowShowsTheSurfaceAsTheFillGoes) {
     }
     return true;
   };
-  Surface().SetPixel(0, 0, Rgb{0, 0, 0});
+  editor.EditDocument("", [](model::Drawing& d) { d.canvas.SetPixel(0, 0, Rgb{0, 0, 0}); });
   EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));
   Outline(Surface(), 40, 30, 120, 90);  // many rows at once
   EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));

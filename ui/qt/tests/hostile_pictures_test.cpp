@@ -154,8 +154,8 @@ class PickerAndZoom : public ::testing::Test {
 TEST_F(PickerAndZoom, AFileThatIsNoPictureChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(OpenAndChoose("buena.png"));
   Abrir();
-  Surface().SetPixel(5, 5, Rgb{0, 0, 0});  // a stroke over the template
-  const Image good = *Surface().Template();
+  editor.EditDocument("", [](model::Drawing& d) { d.canvas.SetPixel(5, 5, Rgb{0, 0, 0}); });
+  const Image good = *editor.Document().canvas.Template();
   const std::vector<Rgb> screen = Surface().Pixels();
   const std::optional<Image> preview = Preview("Image2");
   const std::optional<Image> cut = Preview("Picture1");
@@ -166,7 +166,7 @@ TEST_F(PickerAndZoom, AFileThatIsNoPictureChangesNothing) {
     EXPECT_EQ(Preview("Image2"), preview);
     EXPECT_EQ(Preview("Picture1"), cut);
     Abrir();
-    EXPECT_EQ(*Surface().Template(), good);
+    EXPECT_EQ(*editor.Document().canvas.Template(), good);
     EXPECT_EQ(Surface().Pixels(), screen);
     std::optional<Image> zoomed;
     QImage painted;
@@ -179,7 +179,7 @@ TEST_F(PickerAndZoom, AFileThatIsNoPictureChangesNothing) {
 TEST_F(PickerAndZoom, AFolderNamedLikeAPictureIsNoFileToChoose) {
   ASSERT_NO_FATAL_FAILURE(OpenAndChoose("buena.png"));
   Abrir();
-  const Image good = *Surface().Template();
+  const Image good = *editor.Document().canvas.Template();
   ASSERT_NO_FATAL_FAILURE(OpenAndChoose("foto.bmp"));
   const std::vector<std::string> listed = Picker().Get<FileList>("File1").Files();
   EXPECT_EQ(std::count(listed.begin(), listed.end(), "carpeta.jpg"), 0);
@@ -188,14 +188,14 @@ TEST_F(PickerAndZoom, AFolderNamedLikeAPictureIsNoFileToChoose) {
   Picker().Get<DirList>("Dir1").SetPath(files.StdPath("carpeta.jpg"));
   Picker().Get<FileList>("File1").SetPath(files.StdPath("carpeta.jpg"));
   Abrir();
-  EXPECT_EQ(*Surface().Template(), good);
+  EXPECT_EQ(*editor.Document().canvas.Template(), good);
 }
 
 TEST_F(PickerAndZoom, AJpegNamedBmpAndA1x1PictureLoad) {
   ASSERT_NO_FATAL_FAILURE(OpenAndChoose("foto.bmp"));
   Abrir();
-  ASSERT_TRUE(Surface().Template().has_value());
-  EXPECT_EQ(Surface().Template()->width, 64);
+  ASSERT_TRUE(editor.Document().canvas.Template() != nullptr);
+  EXPECT_EQ(editor.Document().canvas.Template()->width, 64);
   EXPECT_TRUE(Near(Surface().Pixel(63, 39), FromQRgb(kJpegColour), 3));
   EXPECT_EQ(Surface().Pixel(64, 0), Surface().Background());
 

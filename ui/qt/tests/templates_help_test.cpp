@@ -91,7 +91,9 @@ TEST_F(Windows, TheKeysChooseThePictureInTheRealPicker) {
 }
 
 TEST_F(Windows, TheZoomWindowOpensAtTwiceTheScreenAndItsImageFollowsAResize) {
-  Surface().SetTemplate(SolidImage(256, 176, Rgb{0, 128, 0}));
+  editor.EditDocument("", [](model::Drawing& d) {
+    d.canvas.SetTemplate(std::make_shared<const Image>(SolidImage(256, 176, Rgb{0, 128, 0})));
+  });
   ASSERT_TRUE(ShowActive(window));
   Click(window, "Command16");
   Window* zoom = platform.FindWindow("Form1");
@@ -111,7 +113,9 @@ TEST_F(Windows, TheZoomWindowOpensAtTwiceTheScreenAndItsImageFollowsAResize) {
   // Closed and zoomed again: twice the screen inside its frame once more,
   // with the template of the moment.
   zoom->Close();
-  Surface().SetTemplate(SolidImage(10, 10, Rgb{0, 0, 200}));
+  editor.EditDocument("", [](model::Drawing& d) {
+    d.canvas.SetTemplate(std::make_shared<const Image>(SolidImage(10, 10, Rgb{0, 0, 200})));
+  });
   Click(window, "Command16");
   ASSERT_TRUE(WaitFor([&] { return zoom->IsShown(); }));
   EXPECT_EQ(FormOf(*zoom).size(), QSize(512, 352));
