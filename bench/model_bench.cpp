@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/drawing.h"
 #include "model/history.h"
@@ -106,6 +107,32 @@ void BM_UndoRedo(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UndoRedo)->Arg(0)->Arg(100'000);
+
+// What a renderer does after an undo: the tiles that differ from the
+// picture shown, copied into the frame; and where the listing shown and the
+// undone one first differ.
+void BM_PresentAfterUndo(benchmark::State& state) {
+  model::Drawing drawing = Document(state.range(0));
+  model::History<model::Drawing> history(drawing);
+  for (std::int64_t n = 1; n <= 10; ++n) {
+    model::Transaction<model::Drawing> step(history, drawing, "LINE");
+    Stroke(drawing, n);
+  }
+  std::vector<ui::Rgb> frame = drawing.canvas.Frame();
+  model::Drawing shown = drawing;
+  bool undo = true;
+  for (auto _ : state) {
+    undo ? history.Undo(drawing) : history.Redo(drawing);
+    undo = !undo;
+    for (model::TilePosition tile : model::Canvas::DifferingTiles(shown.canvas, drawing.canvas)) {
+      drawing.canvas.CopyTileTo(tile, frame);
+    }
+    benchmark::DoNotOptimize(
+        model::Listing::FirstDifference(model::ListingPart::kMain, shown.listing, drawing.listing));
+    shown = drawing;
+  }
+}
+BENCHMARK(BM_PresentAfterUndo)->Arg(0)->Arg(100'000);
 
 std::size_t HeapInUse() {
   return mallinfo2().uordblks;

@@ -40,7 +40,6 @@ class BlockCensus {
   }
   // The bytes of every block some added value holds.
   std::size_t Bytes() const { return bytes_; }
-  std::size_t Blocks() const { return blocks_.size(); }
 
  private:
   struct Entry {
