@@ -19,20 +19,4 @@ bool BlockCensus::Remover::Enter(const void* block, std::size_t) {
   return true;
 }
 
-bool BlockCensus::Marker::Enter(const void* block, std::size_t) {
-  const auto found = census_.blocks_.find(block);
-  // A block the census does not hold may point to some it does.
-  if (found == census_.blocks_.end()) return true;
-  if (found->second.mark == epoch_) return false;
-  found->second.mark = epoch_;
-  bytes += found->second.bytes;
-  return true;
-}
-
-bool BlockCensus::Measurer::Enter(const void* block, std::size_t block_bytes) {
-  if (!seen_.insert(block).second) return false;
-  bytes += block_bytes;
-  return true;
-}
-
 }  // namespace model

@@ -9,9 +9,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace model {
 
@@ -41,28 +39,11 @@ class BlockCensus {
   }
   // The bytes of every block some added value holds.
   std::size_t Bytes() const { return bytes_; }
-  // The bytes of the blocks that `value` holds, each counted once, whether
-  // or not they were added.
-  template <class Value>
-  static std::size_t BytesOf(const Value& value) {
-    Measurer measurer;
-    value.VisitBlocks(measurer);
-    return measurer.bytes;
-  }
-  // The bytes of the blocks an added value holds that `value` does not.
-  template <class Value>
-  std::size_t BytesNotIn(const Value& value) {
-    Marker marker(*this, ++epoch_);
-    value.VisitBlocks(marker);
-    return bytes_ - marker.bytes;
-  }
-  std::size_t Blocks() const { return blocks_.size(); }
 
  private:
   struct Entry {
     std::size_t references = 0;
     std::size_t bytes = 0;
-    std::uint64_t mark = 0;
   };
   class Adder : public BlockVisitor {
    public:
@@ -80,30 +61,10 @@ class BlockCensus {
    private:
     BlockCensus& census_;
   };
-  class Marker : public BlockVisitor {
-   public:
-    Marker(BlockCensus& census, std::uint64_t epoch) : census_(census), epoch_(epoch) {}
-    bool Enter(const void* block, std::size_t bytes) override;
-    std::size_t bytes = 0;
-
-   private:
-    BlockCensus& census_;
-    std::uint64_t epoch_;
-  };
-  class Measurer : public BlockVisitor {
-   public:
-    bool Enter(const void* block, std::size_t bytes) override;
-    std::size_t bytes = 0;
-
-   private:
-    std::unordered_set<const void*> seen_;
-  };
-
   // A block's references count the added values and the counted blocks that
   // point to it; it is counted while that is above 0.
   std::unordered_map<const void*, Entry> blocks_;
   std::size_t bytes_ = 0;
-  std::uint64_t epoch_ = 0;
 };
 
 }  // namespace model

@@ -57,7 +57,7 @@ void Canvas::SetPixel(int x, int y, ui::Rgb colour) {
 
 void Canvas::HorizontalRun(int x1, int x2, int y, ui::Rgb colour, int step) {
   if (y < 0 || y >= kHeight) return;
-  step = std::max(step, 1);
+  step = std::clamp(step, 1, kWidth);  // a wider step paints column 0 alone, as it would
   const int from = std::max(std::min(x1, x2), 0), to = std::min(std::max(x1, x2), kWidth - 1);
   // The first multiple of the step at or after from (from is never negative).
   for (int x = (from + step - 1) / step * step; x <= to; x += step) Put(x, y, colour);

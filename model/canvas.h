@@ -7,7 +7,8 @@
 // picture is transparent), covered by whatever was drawn. Erasing (a new
 // paper colour, a new or removed template, Erase) leaves paper and template,
 // drops every stroke and clears the ink bitmap. Coordinates outside the
-// screen are legal everywhere; what falls outside is not drawn.
+// screen are legal everywhere, as are offsets and radii, from -1,000,000 to
+// 1,000,000 (the editor's pixel positions); what falls outside is not drawn.
 //
 // A Canvas is a value. It is held in copy-on-write tiles of 8 x 8 pixels
 // (the Spectrum's attribute cells), 32 across and 22 down, reached through a

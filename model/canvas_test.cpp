@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -281,7 +282,8 @@ TEST_F(CanvasTest, HorizontalRunPaintsEveryStepthColumnOfTheRow) {
       {1, 7, 2, {{2, 9}, {4, 9}, {6, 9}}},
       {-5, 1, 2, {{0, 9}}},  // clipped at the left
       {254, 900, 1, {{254, 9}, {255, 9}}},
-      {4, 4, 0, {{4, 9}}},  // a step below 1 is 1
+      {4, 4, 0, {{4, 9}}},                            // a step below 1 is 1
+      {3, 255, std::numeric_limits<int>::max(), {}},  // no multiple of it there
   };
   for (const auto& c : cases) {
     Canvas s;

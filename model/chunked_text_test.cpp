@@ -115,5 +115,20 @@ TEST(ChunkedText, AReplaceKeepsTheChunksItDoesNotChange) {
   EXPECT_EQ(text.Text(), edited);
 }
 
+// Edits near the start shift the chunks kept after them: two edits of one
+// text by different lengths hold the same chunk at different offsets, and
+// only the bytes tell where they differ (one letter repeated, so that the
+// shifted stretches compare equal up to the end).
+TEST(ChunkedText, SharedChunksAtShiftedOffsetsAreComparedByTheirBytes) {
+  const std::string run(10'000, 'a');
+  ChunkedText one;
+  one.Append("bb" + run + "x");
+  ChunkedText other = one;
+  ASSERT_TRUE(one.Replace("b" + run + "x"));
+  ASSERT_TRUE(other.Replace("b" + run.substr(1) + "x"));
+  EXPECT_EQ(ChunkedText::FirstDifference(one, other), 10'000u);
+  EXPECT_EQ(ChunkedText::FirstDifference(other, one), 10'000u);
+}
+
 }  // namespace
 }  // namespace model

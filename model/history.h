@@ -61,11 +61,14 @@ class History {
   void Reset(Snapshot initial) {
     entries_.clear();
     census_ = {};
+    at_cursor_ = {};
     entries_.push_back({std::string(), std::move(initial)});
     census_.Add(entries_.back().snapshot);
+    at_cursor_.Add(entries_.back().snapshot);
     cursor_ = 0;
+    own_bytes_ = OwnBytes(entries_.back());
     open_ = Open::kNo;
-    Measure();
+    Count();
   }
 
   // A new step after the cursor holding `snapshot` (the document as the
@@ -75,18 +78,23 @@ class History {
     DropAfterCursor();
     const bool join =
         cursor_ > 0 && (open_ == Open::kNext || (open_ == Open::kRun && merge == Merge::kRun));
+    // What the new entry shares with the one at the cursor is counted on
+    // before the old one is let go, so the counts cost what they differ in.
+    Entry entry{std::move(label), std::move(snapshot)};
+    census_.Add(entry.snapshot);
+    at_cursor_.Add(entry.snapshot);
+    at_cursor_.Remove(entries_[cursor_].snapshot);
     if (join) {
-      Entry& entry = entries_[cursor_];
-      census_.Remove(entry.snapshot);
-      entry = {std::move(label), std::move(snapshot)};
-      census_.Add(entry.snapshot);
+      census_.Remove(entries_[cursor_].snapshot);
+      own_bytes_ -= OwnBytes(entries_[cursor_]);
+      entries_[cursor_] = std::move(entry);
     } else {
-      entries_.push_back({std::move(label), std::move(snapshot)});
-      census_.Add(entries_.back().snapshot);
+      entries_.push_back(std::move(entry));
       ++cursor_;
     }
+    own_bytes_ += OwnBytes(entries_[cursor_]);
+    Count();
     open_ = merge == Merge::kRun ? Open::kRun : merge == Merge::kWithNext ? Open::kNext : Open::kNo;
-    Measure();
     Trim();
   }
 
@@ -102,18 +110,14 @@ class History {
   bool Undo(Snapshot& document) {
     if (!CanUndo()) return false;
     document = entries_[cursor_ - 1].snapshot;
-    --cursor_;
-    open_ = Open::kNo;
-    Measure();
+    Move(cursor_ - 1);
     return true;
   }
   // The document goes on to the entry after the cursor.
   bool Redo(Snapshot& document) {
     if (!CanRedo()) return false;
     document = entries_[cursor_ + 1].snapshot;
-    ++cursor_;
-    open_ = Open::kNo;
-    Measure();
+    Move(cursor_ + 1);
     return true;
   }
 
@@ -153,24 +157,29 @@ class History {
       own_bytes_ -= OwnBytes(entries_.back());
       entries_.pop_back();
     }
+    Count();
   }
-  // What the entry at the cursor holds of the census, and the rest.
-  void Measure() {
-    own_bytes_ = 0;
-    for (const Entry& entry : entries_) own_bytes_ += OwnBytes(entry);
-    own_bytes_ -= OwnBytes(entries_[cursor_]);
-    cursor_bytes_ = census_.Bytes() - census_.BytesNotIn(entries_[cursor_].snapshot);
-    unshared_ = census_.Bytes() - cursor_bytes_ + own_bytes_;
+  // at_cursor_ counts the blocks of the entry at the cursor, so a move
+  // costs what the two entries do not share.
+  void Move(std::size_t to) {
+    at_cursor_.Add(entries_[to].snapshot);
+    at_cursor_.Remove(entries_[cursor_].snapshot);
+    cursor_ = to;
+    open_ = Open::kNo;
+    Count();
   }
-  // Drops the oldest entries while the limit does not hold; the cursor's
-  // blocks stay counted, so its share stays as it is.
+  void Count() {
+    unshared_ = census_.Bytes() - at_cursor_.Bytes() + own_bytes_ - OwnBytes(entries_[cursor_]);
+  }
+  // Drops the oldest entries while the limit does not hold, never the one
+  // at the cursor.
   void Trim() {
     while (unshared_ > limit_ && cursor_ > 0) {
       census_.Remove(entries_.front().snapshot);
       own_bytes_ -= OwnBytes(entries_.front());
       entries_.pop_front();
       --cursor_;
-      unshared_ = census_.Bytes() - cursor_bytes_ + own_bytes_;
+      Count();
     }
   }
 
@@ -179,8 +188,8 @@ class History {
   Open open_ = Open::kNo;
   BlockCensus census_;
   std::size_t limit_;
-  std::size_t cursor_bytes_ = 0;
-  std::size_t own_bytes_ = 0;
+  BlockCensus at_cursor_;      // the blocks of the entry at the cursor
+  std::size_t own_bytes_ = 0;  // every entry's own size and label
   std::size_t unshared_ = 0;
   int transactions_ = 0;
   const std::string none_;

@@ -8,8 +8,8 @@ namespace model {
 
 namespace {
 
-constexpr int kLeafBits = 12;  // a leaf holds 4096 numbers' bits
-constexpr int kInnerBits = 5;  // an inner node 32 children
+constexpr int kLeafBits = 10;  // a leaf holds 1024 numbers' bits
+constexpr int kInnerBits = 3;  // an inner node 8 children
 constexpr std::size_t kWords = (std::size_t{1} << kLeafBits) / 64;
 constexpr std::size_t kChildren = std::size_t{1} << kInnerBits;
 
