@@ -100,10 +100,22 @@ draw::Pause Tramolux::PauseFill() {
     fill_shown_ = now;
   }
   const std::shared_ptr<const bool> alive = alive_;
-  pumping_ = true;
-  platform_.ProcessPendingEvents();
+  // However the pump ends (a handler may throw), edits run again after it.
+  struct Pumping {
+    Tramolux& window;
+    const std::shared_ptr<const bool>& alive;
+    explicit Pumping(Tramolux& w, const std::shared_ptr<const bool>& a) : window(w), alive(a) {
+      window.pumping_ = true;
+    }
+    ~Pumping() {
+      if (*alive) window.pumping_ = false;
+    }
+  };
+  {
+    const Pumping pumping(*this, alive);
+    platform_.ProcessPendingEvents();
+  }
   if (!*alive) return draw::Pause::kGone;  // the window went: touch nothing of it
-  pumping_ = false;
   if (fill_closing_) {
     fill_closing_ = false;
     return draw::Pause::kEnded;
@@ -111,12 +123,33 @@ draw::Pause Tramolux::PauseFill() {
   return draw::Pause::kContinue;
 }
 
+// Present writes the widgets and only then moves the focus: a focus move
+// runs handlers (a settings box's check), whose edits present again, once
+// this one is done.
 void Tramolux::Present() {
+  if (presenting_) {
+    present_again_ = true;
+    return;
+  }
+  presenting_ = true;
+  do {
+    present_again_ = false;
+    PresentWidgets();
+  } while (present_again_);
+  presenting_ = false;
+  const bool focus = focus_listing_, reveal = reveal_listing_end_;
+  focus_listing_ = reveal_listing_end_ = false;
+  if (reveal) Text3.MoveCaretToEnd();
+  if (focus) Text3.SetFocus();
+}
+
+void Tramolux::PresentWidgets() {
   // The screen: the tiles that changed since it was shown.
   const std::vector<model::TilePosition> tiles =
       model::Canvas::DifferingTiles(shown_.canvas, doc_.canvas);
   if (!tiles.empty() || frame_.empty()) {
-    if (frame_.empty() || tiles.size() * 4 > model::Canvas::kTilesAcross * model::Canvas::kTilesDown) {
+    if (frame_.empty() ||
+        tiles.size() * 4 > model::Canvas::kTilesAcross * model::Canvas::kTilesDown) {
       doc_.canvas.CopyTo(frame_);
     } else {
       for (const model::TilePosition tile : tiles) doc_.canvas.CopyTileTo(tile, frame_);
@@ -125,9 +158,6 @@ void Tramolux::Present() {
   }
   PresentText(Text3, model::ListingPart::kMain);
   PresentText(Text4, model::ListingPart::kSubroutines);
-  if (focus_listing_) Text3.SetFocus();
-  if (reveal_listing_end_) Text3.MoveCaretToEnd();
-  focus_listing_ = reveal_listing_end_ = false;
 
   // The colours, the switches and the grid.
   const model::Attributes& a = doc_.attributes;

@@ -209,7 +209,9 @@ TEST(LineNumbering, AStrokeAfterTheUserEmptiedTheListingStartsANumberedLine) {
   }
 }
 
-TEST(LineNumbering, ClearCodeAndTheSettingsBoxLetTheNextLineUseLineNumberAsItIs) {
+// Clear code frees the numbers; the settings box gives the start, from which
+// the generator takes the first number the listing does not hold yet.
+TEST(LineNumbering, ClearCodeFreesTheNumbersAndTheSettingsBoxGivesTheStart) {
   const struct {
     const char* what;
     void (*between)(TestEditor&);
@@ -217,8 +219,10 @@ TEST(LineNumbering, ClearCodeAndTheSettingsBoxLetTheNextLineUseLineNumberAsItIs)
   } cases[] = {
       {"nothing", [](TestEditor&) {}, "\r\n16 PLOT 30,145"},
       {"clear code", [](TestEditor& t) { t.window.Click("Command15"); }, "\r\n14 PLOT 30,145"},
-      {"Text1 set to 14", [](TestEditor& t) { t.window.Type("Text1", "14"); },
-       "\r\n14 PLOT 30,145"},
+      {"Text1 set to 14, which the open LINE line holds",
+       [](TestEditor& t) { t.window.Type("Text1", "14"); }, "\r\n16 PLOT 30,145"},
+      {"Text1 set to 100", [](TestEditor& t) { t.window.Type("Text1", "100"); },
+       "\r\n100 PLOT 30,145"},
   };
   for (const auto& c : cases) {
     TestEditor t;

@@ -20,22 +20,23 @@ void Tramolux::Option10_Click() {
 
 void Tramolux::Option2_Click() {
   Label28.SetCaption(mode_help::kDraw);
-  Edit(kMode, [this] { FinishChain(); }, model::Merge::kWithNext);
+  Edit(
+      kMode, [this] { FinishChain(); }, model::Merge::kWithNext);
 }
 
 void Tramolux::Option3_Click() {
   Label28.SetCaption(mode_help::kCircle);
-  Edit(kMode, [this] { LineModeSegments = 0; }, model::Merge::kWithNext);
+  CloseLineLine();
 }
 
 void Tramolux::Option4_Click() {
   Label28.SetCaption(mode_help::kBox);
-  Edit(kMode, [this] { LineModeSegments = 0; }, model::Merge::kWithNext);
+  CloseLineLine();
 }
 
 void Tramolux::Option5_Click() {
   Label28.SetCaption(mode_help::kFill);
-  Edit(kMode, [this] { LineModeSegments = 0; }, model::Merge::kWithNext);
+  CloseLineLine();
 }
 
 void Tramolux::Option11_Click() {
@@ -53,6 +54,14 @@ void Tramolux::Option14_Click() {
 // The red "x": the chain ends, and the next line takes the next number.
 void Tramolux::Command43_Click() {
   Edit("Fin de DRAW", [this] { FinishChain(); });
+}
+
+// Only a mode click that changes the document is an edit: during a fill,
+// an edit ends the fill first.
+void Tramolux::CloseLineLine() {
+  if (LineModeSegments != 0)
+    Edit(
+        kMode, [this] { LineModeSegments = 0; }, model::Merge::kWithNext);
 }
 
 void Tramolux::FinishChain() {

@@ -31,7 +31,8 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
   // A stroke's press joins the step of its release; a fill and a spray,
   // done on the press, are steps of their own.
   const bool whole = Option5.Value() || Option11.Value() || Option12.Value() || Option14.Value();
-  Edit(kStroke, [&] { Press(x, y); }, whole ? model::Merge::kNone : model::Merge::kWithNext);
+  Edit(
+      kStroke, [&] { Press(x, y); }, whole ? model::Merge::kNone : model::Merge::kWithNext);
 }
 
 void Tramolux::Press(float x, float y) {
@@ -64,7 +65,8 @@ void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
     return;
   }
   if (!Option2.Value()) {
-    Edit(kStroke, [&] { plot_tool_.Move(doc_, *this, x, y); }, model::Merge::kWithNext);
+    Edit(
+        kStroke, [&] { plot_tool_.Move(doc_, *this, x, y); }, model::Merge::kWithNext);
   }
 }
 

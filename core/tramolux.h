@@ -316,6 +316,7 @@ class Tramolux : private draw::Host {
   // Named intentions that several handlers share.
   void FinishChain();
   void StopFill();
+  void CloseLineLine();  // the open LINE line ends
   void UserTyped(ui::TextBox& box, model::ListingPart part);
   // Edits merged as a run (typing in a box, clicks on the UDG cells) join
   // only a run of their own kind: another kind ends the run first.
@@ -337,6 +338,9 @@ class Tramolux : private draw::Host {
   std::vector<ui::Rgb> frame_;  // the screen's colours, as Present last wrote them
   bool focus_listing_ = false;  // asked for by the edit being presented
   bool reveal_listing_end_ = false;
+  bool presenting_ = false;
+  bool present_again_ = false;  // an edit ended while the widgets were written
+  void PresentWidgets();
   ui::Shape& Shape1 = window_.Get<ui::Shape>("Shape1");
   ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
   ui::TextBox& Text2 = window_.Get<ui::TextBox>("Text2");
@@ -416,7 +420,7 @@ class Tramolux : private draw::Host {
   // The fills (core/fills.cpp).
   void EndFillOnClose();
   bool fill_running_ = false;
-  bool fill_closing_ = false;  // the window closed while a fill ran
+  bool fill_closing_ = false;   // the window closed while a fill ran
   bool press_ignored_ = false;  // a press during a fill: its release is ignored too
 
   // Controls of the UDG editor (udg/).

@@ -113,9 +113,9 @@ TEST(ApplyAttributes, ErasesStrokesAndPaintsTheCurrentColours) {
   EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), (ui::Rgb{128, 0, 0}))
       << "the border is never bright";
 
+  t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, {0, 0, 0}); });
   t.editor.PaperPalette = 7;
   t.Check("Check1").SetValue(0);
-  t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, {0, 0, 0}); });
   t.Run([&] { t.editor.ApplyAttributes(); });
   EXPECT_EQ(t.Screen().Pixel(5, 5), kLightGrey);
 }

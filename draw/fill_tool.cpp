@@ -46,9 +46,8 @@ Pause FillTool::Press(model::Drawing& drawing, Host& host, float x, float y, int
   const model::Attributes& a = drawing.attributes;
   g.LineModeSegments = 0;
   gesture_.FillStopRequested = false;
-  gesture_.FillInkPalette =
-      static_cast<std::int16_t>(a.InkBright == 1 && a.InkPalette > 0 ? a.InkPalette + 8
-                                                                      : a.InkPalette);
+  gesture_.FillInkPalette = static_cast<std::int16_t>(
+      a.InkBright == 1 && a.InkPalette > 0 ? a.InkPalette + 8 : a.InkPalette);
   gesture_.FillRightCount = 0;
   gesture_.FillLeftCount = 0;
 
@@ -99,8 +98,7 @@ Pause FillTool::Part(model::Drawing& drawing, Host& host, Run& run, bool lower) 
 void FillTool::Row(model::Drawing& drawing, Run& run, int y, bool lower) {
   const bool counting = drawing.code_generation;
   const auto scan = [&](int from, int direction, std::int16_t& count) {
-    for (int x = from;
-         model::Canvas::Contains(x, y) && drawing.canvas.Pixel(x, y) == *run.seed;
+    for (int x = from; model::Canvas::Contains(x, y) && drawing.canvas.Pixel(x, y) == *run.seed;
          x += direction) {
       if (x % run.step == 0) drawing.canvas.SetPixel(x, y, run.paint);
       if (counting) ++count;
@@ -144,9 +142,8 @@ void FillTool::WriteShadeRow(model::Drawing& drawing, const Run& run, int y) {
   const std::string step = FormatNumber(run.step);
   const std::string plot =
       ": PLOT " + FormatNumber(run.sx) + "+U," + FormatNumber(175 - y) + ": NEXT U";
-  const std::string right = " FOR U=" + FormatNumber(FirstPaintedRight(run.sx, run.step)) +
-                            " TO " + FormatNumber(gesture_.FillRightCount - 1) + " STEP " + step +
-                            plot;
+  const std::string right = " FOR U=" + FormatNumber(FirstPaintedRight(run.sx, run.step)) + " TO " +
+                            FormatNumber(gesture_.FillRightCount - 1) + " STEP " + step + plot;
   // The row goes on a new line also when earlier fills have filled the line
   // it would continue: shade fill after shade fill continues the same line,
   // and a Spectrum line holds at most 127 statements.
@@ -158,9 +155,8 @@ void FillTool::WriteShadeRow(model::Drawing& drawing, const Run& run, int y) {
     AppendSegment(drawing, right, ":" + right);
   }
   ++on_line;
-  ContinueLine(drawing, ": FOR U=" + FormatNumber(-FirstPaintedLeft(run.sx, run.step)) +
-                            " TO " + FormatNumber(-gesture_.FillLeftCount) + " STEP -" + step +
-                            plot);
+  ContinueLine(drawing, ": FOR U=" + FormatNumber(-FirstPaintedLeft(run.sx, run.step)) + " TO " +
+                            FormatNumber(-gesture_.FillLeftCount) + " STEP -" + step + plot);
   ++on_line;
 }
 

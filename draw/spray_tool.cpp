@@ -67,10 +67,10 @@ void SprayTool::Press(model::Drawing& drawing, Host& host, float x, float y, dou
     g.SprayRoutineLine = g.SubLineNumber;
     writer.AppendSubroutineLine(kSprayRoutine);
   }
-  writer.AppendNumberedLine(" LET ra=" + FormatNumber(aperture) + ": LET ds=" +
-                            FormatNumber(density) + ": LET x=" + FormatNumber(centre_x) +
-                            ": LET y=" + FormatNumber(spectrum_y) +
-                            ": GOSUB " + FormatNumber(g.SprayRoutineLine));
+  writer.AppendNumberedLine(
+      " LET ra=" + FormatNumber(aperture) + ": LET ds=" + FormatNumber(density) +
+      ": LET x=" + FormatNumber(centre_x) + ": LET y=" + FormatNumber(spectrum_y) + ": GOSUB " +
+      FormatNumber(g.SprayRoutineLine));
   writer.AdvanceLineNumber();
 }
 

@@ -75,7 +75,8 @@ TEST(ListingWriter, ALineStartedOnTheLastStartedNumberTakesTheNextOne) {
   w.Writer().AppendNumberedLine(" CIRCLE 5,5,5");  // would be a second 12
   w.Writer().AdvanceLineNumber();
   w.Writer().AppendNumberedLine(" PLOT 0,0");  // 16, advanced to already
-  EXPECT_EQ(w.Main(), "\r\n10 PLOT 1,1: DRAW 2,2:\r\n12 DRAW 3,3\r\n14 CIRCLE 5,5,5\r\n16 PLOT 0,0");
+  EXPECT_EQ(w.Main(),
+            "\r\n10 PLOT 1,1: DRAW 2,2:\r\n12 DRAW 3,3\r\n14 CIRCLE 5,5,5\r\n16 PLOT 0,0");
   EXPECT_EQ(w.generator.LineNumber, 16);
 }
 
@@ -89,8 +90,9 @@ TEST(ListingWriter, ANumberTheListingHoldsIsNeverUsedAgain) {
   w.generator.LineNumber = 10;
   w.Writer().AppendNumberedLine(" PLOT 2,2");
   w.Writer().AppendNumberedLine(" PLOT 3,3");
-  EXPECT_EQ(w.Main(),
-            "\r\n10 PRINT 1\r\n12 PRINT 2\r\n 16 PRINT 3\r\n14 PLOT 1,1\r\n18 PLOT 2,2\r\n20 PLOT 3,3");
+  EXPECT_EQ(
+      w.Main(),
+      "\r\n10 PRINT 1\r\n12 PRINT 2\r\n 16 PRINT 3\r\n14 PLOT 1,1\r\n18 PLOT 2,2\r\n20 PLOT 3,3");
   // With increment 0 no advance helps: every line carries the same number.
   w.generator.LineIncrement = 0;
   w.Writer().AppendNumberedLine(" PLOT 4,4");

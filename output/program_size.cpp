@@ -28,7 +28,8 @@ void Tramolux::PresentProgramSize() {
   } else {
     main_measure_.Reset(now.Text(ListingPart::kMain));
   }
-  if (!measured_.Chunks(ListingPart::kSubroutines).SharesAllWith(now.Chunks(ListingPart::kSubroutines)) &&
+  if (!measured_.Chunks(ListingPart::kSubroutines)
+           .SharesAllWith(now.Chunks(ListingPart::kSubroutines)) &&
       !(measured_.Chunks(ListingPart::kSubroutines) == now.Chunks(ListingPart::kSubroutines))) {
     subroutine_measure_.Reset(now.Text(ListingPart::kSubroutines));
   }

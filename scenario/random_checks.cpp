@@ -35,11 +35,20 @@ bool Clicked(const ActionFacts& facts, const char* control) {
   });
 }
 
-// Clear code, or a reset whose question was answered OK.
+// An undo or a redo, by its button or its keys.
+bool UndoneOrRedone(const ActionFacts& facts) {
+  const bool keys = std::any_of(facts.actions.begin(), facts.actions.end(),
+                                [](const Action& a) { return a.verb == Verb::Key; });
+  return Clicked(facts, "CommandUndo") || Clicked(facts, "CommandRedo") || keys;
+}
+
+// Clear code, a reset whose question was answered OK, or an undo or redo
+// (HistoryWatch checks what they bring back).
 bool Cleared(const ActionFacts& facts) {
   const bool accepted = std::any_of(facts.boxes.begin(), facts.boxes.end(),
                                     [](const auto& box) { return box.answer == ui::kOk; });
-  return Clicked(facts, "Command15") || (Clicked(facts, "Command30") && accepted);
+  return Clicked(facts, "Command15") || (Clicked(facts, "Command30") && accepted) ||
+         UndoneOrRedone(facts);
 }
 
 // The lines of `text` from byte `from` on, each checked: a line of the main
@@ -107,7 +116,9 @@ std::string LeadingNumeral(std::string_view line) {
 }
 
 std::string ListingWatch::Check(const std::string& text, const ActionFacts& facts) {
-  const bool typed_now = TypedInto(facts, box_);
+  // An undo or redo may bring back what the user typed (HistoryWatch checks
+  // that it brings back exactly what was there).
+  const bool typed_now = TypedInto(facts, box_) || UndoneOrRedone(facts);
   const bool was_typed = typed_;
   if (typed_now) typed_ = true;
   if (typed_ && !typed_now && text.empty()) typed_ = false;
@@ -122,6 +133,42 @@ std::string ListingWatch::Check(const std::string& text, const ActionFacts& fact
     }
   }
   last_ = text;
+  return failure;
+}
+
+std::string HistoryWatch::Check(const core::Tramolux& editor, const ActionFacts& facts) {
+  const model::Drawing& now = editor.Document();
+  const std::size_t undo = editor.UndoSteps(), redo = editor.RedoSteps();
+  // A new step after an undo moves the counts as a redo does.
+  const bool redone =
+      Clicked(facts, "CommandRedo") ||
+      std::any_of(facts.actions.begin(), facts.actions.end(), [](const Action& a) {
+        return a.verb == Verb::Key && (a.text == "Ctrl+Y" || a.text == "Ctrl+Shift+Z");
+      });
+  std::string failure;
+  if (!started_) {
+    started_ = true;
+  } else if (undo + 1 == undo_ && redo == redo_ + 1) {
+    if (entries_[undo] && !(*entries_[undo] == now)) {
+      failure = "an undo did not bring back the document as it was before the step";
+    }
+  } else if (redone && undo == undo_ + 1 && redo + 1 == redo_) {
+    if (entries_[undo] && !(*entries_[undo] == now)) {
+      failure = "a redo did not bring back the document as the step left it";
+    }
+  } else if (redo == 0 && (undo == undo_ + 1 || undo == undo_) && !redone) {
+    // A new step, or the document's changes joined into the step under way.
+    entries_.resize(undo + 1);
+    if (undo == undo_ + 1) entries_[undo_] = last_;
+  } else {
+    // The oldest steps were dropped, or the history began anew.
+    entries_.assign(undo + redo + 1, std::nullopt);
+  }
+  if (entries_.size() < undo + redo + 1) entries_.resize(undo + redo + 1);
+  entries_[undo] = now;
+  last_ = now;
+  undo_ = undo;
+  redo_ = redo;
   return failure;
 }
 
@@ -142,6 +189,27 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
   if (screen.Pixels().size() != std::size_t{ui::Screen::kWidth} * ui::Screen::kHeight) {
     failures.push_back("the screen holds " + std::to_string(screen.Pixels().size()) +
                        " pixels, not 256 x 176");
+  }
+  // The widgets show the document.
+  const model::Drawing& document = editor_.Document();
+  if (screen.Pixels() != document.canvas.Frame()) {
+    failures.push_back("the screen does not show the document's canvas");
+  }
+  for (const auto& [box, part] : {std::pair{"Text3", model::ListingPart::kMain},
+                                  std::pair{"Text4", model::ListingPart::kSubroutines}}) {
+    const std::string shown = window.Get<ui::TextBox>(box).Text();
+    const std::string held = document.listing.Text(part);
+    if (shown != held) {
+      const std::size_t at = static_cast<std::size_t>(
+          std::mismatch(shown.begin(), shown.end(), held.begin(), held.end()).first -
+          shown.begin());
+      failures.push_back(std::string(box) + " does not show the document's listing: it shows " +
+                         Shown(shown.substr(at)) + " where the document holds " +
+                         Shown(held.substr(at)) + ", from byte " + std::to_string(at));
+    }
+  }
+  if (std::string failure = history_.Check(editor_, facts); !failure.empty()) {
+    failures.push_back(std::move(failure));
   }
   CheckFolders(failures);
   return failures;

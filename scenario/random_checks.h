@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ struct ActionFacts {
 
 // Text3 and Text4 only grow, and only by whole numbered lines, while no one
 // but the generators writes into them; clear code and an accepted reset may
-// empty them. A box the user typed into is the user's until it is empty
-// again.
+// empty them. A box the user typed into, or one an undo or redo changed, is
+// the user's until it is empty again.
 class ListingWatch {
  public:
   ListingWatch(std::string box, bool subroutines)
@@ -37,6 +38,22 @@ class ListingWatch {
   bool subroutines_;
   std::string last_;
   bool typed_ = false;
+};
+
+// Undo and redo bring back exactly the document each step began from and
+// left: every history entry seen is kept, and compared when the cursor comes
+// back to it.
+class HistoryWatch {
+ public:
+  // What went wrong after an action, empty when nothing.
+  std::string Check(const core::Tramolux& editor, const ActionFacts& facts);
+
+ private:
+  bool started_ = false;
+  std::vector<std::optional<model::Drawing>> entries_;  // by history entry
+  model::Drawing last_;
+  std::size_t undo_ = 0;
+  std::size_t redo_ = 0;
 };
 
 class Invariants {
@@ -55,6 +72,7 @@ class Invariants {
   const Sandbox& sandbox_;
   ListingWatch main_{"Text3", false};
   ListingWatch subroutines_{"Text4", true};
+  HistoryWatch history_;
   // The folder each folder or file list showed when it was last checked.
   std::map<const ui::headless::HeadlessControl*, std::string> folders_;
 };

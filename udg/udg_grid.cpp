@@ -16,7 +16,8 @@ ui::CommandButton& Tramolux::UdgCell(int row, int bit_value) {
 
 void Tramolux::UdgCell_Click(int row, int bit_value) {
   JoinRun(kGrid);
-  Edit(kGrid, [this, row, bit_value] { doc_.udg.Toggle(row, bit_value); }, model::Merge::kRun);
+  Edit(
+      kGrid, [this, row, bit_value] { doc_.udg.Toggle(row, bit_value); }, model::Merge::kRun);
 }
 
 void Tramolux::Command41_Click() {

@@ -115,7 +115,9 @@ TEST(UdgEditor, WritesTheWorkedExampleInBothBasesWhateverTheCodeSwitch) {
   }
 }
 
-TEST(UdgEditor, AFaceOfAnotherColourCountsClearAndAClickMakesItWhite) {
+// The grid is the document's; the faces only show it, whatever colour a
+// face was given meanwhile.
+TEST(UdgEditor, TheFacesShowTheDocumentsGrid) {
   TestEditor t;
   auto& cell = t.window.Get<ui::CommandButton>("f3_16");
   cell.SetBackColour(ui::Rgb{128, 128, 128});
@@ -123,8 +125,10 @@ TEST(UdgEditor, AFaceOfAnotherColourCountsClearAndAClickMakesItWhite) {
   t.window.Click("Command40");
   EXPECT_NE(t.Box("Text3").Text().find("+2,BIN 00000000"), std::string::npos);
   t.window.Click("f3_16");
-  EXPECT_EQ(cell.BackColour(), kWhite);
+  EXPECT_EQ(cell.BackColour(), kBlack);
   EXPECT_EQ(Face(t, 1, 1), kBlack);
+  t.window.Click("Command40");
+  EXPECT_NE(t.Box("Text3").Text().find("+2,BIN 00010000"), std::string::npos);
 }
 
 TEST(UdgEditor, NothingElseTouchesTheGridTheLetterOrTheBase) {

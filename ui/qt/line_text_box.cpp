@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QMenu>
-#include <algorithm>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ui/qt/text_box.h"
 #include "ui/qt/text_limit_qt.h"

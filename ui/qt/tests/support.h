@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
 #include <string>
