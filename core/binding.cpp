@@ -183,8 +183,18 @@ void Tramolux::PresentWidgets() {
 void Tramolux::PresentText(ui::TextBox& box, model::ListingPart part) {
   const std::size_t shown = shown_.listing.Length(part);
   const std::size_t length = doc_.listing.Length(part);
-  const std::size_t common = model::Listing::FirstDifference(part, shown_.listing, doc_.listing);
+  std::size_t common = model::Listing::FirstDifference(part, shown_.listing, doc_.listing);
   if (common == shown && common == length) return;
+  // The box is cut at the start of a character, and never between the CR
+  // and the LF of a line break.
+  if (common > 0 && common < length) {
+    const std::size_t from = common > 4 ? common - 4 : 0;
+    const std::string around = doc_.listing.TextFrom(part, from).substr(0, common - from + 1);
+    std::size_t at = common - from;
+    while (at > 0 && (static_cast<unsigned char>(around[at]) & 0xC0) == 0x80) --at;
+    if (at > 0 && around[at - 1] == '\r' && around[at] == '\n') --at;
+    common = from + at;
+  }
   if (MostlyNew(shown - common, length)) {
     box.SetText(doc_.listing.Text(part));
     return;

@@ -240,5 +240,21 @@ TEST(LineNumbering, ClearCodeFreesTheNumbersAndTheSettingsBoxGivesTheStart) {
   }
 }
 
+// A line typed by hand may take the number the generator would use next:
+// the generator takes the next free one, so neither line replaces the other
+// on a Spectrum.
+TEST(LineNumbering, ALineTypedByHandKeepsItsNumber) {
+  TestEditor t;
+  t.window.Click("Check3");
+  t.window.Type("Text3", t.Box("Text3").Text() + "\r\n14 PRINT \"hola\"\r\n16 BEEP 1,0");
+  t.window.Click("Option4");
+  t.window.MouseDown(30, 30);
+  t.window.MouseUp(40, 40);
+  const std::string listing = t.Box("Text3").Text();
+  EXPECT_NE(listing.find("\r\n14 PRINT \"hola\"\r\n16 BEEP 1,0\r\n18 PLOT 30,145"),
+            std::string::npos)
+      << listing;
+}
+
 }  // namespace
 }  // namespace core

@@ -76,3 +76,24 @@ INSTANTIATE_TEST_SUITE_P(Circles, CircleBeyondAnEdge,
 
 }  // namespace
 }  // namespace scenario
+
+namespace scenario {
+namespace {
+
+// The user deleted the open LINE line by hand before the next LINE: the
+// listing the editor goes on with runs to its end (it used to glue the
+// segment onto the header's CLS, "C Nonsense in BASIC").
+class HandEdit : public SpectrumFidelityTest {};
+
+TEST_F(HandEdit, AStrokeAfterTheUserDeletedTheOpenLineRunsToOk) {
+  const Replayed editor = ReplayScript("hand_edit_open_line");
+  SpectrumResult spectrum = RunOnSpectrum(zx_run_, "\r\n1 CLS" + editor.listing + "\r\n", 7, 1);
+  if (!spectrum.ran && spectrum.status != 2) {
+    spectrum = RunOnSpectrum(zx_run_, "\r\n1 CLS" + editor.listing + "\r\n", 7, 1);
+  }
+  if (spectrum.status == 2) GTEST_SKIP() << "zx-run cannot run here: " << spectrum.report;
+  EXPECT_EQ(spectrum.report.rfind("0 OK", 0), 0u) << spectrum.report;
+}
+
+}  // namespace
+}  // namespace scenario

@@ -78,8 +78,9 @@ class TextBox : public Control {
   // Adds text at the end; costs what it adds, not the length of the text.
   virtual void Append(const std::string& text) = 0;
   // Cuts the text after its first `length` bytes (nothing when it is not
-  // longer); costs what it cuts, not the length of the text. The caret
-  // stays where it was when it is still in the text, else at the end.
+  // longer), `length` at the start of a character; costs what it cuts, not
+  // the length of the text. The caret stays where it was when it is still
+  // in the text, else it goes to the end.
   virtual void Truncate(std::size_t length) = 0;
   virtual std::size_t Length() const = 0;
   virtual std::size_t Caret() const = 0;

@@ -122,5 +122,38 @@ TYPED_TEST(TextContract, PositionsCountBytes) {
   EXPECT_EQ(code.SelectionLength(), 0u);
 }
 
+// Cutting the tail at a character's start: what an undo takes back from a
+// code box. The kept text is
+// byte for byte what it was, CR LF and characters beyond ASCII included,
+// and appending after a cut goes on from there; no handler runs.
+TYPED_TEST(TextContract, TruncateCutsTheTailAndAppendGoesOnFromThere) {
+  for (const bool multi_line : {true, false}) {
+    ControlSpec box = this->Logged(Kind::TextBox, "Text3");
+    box.multi_line = multi_line;
+    Window& w = this->Open({box}, multi_line ? "Multi" : "Single");
+    TextBox& text = w.Get<TextBox>("Text3");
+    const std::string start = multi_line ? "\r\n10 REM Año\r\n20 PLOT 1,2" : "Año 20 PLOT";
+    text.SetText(start);
+    text.Append(std::string(kEmoji) + "!");
+    this->log.clear();
+    text.Truncate(start.size());
+    EXPECT_EQ(text.Text(), start);
+    EXPECT_EQ(text.Length(), start.size());
+    text.Truncate(start.size() + 10);  // beyond the end: nothing
+    EXPECT_EQ(text.Text(), start);
+    const std::size_t kept = multi_line ? 13 : 4;  // after "Año" and its line break
+    text.Truncate(kept);
+    EXPECT_EQ(text.Text(), start.substr(0, kept));
+    text.Append(multi_line ? "\r\n30 CLS" : "x");
+    EXPECT_EQ(text.Text(), start.substr(0, kept) + (multi_line ? "\r\n30 CLS" : "x"));
+    text.MoveCaretToEnd();
+    const std::size_t first = multi_line ? 2 : 1;  // a line break, a letter
+    text.Truncate(first);
+    EXPECT_EQ(text.Text(), start.substr(0, first));
+    EXPECT_LE(text.Caret(), first);
+    EXPECT_TRUE(this->log.empty()) << multi_line;
+  }
+}
+
 }  // namespace
 }  // namespace ui::contract

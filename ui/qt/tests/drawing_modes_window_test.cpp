@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <vector>
 
 #include "core/tramolux.h"
 #include "ui/qt/tests/support.h"
@@ -68,6 +69,37 @@ TEST_F(DrawingModes, AFreehandDragInPlotModeDrawsAndWritesAConnectedPath) {
     EXPECT_EQ(Surface().Pixel(x, y), (Rgb{0, 0, 0})) << x << "," << y;
   }
   EXPECT_TRUE(WaitFor([&] { return screen->grab().toImage().pixelColor(51, 31) == Qt::black; }));
+}
+
+// Ctrl+Z with the focus in the code box, where a stroke leaves it, takes the
+// last stroke back on the screen and in the listing, as the undo button
+// does; the box has no undo of its own.
+TEST_F(DrawingModes, CtrlZInTheCodeBoxUndoesTheLastStroke) {
+  ASSERT_TRUE(ShowActive(window));
+  Tick("Check3");
+  QWidget* screen = WidgetOf(window, "Picture1");
+  const auto drag = [&](QPoint from, QPoint to) {
+    QTest::mousePress(screen, Qt::LeftButton, {}, from);
+    QTest::mouseMove(screen, (from + to) / 2);
+    QTest::mouseMove(screen, to);
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, to);
+  };
+  Tick("Option10");
+  drag(QPoint(21, 21), QPoint(101, 61));  // LINE
+  const std::string line = Listing();
+  const std::vector<Rgb> pixels = Surface().Pixels();
+  Tick("Option4");
+  drag(QPoint(161, 21), QPoint(241, 101));  // BOX
+  ASSERT_NE(Listing(), line);
+  QWidget* box = WidgetOf(window, "Text3");
+  ASSERT_TRUE(window.Get<TextBox>("Text3").HasFocus());
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Listing(), line);
+  EXPECT_EQ(Surface().Pixels(), pixels) << "the BOX goes with its line";
+  EXPECT_TRUE(window.Get<Control>("CommandRedo").Enabled());
+  QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_NE(Listing(), line);
+  EXPECT_NE(Surface().Pixels(), pixels);
 }
 
 }  // namespace
