@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
@@ -51,5 +52,31 @@ void BM_QtLineStroke(benchmark::State& state) {
 // A fixed number of timed strokes, so that the timed ones add little to the
 // listing they are measured on.
 BENCHMARK(BM_QtLineStroke)->Arg(0)->Arg(100'000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// One undo or redo in the Qt window, with its repaint: a LINE stroke taken
+// back and brought again on an empty listing and on one of 100,000 lines
+// (put into the code box as the user's paste). At most 16 ms each.
+void BM_QtUndoRedoStroke(benchmark::State& state) {
+  QtLineEditor line;
+  if (state.range(0) > 0) {
+    QString text;
+    for (int64_t i = 1; i <= state.range(0); ++i) {
+      text += "\n" + QString::number(i) + " PLOT 10,20: DRAW 30,-40: DRAW 5,5";
+    }
+    QWidget& form = dynamic_cast<ui::qt::QtWindow&>(line.window).Widget();
+    form.findChild<QPlainTextEdit*>("Text3")->setPlainText(text);
+  }
+  line.Stroke();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    line.editor.CommandUndo_Click();
+    QApplication::processEvents();
+    line.editor.CommandRedo_Click();
+    QApplication::processEvents();
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+  state.SetLabel("per pair: an undo and a redo");
+}
+BENCHMARK(BM_QtUndoRedoStroke)->Arg(0)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -439,10 +440,18 @@ class Tramolux : private draw::Host {
   bool close_after_save_ = false;               // the close question chose Save
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
   ui::Label& LabelProgramSize = window_.Get<ui::Label>("LabelProgramSize");
-  // The size line's measures and the listing they measured.
+  // The size line's measures and the listing they measured, and those of
+  // the last listings before it, by revision.
   converter::ProgramMeasure main_measure_;
   converter::ProgramMeasure subroutine_measure_;
   model::Listing measured_;
+  struct KeptMeasure {
+    std::uint64_t revision;
+    converter::ProgramMeasure main;
+    converter::ProgramMeasure subroutines;
+  };
+  static constexpr std::size_t kKeptMeasures = 8;
+  std::deque<KeptMeasure> kept_measures_;
 
   // Controls of the templates (templates/). The picker and the zoom window
   // are made at their first showing (shared_ptr: deleted where they are made).
