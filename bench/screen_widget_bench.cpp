@@ -20,8 +20,10 @@ void BM_ScreenFullRepaint(benchmark::State& state) {
     state.SkipWithError("the window did not show");
     return;
   }
-  ui::Screen& surface = editor.Window().Get<ui::ScreenControl>("Picture1").Surface();
-  for (int x = 0; x < ui::Screen::kWidth; x += 3) surface.DrawLine(x, 0, 255 - x, 175);
+  editor.EditDocument("lines", [](model::Drawing& d) {
+    for (int x = 0; x < ui::Screen::kWidth; x += 3)
+      d.canvas.DrawLine(x, 0, 255 - x, 175, {0, 0, 0});
+  });
   QCoreApplication::processEvents();
   for (auto _ : state) screen->repaint();
   state.SetItemsProcessed(state.iterations() * ui::Screen::kWidth * ui::Screen::kHeight);

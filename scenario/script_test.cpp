@@ -407,11 +407,23 @@ TEST(Escape, ShowsLineBreaksAndControlCharacters) {
   EXPECT_EQ(Escape(std::string("\x01\x7f", 2)), "\\x01\\x7F");
 }
 
-TEST(ScreenPpm, IsABinaryP6OfTheWholeScreen) {
+// A frame of the paper colour with these pixels set.
+ui::Screen ScreenWith(std::vector<std::pair<int, ui::Rgb>> pixels) {
   ui::Screen screen;
-  screen.SetBackground({192, 192, 192});
-  screen.SetPixel(0, 0, {1, 2, 3});
-  screen.SetPixel(255, 175, {250, 251, 252});
+  const ui::Rgb paper{192, 192, 192};
+  std::vector<ui::Rgb> frame(static_cast<std::size_t>(ui::Screen::kWidth) * ui::Screen::kHeight,
+                             paper);
+  for (const auto& [at, colour] : pixels) frame[static_cast<std::size_t>(at)] = colour;
+  screen.ShowFrame(frame, paper);
+  return screen;
+}
+
+int At(int x, int y) {
+  return y * ui::Screen::kWidth + x;
+}
+
+TEST(ScreenPpm, IsABinaryP6OfTheWholeScreen) {
+  const ui::Screen screen = ScreenWith({{At(0, 0), {1, 2, 3}}, {At(255, 175), {250, 251, 252}}});
   const std::string ppm = ScreenPpm(screen);
   const std::string header = "P6\n256 176\n255\n";
   ASSERT_EQ(ppm.size(), header.size() + 256 * 176 * 3);
@@ -436,13 +448,12 @@ TEST(StateText, PrintsOnlyTheNamedFieldsInTheirOrder) {
 }
 
 TEST(InkText, ListsThePixelsThatAreNotPaperRowByRow) {
-  ui::Screen screen;
-  screen.SetBackground({192, 192, 192});
-  EXPECT_EQ(InkText(screen), "");
-  screen.SetPixel(255, 175, {0, 0, 0});
-  screen.SetPixel(3, 0, {0, 0, 192});
-  screen.SetPixel(1, 2, {192, 192, 192});  // ink in the paper's colour does not show
-  screen.SetPixel(0, 2, {192, 0, 0});
+  EXPECT_EQ(InkText(ScreenWith({})), "");
+  const ui::Screen screen =
+      ScreenWith({{At(255, 175), {0, 0, 0}},
+                  {At(3, 0), {0, 0, 192}},
+                  {At(1, 2), {192, 192, 192}},  // the paper's colour does not show
+                  {At(0, 2), {192, 0, 0}}});
   EXPECT_EQ(InkText(screen), "3,0\n0,2\n255,175\n");
 }
 

@@ -16,15 +16,11 @@
 namespace ui::qt::testing {
 namespace {
 
-void Outline(Screen& screen, int left, int top, int right, int bottom) {
-  for (int x = left; x <= right; ++x) {
-    screen.SetPixel(x, top, Rgb{0, 0, 0});
-    screen.SetPixel(x, bottom, Rgb{0, 0, 0});
-  }
-  for (int y = top; y <= bottom; ++y) {
-    screen.SetPixel(left, y, Rgb{0, 0, 0});
-    screen.SetPixel(right, y, Rgb{0, 0, 0});
-  }
+// A black outline put into the document, not into its listing.
+void Outline(core::Tramolux& editor, int left, int top, int right, int bottom) {
+  editor.EditDocument("", [&](model::Drawing& d) {
+    d.canvas.DrawBox(left, top, right, bottom, Rgb{0, 0, 0});
+  });
 }
 
 struct ArtisticModes : ::testing::Test {
@@ -83,7 +79,7 @@ TEST_F(ArtisticModes, TheWindowShowsTheSurfaceAsTheFillGoes) {
   };
   editor.EditDocument("", [](model::Drawing& d) { d.canvas.SetPixel(0, 0, Rgb{0, 0, 0}); });
   EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));
-  Outline(Surface(), 40, 30, 120, 90);  // many rows at once
+  Outline(editor, 40, 30, 120, 90);  // many rows at once
   EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));
   Select("Option11");
   QTimer::singleShot(0, [this] {

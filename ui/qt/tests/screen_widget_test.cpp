@@ -40,9 +40,10 @@ struct ScreenFixture : ::testing::Test {
 
 TEST_F(ScreenFixture, PaintsEveryPixelAsATwoByTwoBlockWithoutSmoothing) {
   const Rgb grey{192, 192, 192}, red{255, 0, 0};
-  screen.Surface().SetBackground(grey);
-  screen.Surface().SetPixel(10, 5, red);
-  screen.Surface().SetPixel(255, 175, red);
+  std::vector<Rgb> frame(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight, grey);
+  frame[5 * Screen::kWidth + 10] = red;
+  frame.back() = red;  // (255, 175)
+  screen.Surface().ShowFrame(frame, grey);
   const QImage shown = widget->grab().toImage();
   ASSERT_EQ(shown.size(), QSize(512, 352));
   for (QPoint p : {QPoint(20, 10), QPoint(21, 10), QPoint(20, 11), QPoint(21, 11), QPoint(510, 350),
@@ -54,8 +55,8 @@ TEST_F(ScreenFixture, PaintsEveryPixelAsATwoByTwoBlockWithoutSmoothing) {
   }
 }
 
-// update(), not repaint(): a fill that changes thousands of pixels must not
-// paint the widget thousands of times.
+// update(), not repaint(): frames shown one after the other (a fill's rows)
+// must not paint the widget as many times.
 TEST_F(ScreenFixture, ManyChangesAreRepaintedTogether) {
   struct PaintCounter : QObject {
     int paints = 0;
@@ -68,7 +69,11 @@ TEST_F(ScreenFixture, ManyChangesAreRepaintedTogether) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&FormOf(window)));
   QTest::qWait(50);
   widget->installEventFilter(&counter);
-  for (int x = 0; x < 256; ++x) screen.Surface().SetPixel(x, 100, Rgb{0, 0, 0});
+  std::vector<Rgb> frame = screen.Surface().Pixels();
+  for (int x = 0; x < 256; ++x) {
+    frame[100 * Screen::kWidth + x] = Rgb{0, 0, 0};
+    screen.Surface().ShowFrame(frame, screen.Surface().Background());
+  }
   EXPECT_TRUE(WaitFor([&] { return counter.paints > 0; }));
   QTest::qWait(20);
   EXPECT_LE(counter.paints, 2);
