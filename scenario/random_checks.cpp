@@ -158,8 +158,12 @@ std::string HistoryWatch::Check(const core::Tramolux& editor, const ActionFacts&
     }
   } else if (redo == 0 && (undo == undo_ + 1 || undo == undo_) && !redone) {
     // A new step, or the document's changes joined into the step under way.
+    // Actions run inside another's pump (or a message box) may have joined
+    // the step before the new one too: what it holds is then not known.
     entries_.resize(undo + 1);
-    if (undo == undo_ + 1) entries_[undo_] = last_;
+    if (undo == undo_ + 1) {
+      entries_[undo_] = facts.actions.size() > 1 ? std::nullopt : std::optional(last_);
+    }
   } else {
     // The oldest steps were dropped, or the history began anew.
     entries_.assign(undo + redo + 1, std::nullopt);
