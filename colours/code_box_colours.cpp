@@ -31,11 +31,11 @@ void Tramolux::Combo2_Click() {
 
 // A BRIGHT box re-applies the entry chosen in its list (none: no change).
 void Tramolux::Check5_Click() {
-  Combo1_Click();
+  ApplyCodeBoxColour(Combo1, Check5, &ui::Control::SetBackColour);
 }
 
 void Tramolux::Check6_Click() {
-  Combo2_Click();
+  ApplyCodeBoxColour(Combo2, Check6, &ui::Control::SetForeColour);
 }
 
 }  // namespace core

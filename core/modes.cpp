@@ -34,17 +34,22 @@ void Tramolux::Option4_Click() {
   CloseLineLine();
 }
 
+// The three fills share their help text.
 void Tramolux::Option5_Click() {
-  Label28.SetCaption(mode_help::kFill);
-  CloseLineLine();
+  ChooseFill();
 }
 
 void Tramolux::Option11_Click() {
-  Option5_Click();
+  ChooseFill();
 }
 
 void Tramolux::Option12_Click() {
-  Option5_Click();
+  ChooseFill();
+}
+
+void Tramolux::ChooseFill() {
+  Label28.SetCaption(mode_help::kFill);
+  CloseLineLine();
 }
 
 void Tramolux::Option14_Click() {

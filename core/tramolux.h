@@ -7,8 +7,8 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -318,6 +318,8 @@ class Tramolux : private draw::Host {
   void FinishChain();
   void StopFill();
   void CloseLineLine();  // the open LINE line ends
+  void ChooseFill();     // one of the three fill modes
+  void OpenSaveDialog();
   void UserTyped(ui::TextBox& box, model::ListingPart part);
   // Edits merged as a run (typing in a box, clicks on the UDG cells) join
   // only a run of their own kind: another kind ends the run first.

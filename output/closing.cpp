@@ -35,7 +35,7 @@ bool Tramolux::Form_QueryUnload() {
   if (answer == ui::kDiscard) return true;
   if (answer == ui::kSave) {
     close_after_save_ = true;
-    Command27_Click();
+    OpenSaveDialog();
   }
   return false;
 }

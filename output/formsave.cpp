@@ -81,7 +81,7 @@ void Formsave::File1_Click() {
 }
 
 void Formsave::File1_DblClick() {
-  Command1_Click();
+  Save();
 }
 
 void Formsave::Text1_GotFocus() {
@@ -122,6 +122,10 @@ void Formsave::FallBackToDriveC() {
 }
 
 void Formsave::Command1_Click() {
+  Save();
+}
+
+void Formsave::Save() {
   const std::string name = TrimBlanks(Text1.Text());
   const std::string path = name.empty() ? SaveFileName : ListingFilePath(Dir1.Path(), name);
   if (path.empty()) return;

@@ -52,6 +52,7 @@ class Formsave {
   void Label19_Click();
 
  private:
+  void Save();
   ui::WindowSpec Declaration();
   void RestoreStartState();
   bool DriveReadable() const;

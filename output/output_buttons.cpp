@@ -8,6 +8,10 @@
 namespace core {
 
 void Tramolux::Command27_Click() {
+  OpenSaveDialog();
+}
+
+void Tramolux::OpenSaveDialog() {
   if (!formsave_) formsave_ = std::make_shared<output::Formsave>(platform_, *this);
   formsave_->Open();
 }

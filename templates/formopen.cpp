@@ -109,10 +109,14 @@ void Formopen::File1_Click() {
 }
 
 void Formopen::File1_DblClick() {
-  Command1_Click();
+  OpenChosenPicture();
 }
 
 void Formopen::Command1_Click() {
+  OpenChosenPicture();
+}
+
+void Formopen::OpenChosenPicture() {
   UpdateTemplatePath();
   if (!File1.SelectedName().empty()) {
     if (std::optional<ui::Image> picture = platform_.LoadPicture(TemplatePath)) {

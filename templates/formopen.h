@@ -50,6 +50,7 @@ class Formopen {
   void Command2_Click();
 
  private:
+  void OpenChosenPicture();
   ui::WindowSpec Declaration();
   void UpdateTemplatePath();
   // Asks Retry/Cancel while `drive` cannot be read; false after Cancel, which
