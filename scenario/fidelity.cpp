@@ -16,17 +16,6 @@ namespace scenario {
 
 namespace {
 
-std::string ScriptText(const std::string& name) {
-  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
-  const auto path = std::filesystem::path(source == nullptr ? "." : source) / "scenario" / "tests" /
-                    (name + ".scn");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 PixelSet Ink(const ui::Screen& screen) {
   PixelSet ink;
   for (int y = 0; y < ui::Screen::kHeight; ++y) {
@@ -38,6 +27,17 @@ PixelSet Ink(const ui::Screen& screen) {
 }
 
 }  // namespace
+
+std::string ScriptText(const std::string& name) {
+  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
+  const auto path = std::filesystem::path(source == nullptr ? "." : source) / "scenario" / "tests" /
+                    (name + ".scn");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 Replayed ReplayScript(const std::string& name) {
   const std::vector<Action> actions = ParseScript(ScriptText(name));

@@ -49,6 +49,10 @@ struct Replayed {
   PixelSet ink;
 };
 
+// The text of scenario/tests/NAME.scn (under $PLUMIO_SOURCE_DIR); throws
+// std::runtime_error when it cannot be read.
+std::string ScriptText(const std::string& name);
+
 // Replays scenario/tests/NAME.scn (under $PLUMIO_SOURCE_DIR); a script that
 // cannot be read or run throws std::runtime_error.
 Replayed ReplayScript(const std::string& name);

@@ -5,31 +5,18 @@
 // for byte, the screen's pixels, the document's fields.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/tramolux.h"
+#include "scenario/fidelity.h"
 #include "scenario/script.h"
 #include "ui/headless/headless_platform.h"
 #include "ui/screen.h"
 
 namespace scenario {
 namespace {
-
-std::string ScriptText(const std::string& name) {
-  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
-  const auto path = std::filesystem::path(source == nullptr ? "." : source) / "scenario" / "tests" /
-                    (name + ".scn");
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // What undo must bring back: what the window shows of the document. The
 // pointer's readout, the press position, the gesture's flags and the
