@@ -385,7 +385,6 @@ class Tramolux : private draw::Host {
   // `bright` says), through `set` (background or letters).
   void ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
                           void (ui::Control::*set)(ui::Rgb));
-  void WriteProgramHeader();
   // The drawing tools (draw/), one a mode, and what they ask of the window.
   draw::PlotTool plot_tool_{gesture_};
   draw::LineTool line_tool_{gesture_};
@@ -431,7 +430,6 @@ class Tramolux : private draw::Host {
   ui::CheckBox& Check7 = window_.Get<ui::CheckBox>("Check7");
   ui::ListControl& List1 = window_.Get<ui::ListControl>("List1");
   ui::CommandButton& UdgCell(int row, int bit_value);
-  void WriteUdgBlock(const std::string& letter, bool decimal);
 
   // Controls of the generator settings, reset and output (output/).
   void ClearListings();                         // both code boxes and the open-line state

@@ -1,17 +1,21 @@
-// The UDG block: a REM line naming the letter and eight POKE lines that store
-// the grid's rows at USR CHR$ of the letter's UDG code, in binary or decimal.
-// It is written whether or not code generation is on.
+// The UDG block (see udg/udg_block.h), and the window's block button and
+// base box.
+#include "udg/udg_block.h"
+
 #include <array>
 #include <string>
 
-#include "core/number_format.h"
 #include "core/tramolux.h"
+#include "model/generator.h"
+#include "model/number_format.h"
 #include "udg/udg_cells.h"
 #include "udg/udg_texts.h"
 
-namespace core {
+namespace udg {
 
 namespace {
+
+using model::FormatNumber;
 
 struct UdgRow {
   int value = 0;     // sum of the bit values of the set cells, 0..255
@@ -34,11 +38,11 @@ int UdgCharCode(const std::string& letter) {
 
 // The grid's rows, row 1 first, each read from bit 128 to bit 1.
 template <class IsSet>
-std::array<UdgRow, udg::kRows> ReadRows(IsSet is_set) {
-  std::array<UdgRow, udg::kRows> rows;
-  for (int row = 1; row <= udg::kRows; ++row) {
+std::array<UdgRow, kRows> ReadRows(IsSet is_set) {
+  std::array<UdgRow, kRows> rows;
+  for (int row = 1; row <= kRows; ++row) {
     UdgRow& out = rows[static_cast<std::size_t>(row - 1)];
-    for (int bit_value : udg::kBitValues) {
+    for (int bit_value : kBitValues) {
       const bool set = is_set(row, bit_value);
       out.bits += set ? '1' : '0';
       if (set) out.value += bit_value;
@@ -49,28 +53,34 @@ std::array<UdgRow, udg::kRows> ReadRows(IsSet is_set) {
 
 }  // namespace
 
+void WriteBlock(model::Drawing& drawing, const std::string& letter, bool decimal) {
+  const auto rows =
+      ReadRows([&](int row, int bit_value) { return drawing.udg.Cell(row, bit_value); });
+  model::ListingWriter writer(drawing.listing, drawing.generator);
+  writer.AppendNumberedLine(kRemText + letter);
+  writer.AdvanceLineNumber();
+  const std::string code = FormatNumber(UdgCharCode(letter));
+  for (int row = 1; row <= kRows; ++row) {
+    const UdgRow& r = rows[static_cast<std::size_t>(row - 1)];
+    writer.AppendNumberedLine(kPokeText + code + RowSeparator(row, decimal) +
+                              (decimal ? FormatNumber(r.value) : r.bits));
+    writer.AdvanceLineNumber();
+  }
+}
+
+}  // namespace udg
+
+namespace core {
+
 void Tramolux::Command40_Click() {
   if (List1.SelectedText().empty()) List1.SelectText("A");
   const std::string letter = List1.SelectedText();
   const bool decimal = Check7.Value() == 1;
-  Edit("UDG", [this, letter, decimal] { WriteUdgBlock(letter, decimal); });
-}
-
-void Tramolux::WriteUdgBlock(const std::string& letter, bool decimal) {
-  const auto rows =
-      ReadRows([this](int row, int bit_value) { return doc_.udg.Cell(row, bit_value); });
-
-  AppendNumberedLine(udg::kRemText + letter);
-  AdvanceLineNumber();
-  const std::string code = FormatNumber(UdgCharCode(letter));
-  for (int row = 1; row <= udg::kRows; ++row) {
-    const UdgRow& r = rows[static_cast<std::size_t>(row - 1)];
-    AppendNumberedLine(udg::kPokeText + code + RowSeparator(row, decimal) +
-                       (decimal ? FormatNumber(r.value) : r.bits));
-    AdvanceLineNumber();
-  }
-  FocusListing();
-  RevealListingEnd();
+  Edit("UDG", [this, letter, decimal] {
+    udg::WriteBlock(doc_, letter, decimal);
+    FocusListing();
+    RevealListingEnd();
+  });
 }
 
 void Tramolux::Check7_Click() {
