@@ -144,30 +144,20 @@ void Tramolux::Present() {
 }
 
 void Tramolux::PresentWidgets() {
-  // The screen: the tiles that changed since it was shown.
-  const std::vector<model::TilePosition> tiles =
-      model::Canvas::DifferingTiles(shown_.canvas, doc_.canvas);
-  if (!tiles.empty() || frame_.empty()) {
-    if (frame_.empty() ||
-        tiles.size() * 4 > model::Canvas::kTilesAcross * model::Canvas::kTilesDown) {
-      doc_.canvas.CopyTo(frame_);
-    } else {
-      for (const model::TilePosition tile : tiles) doc_.canvas.CopyTileTo(tile, frame_);
-    }
-    screen_.ShowFrame(frame_, doc_.canvas.Paper());
-  }
+  PresentScreen();
   PresentText(Text3, model::ListingPart::kMain);
   PresentText(Text4, model::ListingPart::kSubroutines);
 
   // The colours, the switches and the grid.
   const model::Attributes& a = doc_.attributes;
   RefreshAttributeLabels();
-  Shape1.SetFillColour(colours::DisplayPalette(a.BorderPalette));
+  if (!spectrum_frame_shown_) Shape1.SetFillColour(colours::DisplayPalette(a.BorderPalette));
   if (Check1.Value() != a.PaperBright) Check1.SetValue(a.PaperBright);
   if (Check2.Value() != a.InkBright) Check2.SetValue(a.InkBright);
   if (Check3.Value() != (doc_.code_generation ? 1 : 0)) Check3.SetValue(doc_.code_generation);
   if (!(shown_.udg == doc_.udg)) PresentUdgGrid();
   PresentProgramSize();
+  PresentSpectrumReport();
   for (const auto& [name, enabled] :
        {std::pair{"CommandUndo", CanUndo()}, std::pair{"CommandRedo", CanRedo()}}) {
     if (ui::Control* button = window_.Find(name); button && button->Enabled() != enabled) {

@@ -18,6 +18,7 @@
 
 #include "converter/program_measure.h"
 #include "core/session.h"
+#include "core/spectrum_view.h"
 #include "draw/box_circle_tools.h"
 #include "draw/chain_tool.h"
 #include "draw/fill_tool.h"
@@ -99,6 +100,16 @@ class Tramolux : private draw::Host {
   // window's keys (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z).
   void CommandUndo_Click();
   void CommandRedo_Click();
+
+  // The Spectrum view (core/spectrum_binding.cpp): with a Spectrum to run
+  // the program on, the screen shows what it draws while code generation is
+  // on and the box is ticked.
+  void SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum);
+  bool SpectrumViewShown() const;
+  // The last run of the program, when there was one.
+  const std::optional<SpectrumShown>& LastSpectrumRun() const { return spectrum_shown_; }
+  void CheckSpectrumView_Click();
+  void LabelSpectrumReport_Click();  // selects the line the report names
 
   // The fields and program-wide values as name=value lines: numbers as
   // FormatNumber writes them, flags as 0 or 1.
@@ -344,6 +355,12 @@ class Tramolux : private draw::Host {
   bool presenting_ = false;
   bool present_again_ = false;  // an edit ended while the widgets were written
   void PresentWidgets();
+  void PresentScreen();
+  void PresentSpectrumReport();
+  std::unique_ptr<SpectrumRunner> spectrum_;
+  std::optional<SpectrumShown> spectrum_shown_;
+  std::optional<std::uint64_t> spectrum_revision_;  // of the listing last run
+  bool spectrum_frame_shown_ = false;               // the screen shows the Spectrum's frame
   ui::Shape& Shape1 = window_.Get<ui::Shape>("Shape1");
   ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
   ui::TextBox& Text2 = window_.Get<ui::TextBox>("Text2");
@@ -440,6 +457,8 @@ class Tramolux : private draw::Host {
   bool close_after_save_ = false;               // the close question chose Save
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
   ui::Label& LabelProgramSize = window_.Get<ui::Label>("LabelProgramSize");
+  ui::Label& LabelSpectrumReport = window_.Get<ui::Label>("LabelSpectrumReport");
+  ui::CheckBox& CheckSpectrumView = window_.Get<ui::CheckBox>("CheckSpectrumView");
   // The size line's measures and the listing they measured, and those of
   // the last listings before it, by revision.
   converter::ProgramMeasure main_measure_;

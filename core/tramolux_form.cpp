@@ -24,6 +24,8 @@ constexpr ui::Rgb kCodeBackground{255, 255, 255};
 constexpr ui::Rgb kCodeLetters{128, 128, 128};
 constexpr double kCodeFontSize = 8.25;
 const char* const kCodeFont = "Source Code Pro";
+const char* const kSpectrumViewTip =
+    " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ";
 
 ControlSpec LabelSpec(std::string name, std::string caption, std::string tooltip = "") {
   return {.kind = Kind::Label,
@@ -72,9 +74,15 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
       LabelSpec("Label7", "0", " Límite inferior de coordenadas Y en pantalla ZX-Spectrum "));
   c.push_back(
       LabelSpec("Label10", "175", " Límite superior de coordenadas Y en pantalla ZX-Spectrum "));
+  c.push_back({.kind = Kind::CheckBox,
+               .name = "CheckSpectrumView",
+               .caption = "Vista Spectrum",
+               .tooltip = kSpectrumViewTip,
+               .value = 1,
+               .on = {.click = [&w] { w.CheckSpectrumView_Click(); }}});
 }
 
-void AddStatusLine(std::vector<ControlSpec>& c) {
+void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
   for (auto [name, caption] : {std::pair{"Label13", "PAPER"},
                                {"Label16", "0"},
                                {"Label27", "BRIGHT"},
@@ -90,6 +98,10 @@ void AddStatusLine(std::vector<ControlSpec>& c) {
   c.push_back(LabelSpec("LabelProgramSize", "",
                         " Tamaño del programa BASIC y memoria que le queda libre en un "
                         "Spectrum 48K "));
+  c.push_back(LabelSpec("LabelSpectrumReport", "",
+                        " Lo que el Spectrum informa al ejecutar el programa; pulse sobre un "
+                        "error para ir a su línea "));
+  c.back().on.click = [&w] { w.LabelSpectrumReport_Click(); };
   c.push_back(LabelSpec("LabelStatusMessage", ""));
 }
 
@@ -222,7 +234,7 @@ ui::WindowSpec Tramolux::Declaration() {
   auto& c = spec.controls;
   colours::AddColourPanel(c, *this);
   AddScreen(c, *this);
-  AddStatusLine(c);
+  AddStatusLine(c, *this);
   AddModes(c, *this);
   AddCode(c, *this);
   AddSettings(c);

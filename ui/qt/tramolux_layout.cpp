@@ -118,9 +118,9 @@ QWidget* ScreenInBorder(LayoutKit& kit) {
   return border;
 }
 
-// X and Y readouts with their limits, then the colour status line, the
-// program's size and the last save's message, in a panel under the screen as
-// wide as its border.
+// X and Y readouts with their limits and the Spectrum view's box, then the
+// colour status line, the program's size, the Spectrum's report and the last
+// save's message, in a panel under the screen as wide as its border.
 QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   QFrame* panel = Panel(parent);
   auto* rows = new QVBoxLayout(panel);
@@ -151,6 +151,7 @@ QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
     readout->addSpacing(18);
   }
   readout->addStretch(1);
+  AddTo(readout, kit.Take("CheckSpectrumView"));
   rows->addLayout(readout);
 
   auto* status = new QHBoxLayout;
@@ -168,7 +169,7 @@ QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   status->addStretch(1);
   rows->addLayout(status);
   // The program's size, then what the last save did.
-  for (const char* line : {"LabelProgramSize", "LabelStatusMessage"}) {
+  for (const char* line : {"LabelProgramSize", "LabelSpectrumReport", "LabelStatusMessage"}) {
     if (QWidget* label = kit.Take(line)) rows->addWidget(label);
   }
   return panel;

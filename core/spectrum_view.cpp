@@ -1,0 +1,47 @@
+#include "core/spectrum_view.h"
+
+#include "model/palette.h"
+#include "ui/image.h"
+
+namespace core {
+
+namespace {
+
+std::size_t BitmapByte(int x, int y) {
+  return static_cast<std::size_t>(((y & 0xC0) << 5) | ((y & 0x07) << 8) | ((y & 0x38) << 2) |
+                                  (x >> 3));
+}
+
+ui::Rgb Colour(int spectrum_colour, int bright) {
+  return model::ScreenColour(model::SpectrumToPalette(spectrum_colour), bright);
+}
+
+}  // namespace
+
+bool DisplayInk(const std::array<std::uint8_t, 6912>& display, int x, int y) {
+  return (display[BitmapByte(x, y)] & (0x80 >> (x & 7))) != 0;
+}
+
+std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display,
+                                   const model::Canvas& canvas) {
+  std::vector<ui::Rgb> frame(model::Canvas::kPixels);
+  const std::shared_ptr<const ui::Image>& picture = canvas.Template();
+  for (int y = 0; y < model::Canvas::kHeight; ++y) {
+    for (int x = 0; x < model::Canvas::kWidth; ++x) {
+      const std::uint8_t attribute = display[6144 + (y / 8) * 32 + x / 8];
+      const int bright = (attribute >> 6) & 1;
+      ui::Rgb& pixel = frame[static_cast<std::size_t>(y) * model::Canvas::kWidth + x];
+      if (DisplayInk(display, x, y)) {
+        pixel = Colour(attribute & 7, bright);
+        continue;
+      }
+      pixel = Colour((attribute >> 3) & 7, bright);
+      if (picture && x < picture->width && y < picture->height) {
+        pixel = ui::Over(picture->At(x, y), picture->AlphaAt(x, y), pixel);
+      }
+    }
+  }
+  return frame;
+}
+
+}  // namespace core

@@ -1,0 +1,46 @@
+// The Spectrum view: what a 48K Spectrum shows once it ran the program as it
+// stands, for the screen to show instead of the editor's own picture.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/canvas.h"
+#include "ui/rgb.h"
+
+namespace core {
+
+// What a run of the program left.
+struct SpectrumShown {
+  std::array<std::uint8_t, 6912> display{};  // bitmap in the Spectrum's order, then attributes
+  int border = 7;                            // Spectrum colour 0-7
+  std::string report;                        // "0 OK, 30:1", as the 48K ROM prints it
+  bool normal_end = true;                    // 0 OK, or the STOP before the subroutines
+  int report_line = 0;                       // the line the report names, 0 for none
+};
+
+// Runs programs on an embedded Spectrum.
+class SpectrumRunner {
+ public:
+  virtual ~SpectrumRunner() = default;
+  // What the Spectrum shows after RUN of this program text (as the save
+  // writes it, CR LF lines).
+  virtual SpectrumShown Run(const std::string& program) = 0;
+  // The ROM in use, as the status line names it.
+  virtual std::string RomName() const = 0;
+};
+
+// The drawing area of a display file (its top 176 rows) as colours in the
+// editor's palette, each cell's INK on its ink pixels and PAPER elsewhere,
+// BRIGHT per cell, FLASH in its first phase; where the canvas has a
+// template, it shows through the paper pixels.
+std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display,
+                                   const model::Canvas& canvas);
+
+// Whether the pixel (x, y), y downwards from the top, is set in the display.
+bool DisplayInk(const std::array<std::uint8_t, 6912>& display, int x, int y);
+
+}  // namespace core
