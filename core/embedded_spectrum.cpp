@@ -1,0 +1,75 @@
+#include "core/embedded_spectrum.h"
+
+#include <cstdio>
+
+#include "converter/listing_reader.h"
+#include "output/listing_file.h"
+
+namespace core {
+
+namespace {
+
+// What an empty program leaves: the paper of a Spectrum's CLS.
+SpectrumShown Blank() {
+  SpectrumShown shown;
+  for (std::size_t i = 6144; i < shown.display.size(); ++i) shown.display[i] = 0x38;
+  shown.report = "0 OK, 0:1";
+  return shown;
+}
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", seconds);
+  return text;
+}
+
+}  // namespace
+
+std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::Start(std::string& error) {
+  spectrum::BootResult booted = spectrum::Spectrum::Boot(spectrum::ChosenRomPath());
+  if (!booted.spectrum) {
+    error = booted.error;
+    return nullptr;
+  }
+  return std::unique_ptr<EmbeddedSpectrum>(new EmbeddedSpectrum(std::move(booted.spectrum)));
+}
+
+EmbeddedSpectrum::EmbeddedSpectrum(std::unique_ptr<spectrum::Spectrum> spectrum)
+    : spectrum_(std::move(spectrum)), last_(Blank()) {}
+
+std::string EmbeddedSpectrum::RomName() const {
+  return spectrum_->rom().name;
+}
+
+// A listing the converter refuses keeps the last display; the report names
+// the line. A run the budget ends says how long the Spectrum ran.
+SpectrumShown EmbeddedSpectrum::Run(const std::string& program) {
+  const converter::ReadResult read = converter::ReadListing(output::ListingFileBytes(program));
+  if (read.problem.kind != converter::ProblemKind::kNone) {
+    SpectrumShown kept = last_;
+    kept.normal_end = false;
+    kept.report_line = read.problem.line_number;
+    kept.report = "el programa no se puede convertir" +
+                  (read.problem.line_number > 0
+                       ? ": línea " + std::to_string(read.problem.line_number)
+                       : std::string());
+    return kept;
+  }
+  if (read.program.lines == 0) return last_ = Blank();
+  std::optional<spectrum::RunResult> result = spectrum_->Extend(read.program.bytes);
+  if (!result) result = spectrum_->Run(read.program.bytes, read.program.first_line);
+  SpectrumShown shown;
+  shown.display = result->display;
+  shown.border = result->border;
+  if (result->end == spectrum::RunResult::End::kReport) {
+    shown.report = result->report.Text();
+    shown.normal_end = result->report.Normal();
+    shown.report_line = result->report.line;
+  } else {
+    shown.report = "Programa detenido tras " + Seconds(result->Seconds()) + " s de Spectrum";
+    shown.normal_end = false;
+  }
+  return last_ = shown;
+}
+
+}  // namespace core

@@ -1,0 +1,32 @@
+// The embedded 48K Spectrum (spectrum/) as the window's runner: each program
+// converted by the converter's library and run from the booted machine, or,
+// when a change only adds statements at its end (a stroke), those run on the
+// machine as the program left it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/spectrum_view.h"
+#include "spectrum/spectrum.h"
+
+namespace core {
+
+class EmbeddedSpectrum : public SpectrumRunner {
+ public:
+  // Boots the chosen ROM ($PLUMIO_ROM, else the original ROM where it is
+  // installed, else OpenSE BASIC); null with `error` (Spanish, naming the
+  // file) when it cannot.
+  static std::unique_ptr<EmbeddedSpectrum> Start(std::string& error);
+
+  SpectrumShown Run(const std::string& program) override;
+  std::string RomName() const override;
+
+ private:
+  explicit EmbeddedSpectrum(std::unique_ptr<spectrum::Spectrum> spectrum);
+
+  std::unique_ptr<spectrum::Spectrum> spectrum_;
+  SpectrumShown last_;
+};
+
+}  // namespace core
