@@ -1,0 +1,202 @@
+#include "spectrum/machine.h"
+
+#include <z80ex/z80ex.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace spectrum {
+
+namespace {
+
+constexpr std::uint16_t kLdBytes = 0x0556;  // the ROM's LD-BYTES
+constexpr std::uint16_t kBordcr = 0x5C48;
+// The ULA holds the interrupt line low for this long at the start of a frame.
+constexpr std::int64_t kInterruptTStates = 32;
+constexpr std::uint8_t kCarry = 0x01;
+constexpr std::uint8_t kHalt = 0x76;
+
+constexpr Z80_REG_T kRegisters[] = {regAF,  regBC,  regDE, regHL, regAF_,  regBC_,
+                                    regDE_, regHL_, regIX, regIY, regPC,   regSP,
+                                    regI,   regR,   regR7, regIM, regIFF1, regIFF2};
+
+}  // namespace
+
+struct Machine::Cpu {
+  Z80EX_CONTEXT* context = nullptr;
+  ~Cpu() {
+    if (context != nullptr) z80ex_destroy(context);
+  }
+};
+
+namespace {
+
+Machine* Self(void* user_data) {
+  return static_cast<Machine*>(user_data);
+}
+
+}  // namespace
+
+Machine::Machine(std::span<const std::uint8_t, kRomBytes> rom) : cpu_(std::make_unique<Cpu>()) {
+  std::copy(rom.begin(), rom.end(), memory_.begin());
+  Bind();
+  z80ex_reset(cpu_->context);
+}
+
+Machine::~Machine() = default;
+
+Machine::Machine(const Machine& other) : cpu_(std::make_unique<Cpu>()) {
+  Bind();
+  *this = other;
+}
+
+Machine& Machine::operator=(const Machine& other) {
+  if (this == &other) return *this;
+  memory_ = other.memory_;
+  for (const Z80_REG_T reg : kRegisters) {
+    z80ex_set_reg(cpu_->context, reg, z80ex_get_reg(other.cpu_->context, reg));
+  }
+  border_ = other.border_;
+  tstates_ = other.tstates_;
+  frame_tstates_ = other.frame_tstates_;
+  tape_ = other.tape_;
+  tape_next_ = other.tape_next_;
+  return *this;
+}
+
+// The callbacks the CPU calls for each memory and port access; `user_data`
+// is the machine, which owns the CPU.
+void Machine::Bind() {
+  const auto read = [](Z80EX_CONTEXT*, Z80EX_WORD address, int, void* user_data) -> Z80EX_BYTE {
+    return Self(user_data)->memory_[address];
+  };
+  const auto write = [](Z80EX_CONTEXT*, Z80EX_WORD address, Z80EX_BYTE value, void* user_data) {
+    if (address >= kRomBytes) Self(user_data)->memory_[address] = value;
+  };
+  // Port 254 with no key pressed and no tape signal reads all ones, as does
+  // any other port (nothing drives the bus).
+  const auto in = [](Z80EX_CONTEXT*, Z80EX_WORD, void*) -> Z80EX_BYTE { return 0xFF; };
+  const auto out = [](Z80EX_CONTEXT*, Z80EX_WORD port, Z80EX_BYTE value, void* user_data) {
+    if ((port & 1) == 0) Self(user_data)->border_ = value & 7;
+  };
+  const auto vector = [](Z80EX_CONTEXT*, void*) -> Z80EX_BYTE { return 0xFF; };
+  cpu_->context = z80ex_create(read, this, write, this, in, this, out, this, vector, this);
+}
+
+std::uint16_t Machine::PeekWord(std::uint16_t address) const {
+  return static_cast<std::uint16_t>(memory_[address] |
+                                    memory_[static_cast<std::uint16_t>(address + 1)] << 8);
+}
+
+void Machine::Poke(std::uint16_t address, std::uint8_t value) {
+  if (address >= kRomBytes) memory_[address] = value;
+}
+
+void Machine::PokeWord(std::uint16_t address, std::uint16_t value) {
+  Poke(address, static_cast<std::uint8_t>(value & 0xFF));
+  Poke(static_cast<std::uint16_t>(address + 1), static_cast<std::uint8_t>(value >> 8));
+}
+
+std::uint16_t Machine::Pc() const {
+  return z80ex_get_reg(cpu_->context, regPC);
+}
+
+std::uint16_t Machine::Sp() const {
+  return z80ex_get_reg(cpu_->context, regSP);
+}
+
+std::uint16_t Machine::Hl() const {
+  return z80ex_get_reg(cpu_->context, regHL);
+}
+
+void Machine::InsertTape(std::vector<std::string> blocks) {
+  tape_ = std::move(blocks);
+  tape_next_ = 0;
+}
+
+void Machine::Advance(int tstates) {
+  tstates_ += tstates;
+  frame_tstates_ += tstates;
+}
+
+// LD-BYTES called with A the flag wanted, the carry set to load (clear to
+// verify), IX the destination and DE the length.
+void Machine::LoadFromTape() {
+  Z80EX_CONTEXT* cpu = cpu_->context;
+  const std::string& block = tape_[tape_next_++];
+  const std::uint16_t af = z80ex_get_reg(cpu, regAF);
+  const std::uint8_t flag = static_cast<std::uint8_t>(af >> 8);
+  const bool load = (af & kCarry) != 0;
+  std::uint16_t ix = z80ex_get_reg(cpu, regIX);
+  std::uint16_t de = z80ex_get_reg(cpu, regDE);
+  bool loaded = !block.empty() && static_cast<std::uint8_t>(block[0]) == flag;
+  if (loaded) {
+    const std::size_t length = block.size() - 1;
+    loaded = length == de;
+    const std::size_t count = std::min<std::size_t>(length, de);
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto byte = static_cast<std::uint8_t>(block[1 + i]);
+      if (load) {
+        Poke(ix, byte);
+      } else if (memory_[ix] != byte) {
+        loaded = false;
+      }
+      ++ix;
+      --de;
+    }
+  }
+  z80ex_set_reg(cpu, regIX, ix);
+  z80ex_set_reg(cpu, regDE, de);
+  z80ex_set_reg(cpu, regAF, static_cast<std::uint16_t>((af & 0xFF00) | (loaded ? kCarry : 0)));
+  // SA/LD-RET: the border back from BORDCR, interrupts on; then the return.
+  border_ = (memory_[kBordcr] >> 3) & 7;
+  z80ex_set_reg(cpu, regIFF1, 1);
+  z80ex_set_reg(cpu, regIFF2, 1);
+  const std::uint16_t sp = z80ex_get_reg(cpu, regSP);
+  z80ex_set_reg(cpu, regPC, PeekWord(sp));
+  z80ex_set_reg(cpu, regSP, static_cast<std::uint16_t>(sp + 2));
+}
+
+Machine::Stop Machine::Run(Watcher& watcher, const Budget& budget) {
+  Z80EX_CONTEXT* cpu = cpu_->context;
+  const std::int64_t end = tstates_ + budget.tstates;
+  while (tstates_ < end) {
+    if (frame_tstates_ >= kFrameTStates) {
+      frame_tstates_ -= kFrameTStates;
+      if (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)) {
+        return Stop::kCancelled;
+      }
+    }
+    // The interrupt is taken while the line is low and the CPU accepts it.
+    if (frame_tstates_ < kInterruptTStates && z80ex_int_possible(cpu)) {
+      const int taken = z80ex_int(cpu);
+      if (taken > 0) {
+        Advance(taken);
+        continue;
+      }
+    }
+    const std::uint16_t pc = z80ex_get_reg(cpu, regPC);
+    if (memory_[pc] == kHalt && z80ex_doing_halt(cpu)) {
+      // HALT repeats a NOP (4 T-states, one refresh step) until the next
+      // interrupt: skip to it at once.
+      const std::int64_t steps =
+          (std::min(kFrameTStates, frame_tstates_ + (end - tstates_)) - frame_tstates_ + 3) / 4;
+      const std::uint16_t r = z80ex_get_reg(cpu, regR);
+      z80ex_set_reg(cpu, regR, static_cast<std::uint16_t>((r + steps) & 0x7F));
+      Advance(static_cast<int>(steps * 4));
+      continue;
+    }
+    if (z80ex_last_op_type(cpu) == 0) {
+      if (watcher.Before(pc)) return Stop::kWatcher;
+      if (pc == kLdBytes && tape_next_ < tape_.size()) {
+        LoadFromTape();
+        continue;
+      }
+    }
+    Advance(z80ex_step(cpu));
+  }
+  return Stop::kBudget;
+}
+
+}  // namespace spectrum

@@ -1,0 +1,69 @@
+#include "spectrum/rom.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace spectrum {
+
+namespace {
+
+// Each ROM's copyright message, where it keeps it.
+constexpr std::size_t kSinclairCopyrightAt = 0x153A;
+constexpr std::string_view kSinclairCopyright = " 1982 Sinclair Research Lt";
+constexpr std::size_t kOpenSeCopyrightAt = 0x1399;
+constexpr std::string_view kOpenSeCopyright = " 1981 Nine Tiles Networks Lt";
+
+bool Holds(const std::array<std::uint8_t, kRomBytes>& bytes, std::size_t at,
+           std::string_view text) {
+  return std::equal(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                    [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; });
+}
+
+std::string NameOf(const Rom& rom) {
+  if (Holds(rom.bytes, kSinclairCopyrightAt, kSinclairCopyright)) return "ROM original 48K";
+  if (Holds(rom.bytes, kOpenSeCopyrightAt, kOpenSeCopyright)) return "OpenSE BASIC";
+  return "ROM " + std::filesystem::path(rom.path).filename().string();
+}
+
+}  // namespace
+
+std::string ChosenRomPath() {
+  const char* chosen = std::getenv("PLUMIO_ROM");
+  if (chosen != nullptr && *chosen != '\0') return chosen;
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(kOriginalRomPath, ignored)) return kOriginalRomPath;
+  return kOpenSeRomPath;
+}
+
+RomLoad LoadRom(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    return {nullptr, "No se puede leer la ROM " + path + ": es una carpeta"};
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return {nullptr, "No se puede leer la ROM " + path + ": " + std::strerror(errno)};
+  }
+  const std::vector<char> data{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+  if (in.bad()) return {nullptr, "No se puede leer la ROM " + path};
+  if (data.size() != kRomBytes) {
+    return {nullptr, "La ROM " + path + " tiene " + std::to_string(data.size()) +
+                         " bytes; una ROM de 48K tiene 16384"};
+  }
+  auto rom = std::make_shared<Rom>();
+  rom->path = path;
+  std::copy(data.begin(), data.end(), rom->bytes.begin());
+  rom->name = NameOf(*rom);
+  return {std::move(rom), {}};
+}
+
+}  // namespace spectrum

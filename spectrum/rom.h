@@ -1,0 +1,41 @@
+// Which 48K ROM the embedded Spectrum runs, and reading it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "spectrum/machine.h"
+
+namespace spectrum {
+
+// Debian's packages: the original Sinclair ROM (spectrum-roms, non-free)
+// and the free OpenSE BASIC (opense-basic).
+inline constexpr const char* kOriginalRomPath = "/usr/share/spectrum-roms/48.rom";
+inline constexpr const char* kOpenSeRomPath = "/usr/share/spectrum-roms/opense.rom";
+
+struct Rom {
+  std::string path;
+  // What the editor calls it: "ROM original 48K", "OpenSE BASIC", or for
+  // any other ROM "ROM " and its file name.
+  std::string name;
+  std::array<std::uint8_t, kRomBytes> bytes{};
+};
+
+struct RomLoad {
+  std::shared_ptr<const Rom> rom;  // null when the file could not be used
+  // Why not, in Spanish, naming the file: it cannot be read, or it is not
+  // 16384 bytes long. Empty when the ROM was read.
+  std::string error;
+};
+
+// The ROM to use: $PLUMIO_ROM when it is set and not empty; else the
+// original ROM where it is installed; else OpenSE BASIC's path (whether or
+// not it is there).
+std::string ChosenRomPath();
+
+// Reads the ROM file at `path`: exactly 16384 bytes. Never throws.
+RomLoad LoadRom(const std::string& path);
+
+}  // namespace spectrum

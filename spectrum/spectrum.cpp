@@ -1,0 +1,407 @@
+#include "spectrum/spectrum.h"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace spectrum {
+
+namespace {
+
+// System variables.
+constexpr std::uint16_t kLastK = 0x5C08;
+constexpr std::uint16_t kErrNr = 0x5C3A;
+constexpr std::uint16_t kFlags = 0x5C3B;
+constexpr std::uint16_t kPpc = 0x5C45;
+constexpr std::uint16_t kSubppc = 0x5C47;
+constexpr std::uint16_t kVars = 0x5C4B;
+constexpr std::uint16_t kChans = 0x5C4F;
+constexpr std::uint16_t kProg = 0x5C53;
+constexpr std::uint16_t kStkend = 0x5C65;
+constexpr std::uint16_t kOldppc = 0x5C6E;
+constexpr std::uint16_t kOsppc = 0x5C70;
+constexpr std::uint16_t kFlagx = 0x5C71;
+constexpr std::uint8_t kInputMode = 0x20;  // FLAGX: the editor takes an INPUT
+constexpr std::uint8_t kNewKey = 0x20;     // FLAGS: a key waits in LAST_K
+
+// ERROR-3: every report, whether through RST 8 or not, stores its code
+// (held in L) into ERR_NR here.
+constexpr std::uint16_t kError3 = 0x0055;
+
+// Tokens and characters typed.
+constexpr char kEnter = 0x0D;
+constexpr std::string_view kLoadTape = "\xEF\"\"\x0D";  // LOAD ""
+constexpr std::string_view kContinue = "\xE8\x0D";      // CONTINUE
+constexpr std::uint8_t kThen = 0xCB;
+constexpr std::uint8_t kRem = 0xEA;
+constexpr std::uint8_t kNumber = 0x0E;  // followed by a number's 5 bytes
+
+// Room that TEST-ROOM keeps free below the machine stack.
+constexpr int kSpareRoom = 80;
+constexpr std::size_t kLongestBlock = 0xFFFF;
+
+constexpr std::int64_t kKeyBudget = SecondsToTStates(1);
+
+// Where BASIC asks the keyboard channel for a key: the input routine of
+// channel K, the first in the channel table. Zero while the table is not
+// set up yet.
+std::uint16_t KeyInput(const Machine& machine) {
+  const std::uint16_t chans = machine.PeekWord(kChans);
+  if (chans < kRomBytes || chans >= kMemoryBytes - 5) return 0;
+  return machine.PeekWord(static_cast<std::uint16_t>(chans + 2));
+}
+
+// Ends the run when BASIC asks the keyboard for a key for the n-th time.
+class ReadyWatcher final : public Watcher {
+ public:
+  explicit ReadyWatcher(const Machine& machine, int times = 1) : machine_(machine), left_(times) {}
+  bool Before(std::uint16_t pc) override {
+    return pc != 0 && pc == KeyInput(machine_) && --left_ == 0;
+  }
+
+ private:
+  const Machine& machine_;
+  int left_;
+};
+
+// Ends the run when the ROM has taken the key typed.
+class KeyWatcher final : public Watcher {
+ public:
+  explicit KeyWatcher(const Machine& machine) : machine_(machine) {}
+  bool Before(std::uint16_t) override { return (machine_.Peek(kFlags) & kNewKey) == 0; }
+
+ private:
+  const Machine& machine_;
+};
+
+// Ends the run when BASIC is back in its editor, with the report it
+// prints. An error reaches ERROR-3, where its code is noted with the line
+// and statement (a STOP's statement is then moved on for CONTINUE); a
+// program or command that runs to its end returns to the editor with
+// ERR_NR still "OK". BASIC waiting for an INPUT (FLAGX) goes on.
+class ReportWatcher final : public Watcher {
+ public:
+  explicit ReportWatcher(const Machine& machine)
+      : machine_(machine), key_input_(KeyInput(machine)) {}
+  bool Before(std::uint16_t pc) override {
+    if (pc == kError3) {
+      if (!report_) report_ = Noted((machine_.Hl() & 0xFF) + 1);
+      return false;
+    }
+    if (pc != key_input_ || (machine_.Peek(kFlagx) & kInputMode) != 0) return false;
+    if (!report_) report_ = Noted(machine_.Peek(kErrNr) + 1);
+    return true;
+  }
+  const std::optional<Report>& report() const { return report_; }
+
+ private:
+  Report Noted(int code) const {
+    const std::uint16_t ppc = machine_.PeekWord(kPpc);
+    return Report{code & 0xFF, (ppc & 0x8000) != 0 ? 0 : ppc, machine_.Peek(kSubppc)};
+  }
+
+  const Machine& machine_;
+  const std::uint16_t key_input_;  // where BASIC asks for a key (the channel table stays)
+  std::optional<Report> report_;
+};
+
+void PutWord(std::string& bytes, std::size_t value) {
+  bytes += static_cast<char>(value & 0xFF);
+  bytes += static_cast<char>((value >> 8) & 0xFF);
+}
+
+// A program's header and data blocks as SAVE writes them.
+std::vector<std::string> ProgramTape(std::string_view program, std::uint16_t autostart_line,
+                                     std::string_view name) {
+  std::string header(1, '\0');
+  header += '\0';  // a program
+  std::string padded(name.substr(0, 10));
+  padded.resize(10, ' ');
+  header += padded;
+  PutWord(header, program.size());
+  PutWord(header, autostart_line == 0 ? 0x8000 : autostart_line);
+  PutWord(header, program.size());  // no variables
+  std::string data(1, '\xFF');
+  data += program;
+  return {std::move(header), std::move(data)};
+}
+
+// The blocks of a .tap image: each after its 2-byte length, without its
+// checksum. A block cut short ends the tape.
+std::vector<std::string> TapeBlocks(std::string_view tape) {
+  std::vector<std::string> blocks;
+  while (tape.size() >= 2) {
+    const std::size_t length =
+        static_cast<std::uint8_t>(tape[0]) | static_cast<std::uint8_t>(tape[1]) << 8;
+    tape.remove_prefix(2);
+    if (length < 2 || length > tape.size()) break;
+    blocks.emplace_back(tape.substr(0, length - 1));
+    tape.remove_prefix(length);
+  }
+  return blocks;
+}
+
+// A line of a program: its number and all its bytes (number, length, text
+// with its ENTER).
+struct Line {
+  std::uint16_t number = 0;
+  std::string_view bytes;
+  std::string_view Text() const { return bytes.substr(4); }
+};
+
+std::optional<std::vector<Line>> Lines(std::string_view program) {
+  std::vector<Line> lines;
+  while (!program.empty()) {
+    if (program.size() < 4) return std::nullopt;
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(program[i]); };
+    const std::uint16_t number = static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+    const std::size_t length = byte(2) | byte(3) << 8;
+    if (length == 0 || program.size() < 4 + length || byte(3 + length) != kEnter) {
+      return std::nullopt;
+    }
+    if (!lines.empty() && number <= lines.back().number) return std::nullopt;
+    lines.push_back({number, program.substr(0, 4 + length)});
+    program.remove_prefix(4 + length);
+  }
+  return lines;
+}
+
+struct Statements {
+  int count = 1;
+  bool ends_uncertain = false;  // a REM or THEN: what follows it may not run
+};
+
+// Counts a line's statements as the ROM's EACH-STMT does: a ':' or THEN
+// outside quotes ends one; a number's hidden form is skipped.
+Statements CountStatements(std::string_view text) {
+  Statements statements;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<std::uint8_t>(text[i]);
+    if (c == kNumber) {
+      i += 5;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (c == ':' || c == kThen)) {
+      ++statements.count;
+    }
+    if (!quoted && (c == kThen || c == kRem)) statements.ends_uncertain = true;
+  }
+  return statements;
+}
+
+// The 14 pointers into the program and work areas, VARS to STKEND, that
+// POINTERS moves when room is made or reclaimed.
+constexpr std::uint16_t kFirstPointer = kVars;
+constexpr int kPointers = 14;
+
+void MovePointers(Machine& machine, std::uint16_t position, int offset) {
+  for (int i = 0; i < kPointers; ++i) {
+    const auto variable = static_cast<std::uint16_t>(kFirstPointer + 2 * i);
+    const std::uint16_t value = machine.PeekWord(variable);
+    if (value > position) machine.PokeWord(variable, static_cast<std::uint16_t>(value + offset));
+  }
+}
+
+// MAKE-ROOM: `length` new bytes after `before`, what lies above (up to
+// STKEND) moved up.
+void MakeRoom(Machine& machine, std::uint16_t before, std::uint16_t length) {
+  const std::uint16_t stkend = machine.PeekWord(kStkend);
+  MovePointers(machine, before, length);
+  std::uint8_t* ram = machine.Ram().data() - kRomBytes;
+  std::memmove(ram + before + 1 + length, ram + before + 1, stkend - before);
+}
+
+// RECLAIM-2: `length` bytes from `first` on removed, what lies above moved
+// down.
+void Reclaim(Machine& machine, std::uint16_t first, std::uint16_t length) {
+  const std::uint16_t stkend = machine.PeekWord(kStkend);
+  MovePointers(machine, first, -static_cast<int>(length));
+  std::uint8_t* ram = machine.Ram().data() - kRomBytes;
+  std::memmove(ram + first, ram + first + length, stkend - (first + length) + 1);
+}
+
+// ME-ENTER: `line` into the program at `at`, replacing `replaced` bytes of
+// the line there (0: an insertion).
+void EnterLine(Machine& machine, std::uint16_t at, std::uint16_t replaced, std::string_view line) {
+  const std::uint16_t prog = machine.PeekWord(kProg);
+  if (replaced > 0) Reclaim(machine, at, replaced);
+  MakeRoom(machine, static_cast<std::uint16_t>(at - 1), static_cast<std::uint16_t>(line.size()));
+  machine.PokeWord(kProg, prog);
+  std::memcpy(machine.Ram().data() - kRomBytes + at, line.data(), line.size());
+}
+
+using Position = std::pair<int, int>;  // line, statement
+
+}  // namespace
+
+Spectrum::Spectrum(std::shared_ptr<const Rom> rom, const Machine& booted, std::int64_t boot_tstates)
+    : rom_(std::move(rom)),
+      booted_(std::make_shared<const Machine>(booted)),
+      boot_tstates_(boot_tstates),
+      machine_(booted) {}
+
+BootResult Spectrum::Boot(std::shared_ptr<const Rom> rom, const Budget& budget) {
+  Machine machine(rom->bytes);
+  ReadyWatcher ready(machine);
+  const Machine::Stop stop = machine.Run(ready, budget);
+  if (stop == Machine::Stop::kCancelled) return {nullptr, "Arranque del Spectrum cancelado"};
+  if (stop != Machine::Stop::kWatcher) {
+    return {nullptr, "La ROM " + rom->path + " no arranca el BASIC de un Spectrum 48K"};
+  }
+  const std::int64_t tstates = machine.TStates();
+  return {std::unique_ptr<Spectrum>(new Spectrum(std::move(rom), machine, tstates)), {}};
+}
+
+BootResult Spectrum::Boot(const std::string& path) {
+  RomLoad load = LoadRom(path);
+  if (!load.rom) return {nullptr, std::move(load.error)};
+  return Boot(std::move(load.rom));
+}
+
+std::string Spectrum::Program() const {
+  const std::uint16_t prog = machine_.PeekWord(kProg), vars = machine_.PeekWord(kVars);
+  const auto memory = machine_.Memory();
+  if (vars < prog) return {};
+  return std::string(memory.begin() + prog, memory.begin() + vars);
+}
+
+// Types each key as the keyboard's interrupt hands it to BASIC (LAST_K and
+// the new-key flag), once BASIC waits for one: when it asks the keyboard
+// for the second time, after any reprint of the edit line that the first
+// call made (which drops a key waiting). Then waits until the ROM has taken
+// it.
+bool Spectrum::Type(std::string_view keys) {
+  for (const char key : keys) {
+    ReadyWatcher ready(machine_, 2);
+    if (machine_.Run(ready, {kKeyBudget, nullptr}) != Machine::Stop::kWatcher) return false;
+    machine_.Poke(kLastK, static_cast<std::uint8_t>(key));
+    machine_.Poke(kFlags, machine_.Peek(kFlags) | kNewKey);
+    KeyWatcher taken(machine_);
+    if (machine_.Run(taken, {kKeyBudget, nullptr}) != Machine::Stop::kWatcher) return false;
+  }
+  return true;
+}
+
+RunResult Spectrum::Result(RunResult::End end, const Report& report, std::int64_t tstates) const {
+  RunResult result;
+  result.end = end;
+  result.report = report;
+  result.tstates = tstates;
+  const auto memory = machine_.Memory();
+  std::copy_n(memory.begin() + kRomBytes, kDisplayBytes, result.display.begin());
+  result.border = machine_.Border();
+  return result;
+}
+
+RunResult Spectrum::RunTyped(std::string_view keys, const Budget& budget) {
+  last_.reset();
+  const std::int64_t start = machine_.TStates();
+  if (!Type(keys)) return Result(RunResult::End::kStopped, {}, machine_.TStates() - start);
+  ReportWatcher watcher(machine_);
+  const Machine::Stop stop = machine_.Run(watcher, budget);
+  const std::int64_t tstates = machine_.TStates() - start;
+  if (stop == Machine::Stop::kCancelled) return Result(RunResult::End::kCancelled, {}, tstates);
+  if (stop == Machine::Stop::kBudget) return Result(RunResult::End::kStopped, {}, tstates);
+  last_ = Result(RunResult::End::kReport, *watcher.report(), tstates);
+  return *last_;
+}
+
+RunResult Spectrum::Run(std::string_view program, std::uint16_t autostart_line,
+                        const Budget& budget, std::string_view name) {
+  machine_ = *booted_;
+  if (program.size() > kLongestBlock) {
+    last_.reset();
+    return Result(RunResult::End::kReport, Report{4, 0, 1}, 0);
+  }
+  machine_.InsertTape(ProgramTape(program, autostart_line, name));
+  return RunTyped(kLoadTape, budget);
+}
+
+RunResult Spectrum::RunTape(std::string_view tape, const Budget& budget) {
+  machine_ = *booted_;
+  machine_.InsertTape(TapeBlocks(tape));
+  return RunTyped(kLoadTape, budget);
+}
+
+std::optional<RunResult> Spectrum::Extend(std::string_view program, const Budget& budget) {
+  if (!last_ || !last_->report.Normal()) return std::nullopt;
+  const std::string current = Program();
+  if (program == current) return last_;
+  const auto old_lines = Lines(current);
+  const auto new_lines = Lines(program);
+  if (!old_lines || !new_lines) return std::nullopt;
+
+  // Where the last run ended, and the lines the new statements must come
+  // between (in line order).
+  const Report& end = last_->report;
+  const bool stopped = end.code == 9;
+  int lowest = 0;  // the last line before the STOP's
+  for (const Line& line : *old_lines) {
+    if (stopped && line.number < end.line) lowest = line.number;
+  }
+
+  // The changes, in line order: (line, replaced bytes, new line), and the
+  // first statement added.
+  struct Change {
+    std::uint16_t number;
+    std::size_t replaced;
+    std::string_view bytes;
+  };
+  std::vector<Change> changes;
+  std::optional<Position> resume;
+  std::size_t old_index = 0;
+  for (const Line& line : *new_lines) {
+    const Line* old = nullptr;
+    if (old_index < old_lines->size() && (*old_lines)[old_index].number < line.number) {
+      return std::nullopt;  // a line of the machine's program was removed
+    }
+    if (old_index < old_lines->size() && (*old_lines)[old_index].number == line.number) {
+      old = &(*old_lines)[old_index++];
+    }
+    Position first{line.number, 1};
+    if (old != nullptr) {
+      if (old->bytes == line.bytes) continue;
+      const std::string_view before = old->Text(), after = line.Text();
+      const std::size_t kept = before.size() - 1;  // without its ENTER
+      if (after.size() <= before.size() || after.substr(0, kept) != before.substr(0, kept) ||
+          after[kept] != ':') {
+        return std::nullopt;
+      }
+      const Statements statements = CountStatements(before);
+      if (statements.ends_uncertain) return std::nullopt;
+      first.second = statements.count + 1;
+    }
+    if (stopped ? line.number >= end.line || line.number < lowest
+                : first <= Position{end.line, end.statement}) {
+      return std::nullopt;
+    }
+    changes.push_back({line.number, old != nullptr ? old->bytes.size() : 0, line.bytes});
+    resume = std::min(resume.value_or(first), first);
+  }
+  if (old_index != old_lines->size() || !resume) return std::nullopt;
+
+  // Room for the lines, as TEST-ROOM asks of each.
+  const std::int64_t growth =
+      static_cast<std::int64_t>(program.size()) - static_cast<std::int64_t>(current.size());
+  if (machine_.PeekWord(kStkend) + growth + kSpareRoom >= machine_.Sp()) return std::nullopt;
+
+  for (const Change& change : changes) {
+    // The line's place: the first line of the program numbered at least as
+    // high, or the end of the program.
+    std::uint16_t at = machine_.PeekWord(kProg);
+    const std::uint16_t vars = machine_.PeekWord(kVars);
+    while (at < vars && (machine_.Peek(at) << 8 | machine_.Peek(at + 1)) < change.number) {
+      at = static_cast<std::uint16_t>(at + 4 +
+                                      machine_.PeekWord(static_cast<std::uint16_t>(at + 2)));
+    }
+    EnterLine(machine_, at, static_cast<std::uint16_t>(change.replaced), change.bytes);
+  }
+  machine_.PokeWord(kOldppc, static_cast<std::uint16_t>(resume->first));
+  machine_.Poke(kOsppc, static_cast<std::uint8_t>(resume->second));
+  return RunTyped(kContinue, budget);
+}
+
+}  // namespace spectrum
