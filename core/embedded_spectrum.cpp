@@ -49,10 +49,10 @@ SpectrumShown EmbeddedSpectrum::Run(const std::string& program) {
     SpectrumShown kept = last_;
     kept.normal_end = false;
     kept.report_line = read.problem.line_number;
-    kept.report = "el programa no se puede convertir" +
-                  (read.problem.line_number > 0
-                       ? ": línea " + std::to_string(read.problem.line_number)
-                       : std::string());
+    kept.report =
+        "el programa no se puede convertir" +
+        (read.problem.line_number > 0 ? ": línea " + std::to_string(read.problem.line_number)
+                                      : std::string());
     return kept;
   }
   if (read.program.lines == 0) return last_ = Blank();

@@ -1,10 +1,12 @@
 // The editor: the main window on the Qt window system.
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/embedded_spectrum.h"
 #include "core/tramolux.h"
 #include "ui/qt/application.h"
 #include "ui/qt/platform.h"
@@ -64,5 +66,15 @@ int main(int argc, char** argv) {
     main_window->SetClosedHook([] { QCoreApplication::quit(); });
   }
   editor.Window().Show(false);
+  // The Spectrum boots once the window is up; without a usable ROM the
+  // editor works on, with its own picture only.
+  QTimer::singleShot(0, [&editor] {
+    std::string error;
+    if (auto spectrum = core::EmbeddedSpectrum::Start(error)) {
+      editor.SetSpectrum(std::move(spectrum));
+    } else {
+      editor.ShowStatusMessage(error);
+    }
+  });
   return application.exec();
 }
