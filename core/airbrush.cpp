@@ -28,10 +28,27 @@ void Tramolux::HScroll2_Change() {
 }
 
 // The airbrush's size is the session's, read from its sliders' labels.
+// With code generation on and a Spectrum to run the program on, the dots are
+// the Spectrum's: its RND from power-on, as on the real machine.
 void Tramolux::SprayPress(float x, float y) {
   SprayAperture = TextValue(Label35.Caption());
   SprayDensity = SmallInteger(TextValue(Label37.Caption()));
-  spray_tool_.Press(doc_, *this, x, y, SprayAperture, SprayDensity);
+  const bool spectrum_dots = spectrum_ != nullptr && doc_.code_generation;
+  if (!spectrum_dots) {
+    spray_tool_.Press(doc_, *this, x, y, SprayAperture, SprayDensity);
+    return;
+  }
+  const SpectrumShown before = RunSpectrum();
+  spray_tool_.Press(doc_, *this, x, y, SprayAperture, SprayDensity, false);
+  const SpectrumShown after = RunSpectrum();
+  const ui::Rgb ink = InkScreenColour();
+  for (int sy = 0; sy < model::Canvas::kHeight; ++sy) {
+    for (int sx = 0; sx < model::Canvas::kWidth; ++sx) {
+      if (DisplayInk(after.display, sx, sy) && !DisplayInk(before.display, sx, sy)) {
+        doc_.canvas.SetPixel(sx, sy, ink);
+      }
+    }
+  }
 }
 
 }  // namespace core

@@ -33,12 +33,17 @@ void Tramolux::CheckSpectrumView_Click() {
 }
 
 // The program runs again only when the listing changed since it last ran.
-void Tramolux::PresentScreen() {
-  const bool spectrum = SpectrumViewShown();
-  if (spectrum && spectrum_revision_ != doc_.listing.Revision()) {
+const SpectrumShown& Tramolux::RunSpectrum() {
+  if (!spectrum_shown_ || spectrum_revision_ != doc_.listing.Revision()) {
     spectrum_shown_ = spectrum_->Run(WholeProgramText());
     spectrum_revision_ = doc_.listing.Revision();
   }
+  return *spectrum_shown_;
+}
+
+void Tramolux::PresentScreen() {
+  const bool spectrum = SpectrumViewShown();
+  if (spectrum) RunSpectrum();
   if (spectrum && spectrum_shown_) {
     screen_.ShowFrame(SpectrumFrame(spectrum_shown_->display, doc_.canvas), doc_.canvas.Paper());
     Shape1.SetFillColour(

@@ -106,6 +106,9 @@ class Tramolux : private draw::Host {
   // on and the box is ticked.
   void SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum);
   bool SpectrumViewShown() const;
+  // The Spectrum's run of the program as it stands (run now when the listing
+  // changed since it last ran); needs a Spectrum.
+  const SpectrumShown& RunSpectrum();
   // The last run of the program, when there was one.
   const std::optional<SpectrumShown>& LastSpectrumRun() const { return spectrum_shown_; }
   void CheckSpectrumView_Click();

@@ -38,7 +38,7 @@ using model::PixelIndex;
 using model::SpectrumY;
 
 void SprayTool::Press(model::Drawing& drawing, Host& host, float x, float y, double aperture,
-                      std::int16_t density) {
+                      std::int16_t density, bool own_dots) {
   gesture_.StartX = x;
   gesture_.StartY = y;
 
@@ -50,7 +50,7 @@ void SprayTool::Press(model::Drawing& drawing, Host& host, float x, float y, dou
 
   // The dots fall where the subroutine puts them, in the ink the Spectrum uses.
   const ui::Rgb ink = InkColour(drawing);
-  for (int dot = 0; dot < density; ++dot) {
+  for (int dot = 0; own_dots && dot < density; ++dot) {
     const double r1 = host.Random();
     const double r2 = host.Random();
     const double dot_x = centre_x - square.back + std::floor(r1 * aperture);

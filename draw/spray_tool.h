@@ -16,8 +16,10 @@ class SprayTool {
   explicit SprayTool(Gesture& gesture) : gesture_(gesture) {}
 
   // `aperture`: the side of the square the dots fall in; `density`: how many.
+  // Without `own_dots` the line is written but no dot painted: the caller
+  // paints the dots the Spectrum drew for it.
   void Press(model::Drawing& drawing, Host& host, float x, float y, double aperture,
-             std::int16_t density);
+             std::int16_t density, bool own_dots = true);
 
  private:
   Gesture& gesture_;

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/embedded_spectrum.h"
 #include "core/tramolux.h"
 #include "scenario/script.h"
 #include "ui/headless/headless_platform.h"
@@ -23,7 +24,8 @@ constexpr const char* kMainWindow = "Tramolux";
 std::string Usage() {
   return R"(usage: scenario SCRIPT [--listing FILE] [--subroutines FILE]
                 [--screen FILE.ppm] [--ink FILE] [--state[=NAME,...]]
-                [--controls[=NAME,...]]
+                [--controls[=NAME,...]] [--scr FILE.scr] [--report]
+                [--view spectrum|editor]
 
 Replays the user actions of SCRIPT on the editor without a display, then:
   --listing FILE      writes the main listing (Text3) byte for byte, CR LF kept
@@ -38,6 +40,15 @@ Replays the user actions of SCRIPT on the editor without a display, then:
   --controls          prints Name.property=value lines for every control of
                       the main window; --controls=Label3,Option1.value for the
                       controls and single properties named, in that order
+  --scr FILE.scr      writes the Spectrum view's display file: 6912 bytes, the
+                      bitmap in the Spectrum's order, then the attributes (the
+                      lower two character rows without ink)
+  --report            prints the report of the program run on the Spectrum
+  --view VIEW         what --screen and --ink show: spectrum or editor (by
+                      default the window's own view)
+--scr, --report and --view spectrum run the program on the embedded Spectrum
+(the ROM $PLUMIO_ROM names, else the original 48K ROM where it is installed,
+else OpenSE BASIC); without them the editor runs without a Spectrum.
 Printed values are escaped: \\ for a backslash, \r \n \t for CR, LF and tab,
 \xHH for other control characters. --state comes before --controls.
 
@@ -53,6 +64,9 @@ struct Options {
   std::string listing;
   std::string subroutines;
   std::string screen;
+  std::string scr;
+  bool report = false;
+  std::string view;  // empty: the window's own
   std::string ink;
   bool state = false;
   std::vector<std::string> state_names;
@@ -93,6 +107,15 @@ Options ParseOptions(int argc, char** argv) {
       options.subroutines = value("--subroutines");
     } else if (arg == "--screen") {
       options.screen = value("--screen");
+    } else if (arg == "--scr") {
+      options.scr = value("--scr");
+    } else if (arg == "--report") {
+      options.report = true;
+    } else if (arg == "--view") {
+      options.view = value("--view");
+      if (options.view != "spectrum" && options.view != "editor") {
+        UsageError("--view takes spectrum or editor");
+      }
     } else if (arg == "--ink") {
       options.ink = value("--ink");
     } else if (arg == "--state") {
@@ -191,6 +214,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   core::Tramolux& editor = *started;
+  if (!options.scr.empty() || options.report || options.view == "spectrum") {
+    std::string error;
+    std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::Start(error);
+    if (!spectrum) {
+      std::cerr << "scenario: " << error << "\n";
+      return 1;
+    }
+    editor.SetSpectrum(std::move(spectrum));
+  }
 
   try {
     editor.Window().Show(false);
@@ -210,14 +242,31 @@ int main(int argc, char** argv) {
     if (!options.subroutines.empty()) {
       written &= WriteFile(options.subroutines, window.Get<ui::TextBox>("Text4").Text());
     }
-    if (!options.screen.empty()) {
-      written &= WriteFile(
-          options.screen, scenario::ScreenPpm(window.Get<ui::ScreenControl>("Picture1").Surface()));
+    // The window's own screen, or the view asked for.
+    ui::Screen asked;
+    const ui::Screen* screen = &window.Get<ui::ScreenControl>("Picture1").Surface();
+    const model::Canvas& canvas = editor.Document().canvas;
+    if (options.view == "editor") {
+      asked.ShowFrame(canvas.Frame(), canvas.Paper());
+      screen = &asked;
+    } else if (options.view == "spectrum") {
+      asked.ShowFrame(core::SpectrumFrame(editor.RunSpectrum().display, canvas), canvas.Paper());
+      screen = &asked;
     }
-    if (!options.ink.empty()) {
-      written &= WriteFile(options.ink,
-                           scenario::InkText(window.Get<ui::ScreenControl>("Picture1").Surface()));
+    if (options.report) printed += "report: " + editor.RunSpectrum().report + "\n";
+    if (!options.scr.empty()) {
+      std::array<std::uint8_t, 6912> display = editor.RunSpectrum().display;
+      // The lower two character rows: bitmap rows 176 to 191.
+      for (int y = 176; y < 192; ++y) {
+        for (int x = 0; x < 256; x += 8) {
+          display[static_cast<std::size_t>(((y & 0xC0) << 5) | ((y & 0x07) << 8) |
+                                           ((y & 0x38) << 2) | (x >> 3))] = 0;
+        }
+      }
+      written &= WriteFile(options.scr, std::string(display.begin(), display.end()));
     }
+    if (!options.screen.empty()) written &= WriteFile(options.screen, scenario::ScreenPpm(*screen));
+    if (!options.ink.empty()) written &= WriteFile(options.ink, scenario::InkText(*screen));
     std::cout << printed << std::flush;
     return written ? 0 : 1;
   } catch (const scenario::ScriptError& error) {
