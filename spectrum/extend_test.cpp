@@ -82,6 +82,29 @@ TEST_P(ExtendOnEachRom, GivesWhatTheWholeProgramGives) {
   }
 }
 
+// Stroke after stroke, each run on the machine as the one before left it.
+TEST_P(ExtendOnEachRom, StrokeAfterStrokeGivesWhatTheWholeProgramGives) {
+  const std::string line_30 = std::string(kHeader) + ": PLOT 20,100: DRAW 80,0";
+  const std::string spray = "\r\n40 LET x=100: LET y=80: GO SUB 9000";
+  const std::string subroutine =
+      "\r\n8999 STOP\r\n9000 FOR i=1 TO 40: PLOT x+RND*20,y+RND*20: NEXT i: RETURN";
+  const std::string strokes[] = {
+      line_30,
+      line_30 + spray + subroutine,
+      line_30 + spray + "\r\n50 INK 2: CIRCLE 60,60,20" + subroutine,
+      line_30 + spray + "\r\n50 INK 2: CIRCLE 60,60,20: LET x=150: GO SUB 9000" + subroutine,
+  };
+  Spectrum continued = After(kHeader);
+  for (const std::string& listing : strokes) {
+    const ListingRun extended = ExtendListing(continued, listing);
+    ASSERT_TRUE(extended.result) << listing;
+    Spectrum whole = *booted_;
+    const ListingRun reference = RunListing(whole, listing);
+    EXPECT_EQ(extended.result->report, reference.result->report) << listing;
+    EXPECT_EQ(extended.result->display, reference.result->display) << listing;
+  }
+}
+
 TEST_P(ExtendOnEachRom, RunsNothingWhereAContinueWouldDiffer) {
   const struct {
     std::string before, after, why;

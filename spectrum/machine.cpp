@@ -161,6 +161,14 @@ void Machine::LoadFromTape() {
 Machine::Stop Machine::Run(Watcher& watcher, const Budget& budget) {
   Z80EX_CONTEXT* cpu = cpu_->context;
   const std::int64_t end = tstates_ + budget.tstates;
+  // The addresses to look at before an instruction: the watcher's (every
+  // one when it names none) and the loader's while the tape has blocks.
+  const std::span<const std::uint16_t> named = watcher.Addresses();
+  const bool every = named.empty();
+  std::array<int, Watcher::kWatchedAddresses> watched;
+  watched.fill(-1);
+  std::copy_n(named.begin(), std::min(named.size(), watched.size()), watched.begin());
+  const int loader = tape_next_ < tape_.size() ? kLdBytes : -1;
   while (tstates_ < end) {
     if (frame_tstates_ >= kFrameTStates) {
       frame_tstates_ -= kFrameTStates;
@@ -187,9 +195,12 @@ Machine::Stop Machine::Run(Watcher& watcher, const Budget& budget) {
       Advance(static_cast<int>(steps * 4));
       continue;
     }
-    if (z80ex_last_op_type(cpu) == 0) {
-      if (watcher.Before(pc)) return Stop::kWatcher;
-      if (pc == kLdBytes && tape_next_ < tape_.size()) {
+    const bool watched_here = every || pc == watched[0] || pc == watched[1] || pc == watched[2];
+    // Between two steps of one instruction (after its prefix) is not
+    // before an instruction.
+    if ((watched_here || pc == loader) && z80ex_last_op_type(cpu) == 0) {
+      if (watched_here && watcher.Before(pc)) return Stop::kWatcher;
+      if (pc == loader && tape_next_ < tape_.size()) {
         LoadFromTape();
         continue;
       }

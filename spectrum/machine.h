@@ -36,13 +36,17 @@ struct Budget {
   const std::atomic<bool>* cancel = nullptr;
 };
 
-// What a Machine::Run calls before each instruction.
+// What a Machine::Run calls before instructions.
 class Watcher {
  public:
   virtual ~Watcher() = default;
   // The CPU is about to execute the instruction at `pc`; true ends the run
   // there.
   virtual bool Before(std::uint16_t pc) = 0;
+  // The addresses (at most kWatchedAddresses) at which Before is called;
+  // none: before every instruction. Fewer calls keep the machine fast.
+  static constexpr std::size_t kWatchedAddresses = 3;
+  virtual std::span<const std::uint16_t> Addresses() const { return {}; }
 };
 
 class Machine {

@@ -1,8 +1,8 @@
 #include "spectrum/spectrum.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,15 +54,21 @@ std::uint16_t KeyInput(const Machine& machine) {
 }
 
 // Ends the run when BASIC asks the keyboard for a key for the n-th time.
+// Until the channel table is set up, it looks before every instruction.
 class ReadyWatcher final : public Watcher {
  public:
-  explicit ReadyWatcher(const Machine& machine, int times = 1) : machine_(machine), left_(times) {}
+  explicit ReadyWatcher(const Machine& machine, int times = 1)
+      : machine_(machine), key_input_(KeyInput(machine)), left_(times) {}
   bool Before(std::uint16_t pc) override {
     return pc != 0 && pc == KeyInput(machine_) && --left_ == 0;
+  }
+  std::span<const std::uint16_t> Addresses() const override {
+    return key_input_ == 0 ? std::span<const std::uint16_t>() : std::span(&key_input_, 1);
   }
 
  private:
   const Machine& machine_;
+  const std::uint16_t key_input_;
   int left_;
 };
 
@@ -94,6 +100,7 @@ class ReportWatcher final : public Watcher {
     if (!report_) report_ = Noted(machine_.Peek(kErrNr) + 1);
     return true;
   }
+  std::span<const std::uint16_t> Addresses() const override { return addresses_; }
   const std::optional<Report>& report() const { return report_; }
 
  private:
@@ -104,6 +111,7 @@ class ReportWatcher final : public Watcher {
 
   const Machine& machine_;
   const std::uint16_t key_input_;  // where BASIC asks for a key (the channel table stays)
+  const std::array<std::uint16_t, 2> addresses_{kError3, key_input_};
   std::optional<Report> report_;
 };
 
