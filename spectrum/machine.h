@@ -99,7 +99,6 @@ class Machine {
   struct Cpu;
   void Bind();
   void LoadFromTape();
-  void Advance(int tstates);
 
   std::array<std::uint8_t, kMemoryBytes> memory_{};
   std::unique_ptr<Cpu> cpu_;
