@@ -1,7 +1,8 @@
 // The hardware of a 48K ZX Spectrum: a Z80 (z80ex), 16 KB of ROM and 48 KB
 // of RAM, the ULA's port (the keyboard with no key pressed, the border) and
 // its 50 Hz maskable interrupt, and a tape deck that hands blocks to the
-// ROM's loader directly.
+// ROM's loader directly. The ULA's memory contention is left out: a program
+// takes a little less Spectrum time than on a real one, and does the same.
 #pragma once
 
 #include <array>
@@ -29,8 +30,9 @@ constexpr double TStatesToSeconds(std::int64_t tstates) {
   return static_cast<double>(tstates) / kClockHz;
 }
 
-// How long a run may go on: Spectrum time, and a flag another thread sets to
-// end it early (checked once a frame; may be null).
+// How long a run may go on: Spectrum time (two minutes unless told), and a
+// flag another thread sets to end it early (checked once a frame; may be
+// null).
 struct Budget {
   std::int64_t tstates = SecondsToTStates(120);
   const std::atomic<bool>* cancel = nullptr;
