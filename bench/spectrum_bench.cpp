@@ -16,10 +16,13 @@ namespace {
 
 using spectrum::Spectrum;
 
-const Spectrum* Original(benchmark::State& state) {
-  const auto path = spectrum::testing::OriginalRomPath();
+// The original ROM, or with `opense` OpenSE BASIC (the ROM the editor runs
+// where the original is not installed).
+const Spectrum* Booted(benchmark::State& state, bool opense = false) {
+  const auto path =
+      opense ? spectrum::testing::OpenSeRomPath() : spectrum::testing::OriginalRomPath();
   const Spectrum* booted = path ? spectrum::testing::Booted(*path) : nullptr;
-  if (booted == nullptr) state.SkipWithError("no original ROM here");
+  if (booted == nullptr) state.SkipWithError("that ROM is not here");
   return booted;
 }
 
@@ -91,7 +94,7 @@ void BM_BootOriginalRom(benchmark::State& state) {
 BENCHMARK(BM_BootOriginalRom)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SevenFillsOnOriginalRom(benchmark::State& state) {
-  const Spectrum* booted = Original(state);
+  const Spectrum* booted = Booted(state);
   if (booted == nullptr) return;
   int rows = 0;
   const std::string listing = SevenFills(40'000, rows);
@@ -110,7 +113,7 @@ void BM_SevenFillsOnOriginalRom(benchmark::State& state) {
 BENCHMARK(BM_SevenFillsOnOriginalRom)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Rerun700Lines(benchmark::State& state) {
-  const Spectrum* booted = Original(state);
+  const Spectrum* booted = Booted(state, state.range(0) == 1);
   if (booted == nullptr) return;
   const std::string listing = Drawing(700);
   Spectrum spectrum = *booted;
@@ -118,14 +121,19 @@ void BM_Rerun700Lines(benchmark::State& state) {
   for (auto _ : state) tstates = spectrum::RunListing(spectrum, listing).result->tstates;
   SpectrumTime(state, tstates);
 }
-BENCHMARK(BM_Rerun700Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Rerun700Lines)
+    ->ArgName("opense")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One stroke (a LINE) after a 700-line drawing: the listing read again and
 // the statements it adds run, on the Spectrum as the drawing left it (its
 // copy restored outside the timing), then the display in the editor's
 // colours.
 void BM_StrokeAfter700Lines(benchmark::State& state) {
-  const Spectrum* booted = Original(state);
+  const Spectrum* booted = Booted(state, state.range(1) == 1);
   if (booted == nullptr) return;
   const std::string listing = Drawing(700);
   Spectrum drawn = *booted;
@@ -147,9 +155,8 @@ void BM_StrokeAfter700Lines(benchmark::State& state) {
   SpectrumTime(state, tstates);
 }
 BENCHMARK(BM_StrokeAfter700Lines)
-    ->ArgName("new_line")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"new_line", "opense"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
