@@ -213,13 +213,19 @@ void MovePointers(Machine& machine, std::uint16_t position, int offset) {
   }
 }
 
+// The RAM at `address` (16384 or above) and on.
+std::uint8_t* RamAt(Machine& machine, std::uint16_t address) {
+  return machine.Ram().data() + (address - kRomBytes);
+}
+
 // MAKE-ROOM: `length` new bytes after `before`, what lies above (up to
 // STKEND) moved up.
 void MakeRoom(Machine& machine, std::uint16_t before, std::uint16_t length) {
   const std::uint16_t stkend = machine.PeekWord(kStkend);
   MovePointers(machine, before, length);
-  std::uint8_t* ram = machine.Ram().data() - kRomBytes;
-  std::memmove(ram + before + 1 + length, ram + before + 1, stkend - before);
+  const auto from = static_cast<std::uint16_t>(before + 1);
+  std::memmove(RamAt(machine, static_cast<std::uint16_t>(from + length)), RamAt(machine, from),
+               stkend - before);
 }
 
 // RECLAIM-2: `length` bytes from `first` on removed, what lies above moved
@@ -227,8 +233,8 @@ void MakeRoom(Machine& machine, std::uint16_t before, std::uint16_t length) {
 void Reclaim(Machine& machine, std::uint16_t first, std::uint16_t length) {
   const std::uint16_t stkend = machine.PeekWord(kStkend);
   MovePointers(machine, first, -static_cast<int>(length));
-  std::uint8_t* ram = machine.Ram().data() - kRomBytes;
-  std::memmove(ram + first, ram + first + length, stkend - (first + length) + 1);
+  const auto from = static_cast<std::uint16_t>(first + length);
+  std::memmove(RamAt(machine, first), RamAt(machine, from), stkend - from + 1);
 }
 
 // ME-ENTER: `line` into the program at `at`, replacing `replaced` bytes of
@@ -238,7 +244,7 @@ void EnterLine(Machine& machine, std::uint16_t at, std::uint16_t replaced, std::
   if (replaced > 0) Reclaim(machine, at, replaced);
   MakeRoom(machine, static_cast<std::uint16_t>(at - 1), static_cast<std::uint16_t>(line.size()));
   machine.PokeWord(kProg, prog);
-  std::memcpy(machine.Ram().data() - kRomBytes + at, line.data(), line.size());
+  std::memcpy(RamAt(machine, at), line.data(), line.size());
 }
 
 using Position = std::pair<int, int>;  // line, statement
