@@ -115,11 +115,6 @@ void Machine::InsertTape(std::vector<std::string> blocks) {
   tape_next_ = 0;
 }
 
-void Machine::Advance(int tstates) {
-  tstates_ += tstates;
-  frame_tstates_ += tstates;
-}
-
 // LD-BYTES called with A the flag wanted, the carry set to load (clear to
 // verify), IX the destination and DE the length.
 void Machine::LoadFromTape() {
@@ -160,43 +155,65 @@ void Machine::LoadFromTape() {
 
 Machine::Stop Machine::Run(Watcher& watcher, const Budget& budget) {
   Z80EX_CONTEXT* cpu = cpu_->context;
-  const std::int64_t end = tstates_ + budget.tstates;
-  while (tstates_ < end) {
-    if (frame_tstates_ >= kFrameTStates) {
-      frame_tstates_ -= kFrameTStates;
+  // The addresses to look at before an instruction: the watcher's (every
+  // one when it names none) and the loader's while the tape has blocks.
+  const std::span<const std::uint16_t> named = watcher.Addresses();
+  const bool every = named.empty();
+  std::array<int, Watcher::kWatchedAddresses> watched;
+  watched.fill(-1);
+  std::copy_n(named.begin(), std::min(named.size(), watched.size()), watched.begin());
+  const int loader = tape_next_ < tape_.size() ? kLdBytes : -1;
+  // The clocks in locals for the loop, kept in the machine at every exit.
+  std::int64_t now = tstates_, frame = frame_tstates_;
+  const std::int64_t end = now + budget.tstates;
+  const auto stop = [&](Stop why) {
+    tstates_ = now;
+    frame_tstates_ = frame;
+    return why;
+  };
+  while (now < end) {
+    if (frame >= kFrameTStates) {
+      frame -= kFrameTStates;
       if (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)) {
-        return Stop::kCancelled;
+        return stop(Stop::kCancelled);
       }
     }
     // The interrupt is taken while the line is low and the CPU accepts it.
-    if (frame_tstates_ < kInterruptTStates && z80ex_int_possible(cpu)) {
+    if (frame < kInterruptTStates && z80ex_int_possible(cpu)) {
       const int taken = z80ex_int(cpu);
-      if (taken > 0) {
-        Advance(taken);
-        continue;
-      }
+      now += taken;
+      frame += taken;
+      if (taken > 0) continue;
     }
     const std::uint16_t pc = z80ex_get_reg(cpu, regPC);
     if (memory_[pc] == kHalt && z80ex_doing_halt(cpu)) {
       // HALT repeats a NOP (4 T-states, one refresh step) until the next
       // interrupt: skip to it at once.
-      const std::int64_t steps =
-          (std::min(kFrameTStates, frame_tstates_ + (end - tstates_)) - frame_tstates_ + 3) / 4;
+      const std::int64_t steps = (std::min(kFrameTStates, frame + (end - now)) - frame + 3) / 4;
       const std::uint16_t r = z80ex_get_reg(cpu, regR);
       z80ex_set_reg(cpu, regR, static_cast<std::uint16_t>((r + steps) & 0x7F));
-      Advance(static_cast<int>(steps * 4));
+      now += steps * 4;
+      frame += steps * 4;
       continue;
     }
-    if (z80ex_last_op_type(cpu) == 0) {
-      if (watcher.Before(pc)) return Stop::kWatcher;
-      if (pc == kLdBytes && tape_next_ < tape_.size()) {
+    const bool watched_here = every || pc == watched[0] || pc == watched[1] || pc == watched[2];
+    // Between two steps of one instruction (after its prefix) is not
+    // before an instruction.
+    if ((watched_here || pc == loader) && z80ex_last_op_type(cpu) == 0) {
+      if (watched_here) {
+        stop(Stop::kWatcher);
+        if (watcher.Before(pc)) return Stop::kWatcher;
+      }
+      if (pc == loader && tape_next_ < tape_.size()) {
         LoadFromTape();
         continue;
       }
     }
-    Advance(z80ex_step(cpu));
+    const int taken = z80ex_step(cpu);
+    now += taken;
+    frame += taken;
   }
-  return Stop::kBudget;
+  return stop(Stop::kBudget);
 }
 
 }  // namespace spectrum

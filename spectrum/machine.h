@@ -1,7 +1,8 @@
 // The hardware of a 48K ZX Spectrum: a Z80 (z80ex), 16 KB of ROM and 48 KB
 // of RAM, the ULA's port (the keyboard with no key pressed, the border) and
 // its 50 Hz maskable interrupt, and a tape deck that hands blocks to the
-// ROM's loader directly.
+// ROM's loader directly. The ULA's memory contention is left out: a program
+// takes a little less Spectrum time than on a real one, and does the same.
 #pragma once
 
 #include <array>
@@ -29,20 +30,25 @@ constexpr double TStatesToSeconds(std::int64_t tstates) {
   return static_cast<double>(tstates) / kClockHz;
 }
 
-// How long a run may go on: Spectrum time, and a flag another thread sets to
-// end it early (checked once a frame; may be null).
+// How long a run may go on: Spectrum time (two minutes unless told), and a
+// flag another thread sets to end it early (checked once a frame; may be
+// null).
 struct Budget {
   std::int64_t tstates = SecondsToTStates(120);
   const std::atomic<bool>* cancel = nullptr;
 };
 
-// What a Machine::Run calls before each instruction.
+// What a Machine::Run calls before instructions.
 class Watcher {
  public:
   virtual ~Watcher() = default;
   // The CPU is about to execute the instruction at `pc`; true ends the run
   // there.
   virtual bool Before(std::uint16_t pc) = 0;
+  // The addresses (at most kWatchedAddresses) at which Before is called;
+  // none: before every instruction. Fewer calls keep the machine fast.
+  static constexpr std::size_t kWatchedAddresses = 3;
+  virtual std::span<const std::uint16_t> Addresses() const { return {}; }
 };
 
 class Machine {
@@ -95,7 +101,6 @@ class Machine {
   struct Cpu;
   void Bind();
   void LoadFromTape();
-  void Advance(int tstates);
 
   std::array<std::uint8_t, kMemoryBytes> memory_{};
   std::unique_ptr<Cpu> cpu_;

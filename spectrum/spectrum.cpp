@@ -1,8 +1,8 @@
 #include "spectrum/spectrum.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,15 +54,21 @@ std::uint16_t KeyInput(const Machine& machine) {
 }
 
 // Ends the run when BASIC asks the keyboard for a key for the n-th time.
+// Until the channel table is set up, it looks before every instruction.
 class ReadyWatcher final : public Watcher {
  public:
-  explicit ReadyWatcher(const Machine& machine, int times = 1) : machine_(machine), left_(times) {}
+  explicit ReadyWatcher(const Machine& machine, int times = 1)
+      : machine_(machine), key_input_(KeyInput(machine)), left_(times) {}
   bool Before(std::uint16_t pc) override {
     return pc != 0 && pc == KeyInput(machine_) && --left_ == 0;
+  }
+  std::span<const std::uint16_t> Addresses() const override {
+    return key_input_ == 0 ? std::span<const std::uint16_t>() : std::span(&key_input_, 1);
   }
 
  private:
   const Machine& machine_;
+  const std::uint16_t key_input_;
   int left_;
 };
 
@@ -94,6 +100,7 @@ class ReportWatcher final : public Watcher {
     if (!report_) report_ = Noted(machine_.Peek(kErrNr) + 1);
     return true;
   }
+  std::span<const std::uint16_t> Addresses() const override { return addresses_; }
   const std::optional<Report>& report() const { return report_; }
 
  private:
@@ -104,6 +111,7 @@ class ReportWatcher final : public Watcher {
 
   const Machine& machine_;
   const std::uint16_t key_input_;  // where BASIC asks for a key (the channel table stays)
+  const std::array<std::uint16_t, 2> addresses_{kError3, key_input_};
   std::optional<Report> report_;
 };
 
@@ -205,13 +213,19 @@ void MovePointers(Machine& machine, std::uint16_t position, int offset) {
   }
 }
 
+// The RAM at `address` (16384 or above) and on.
+std::uint8_t* RamAt(Machine& machine, std::uint16_t address) {
+  return machine.Ram().data() + (address - kRomBytes);
+}
+
 // MAKE-ROOM: `length` new bytes after `before`, what lies above (up to
 // STKEND) moved up.
 void MakeRoom(Machine& machine, std::uint16_t before, std::uint16_t length) {
   const std::uint16_t stkend = machine.PeekWord(kStkend);
   MovePointers(machine, before, length);
-  std::uint8_t* ram = machine.Ram().data() - kRomBytes;
-  std::memmove(ram + before + 1 + length, ram + before + 1, stkend - before);
+  const auto from = static_cast<std::uint16_t>(before + 1);
+  std::memmove(RamAt(machine, static_cast<std::uint16_t>(from + length)), RamAt(machine, from),
+               stkend - before);
 }
 
 // RECLAIM-2: `length` bytes from `first` on removed, what lies above moved
@@ -219,8 +233,8 @@ void MakeRoom(Machine& machine, std::uint16_t before, std::uint16_t length) {
 void Reclaim(Machine& machine, std::uint16_t first, std::uint16_t length) {
   const std::uint16_t stkend = machine.PeekWord(kStkend);
   MovePointers(machine, first, -static_cast<int>(length));
-  std::uint8_t* ram = machine.Ram().data() - kRomBytes;
-  std::memmove(ram + first, ram + first + length, stkend - (first + length) + 1);
+  const auto from = static_cast<std::uint16_t>(first + length);
+  std::memmove(RamAt(machine, first), RamAt(machine, from), stkend - from + 1);
 }
 
 // ME-ENTER: `line` into the program at `at`, replacing `replaced` bytes of
@@ -230,7 +244,7 @@ void EnterLine(Machine& machine, std::uint16_t at, std::uint16_t replaced, std::
   if (replaced > 0) Reclaim(machine, at, replaced);
   MakeRoom(machine, static_cast<std::uint16_t>(at - 1), static_cast<std::uint16_t>(line.size()));
   machine.PokeWord(kProg, prog);
-  std::memcpy(machine.Ram().data() - kRomBytes + at, line.data(), line.size());
+  std::memcpy(RamAt(machine, at), line.data(), line.size());
 }
 
 using Position = std::pair<int, int>;  // line, statement

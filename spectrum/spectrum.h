@@ -40,12 +40,14 @@ struct BootResult {
 
 class Spectrum {
  public:
-  // Switches a Spectrum on with `rom` and runs it until BASIC waits for a
-  // key (the copyright message shown), within `budget`; keeps that machine
-  // for every later Run.
+  // Switches a Spectrum on with `rom` (not null) and runs it until BASIC
+  // waits for a key (the copyright message shown), within `budget`; keeps
+  // that machine for every later Run. Takes about 1.7 Spectrum seconds on
+  // the original ROM (its RAM test), 0.3 on OpenSE.
   static BootResult Boot(std::shared_ptr<const Rom> rom, const Budget& budget = {});
-  // Reads the ROM at `path` (ChosenRomPath() by default) and boots it.
-  static BootResult Boot(const std::string& path);
+  // Reads the ROM at `path` and boots it; a ROM that cannot be read gives
+  // LoadRom's error.
+  static BootResult Boot(const std::string& path = ChosenRomPath());
 
   // A copy has the booted machine in common and a machine of its own as
   // this one stands, for another thread.

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   zmakebas
+  libz80ex-dev opense-basic
   dpkg-dev file desktop-file-utils
   clang libclang-rt-dev
 )
