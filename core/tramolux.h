@@ -96,6 +96,7 @@ class Tramolux : private draw::Host {
   bool CanRedo() const { return state_->history.CanRedo(); }
   std::size_t UndoSteps() const { return state_->history.UndoSteps(); }
   std::size_t RedoSteps() const { return state_->history.RedoSteps(); }
+  const model::History<model::Drawing>& UndoHistory() const { return state_->history; }
   // Undo and redo of the last document step, from their buttons and the
   // window's keys (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z).
   void CommandUndo_Click();

@@ -129,6 +129,8 @@ class History {
   }
   // The entry at the cursor.
   const Snapshot& Current() const { return entries_[cursor_].snapshot; }
+  // Entry `k` (0 to UndoSteps() + RedoSteps()): the document after k steps.
+  const Snapshot& At(std::size_t k) const { return entries_.at(k).snapshot; }
   std::size_t UndoSteps() const { return cursor_; }
   std::size_t RedoSteps() const { return entries_.size() - 1 - cursor_; }
 

@@ -158,11 +158,14 @@ std::string HistoryWatch::Check(const core::Tramolux& editor, const ActionFacts&
     }
   } else if (redo == 0 && (undo == undo_ + 1 || undo == undo_) && !redone) {
     // A new step, or the document's changes joined into the step under way.
-    // Actions run inside another's pump (or a message box) may have joined
-    // the step before the new one too: what it holds is then not known.
+    // One action may also have run an edit that joined the step before the
+    // new one (a settings box checked as it lost the focus, after a mode
+    // click): that step then holds what no action end showed, and is not
+    // checked.
     entries_.resize(undo + 1);
     if (undo == undo_ + 1) {
-      entries_[undo_] = facts.actions.size() > 1 ? std::nullopt : std::optional(last_);
+      const bool kept = editor.UndoHistory().At(undo_) == last_;
+      entries_[undo_] = kept ? std::optional(last_) : std::nullopt;
     }
   } else {
     // The oldest steps were dropped, or the history began anew.
