@@ -1,5 +1,6 @@
 #include "core/embedded_spectrum.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "converter/listing_reader.h"
@@ -37,6 +38,11 @@ std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::Start(std::string& error) {
 EmbeddedSpectrum::EmbeddedSpectrum(std::unique_ptr<spectrum::Spectrum> spectrum)
     : spectrum_(std::move(spectrum)), last_(Blank()) {}
 
+void EmbeddedSpectrum::Keep(Kept kept) {
+  kept_.push_front(std::move(kept));
+  if (kept_.size() > kKept) kept_.pop_back();
+}
+
 std::string EmbeddedSpectrum::RomName() const {
   return spectrum_->rom().name;
 }
@@ -55,9 +61,24 @@ SpectrumShown EmbeddedSpectrum::Run(const std::string& program) {
                                       : std::string());
     return kept;
   }
+  const std::string& bytes = read.program.bytes;
+  if (bytes == program_) return last_;
+  const auto kept =
+      std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.program == bytes; });
+  Kept leaving{program_, std::make_unique<spectrum::Spectrum>(*spectrum_), last_};
+  if (kept != kept_.end()) {
+    spectrum_ = std::move(kept->spectrum);
+    last_ = kept->shown;
+    program_ = bytes;
+    kept_.erase(kept);
+    Keep(std::move(leaving));
+    return last_;
+  }
+  Keep(std::move(leaving));
+  program_ = bytes;
   if (read.program.lines == 0) return last_ = Blank();
-  std::optional<spectrum::RunResult> result = spectrum_->Extend(read.program.bytes);
-  if (!result) result = spectrum_->Run(read.program.bytes, read.program.first_line);
+  std::optional<spectrum::RunResult> result = spectrum_->Extend(bytes);
+  if (!result) result = spectrum_->Run(bytes, read.program.first_line);
   SpectrumShown shown;
   shown.display = result->display;
   shown.border = result->border;

@@ -4,6 +4,7 @@
 // machine as the program left it.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,21 @@ class EmbeddedSpectrum : public SpectrumRunner {
  private:
   explicit EmbeddedSpectrum(std::unique_ptr<spectrum::Spectrum> spectrum);
 
+  // The program the machine last ran, and what it left. The last few
+  // before it are kept with their machines, so that an undo or a redo, which
+  // goes back to one of them, runs nothing and the next stroke goes on from
+  // that machine.
+  struct Kept {
+    std::string program;
+    std::unique_ptr<spectrum::Spectrum> spectrum;
+    SpectrumShown shown;
+  };
+  static constexpr std::size_t kKept = 8;
+  void Keep(Kept kept);
   std::unique_ptr<spectrum::Spectrum> spectrum_;
+  std::string program_;
   SpectrumShown last_;
+  std::deque<Kept> kept_;
 };
 
 }  // namespace core

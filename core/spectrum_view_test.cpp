@@ -1,0 +1,100 @@
+// The Spectrum view in the window: what the embedded Spectrum shows once it
+// ran the listing, its report, the sprays it draws, and when the view applies.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/embedded_spectrum.h"
+#include "core/test_editor.h"
+#include "spectrum/test_roms.h"
+
+namespace core {
+namespace {
+
+constexpr ui::Rgb kBrightWhite{255, 255, 255};
+constexpr ui::Rgb kLightGrey{192, 192, 192};
+constexpr ui::Rgb kBrightRed{255, 0, 0};
+
+struct SpectrumView : ::testing::Test {
+  void SetUp() override {
+    const std::optional<std::string> rom = spectrum::testing::RomPath("original");
+    if (!rom) GTEST_SKIP() << "no original 48K ROM here";
+    ::setenv("PLUMIO_ROM", rom->c_str(), 1);
+    std::string error;
+    std::unique_ptr<EmbeddedSpectrum> spectrum = EmbeddedSpectrum::Start(error);
+    ASSERT_NE(spectrum, nullptr) << error;
+    t.editor.SetSpectrum(std::move(spectrum));
+  }
+  void Stroke(const char* mode, int x1, int y1, int x2, int y2) {
+    t.window.Click(mode);
+    t.window.MouseDown(x1, y1);
+    t.window.MouseUp(x2, y2);
+  }
+  std::string Report() { return t.Caption("LabelSpectrumReport"); }
+
+  TestEditor t;
+};
+
+// A LINE, a second LINE in INK 2 across its cells and a CIRCLE in INK 3: the
+// paper is bright, as BRIGHT 1 makes every cell, and the first line's pixels
+// that share cells with the red one turn red.
+TEST_F(SpectrumView, ShowsTheSpectrumsColoursBrightPaperAndTheClash) {
+  EXPECT_EQ(t.Screen().Pixel(200, 150), kLightGrey) << "the editor's picture until generating";
+  EXPECT_FALSE(t.Check("CheckSpectrumView").Enabled());
+  t.window.Click("Check3");
+  EXPECT_TRUE(t.Check("CheckSpectrumView").Enabled());
+  Stroke("Option10", 10, 40, 110, 40);  // black, along y 40
+  t.window.Click("Command10");          // INK 2
+  Stroke("Option10", 60, 20, 60, 60);   // red, down across it
+  t.window.Click("Command11");          // INK 3
+  Stroke("Option3", 180, 100, 200, 100);
+  EXPECT_EQ(t.Screen().Pixel(200, 150), kBrightWhite);
+  EXPECT_EQ(t.Screen().Pixel(20, 40), (ui::Rgb{0, 0, 0})) << "a cell of its own";
+  EXPECT_EQ(t.Screen().Pixel(57, 40), kBrightRed) << "the red line's cell";
+  EXPECT_EQ(Report().rfind("Spectrum: 0 OK", 0), 0u) << Report();
+  // Unticked, the editor's own picture with its colour per pixel.
+  t.window.Click("CheckSpectrumView");
+  EXPECT_EQ(t.Screen().Pixel(57, 40), (ui::Rgb{0, 0, 0}));
+  EXPECT_EQ(t.Screen().Pixel(200, 150), kLightGrey);
+}
+
+// The spray's dots on the editor's picture are the Spectrum's own: its RND.
+TEST_F(SpectrumView, ASprayPaintsTheDotsTheSpectrumDraws) {
+  t.window.Click("Check3");
+  Stroke("Option14", 100, 80, 100, 80);
+  Stroke("Option14", 30, 30, 30, 30);
+  const SpectrumShown& run = t.editor.RunSpectrum();
+  int dots = 0;
+  for (int y = 0; y < model::Canvas::kHeight; ++y) {
+    for (int x = 0; x < model::Canvas::kWidth; ++x) {
+      ASSERT_EQ(t.editor.Document().canvas.Ink(x, y), DisplayInk(run.display, x, y))
+          << x << "," << y;
+      dots += DisplayInk(run.display, x, y);
+    }
+  }
+  EXPECT_GT(dots, 5);
+  EXPECT_EQ(run.report, "9 STOP statement, 8999:1");
+}
+
+// An error is red and names its line; a program that waits for ever stops
+// at its budget; undo goes back to what the Spectrum showed before.
+TEST_F(SpectrumView, ReportsErrorsAndProgramsThatDoNotEnd) {
+  t.window.Click("Check3");
+  Stroke("Option10", 10, 10, 20, 20);
+  const std::vector<ui::Rgb> drawn = t.Screen().Pixels();
+  const std::string listing = t.Box("Text3").Text();
+  t.window.Type("Text3", listing + "\r\n100 PLOT 300,0");
+  EXPECT_NE(Report().find("B Integer out of range, 100:1"), std::string::npos) << Report();
+  EXPECT_EQ(t.window.Get<ui::Label>("LabelSpectrumReport").ForeColour(), (ui::Rgb{192, 0, 0}));
+  t.window.Click("LabelSpectrumReport");
+  EXPECT_EQ(t.Box("Text3").SelectionLength(), std::string("100 PLOT 300,0").size());
+  t.window.Type("Text3", listing + "\r\n100 PAUSE 0");
+  EXPECT_NE(Report().find("Programa detenido tras"), std::string::npos) << Report();
+  t.window.Click("CommandUndo");
+  t.window.Click("CommandUndo");
+  EXPECT_EQ(t.Screen().Pixels(), drawn);
+  EXPECT_EQ(Report().rfind("Spectrum: 0 OK", 0), 0u) << Report();
+}
+
+}  // namespace
+}  // namespace core
