@@ -11,7 +11,10 @@ Spectrum. Each tape must run to its end ("0 OK" on its last line, or the
 STOP before the subroutines) and set exactly the editor's ink pixels, the
 sprays' squares left out (their dots are random on both sides).
 
-usage: tools/random-drawings.py [--count N] [--seed S] [--jobs J] [--keep]
+With --spectrum the editor runs its programs on its embedded Spectrum, whose
+RND gives the sprays' dots: then nothing is masked.
+
+usage: tools/random-drawings.py [--count N] [--seed S] [--jobs J] [--keep] [--spectrum]
 """
 
 import argparse
@@ -140,21 +143,22 @@ def read_pbm(path):
     return {(i % width, i // width) for i, bit in enumerate(bits[:width * height]) if bit == "1"}
 
 
-def check(number, seed, keep):
+def check(number, seed, keep, embedded):
     rng = random.Random(f"{seed}:{number}")
     script, sprays, paper = drawing(rng)
     folder = tempfile.mkdtemp(prefix=f"plumio-random-{number}-")
-    problem = inspect(folder, script, sprays, paper)
+    problem = inspect(folder, script, [] if embedded else sprays, paper, embedded)
     if problem is None and not keep:
         shutil.rmtree(folder, ignore_errors=True)
     return number, problem, folder
 
 
-def inspect(folder, script, sprays, paper):
+def inspect(folder, script, sprays, paper, embedded):
     """What is wrong with the drawing's tape; None when it ran as drawn."""
     with open(os.path.join(folder, "drawing.scn"), "w") as f:
         f.write(script)
-    run = subprocess.run([SCENARIO, "drawing.scn", "--ink", "ink.txt", "--state=LineNumber"],
+    extra = ["--report", "--view", "editor"] if embedded else []
+    run = subprocess.run([SCENARIO, "drawing.scn", "--ink", "ink.txt", "--state=LineNumber"] + extra,
                          cwd=folder, capture_output=True, text=True, timeout=120)
     if run.returncode != 0:
         return f"scenario failed ({run.returncode}): {run.stderr.strip()}"
@@ -191,12 +195,14 @@ def main():
     parser.add_argument("--count", type=int, default=36)
     parser.add_argument("--seed", default="1")
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    parser.add_argument("--spectrum", action="store_true",
+                        help="run on the embedded Spectrum: the sprays' dots are its own")
     parser.add_argument("--keep", action="store_true",
                         help="keep every drawing's folder (a failing one is always kept)")
     args = parser.parse_args()
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for number, problem, folder in pool.map(lambda n: check(n, args.seed, args.keep),
+        for number, problem, folder in pool.map(lambda n: check(n, args.seed, args.keep, args.spectrum),
                                                 range(args.count)):
             if problem:
                 failures += 1
