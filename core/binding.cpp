@@ -177,20 +177,27 @@ void Tramolux::PresentText(ui::TextBox& box, model::ListingPart part) {
   if (common == shown && common == length) return;
   // The box is cut at the start of a character, and never between the CR
   // and the LF of a line break.
+  // The tail is read once, from a few bytes before the difference.
+  std::string tail;
+  std::size_t tail_from = common;
   if (common > 0 && common < length) {
-    const std::size_t from = common > 4 ? common - 4 : 0;
-    const std::string around = doc_.listing.TextFrom(part, from).substr(0, common - from + 1);
-    std::size_t at = common - from;
-    while (at > 0 && (static_cast<unsigned char>(around[at]) & 0xC0) == 0x80) --at;
-    if (at > 0 && around[at - 1] == '\r' && around[at] == '\n') --at;
-    common = from + at;
+    tail_from = common > 4 ? common - 4 : 0;
+    tail = doc_.listing.TextFrom(part, tail_from);
+    std::size_t at = common - tail_from;
+    while (at > 0 && (static_cast<unsigned char>(tail[at]) & 0xC0) == 0x80) --at;
+    if (at > 0 && tail[at - 1] == '\r' && tail[at] == '\n') --at;
+    common = tail_from + at;
   }
   if (MostlyNew(shown - common, length)) {
     box.SetText(doc_.listing.Text(part));
     return;
   }
   if (common < shown) box.Truncate(common);
-  if (common < length) box.Append(doc_.listing.TextFrom(part, common));
+  if (common < length) {
+    if (tail.empty()) tail = doc_.listing.TextFrom(part, tail_from);
+    tail.erase(0, common - tail_from);
+    box.Append(tail);
+  }
 }
 
 }  // namespace core

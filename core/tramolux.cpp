@@ -85,8 +85,4 @@ void Tramolux::Timer2_Timer() {
   if (BannerBlink == 2) BannerBlink = 0;
 }
 
-ui::Rgb Tramolux::InkScreenColour() const {
-  return colours::ScreenColour(InkPalette, InkBright);
-}
-
 }  // namespace core

@@ -321,7 +321,6 @@ class Tramolux : private draw::Host {
  private:
   ui::WindowSpec Declaration();
   void ShowPointerPosition(float x, float y);
-  ui::Rgb InkScreenColour() const;
 
   // What a press and a release do in the selected mode, in whole screen
   // pixels (the fills and the airbrush do all their work on the press).

@@ -61,14 +61,13 @@ class History {
   void Reset(Snapshot initial) {
     entries_.clear();
     census_ = {};
-    at_cursor_ = {};
     entries_.push_back({std::string(), std::move(initial)});
     census_.Add(entries_.back().snapshot);
-    at_cursor_.Add(entries_.back().snapshot);
     cursor_ = 0;
     own_bytes_ = OwnBytes(entries_.back());
     open_ = Open::kNo;
-    Count();
+    tracking_ = false;
+    at_cursor_ = {};
   }
 
   // A new step after the cursor holding `snapshot` (the document as the
@@ -78,12 +77,14 @@ class History {
     DropAfterCursor();
     const bool join =
         cursor_ > 0 && (open_ == Open::kNext || (open_ == Open::kRun && merge == Merge::kRun));
-    // What the new entry shares with the one at the cursor is counted on
-    // before the old one is let go, so the counts cost what they differ in.
+    // What the new entry shares with the others is counted on before the
+    // old one is let go, so the count costs what they differ in.
     Entry entry{std::move(label), std::move(snapshot)};
     census_.Add(entry.snapshot);
-    at_cursor_.Add(entry.snapshot);
-    at_cursor_.Remove(entries_[cursor_].snapshot);
+    if (tracking_) {
+      at_cursor_.Add(entry.snapshot);
+      at_cursor_.Remove(entries_[cursor_].snapshot);
+    }
     if (join) {
       census_.Remove(entries_[cursor_].snapshot);
       own_bytes_ -= OwnBytes(entries_[cursor_]);
@@ -93,7 +94,6 @@ class History {
       ++cursor_;
     }
     own_bytes_ += OwnBytes(entries_[cursor_]);
-    Count();
     open_ = merge == Merge::kRun ? Open::kRun : merge == Merge::kWithNext ? Open::kNext : Open::kNo;
     Trim();
   }
@@ -135,7 +135,17 @@ class History {
   std::size_t RedoSteps() const { return entries_.size() - 1 - cursor_; }
 
   // The memory the entries hold that the entry at the cursor does not share.
-  std::size_t UnsharedBytes() const { return unshared_; }
+  std::size_t UnsharedBytes() const {
+    std::size_t cursor_bytes = 0;
+    if (tracking_) {
+      cursor_bytes = at_cursor_.Bytes();
+    } else {
+      BlockCensus at_cursor;  // a look at every block of the entry
+      at_cursor.Add(entries_[cursor_].snapshot);
+      cursor_bytes = at_cursor.Bytes();
+    }
+    return census_.Bytes() - cursor_bytes + own_bytes_ - OwnBytes(entries_[cursor_]);
+  }
   std::size_t Limit() const { return limit_; }
   // Drops the oldest steps at once until the new limit holds.
   void SetLimit(std::size_t bytes) {
@@ -159,29 +169,33 @@ class History {
       own_bytes_ -= OwnBytes(entries_.back());
       entries_.pop_back();
     }
-    Count();
   }
-  // at_cursor_ counts the blocks of the entry at the cursor, so a move
-  // costs what the two entries do not share.
+  // While the entry at the cursor is tracked, a move costs what the two
+  // entries do not share.
   void Move(std::size_t to) {
-    at_cursor_.Add(entries_[to].snapshot);
-    at_cursor_.Remove(entries_[cursor_].snapshot);
+    if (tracking_) {
+      at_cursor_.Add(entries_[to].snapshot);
+      at_cursor_.Remove(entries_[cursor_].snapshot);
+    }
     cursor_ = to;
     open_ = Open::kNo;
-    Count();
-  }
-  void Count() {
-    unshared_ = census_.Bytes() - at_cursor_.Bytes() + own_bytes_ - OwnBytes(entries_[cursor_]);
   }
   // Drops the oldest entries while the limit does not hold, never the one
-  // at the cursor.
+  // at the cursor. Everything the entries hold, each block once, bounds
+  // what they hold apart from the cursor's: until that reaches the limit
+  // nothing needs counting, and from then on the blocks of the entry at the
+  // cursor are tracked.
   void Trim() {
-    while (unshared_ > limit_ && cursor_ > 0) {
+    if (census_.Bytes() + own_bytes_ <= limit_) return;
+    if (!tracking_) {
+      at_cursor_.Add(entries_[cursor_].snapshot);
+      tracking_ = true;
+    }
+    while (UnsharedBytes() > limit_ && cursor_ > 0) {
       census_.Remove(entries_.front().snapshot);
       own_bytes_ -= OwnBytes(entries_.front());
       entries_.pop_front();
       --cursor_;
-      Count();
     }
   }
 
@@ -190,9 +204,9 @@ class History {
   Open open_ = Open::kNo;
   BlockCensus census_;
   std::size_t limit_;
-  BlockCensus at_cursor_;      // the blocks of the entry at the cursor
   std::size_t own_bytes_ = 0;  // every entry's own size and label
-  std::size_t unshared_ = 0;
+  BlockCensus at_cursor_;      // the blocks of the entry at the cursor, while tracked
+  bool tracking_ = false;
   int transactions_ = 0;
   const std::string none_;
 };
