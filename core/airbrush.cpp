@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "core/tramolux.h"
+#include "draw/stroke_text.h"
 
 namespace core {
 
@@ -41,7 +42,7 @@ void Tramolux::SprayPress(float x, float y) {
   const SpectrumShown before = RunSpectrum();
   spray_tool_.Press(doc_, *this, x, y, SprayAperture, SprayDensity, false);
   const SpectrumShown after = RunSpectrum();
-  const ui::Rgb ink = InkScreenColour();
+  const ui::Rgb ink = draw::InkColour(doc_);
   for (int sy = 0; sy < model::Canvas::kHeight; ++sy) {
     for (int sx = 0; sx < model::Canvas::kWidth; ++sx) {
       if (DisplayInk(after.display, sx, sy) && !DisplayInk(before.display, sx, sy)) {
