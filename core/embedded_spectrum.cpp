@@ -48,8 +48,11 @@ std::string EmbeddedSpectrum::RomName() const {
 }
 
 // A listing the converter refuses keeps the last display; the report names
-// the line. A run the budget ends says how long the Spectrum ran.
-SpectrumShown EmbeddedSpectrum::Run(const std::string& program) {
+// the line. A run the budget ends says how long the Spectrum ran. After a
+// cancelled run the machine is in no state to go on from: the next program
+// runs whole.
+std::optional<SpectrumShown> EmbeddedSpectrum::Run(const std::string& program,
+                                                   const spectrum::Budget& budget) {
   const converter::ReadResult read = converter::ReadListing(output::ListingFileBytes(program));
   if (read.problem.kind != converter::ProblemKind::kNone) {
     SpectrumShown kept = last_;
@@ -77,8 +80,13 @@ SpectrumShown EmbeddedSpectrum::Run(const std::string& program) {
   Keep(std::move(leaving));
   program_ = bytes;
   if (read.program.lines == 0) return last_ = Blank();
-  std::optional<spectrum::RunResult> result = spectrum_->Extend(bytes);
-  if (!result) result = spectrum_->Run(bytes, read.program.first_line);
+  std::optional<spectrum::RunResult> result = spectrum_->Extend(bytes, budget);
+  if (!result) result = spectrum_->Run(bytes, read.program.first_line, budget);
+  if (result->end == spectrum::RunResult::End::kCancelled) {
+    program_.clear();
+    last_ = Blank();
+    return std::nullopt;
+  }
   SpectrumShown shown;
   shown.display = result->display;
   shown.border = result->border;

@@ -20,7 +20,8 @@ class EmbeddedSpectrum : public SpectrumRunner {
   // file) when it cannot.
   static std::unique_ptr<EmbeddedSpectrum> Start(std::string& error);
 
-  SpectrumShown Run(const std::string& program) override;
+  std::optional<SpectrumShown> Run(const std::string& program,
+                                   const spectrum::Budget& budget) override;
   std::string RomName() const override;
 
  private:

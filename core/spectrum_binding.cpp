@@ -10,6 +10,7 @@ namespace core {
 namespace {
 constexpr ui::Rgb kWarningRed{192, 0, 0};
 constexpr ui::Rgb kPlainText{0, 0, 0};
+constexpr std::chrono::milliseconds kLongRun{200};  // a run this long shows its progress
 const char* const kViewOffTip =
     " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ";
 const char* const kViewTip =
@@ -17,35 +18,96 @@ const char* const kViewTip =
     "choques de atributos y los puntos del aerógrafo ";
 }  // namespace
 
-void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum) {
-  spectrum_ = std::move(spectrum);
-  spectrum_revision_.reset();
+void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits) {
+  spectrum_.reset();
+  if (spectrum)
+    spectrum_ = std::make_unique<SpectrumWorker>(std::move(spectrum), kSpectrumBudgetSeconds);
+  spectrum_waits_ = waits;
+  spectrum_asked_.reset();
   spectrum_shown_.reset();
+  spectrum_revision_.reset();
   Present();
 }
 
+bool Tramolux::SpectrumRuns() const {
+  return spectrum_ != nullptr && doc_.code_generation;
+}
+
 bool Tramolux::SpectrumViewShown() const {
-  return spectrum_ != nullptr && doc_.code_generation && CheckSpectrumView.Value() == 1;
+  return SpectrumRuns() && CheckSpectrumView.Value() == 1;
 }
 
 void Tramolux::CheckSpectrumView_Click() {
   Present();
 }
 
-// The program runs again only when the listing changed since it last ran.
+namespace {
+// Whether `now` is `before` with text added at the ends of its listings.
+bool AddsTo(const model::Listing& before, const model::Listing& now) {
+  for (const model::ListingPart part :
+       {model::ListingPart::kMain, model::ListingPart::kSubroutines}) {
+    if (model::Listing::FirstDifference(part, before, now) != before.Length(part)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void Tramolux::AskSpectrum() {
+  const model::Listing& now = doc_.listing;
+  if (spectrum_asked_ && spectrum_asked_->Revision() == now.Revision()) return;
+  const bool adds = spectrum_asked_ && AddsTo(*spectrum_asked_, now);
+  spectrum_->Request(WholeProgramText(), adds);
+  spectrum_asked_ = now;
+}
+
+// The worker gives the result of the newest request only.
+void Tramolux::TakeSpectrumResult(std::optional<SpectrumShown> shown) {
+  if (!shown) return;
+  spectrum_shown_ = std::move(shown);
+  spectrum_revision_ = spectrum_asked_->Revision();
+  ++spectrum_results_;
+}
+
 const SpectrumShown& Tramolux::RunSpectrum() {
-  if (!spectrum_shown_ || spectrum_revision_ != doc_.listing.Revision()) {
-    spectrum_shown_ = spectrum_->Run(WholeProgramText());
-    spectrum_revision_ = doc_.listing.Revision();
+  AskSpectrum();
+  while (!spectrum_shown_ || spectrum_revision_ != spectrum_asked_->Revision()) {
+    TakeSpectrumResult(spectrum_->WaitAll());
   }
   return *spectrum_shown_;
 }
 
+bool Tramolux::SpectrumBusy() const {
+  return spectrum_ != nullptr && spectrum_asked_ &&
+         spectrum_revision_ != spectrum_asked_->Revision();
+}
+
+// A run that did not end while the window waited comes in here.
+void Tramolux::TimerSpectrum_Timer() {
+  if (spectrum_ && SpectrumBusy())
+    TakeSpectrumResult(spectrum_->Wait(std::chrono::milliseconds(0)));
+  Present();
+}
+
+// While a Spectrum runs the program, every change of the listing asks for
+// its run; the window waits for it as set, and shows the last result it has
+// (the editor's picture before the first).
 void Tramolux::PresentScreen() {
-  const bool spectrum = SpectrumViewShown();
-  if (spectrum) RunSpectrum();
-  if (spectrum && spectrum_shown_) {
-    screen_.ShowFrame(SpectrumFrame(spectrum_shown_->display, doc_.canvas), doc_.canvas.Paper());
+  if (SpectrumRuns()) {
+    AskSpectrum();
+    if (spectrum_revision_ != spectrum_asked_->Revision()) {
+      TakeSpectrumResult(spectrum_waits_ == SpectrumWaits::kForEveryRun
+                             ? spectrum_->WaitAll()
+                             : spectrum_->Wait(std::chrono::milliseconds(kBriefSpectrumWaitMs)));
+    }
+  }
+  if (SpectrumViewShown() && spectrum_shown_) {
+    if (!spectrum_frame_shown_ || spectrum_frame_of_ != spectrum_results_ ||
+        spectrum_frame_template_ != doc_.canvas.Template() ||
+        shown_.canvas.Paper() != doc_.canvas.Paper()) {
+      screen_.ShowFrame(SpectrumFrame(spectrum_shown_->display, doc_.canvas), doc_.canvas.Paper());
+      spectrum_frame_of_ = spectrum_results_;
+      spectrum_frame_template_ = doc_.canvas.Template();
+    }
     Shape1.SetFillColour(
         colours::DisplayPalette(colours::SpectrumToPalette(spectrum_shown_->border)));
     spectrum_frame_shown_ = true;
@@ -75,9 +137,15 @@ void Tramolux::PresentSpectrumReport() {
     CheckSpectrumView.SetEnabled(enabled);
     CheckSpectrumView.SetToolTip(enabled ? kViewTip : kViewOffTip);
   }
+  // A run still under way keeps the timer going; after a while it shows.
+  const bool busy = SpectrumRuns() && SpectrumBusy();
+  if (TimerSpectrum.Enabled() != busy) TimerSpectrum.SetEnabled(busy);
+  const bool long_run = busy && spectrum_->RunningFor() >= kLongRun;
   std::string text;
   bool error = false;
-  if (spectrum_ && spectrum_shown_ && doc_.code_generation) {
+  if (long_run) {
+    text = "Spectrum: ejecutando el programa… · " + spectrum_->RomName();
+  } else if (SpectrumRuns() && spectrum_shown_) {
     text = "Spectrum: " + spectrum_shown_->report + " · " + spectrum_->RomName();
     error = !spectrum_shown_->normal_end;
   }

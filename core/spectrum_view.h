@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/canvas.h"
+#include "spectrum/machine.h"
 #include "ui/rgb.h"
 
 namespace core {
@@ -27,8 +29,10 @@ class SpectrumRunner {
  public:
   virtual ~SpectrumRunner() = default;
   // What the Spectrum shows after RUN of this program text (as the save
-  // writes it, CR LF lines).
-  virtual SpectrumShown Run(const std::string& program) = 0;
+  // writes it, CR LF lines), within `budget`; nothing when its cancel flag
+  // ended the run.
+  virtual std::optional<SpectrumShown> Run(const std::string& program,
+                                           const spectrum::Budget& budget) = 0;
   // The ROM in use, as the status line names it.
   virtual std::string RomName() const = 0;
 };

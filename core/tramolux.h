@@ -19,6 +19,7 @@
 #include "converter/program_measure.h"
 #include "core/session.h"
 #include "core/spectrum_view.h"
+#include "core/spectrum_worker.h"
 #include "draw/box_circle_tools.h"
 #include "draw/chain_tool.h"
 #include "draw/fill_tool.h"
@@ -104,14 +105,25 @@ class Tramolux : private draw::Host {
 
   // The Spectrum view (core/spectrum_binding.cpp): with a Spectrum to run
   // the program on, the screen shows what it draws while code generation is
-  // on and the box is ticked.
-  void SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum);
+  // on and the box is ticked. The program runs in a thread of its own after
+  // every change of the listing. `waits`: how long the window waits for a
+  // run before it presents on and takes the result when it comes (a timer
+  // polls); without a limit every change shows its run at once, which
+  // scripts and tests rely on.
+  enum class SpectrumWaits { kForEveryRun, kBriefly };
+  static constexpr double kSpectrumBudgetSeconds = 600;  // Spectrum time a run may take
+  static constexpr int kBriefSpectrumWaitMs = 12;
+  void SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum,
+                   SpectrumWaits waits = SpectrumWaits::kForEveryRun);
   bool SpectrumViewShown() const;
-  // The Spectrum's run of the program as it stands (run now when the listing
-  // changed since it last ran); needs a Spectrum.
+  // The Spectrum's run of the program as it stands, waited for as long as
+  // it takes; needs a Spectrum.
   const SpectrumShown& RunSpectrum();
   // The last run of the program, when there was one.
   const std::optional<SpectrumShown>& LastSpectrumRun() const { return spectrum_shown_; }
+  // Whether a run of the program as it stands is still under way.
+  bool SpectrumBusy() const;
+  void TimerSpectrum_Timer();
   void CheckSpectrumView_Click();
   void LabelSpectrumReport_Click();  // selects the line the report names
 
@@ -360,10 +372,18 @@ class Tramolux : private draw::Host {
   void PresentWidgets();
   void PresentScreen();
   void PresentSpectrumReport();
-  std::unique_ptr<SpectrumRunner> spectrum_;
-  std::optional<SpectrumShown> spectrum_shown_;
-  std::optional<std::uint64_t> spectrum_revision_;  // of the listing last run
-  bool spectrum_frame_shown_ = false;               // the screen shows the Spectrum's frame
+  bool SpectrumRuns() const;  // a Spectrum, and code generation on
+  void AskSpectrum();         // for the listing as it stands, when not asked yet
+  void TakeSpectrumResult(std::optional<SpectrumShown> shown);
+  std::unique_ptr<SpectrumWorker> spectrum_;
+  SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;
+  std::optional<model::Listing> spectrum_asked_;              // the listing last asked for
+  std::optional<SpectrumShown> spectrum_shown_;               // the newest result taken
+  std::optional<std::uint64_t> spectrum_revision_;            // of the listing it ran
+  std::uint64_t spectrum_results_ = 0;                        // results taken, for the screen
+  std::uint64_t spectrum_frame_of_ = 0;                       // the result the screen shows
+  std::shared_ptr<const ui::Image> spectrum_frame_template_;  // and the template under it
+  bool spectrum_frame_shown_ = false;  // the screen shows the Spectrum's frame
   ui::Shape& Shape1 = window_.Get<ui::Shape>("Shape1");
   ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
   ui::TextBox& Text2 = window_.Get<ui::TextBox>("Text2");
@@ -462,6 +482,7 @@ class Tramolux : private draw::Host {
   ui::Label& LabelProgramSize = window_.Get<ui::Label>("LabelProgramSize");
   ui::Label& LabelSpectrumReport = window_.Get<ui::Label>("LabelSpectrumReport");
   ui::CheckBox& CheckSpectrumView = window_.Get<ui::CheckBox>("CheckSpectrumView");
+  ui::Timer& TimerSpectrum = window_.Get<ui::Timer>("TimerSpectrum");
   // The size line's measures and the listing they measured, and those of
   // the last listings before it, by revision.
   converter::ProgramMeasure main_measure_;

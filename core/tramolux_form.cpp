@@ -102,6 +102,12 @@ void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
                         " Lo que el Spectrum informa al ejecutar el programa; pulse sobre un "
                         "error para ir a su línea "));
   c.back().on.click = [&w] { w.LabelSpectrumReport_Click(); };
+  // Polls a Spectrum run that outlasted the window's wait.
+  c.push_back({.kind = Kind::Timer,
+               .name = "TimerSpectrum",
+               .enabled = false,
+               .interval_ms = 10,
+               .on = {.timer = [&w] { w.TimerSpectrum_Timer(); }}});
   c.push_back(LabelSpec("LabelStatusMessage", ""));
 }
 

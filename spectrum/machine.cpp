@@ -174,6 +174,7 @@ Machine::Stop Machine::Run(Watcher& watcher, const Budget& budget) {
   while (now < end) {
     if (frame >= kFrameTStates) {
       frame -= kFrameTStates;
+      if (budget.used != nullptr) budget.used->fetch_add(kFrameTStates, std::memory_order_relaxed);
       if (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)) {
         return stop(Stop::kCancelled);
       }

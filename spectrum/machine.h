@@ -36,6 +36,9 @@ constexpr double TStatesToSeconds(std::int64_t tstates) {
 struct Budget {
   std::int64_t tstates = SecondsToTStates(120);
   const std::atomic<bool>* cancel = nullptr;
+  // When set, gains the T-states a run takes, a frame at a time, so that
+  // another thread can follow the run.
+  std::atomic<std::int64_t>* used = nullptr;
 };
 
 // What a Machine::Run calls before instructions.

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [&editor] {
     std::string error;
     if (auto spectrum = core::EmbeddedSpectrum::Start(error)) {
-      editor.SetSpectrum(std::move(spectrum));
+      editor.SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly);
     } else {
       editor.ShowStatusMessage(error);
     }

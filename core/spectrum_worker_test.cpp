@@ -1,0 +1,157 @@
+// The Spectrum worker: the newest program wins, a stale run is cancelled,
+// a run the newer program goes on from is not.
+#include "core/spectrum_worker.h"
+
+#include <gtest/gtest.h>
+
+#include "core/test_editor.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace core {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Runs "slow" programs until cancelled or released, others at once; the
+// report names the program, and the runner records how each run ended.
+class FakeRunner : public SpectrumRunner {
+ public:
+  struct Log {
+    std::mutex mutex;
+    std::vector<std::string> ran, cancelled;
+    bool release = false;
+  };
+  explicit FakeRunner(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+  std::optional<SpectrumShown> Run(const std::string& program,
+                                   const spectrum::Budget& budget) override {
+    while (program.find("slow") != std::string::npos) {
+      if (budget.cancel->load()) {
+        std::lock_guard lock(log_->mutex);
+        log_->cancelled.push_back(program);
+        return std::nullopt;
+      }
+      budget.used->fetch_add(budget.tstates / 100);
+      {
+        std::lock_guard lock(log_->mutex);
+        if (log_->release) break;
+      }
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+    std::lock_guard lock(log_->mutex);
+    log_->ran.push_back(program);
+    SpectrumShown shown;
+    shown.report = program;
+    return shown;
+  }
+  std::string RomName() const override { return "fake"; }
+
+ private:
+  std::shared_ptr<Log> log_;
+};
+
+// Until the worker's run has started and used some of its budget.
+void WaitUntilRunning(const SpectrumWorker& worker) {
+  while (worker.BudgetUsed() == 0) std::this_thread::sleep_for(milliseconds(1));
+}
+
+struct Worker : ::testing::Test {
+  std::shared_ptr<FakeRunner::Log> log = std::make_shared<FakeRunner::Log>();
+  SpectrumWorker worker{std::make_unique<FakeRunner>(log), 10};
+  void Release() {
+    std::lock_guard lock(log->mutex);
+    log->release = true;
+  }
+  std::vector<std::string> Ran() {
+    std::lock_guard lock(log->mutex);
+    return log->ran;
+  }
+  std::vector<std::string> Cancelled() {
+    std::lock_guard lock(log->mutex);
+    return log->cancelled;
+  }
+};
+
+TEST_F(Worker, GivesTheResultOfTheNewestProgramOnce) {
+  worker.Request("a", false);
+  const std::optional<SpectrumShown> a = worker.WaitAll();
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->report, "a");
+  EXPECT_FALSE(worker.WaitAll()) << "given once";
+  EXPECT_FALSE(worker.Busy());
+  EXPECT_EQ(worker.Request("a", false), worker.Request("a", true)) << "asked already";
+  EXPECT_FALSE(worker.Wait(milliseconds(20))) << "nothing runs again";
+  EXPECT_EQ(worker.RomName(), "fake");
+}
+
+TEST_F(Worker, ANewProgramCancelsAStaleRun) {
+  worker.Request("slow 1", false);
+  WaitUntilRunning(worker);
+  EXPECT_FALSE(worker.Wait(milliseconds(10)));
+  EXPECT_TRUE(worker.Busy());
+  worker.Request("b", false);
+  const std::optional<SpectrumShown> b = worker.WaitAll();
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->report, "b");
+  EXPECT_EQ(Cancelled(), std::vector<std::string>{"slow 1"});
+}
+
+// A program that goes on from the one running lets it end; of the programs
+// asked for meanwhile only the newest runs.
+TEST_F(Worker, ARunTheNewProgramAddsToEndsAndOnlyTheNewestFollows) {
+  worker.Request("slow 2", false);
+  WaitUntilRunning(worker);
+  worker.Request("slow 2 c", true);
+  worker.Request("slow 2 c d", true);
+  Release();
+  const std::optional<SpectrumShown> d = worker.WaitAll();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->report, "slow 2 c d");
+  EXPECT_EQ(Ran(), (std::vector<std::string>{"slow 2", "slow 2 c d"}));
+  EXPECT_TRUE(Cancelled().empty());
+}
+
+TEST(WorkerEnd, ClosingCancelsTheRunUnderWay) {
+  auto log = std::make_shared<FakeRunner::Log>();
+  {
+    SpectrumWorker worker(std::make_unique<FakeRunner>(log), 10);
+    worker.Request("slow for ever", false);
+    WaitUntilRunning(worker);
+  }
+  EXPECT_EQ(log->cancelled, std::vector<std::string>{"slow for ever"});
+}
+
+// In the window, a run that outlasts its brief wait comes in by the timer;
+// after a while the status line says the program is running.
+TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
+  auto log = std::make_shared<FakeRunner::Log>();
+  TestEditor t;
+  t.window.Click("Check3");
+  t.editor.SetSpectrum(std::make_unique<FakeRunner>(log), Tramolux::SpectrumWaits::kBriefly);
+  EXPECT_FALSE(t.editor.SpectrumBusy());
+  const std::string shown = t.Caption("LabelSpectrumReport");
+  t.TypeListing("Text3", t.Box("Text3").Text() + "\r\n100 REM slow");
+  EXPECT_TRUE(t.editor.SpectrumBusy());
+  EXPECT_TRUE(t.window.Get<ui::Timer>("TimerSpectrum").Enabled());
+  EXPECT_EQ(t.Caption("LabelSpectrumReport"), shown) << "a short run shows nothing new";
+  std::this_thread::sleep_for(milliseconds(250));
+  t.window.FireTimer("TimerSpectrum", 1);
+  EXPECT_NE(t.Caption("LabelSpectrumReport").find("ejecutando"), std::string::npos);
+  {
+    std::lock_guard lock(log->mutex);
+    log->release = true;
+  }
+  while (t.editor.SpectrumBusy()) {
+    std::this_thread::sleep_for(milliseconds(1));
+    t.window.FireTimer("TimerSpectrum", 1);
+  }
+  EXPECT_NE(t.Caption("LabelSpectrumReport").find("100 REM slow"), std::string::npos)
+      << t.Caption("LabelSpectrumReport");
+  EXPECT_FALSE(t.window.Get<ui::Timer>("TimerSpectrum").Enabled());
+}
+
+}  // namespace
+}  // namespace core
