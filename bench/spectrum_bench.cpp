@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/test_drawing.h"
 #include "converter/listing_reader.h"
 #include "spectrum/display.h"
 #include "spectrum/listing_run.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+using bench::Drawing;
+using bench::kHeader;
 using spectrum::Spectrum;
 
 // The original ROM, or with `opense` OpenSE BASIC (the ROM the editor runs
@@ -34,8 +37,6 @@ void SpectrumTime(benchmark::State& state, std::int64_t tstates) {
       benchmark::Counter::kIsRate);
 }
 
-constexpr const char* kHeader = "\r\n10 REM dibujo\r\n20 BORDER 7: PAPER 7: INK 0: BRIGHT 0: CLS";
-
 // Seven fills as the solid fill writes them (rows of "PLOT x,y: DRAW n,0:",
 // ten to a line), each in an INK of its own over all 256 columns of as many
 // rows (`rows`) as keep the program within `bytes`.
@@ -53,31 +54,6 @@ std::string SevenFills(std::size_t bytes, int& rows) {
     const converter::ReadResult read = converter::ReadListing(listing, bytes);
     if (read.problem.message.empty()) return listing;
   }
-}
-
-// A drawing of `lines` lines of strokes: lines, boxes, circles, INK changes.
-std::string Drawing(int lines) {
-  std::string listing = kHeader;
-  for (int n = 0; n < lines; ++n) {
-    const int x = 20 + (n * 37) % 200, y = 20 + (n * 53) % 130;
-    listing += "\r\n" + std::to_string(30 + 10 * n);
-    switch (n % 4) {
-      case 0:
-        listing += " PLOT " + std::to_string(x) + "," + std::to_string(y) + ": DRAW 30,-15";
-        break;
-      case 1:
-        listing += " PLOT " + std::to_string(x) + "," + std::to_string(y) +
-                   ": DRAW 0,-10: DRAW 20,0: DRAW 0,10: DRAW -20,0";
-        break;
-      case 2:
-        listing += " CIRCLE " + std::to_string(x) + "," + std::to_string(y) + ",12";
-        break;
-      default:
-        listing += " INK " + std::to_string(n % 7);
-        break;
-    }
-  }
-  return listing;
 }
 
 void BM_BootOriginalRom(benchmark::State& state) {

@@ -55,6 +55,9 @@ TEST_P(ExtendOnEachRom, GivesWhatTheWholeProgramGives) {
       // Statements added to the open line, after an OK.
       {kHeader, std::string(kHeader) + ": PLOT 100,20: DRAW -30,40: INK 2: DRAW 5,60",
        "0 OK, 30:6"},
+      // A line left open with a ':' (as the LINE tool leaves it), filled.
+      {std::string(kHeader) + ": PLOT 10,10: DRAW 20,5: ",
+       std::string(kHeader) + ": PLOT 10,10: DRAW 20,5:  PLOT 10,40: DRAW 90,-20: ", "0 OK, 30:7"},
       // A new line.
       {kHeader, std::string(kHeader) + "\r\n40 INK 3: CIRCLE 100,100,30", "0 OK, 40:2"},
       // The first spray: its line, the STOP and the subroutine.

@@ -179,6 +179,7 @@ std::optional<std::vector<Line>> Lines(std::string_view program) {
 struct Statements {
   int count = 1;
   bool ends_uncertain = false;  // a REM or THEN: what follows it may not run
+  bool ends_empty = false;      // the last statement is empty: a ':' and spaces end the line
 };
 
 // Counts a line's statements as the ROM's EACH-STMT does: a ':' or THEN
@@ -196,6 +197,7 @@ Statements CountStatements(std::string_view text) {
       ++statements.count;
     }
     if (!quoted && (c == kThen || c == kRem)) statements.ends_uncertain = true;
+    if (c != ' ') statements.ends_empty = !quoted && c == ':';
   }
   return statements;
 }
@@ -376,20 +378,25 @@ std::optional<RunResult> Spectrum::Extend(std::string_view program, const Budget
       old = &(*old_lines)[old_index++];
     }
     Position first{line.number, 1};
+    bool filled = false;
     if (old != nullptr) {
       if (old->bytes == line.bytes) continue;
       const std::string_view before = old->Text(), after = line.Text();
       const std::size_t kept = before.size() - 1;  // without its ENTER
-      if (after.size() <= before.size() || after.substr(0, kept) != before.substr(0, kept) ||
-          after[kept] != ':') {
+      if (after.size() <= before.size() || after.substr(0, kept) != before.substr(0, kept)) {
         return std::nullopt;
       }
-      const Statements statements = CountStatements(before);
+      const Statements statements = CountStatements(before.substr(0, kept));
       if (statements.ends_uncertain) return std::nullopt;
-      first.second = statements.count + 1;
+      // A line ending in ':' ends in an empty statement, which the added
+      // text fills: the run goes on there, also when it ended there.
+      filled = statements.ends_empty;
+      if (!filled && after[kept] != ':') return std::nullopt;
+      first.second = filled ? statements.count : statements.count + 1;
     }
+    const Position ended{end.line, end.statement};
     if (stopped ? line.number >= end.line || line.number < lowest
-                : first <= Position{end.line, end.statement}) {
+                : first < ended || (first == ended && !filled)) {
       return std::nullopt;
     }
     changes.push_back({line.number, old != nullptr ? old->bytes.size() : 0, line.bytes});
