@@ -34,6 +34,7 @@ class HeadlessTest : public ::testing::Test {
         Spec(Kind::HScrollBar, "Bar"),
         Spec(Kind::Timer, "Tick"),
         Spec(Kind::Screen, "Scr"),
+        Spec(Kind::ProgressBar, "Progress"),
     };
     spec.controls[6].max_length = 4;
     spec.controls[6].caption = "10";
@@ -174,7 +175,11 @@ TEST_F(HeadlessTest, ClickTakesTheFocusOnlyForFocusableKinds) {
     }
     EXPECT_EQ(log.back().rfind(name + ".click", 0), 0u) << name << ": " << log.back();
   }
-  EXPECT_THROW(main->Click("Tick"), std::runtime_error);
+  for (const char* name : {"Tick", "Progress"}) {
+    EXPECT_THROW(main->Click(name), std::runtime_error) << name;
+    EXPECT_THROW(main->DblClick(name), std::runtime_error) << name;
+  }
+  EXPECT_EQ(platform.Focused(), main->FindControl("Scr")) << "a refused click moves no focus";
 }
 
 TEST_F(HeadlessTest, CheckBoxTogglesBeforeItsHandler) {
