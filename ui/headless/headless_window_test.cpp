@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/headless/headless_platform.h"
+#include "ui/headless/headless_properties.h"
 
 namespace ui::headless {
 namespace {
@@ -113,6 +114,16 @@ TEST_F(HeadlessTest, StartsFromTheDeclaration) {
   EXPECT_EQ(main->Find("Nothing"), nullptr);
   EXPECT_THROW(main->Get<TextBox>("Lab"), std::logic_error);
   EXPECT_TRUE(log.empty());
+}
+
+// What the scenario runner prints of a progress bar: its value, and that
+// it is hidden while no long run goes on.
+TEST_F(HeadlessTest, AProgressBarPrintsItsValueAndVisibility) {
+  auto& bar = Get<ProgressBar>("Progress");
+  bar.SetValue(37);
+  bar.SetVisible(false);
+  EXPECT_EQ(PropertiesOf(main->Control("Progress")),
+            (Properties{{"value", "37"}, {"visible", "0"}}));
 }
 
 TEST_F(HeadlessTest, FocusMovesWithLostBeforeGot) {
