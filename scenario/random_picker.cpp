@@ -69,6 +69,7 @@ KindWeights WeightsOf(Kind kind) {
     case Kind::Shape:
       return {0.05, 0.03, Verb::Click, 0};
     case Kind::Timer:
+    case Kind::ProgressBar:  // only looked at; a click on it is refused
       return {0, 0, Verb::Click, 0};
   }
   return {0, 0, Verb::Click, 0};

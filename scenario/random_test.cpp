@@ -90,6 +90,8 @@ struct EveryKind {
                  .name = "Timer1",
                  .interval_ms = 100,
                  .on = {.timer = count("timer")}});
+    // Only looked at: acting on it would be refused and end the run.
+    c.push_back({.kind = Kind::ProgressBar, .name = "Progress1"});
     c.push_back({.kind = Kind::DriveList, .name = "Drive1", .on = {.change = count("drive")}});
     c.push_back({.kind = Kind::DirList, .name = "Dir1", .on = {.change = count("folder")}});
     c.push_back({.kind = Kind::FileList, .name = "File1", .on = {.click = count("file")}});

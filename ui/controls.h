@@ -114,6 +114,20 @@ class ScrollBar : public Control {
   virtual int Maximum() const = 0;
 };
 
+// A horizontal bar that shows how far a long operation has come; the user
+// only looks at it. Its range is the declaration's minimum..maximum, or
+// 0..100 when the declaration's maximum is not above its minimum (as when
+// neither is given). The bar shows no text: Caption() is always empty and
+// SetCaption does nothing. It takes no focus and runs no handler, neither
+// for the user's clicks nor for SetValue.
+class ProgressBar : public Control {
+ public:
+  virtual int Value() const = 0;
+  virtual void SetValue(int value) = 0;  // kept within Minimum()..Maximum()
+  virtual int Minimum() const = 0;
+  virtual int Maximum() const = 0;
+};
+
 class PictureControl : public Control {
  public:
   virtual const std::optional<Image>& Picture() const = 0;

@@ -29,6 +29,7 @@ enum class Kind {
   DirList,        // the folders of the current drive
   FileList,       // the files of a folder matching a pattern
   Screen,         // the simulated Spectrum screen (ui::Screen)
+  ProgressBar,    // a horizontal bar filled minimum..maximum (0..100 when not declared)
 };
 
 // Mouse buttons and shift keys as the window system reports them.
@@ -64,7 +65,7 @@ struct ControlSpec {
   // size. Where that control is not in a row or column, the control goes
   // with the unplaced ones. Empty: the layout's own choice.
   std::string beside{};
-  int value = 0;  // check box 0/1, option button 0/1, scroll bar value
+  int value = 0;  // check box 0/1, option button 0/1, scroll bar or progress bar value
   bool enabled = true;
   bool multi_line = false;           // text box: several lines with a vertical scroll bar
   bool centred = false;              // text box or label: centred text
@@ -84,6 +85,17 @@ struct ControlSpec {
   bool stretch = false;   // picture: stretch the picture to the control's size
   Handlers on{};
 };
+
+// The range of a progress bar: the declaration's minimum..maximum, or
+// 0..100 when its maximum is not above its minimum.
+struct ProgressRange {
+  int minimum = 0;
+  int maximum = 100;
+};
+inline ProgressRange ProgressRangeOf(const ControlSpec& spec) {
+  if (spec.maximum > spec.minimum) return {spec.minimum, spec.maximum};
+  return {};
+}
 
 // A key combination that runs a handler of the window (ui/shortcut.h spells
 // the keys).

@@ -33,7 +33,7 @@ class Contract : public ::testing::Test {
       };
     };
     const bool clicks = kind != Kind::TextBox && kind != Kind::Screen && kind != Kind::Timer &&
-                        kind != Kind::HScrollBar;
+                        kind != Kind::HScrollBar && kind != Kind::ProgressBar;
     if (clicks) spec.on.click = note("click");
     if (kind == Kind::Label || kind == Kind::Picture || kind == Kind::ListBox ||
         kind == Kind::FileList) {

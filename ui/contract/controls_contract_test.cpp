@@ -1,5 +1,8 @@
 // The controls: what the user's clicks do, which changes run handlers, and
 // the values they read back.
+#include <tuple>
+#include <utility>
+
 #include "ui/contract/contract.h"
 
 namespace ui::contract {
@@ -86,6 +89,69 @@ TYPED_TEST(ControlsContract, LabelsAndListsTakeClicksAndDoubleClicks) {
   EXPECT_EQ(this->log, (Log{"Lab.click", "Lab.click", "Lab.dblclick", "List1.got", "List1.click",
                             "List1.click", "List1.dblclick"}));
   EXPECT_EQ(w.Get<ListControl>("List1").SelectedText(), "C");
+}
+
+// A progress bar keeps what the logic sets within its range, which is
+// 0..100 unless the declaration gives one; it shows no caption.
+TYPED_TEST(ControlsContract, AProgressBarKeepsItsValueWithinItsRange) {
+  ControlSpec given = this->Logged(Kind::ProgressBar, "Given");
+  given.minimum = 10;
+  given.maximum = 40;
+  given.value = 5;
+  ControlSpec reversed = this->Logged(Kind::ProgressBar, "Reversed");
+  reversed.minimum = 50;
+  reversed.maximum = 20;
+  reversed.value = 70;
+  Window& w = this->Open({this->Logged(Kind::ProgressBar, "Plain"), given, reversed});
+  auto& plain = w.Get<ProgressBar>("Plain");
+  auto& bar = w.Get<ProgressBar>("Given");
+  EXPECT_EQ(std::pair(plain.Minimum(), plain.Maximum()), std::pair(0, 100));
+  EXPECT_EQ(std::pair(bar.Minimum(), bar.Maximum()), std::pair(10, 40));
+  EXPECT_EQ(bar.Value(), 10) << "a start value below the range";
+  EXPECT_EQ(w.Get<ProgressBar>("Reversed").Maximum(), 100) << "no range: 0..100";
+  EXPECT_EQ(w.Get<ProgressBar>("Reversed").Value(), 70);
+  for (auto [set, plain_reads, bar_reads] : {std::tuple{37, 37, 37},
+                                             {100, 100, 40},
+                                             {101, 100, 40},
+                                             {-1, 0, 10},
+                                             {0, 0, 10},
+                                             {25, 25, 25},
+                                             {1 << 30, 100, 40}}) {
+    plain.SetValue(set);
+    bar.SetValue(set);
+    EXPECT_EQ(plain.Value(), plain_reads) << "set to " << set;
+    EXPECT_EQ(bar.Value(), bar_reads) << "set to " << set;
+  }
+  plain.SetCaption("50%");
+  EXPECT_EQ(plain.Caption(), "");
+  this->driver.Settle();
+  EXPECT_EQ(this->log, Log{});
+}
+
+// The logic shows and hides the bar while a long run goes on; it never
+// takes the focus, and nothing of this runs a handler.
+TYPED_TEST(ControlsContract, AProgressBarIsShownAndHiddenWithoutHandlers) {
+  ControlSpec progress = this->Logged(Kind::ProgressBar, "Progress");
+  progress.tooltip = "Ejecutando";
+  Window& w = this->Open({this->Logged(Kind::TextBox, "Text1"), progress});
+  auto& bar = w.Get<ProgressBar>("Progress");
+  this->driver.Focus(w, "Text1");
+  EXPECT_EQ(bar.ToolTip(), "Ejecutando");
+  for (bool visible : {false, true, false, true}) {
+    bar.SetVisible(visible);
+    bar.SetValue(visible ? 60 : 0);
+    this->driver.Settle();
+    EXPECT_EQ(bar.Visible(), visible);
+  }
+  EXPECT_EQ(bar.Value(), 60);
+  bar.SetEnabled(false);
+  EXPECT_FALSE(bar.Enabled());
+  bar.SetEnabled(true);
+  bar.SetFocus();
+  this->driver.Settle();
+  EXPECT_FALSE(bar.HasFocus());
+  EXPECT_TRUE(w.Get<TextBox>("Text1").HasFocus());
+  EXPECT_EQ(this->log, Log{"Text1.got"});
 }
 
 }  // namespace

@@ -32,6 +32,15 @@ int HeadlessScrollBar::Clamp(int value) const {
   return std::clamp(value, low, high);
 }
 
+HeadlessProgressBar::HeadlessProgressBar(HeadlessWindow& window, const ControlSpec& spec)
+    : Basic(window, spec), range_(ProgressRangeOf(spec)) {
+  SetValue(spec.value);
+}
+
+void HeadlessProgressBar::SetValue(int value) {
+  value_ = std::clamp(value, range_.minimum, range_.maximum);
+}
+
 void HeadlessPicture::SetSize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);

@@ -1,6 +1,6 @@
 // The headless controls of the simple kinds: labels, frames, buttons, check
-// boxes, option buttons, scroll bars, pictures, shapes, timers and the
-// screen. Each keeps its state as plain values that tests read back.
+// boxes, option buttons, scroll bars, progress bars, pictures, shapes,
+// timers and the screen. Each keeps its state as plain values that tests read back.
 #pragma once
 
 #include <optional>
@@ -62,6 +62,21 @@ class HeadlessScrollBar final : public Basic<ui::ScrollBar> {
   int Clamp(int value) const;
 
  private:
+  int value_ = 0;
+};
+
+class HeadlessProgressBar final : public Basic<ui::ProgressBar> {
+ public:
+  HeadlessProgressBar(HeadlessWindow& window, const ControlSpec& spec);
+  std::string Caption() const override { return {}; }
+  void SetCaption(const std::string&) override {}
+  int Value() const override { return value_; }
+  void SetValue(int value) override;
+  int Minimum() const override { return range_.minimum; }
+  int Maximum() const override { return range_.maximum; }
+
+ private:
+  ProgressRange range_;
   int value_ = 0;
 };
 

@@ -66,6 +66,8 @@ Properties OwnProperties(const HeadlessControl& control) {
     }
     case Kind::HScrollBar:
       return {{"value", std::to_string(static_cast<const ScrollBar&>(c).Value())}};
+    case Kind::ProgressBar:
+      return {{"value", std::to_string(static_cast<const ProgressBar&>(c).Value())}};
     case Kind::Picture: {
       const auto& picture = static_cast<const PictureControl&>(c);
       const auto& image = picture.Picture();

@@ -61,6 +61,8 @@ std::unique_ptr<HeadlessControl> MakeControl(HeadlessWindow& window, const Contr
       return std::make_unique<HeadlessFileList>(window, spec);
     case Kind::Screen:
       return std::make_unique<HeadlessScreen>(window, spec);
+    case Kind::ProgressBar:
+      return std::make_unique<HeadlessProgressBar>(window, spec);
   }
   throw std::logic_error("control " + spec.name + " has an unknown kind");
 }
@@ -191,6 +193,11 @@ namespace {
   throw std::runtime_error(std::string("cannot ") + action + " " + Where(window, name) +
                            ": not a control of that kind");
 }
+
+// A timer has nothing to click; a progress bar is only looked at.
+bool Clickable(const HeadlessControl& control) {
+  return control.GetKind() != Kind::Timer && control.GetKind() != Kind::ProgressBar;
+}
 }  // namespace
 
 bool HeadlessWindow::TakeFocusForMouse(HeadlessControl& control) {
@@ -201,7 +208,7 @@ bool HeadlessWindow::TakeFocusForMouse(HeadlessControl& control) {
 
 void HeadlessWindow::Click(const std::string& name) {
   HeadlessControl& control = Target(name, "click");
-  if (control.GetKind() == Kind::Timer) WrongKind(*this, name, "click");
+  if (!Clickable(control)) WrongKind(*this, name, "click");
   if (control.Focusable() && !TakeFocusForMouse(control)) return;
   if (control.GetKind() == Kind::CheckBox) {
     auto& box = static_cast<HeadlessCheckBox&>(control);
@@ -214,7 +221,7 @@ void HeadlessWindow::Click(const std::string& name) {
 
 void HeadlessWindow::DblClick(const std::string& name) {
   HeadlessControl& control = Target(name, "double-click");
-  if (control.GetKind() == Kind::Timer) WrongKind(*this, name, "double-click");
+  if (!Clickable(control)) WrongKind(*this, name, "double-click");
   if (control.GetKind() == Kind::Screen) {
     throw std::runtime_error("cannot double-click " + Where(*this, name) +
                              " without a position: a double click on the screen is "

@@ -72,7 +72,8 @@ class HeadlessWindow final : public ui::Window {
   // A click: a focusable control takes the focus first; a check box then
   // toggles, an option button becomes selected
   // (the others of its container are deselected); then the click handler
-  // runs, also on an option button that was selected already.
+  // runs, also on an option button that was selected already. A timer or a
+  // progress bar takes no click (nor double click): refused.
   void Click(const std::string& name);
   // A double click: the focus as for a click, then only the dbl_click
   // handler (a test that wants the click too calls Click first). On the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/headless/headless_platform.h"
+#include "ui/headless/headless_properties.h"
 
 namespace ui::headless {
 namespace {
@@ -34,6 +35,7 @@ class HeadlessTest : public ::testing::Test {
         Spec(Kind::HScrollBar, "Bar"),
         Spec(Kind::Timer, "Tick"),
         Spec(Kind::Screen, "Scr"),
+        Spec(Kind::ProgressBar, "Progress"),
     };
     spec.controls[6].max_length = 4;
     spec.controls[6].caption = "10";
@@ -114,6 +116,16 @@ TEST_F(HeadlessTest, StartsFromTheDeclaration) {
   EXPECT_TRUE(log.empty());
 }
 
+// What the scenario runner prints of a progress bar: its value, and that
+// it is hidden while no long run goes on.
+TEST_F(HeadlessTest, AProgressBarPrintsItsValueAndVisibility) {
+  auto& bar = Get<ProgressBar>("Progress");
+  bar.SetValue(37);
+  bar.SetVisible(false);
+  EXPECT_EQ(PropertiesOf(main->Control("Progress")),
+            (Properties{{"value", "37"}, {"visible", "0"}}));
+}
+
 TEST_F(HeadlessTest, FocusMovesWithLostBeforeGot) {
   Get<TextBox>("Text1").SetFocus();
   Get<TextBox>("Text1").SetFocus();  // has it already: nothing runs
@@ -174,7 +186,11 @@ TEST_F(HeadlessTest, ClickTakesTheFocusOnlyForFocusableKinds) {
     }
     EXPECT_EQ(log.back().rfind(name + ".click", 0), 0u) << name << ": " << log.back();
   }
-  EXPECT_THROW(main->Click("Tick"), std::runtime_error);
+  for (const char* name : {"Tick", "Progress"}) {
+    EXPECT_THROW(main->Click(name), std::runtime_error) << name;
+    EXPECT_THROW(main->DblClick(name), std::runtime_error) << name;
+  }
+  EXPECT_EQ(platform.Focused(), main->FindControl("Scr")) << "a refused click moves no focus";
 }
 
 TEST_F(HeadlessTest, CheckBoxTogglesBeforeItsHandler) {

@@ -8,6 +8,7 @@
 #include "ui/qt/list_controls.h"
 #include "ui/qt/option_button.h"
 #include "ui/qt/picture.h"
+#include "ui/qt/progress_bar.h"
 #include "ui/qt/screen_widget.h"
 #include "ui/qt/scroll_bar.h"
 #include "ui/qt/text_box.h"
@@ -52,6 +53,8 @@ std::unique_ptr<ControlCore> CreateControl(
       return std::make_unique<QtFileList>(spec, parent, focus);
     case Kind::Screen:
       return std::make_unique<QtScreen>(spec, parent, focus);
+    case Kind::ProgressBar:
+      return std::make_unique<QtProgressBar>(spec, parent, focus);
   }
   return nullptr;
 }

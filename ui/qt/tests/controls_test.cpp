@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -251,6 +252,47 @@ TEST(QtControls, CodeBoxesGetAFixedWidthFontAtTheirSize) {
   EXPECT_EQ(metrics.horizontalAdvance("iiiiiiii"), metrics.horizontalAdvance("MMMMMMMM"));
   box.SetFontSize(14);
   EXPECT_DOUBLE_EQ(box.FontSize(), 14);
+}
+
+// The progress bar's widget shows what the logic set: the value over the
+// range, no text, and the visible, enabled and tooltip states; the user's
+// click on it reaches nothing.
+TEST(QtControls, AProgressBarShowsWhatTheLogicSets) {
+  int runs = 0;
+  const auto count = [&runs] { ++runs; };
+  QtPlatform platform;
+  Window& window =
+      platform.CreateWindow({.name = "W",
+                             .controls = {{.kind = Kind::TextBox, .name = "Text1"},
+                                          {.kind = Kind::ProgressBar,
+                                           .name = "Progress",
+                                           .caption = "Ejecutando",
+                                           .on = {.click = count, .got_focus = count}}}});
+  ASSERT_TRUE(ShowActive(window));
+  auto* widget = qobject_cast<QProgressBar*>(WidgetOf(window, "Progress"));
+  ASSERT_NE(widget, nullptr);
+  auto& bar = window.Get<ProgressBar>("Progress");
+  bar.SetValue(140);
+  EXPECT_EQ(widget->value(), 100);
+  bar.SetValue(42);
+  EXPECT_EQ(widget->value(), 42);
+  EXPECT_EQ(widget->orientation(), Qt::Horizontal);
+  EXPECT_FALSE(widget->isTextVisible());
+  bar.SetToolTip("Ejecutando el programa");
+  EXPECT_EQ(widget->toolTip(), "Ejecutando el programa");
+  bar.SetEnabled(false);
+  EXPECT_FALSE(widget->isEnabled());
+  bar.SetEnabled(true);
+  bar.SetVisible(false);
+  EXPECT_TRUE(widget->isHidden());
+  bar.SetVisible(true);
+  EXPECT_TRUE(widget->isVisible());
+
+  window.Get<TextBox>("Text1").SetFocus();
+  QTest::mouseClick(widget, Qt::LeftButton);
+  QTest::mouseDClick(widget, Qt::LeftButton);
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(window.Get<TextBox>("Text1").HasFocus());
 }
 
 // What the logic sets as a back colour is what the user sees: colour
