@@ -144,13 +144,17 @@ void Tramolux::PresentSpectrumReport() {
   const bool long_run = busy && spectrum_->RunningFor() >= kLongRun;
   std::string text;
   bool error = false;
+  if (ProgressSpectrumRun.Visible() != long_run) ProgressSpectrumRun.SetVisible(long_run);
   if (long_run) {
+    const int used = static_cast<int>(spectrum_->BudgetUsed() * 100);
+    if (ProgressSpectrumRun.Value() != used) ProgressSpectrumRun.SetValue(used);
     text = "Spectrum: ejecutando el programa… · " + spectrum_->RomName();
   } else if (SpectrumRuns() && spectrum_shown_) {
     text = "Spectrum: " + spectrum_shown_->report + " · " + spectrum_->RomName();
     error = !spectrum_shown_->normal_end;
   }
-  if (SpectrumRuns() && doc_.uncoded_ink) text += (text.empty() ? "" : " · ") + std::string(kUncodedInk);
+  if (SpectrumRuns() && doc_.uncoded_ink)
+    text += (text.empty() ? "" : " · ") + std::string(kUncodedInk);
   if (LabelSpectrumReport.Caption() != text) LabelSpectrumReport.SetCaption(text);
   const ui::Rgb colour = error ? kWarningRed : kPlainText;
   if (LabelSpectrumReport.ForeColour() != colour) LabelSpectrumReport.SetForeColour(colour);

@@ -132,6 +132,7 @@ TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
   t.window.Click("Check3");
   t.editor.SetSpectrum(std::make_unique<FakeRunner>(log), Tramolux::SpectrumWaits::kBriefly);
   EXPECT_FALSE(t.editor.SpectrumBusy());
+  EXPECT_FALSE(t.window.Get<ui::ProgressBar>("ProgressSpectrumRun").Visible());
   const std::string shown = t.Caption("LabelSpectrumReport");
   t.TypeListing("Text3", t.Box("Text3").Text() + "\r\n100 REM slow");
   EXPECT_TRUE(t.editor.SpectrumBusy());
@@ -140,6 +141,9 @@ TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
   std::this_thread::sleep_for(milliseconds(250));
   t.window.FireTimer("TimerSpectrum", 1);
   EXPECT_NE(t.Caption("LabelSpectrumReport").find("ejecutando"), std::string::npos);
+  const auto& bar = t.window.Get<ui::ProgressBar>("ProgressSpectrumRun");
+  EXPECT_TRUE(bar.Visible());
+  EXPECT_GT(bar.Value(), 0) << "the fake runner uses a hundredth of its budget a millisecond";
   {
     std::lock_guard lock(log->mutex);
     log->release = true;
@@ -151,6 +155,7 @@ TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
   EXPECT_NE(t.Caption("LabelSpectrumReport").find("100 REM slow"), std::string::npos)
       << t.Caption("LabelSpectrumReport");
   EXPECT_FALSE(t.window.Get<ui::Timer>("TimerSpectrum").Enabled());
+  EXPECT_FALSE(bar.Visible());
 }
 
 // Ink drawn while code generation was off is in no program: the status line

@@ -484,6 +484,7 @@ class Tramolux : private draw::Host {
   ui::Label& LabelSpectrumReport = window_.Get<ui::Label>("LabelSpectrumReport");
   ui::CheckBox& CheckSpectrumView = window_.Get<ui::CheckBox>("CheckSpectrumView");
   ui::Timer& TimerSpectrum = window_.Get<ui::Timer>("TimerSpectrum");
+  ui::ProgressBar& ProgressSpectrumRun = window_.Get<ui::ProgressBar>("ProgressSpectrumRun");
   // The size line's measures and the listing they measured, and those of
   // the last listings before it, by revision.
   converter::ProgramMeasure main_measure_;

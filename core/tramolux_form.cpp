@@ -102,6 +102,9 @@ void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
                         " Lo que el Spectrum informa al ejecutar el programa; pulse sobre un "
                         "error para ir a su línea "));
   c.back().on.click = [&w] { w.LabelSpectrumReport_Click(); };
+  c.push_back({.kind = Kind::ProgressBar,
+               .name = "ProgressSpectrumRun",
+               .tooltip = " Parte del tiempo máximo de Spectrum que lleva la ejecución "});
   // Polls a Spectrum run that outlasted the window's wait.
   c.push_back({.kind = Kind::Timer,
                .name = "TimerSpectrum",

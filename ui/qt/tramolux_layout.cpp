@@ -168,10 +168,15 @@ QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   }
   status->addStretch(1);
   rows->addLayout(status);
-  // The program's size, then what the last save did.
-  for (const char* line : {"LabelProgramSize", "LabelSpectrumReport", "LabelStatusMessage"}) {
-    if (QWidget* label = kit.Take(line)) rows->addWidget(label);
-  }
+  // The program's size, the Spectrum's report with the progress of a long
+  // run beside it, then what the last save did.
+  if (QWidget* label = kit.Take("LabelProgramSize")) rows->addWidget(label);
+  auto* report = new QHBoxLayout;
+  report->setSpacing(kSpacing);
+  if (QWidget* label = kit.Take("LabelSpectrumReport")) report->addWidget(label, 1);
+  if (QWidget* bar = kit.Take("ProgressSpectrumRun")) report->addWidget(fixed_width(bar, 140));
+  rows->addLayout(report);
+  if (QWidget* label = kit.Take("LabelStatusMessage")) rows->addWidget(label);
   return panel;
 }
 

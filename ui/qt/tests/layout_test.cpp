@@ -33,6 +33,9 @@ void ExpectTidy(Window& window) {
     QWidget* widget = control->Widget();
     if (widget == nullptr) continue;
     const std::string& name = control->Interface().Name();
+    // A control the logic hid until it applies (the progress of a long
+    // Spectrum run) is not on show.
+    if (!control->Interface().Visible()) continue;
     EXPECT_TRUE(widget->isVisible()) << name;
     const QRect on_form(widget->mapTo(&form, QPoint(0, 0)), widget->size());
     EXPECT_TRUE(form.rect().contains(on_form)) << name;
