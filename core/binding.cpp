@@ -37,21 +37,40 @@ void Tramolux::Edit(const std::string& label, const std::function<void()>& work,
   ++edit_depth_;
   {
     model::Transaction<model::Drawing> transaction(state->history, state->drawing, label, merge);
+    std::optional<model::Canvas> before;  // while code generation is off
+    const std::uint64_t erasures = doc_.canvas.Erasures();
     try {
       // The code-generation switch as the window shows it: the user's tick,
       // or a value the logic set, is the document's from here on.
       doc_.code_generation = Check3.Value() == 1;
+      if (!doc_.code_generation) before.emplace(doc_.canvas);
       work();
     } catch (...) {
       if (*alive) --edit_depth_;
       throw;  // the transaction takes the work back
     }
     if (!*alive) return;  // the window went: the transaction commits into the state alone
+    NoteUncodedInk(before, erasures);
     transaction.Finish();
   }
   --edit_depth_;
   Present();
   RunWaitingEdits();
+}
+
+// An erasure takes away all ink; ink an edit adds while code generation is
+// off is in no program.
+void Tramolux::NoteUncodedInk(const std::optional<model::Canvas>& before, std::uint64_t erasures) {
+  const bool erased = doc_.canvas.Erasures() != erasures;
+  if (erased) doc_.uncoded_ink = false;
+  if (!before || doc_.uncoded_ink) return;
+  for (const model::TilePosition tile : model::Canvas::DifferingTiles(*before, doc_.canvas)) {
+    const std::uint64_t had = erased ? 0 : before->TileInk(tile);
+    if ((doc_.canvas.TileInk(tile) & ~had) != 0) {
+      doc_.uncoded_ink = true;
+      return;
+    }
+  }
 }
 
 void Tramolux::RunWaitingEdits() {

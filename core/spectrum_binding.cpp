@@ -11,6 +11,7 @@ namespace {
 constexpr ui::Rgb kWarningRed{192, 0, 0};
 constexpr ui::Rgb kPlainText{0, 0, 0};
 constexpr std::chrono::milliseconds kLongRun{200};  // a run this long shows its progress
+const char* const kUncodedInk = "Trazos sin código: no se verán en el Spectrum";
 const char* const kViewOffTip =
     " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ";
 const char* const kViewTip =
@@ -149,6 +150,7 @@ void Tramolux::PresentSpectrumReport() {
     text = "Spectrum: " + spectrum_shown_->report + " · " + spectrum_->RomName();
     error = !spectrum_shown_->normal_end;
   }
+  if (SpectrumRuns() && doc_.uncoded_ink) text += (text.empty() ? "" : " · ") + std::string(kUncodedInk);
   if (LabelSpectrumReport.Caption() != text) LabelSpectrumReport.SetCaption(text);
   const ui::Rgb colour = error ? kWarningRed : kPlainText;
   if (LabelSpectrumReport.ForeColour() != colour) LabelSpectrumReport.SetForeColour(colour);

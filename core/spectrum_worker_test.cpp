@@ -153,5 +153,34 @@ TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
   EXPECT_FALSE(t.window.Get<ui::Timer>("TimerSpectrum").Enabled());
 }
 
+// Ink drawn while code generation was off is in no program: the status line
+// says so until the drawing is erased, and an undo brings the note back.
+TEST(WindowSpectrumWait, InkDrawnWithoutCodeIsNamed) {
+  TestEditor t;
+  t.editor.SetSpectrum(std::make_unique<FakeRunner>(std::make_shared<FakeRunner::Log>()));
+  const auto noted = [&] {
+    return t.Caption("LabelSpectrumReport").find("Trazos sin código") != std::string::npos;
+  };
+  t.window.Click("Command6");  // PAPER 5 without code erases, adds no ink
+  t.window.Click("Check3");
+  EXPECT_FALSE(noted()) << t.Caption("LabelSpectrumReport");
+  t.window.Click("Check3");
+  t.window.Click("Option10");
+  t.window.MouseDown(10, 10);
+  t.window.MouseUp(50, 30);
+  t.window.Click("Check3");
+  EXPECT_TRUE(noted()) << t.Caption("LabelSpectrumReport");
+  t.window.MouseDown(10, 100);
+  t.window.MouseUp(50, 130);  // a stroke with code adds nothing to the note
+  EXPECT_TRUE(noted());
+  t.platform.QueueAnswer(ui::kOk);
+  t.window.Click("Command30");  // the reset erases the drawing
+  t.window.Click("Check3");
+  EXPECT_FALSE(noted()) << t.Caption("LabelSpectrumReport");
+  t.window.Click("CommandUndo");
+  t.window.Click("CommandUndo");
+  EXPECT_TRUE(noted());
+}
+
 }  // namespace
 }  // namespace core

@@ -373,7 +373,8 @@ class Tramolux : private draw::Host {
   void PresentScreen();
   void PresentSpectrumReport();
   bool SpectrumRuns() const;  // a Spectrum, and code generation on
-  void AskSpectrum();         // for the listing as it stands, when not asked yet
+  void NoteUncodedInk(const std::optional<model::Canvas>& before, std::uint64_t erasures);
+  void AskSpectrum();  // for the listing as it stands, when not asked yet
   void TakeSpectrumResult(std::optional<SpectrumShown> shown);
   std::unique_ptr<SpectrumWorker> spectrum_;
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;

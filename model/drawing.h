@@ -21,6 +21,9 @@ struct Drawing {
   Attributes attributes;
   UdgGrid udg;
   bool code_generation = false;
+  // Ink was drawn while code generation was off and not erased since: the
+  // program does not draw all that the picture shows.
+  bool uncoded_ink = false;
 
   // The shared blocks of the canvas and the listing; the rest lives in the
   // Drawing itself (sizeof).
