@@ -59,11 +59,12 @@ TEST_P(CircleBeyondAnEdge, IsRefusedAndStopsTheSpectrum) {
 
   const std::string circle =
       std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.r);
-  const SpectrumResult spectrum =
-      RunOnSpectrum(zx_run_, "\r\n10 CIRCLE " + circle + "\r\n20 STOP\r\n");
-  if (spectrum.status == 2) GTEST_SKIP() << "zx-run cannot run here: " << spectrum.report;
+  const std::string program = "\r\n10 CIRCLE " + circle + "\r\n20 STOP\r\n";
+  const SpectrumResult spectrum = RunOnZxRun(program, 7, 0);
+  if (!spectrum.ran) return;
   EXPECT_EQ(spectrum.report.rfind("B Integer out of range, 10:1", 0), 0u)
       << "CIRCLE " << circle << ": " << spectrum.report;
+  ExpectEmbeddedSpectrumShowsZxRuns(program, spectrum, "CIRCLE " + circle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, CircleBeyondAnEdge,
@@ -87,12 +88,13 @@ class HandEdit : public SpectrumFidelityTest {};
 
 TEST_F(HandEdit, AStrokeAfterTheUserDeletedTheOpenLineRunsToOk) {
   const Replayed editor = ReplayScript("hand_edit_open_line");
-  SpectrumResult spectrum = RunOnSpectrum(zx_run_, "\r\n1 CLS" + editor.listing + "\r\n", 7, 1);
-  if (!spectrum.ran && spectrum.status != 2) {
-    spectrum = RunOnSpectrum(zx_run_, "\r\n1 CLS" + editor.listing + "\r\n", 7, 1);
-  }
-  if (spectrum.status == 2) GTEST_SKIP() << "zx-run cannot run here: " << spectrum.report;
+  const std::string program = ProgramOf(editor);
+  const SpectrumResult spectrum = RunOnZxRun(program, 7, 1);
+  if (!spectrum.ran) return;
   EXPECT_EQ(spectrum.report.rfind("0 OK", 0), 0u) << spectrum.report;
+  ExpectEmbeddedSpectrumShowsZxRuns(program, spectrum, "hand_edit_open_line");
+  ExpectSpectrumViewShowsZxRuns(ReplayScript("hand_edit_open_line", StartEmbeddedSpectrum()),
+                                spectrum, "hand_edit_open_line");
 }
 
 }  // namespace

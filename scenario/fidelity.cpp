@@ -5,10 +5,15 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/tramolux.h"
+#include "output/program_file.h"
 #include "scenario/script.h"
+#include "spectrum/display.h"
+#include "spectrum/screenshot_match.h"
+#include "spectrum/test_roms.h"
 #include "test_support/zx_run.h"
 #include "ui/headless/headless_platform.h"
 
@@ -26,6 +31,22 @@ PixelSet Ink(const ui::Screen& screen) {
   return ink;
 }
 
+// Expects the Spectrum to have set exactly the editor's ink.
+void ExpectSameInk(const PixelSet& spectrum, const PixelSet& editor, const std::string& what) {
+  const PixelSet only_spectrum = Without(spectrum, editor);
+  const PixelSet only_editor = Without(editor, spectrum);
+  EXPECT_TRUE(only_spectrum.empty())
+      << what << ": " << only_spectrum.size()
+      << " set only on the Spectrum:" << DescribePixels(only_spectrum);
+  EXPECT_TRUE(only_editor.empty()) << what << ": " << only_editor.size()
+                                   << " set only in the editor:" << DescribePixels(only_editor);
+}
+
+// GTEST_SKIP for a function that returns a value.
+void Skip(const std::string& why) {
+  GTEST_SKIP() << why;
+}
+
 }  // namespace
 
 std::string ScriptText(const std::string& name) {
@@ -39,7 +60,7 @@ std::string ScriptText(const std::string& name) {
   return text.str();
 }
 
-Replayed ReplayScript(const std::string& name) {
+Replayed ReplayScript(const std::string& name, std::unique_ptr<core::SpectrumRunner> spectrum) {
   const std::vector<Action> actions = ParseScript(ScriptText(name));
   auto generating = actions.begin();
   while (generating != actions.end() &&
@@ -48,6 +69,8 @@ Replayed ReplayScript(const std::string& name) {
   }
   ui::headless::HeadlessPlatform platform;
   core::Tramolux editor(platform);
+  const bool with_spectrum = spectrum != nullptr;
+  if (with_spectrum) editor.SetSpectrum(std::move(spectrum));
   editor.Window().Show(false);
   auto& window = platform.Window("Tramolux");
   const ui::Screen& screen = window.Get<ui::ScreenControl>("Picture1").Surface();
@@ -55,42 +78,106 @@ Replayed ReplayScript(const std::string& name) {
     RunScript({actions.begin(), generating}, platform, "Tramolux");
     const PixelSet before = Ink(screen);
     RunScript({generating, actions.end()}, platform, "Tramolux");
-    return {window.Get<ui::TextBox>("Text3").Text(), window.Get<ui::TextBox>("Text4").Text(),
-            Without(Ink(screen), before)};
+    Replayed replayed;
+    replayed.listing = window.Get<ui::TextBox>("Text3").Text();
+    replayed.subroutines = window.Get<ui::TextBox>("Text4").Text();
+    if (with_spectrum) {
+      replayed.report = editor.RunSpectrum().report;
+      if (editor.SpectrumViewShown()) {
+        replayed.view = ui::Image{ui::Screen::kWidth, ui::Screen::kHeight, screen.Pixels()};
+        window.Click("CheckSpectrumView");  // the editor's own picture again
+      }
+    }
+    replayed.ink = Without(Ink(screen), before);
+    return replayed;
   } catch (const ScriptError& error) {
     throw std::runtime_error(name + ".scn:" + std::to_string(error.Line()) + ": " +
                              error.Message());
   }
 }
 
+std::string ProgramOf(const Replayed& editor) {
+  return "\r\n1 CLS" + output::ComposeProgram(editor.listing, editor.subroutines).text + "\r\n";
+}
+
 void SpectrumFidelityTest::SetUp() {
   const auto zx_run = test_support::FindZxRun();
   if (!zx_run) GTEST_SKIP() << "zx-run is absent (../shared/tools/zx-run or PLUMIO_ZX_RUN)";
   zx_run_ = *zx_run;
+  const auto rom = spectrum::testing::OriginalRomPath();
+  if (!rom) GTEST_SKIP() << "the original 48K ROM, which zx-run runs, is not here";
+  rom_ = *rom;
 }
 
-void SpectrumFidelityTest::ExpectSpectrumSetsTheEditorsInk(const std::string& script,
-                                                           const SpectrumRun& run) {
-  const Replayed editor = ReplayScript(script);
-  ASSERT_EQ(editor.ink.empty(), !run.draws)
-      << script << (run.draws ? " draws nothing" : " draws, but should set colours only");
-  const std::string program = "\r\n1 CLS" + editor.listing + run.after + "\r\n";
-  SpectrumResult spectrum = RunOnSpectrum(zx_run_, program, run.paper, run.bright);
+SpectrumResult SpectrumFidelityTest::RunOnZxRun(const std::string& program, int paper, int bright) {
+  SpectrumResult result = RunOnSpectrum(zx_run_, program, paper, bright);
   // On a busy machine the emulator may fail to come up at all (zx-run
   // already tries a few times); one more run then, never for a result.
-  if (!spectrum.ran && spectrum.status != 2) {
-    spectrum = RunOnSpectrum(zx_run_, program, run.paper, run.bright);
+  if (!result.ran && result.status != 2) result = RunOnSpectrum(zx_run_, program, paper, bright);
+  if (result.status == 2) {
+    Skip("zx-run cannot run here: " + result.report);
+    return result;
   }
-  if (spectrum.status == 2) GTEST_SKIP() << "zx-run cannot run here: " << spectrum.report;
-  ASSERT_TRUE(spectrum.ran) << script << ": " << spectrum.report;
+  EXPECT_TRUE(result.ran && result.screenshot)
+      << "zx-run gave no pixels or screenshot: " << result.report;
+  return result;
+}
+
+std::unique_ptr<core::EmbeddedSpectrum> SpectrumFidelityTest::StartEmbeddedSpectrum() {
+  ::setenv("PLUMIO_ROM", rom_.c_str(), 1);
+  std::string error;
+  std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::Start(error);
+  EXPECT_NE(spectrum, nullptr) << error;
+  return spectrum;
+}
+
+void SpectrumFidelityTest::ExpectEmbeddedSpectrumShowsZxRuns(const std::string& program,
+                                                             const SpectrumResult& zx_run,
+                                                             const std::string& what) {
+  const std::unique_ptr<core::EmbeddedSpectrum> spectrum = StartEmbeddedSpectrum();
+  if (!spectrum || !zx_run.screenshot) return;
+  spectrum::Budget budget;
+  budget.tstates = spectrum::SecondsToTStates(core::Tramolux::kSpectrumBudgetSeconds);
+  const std::optional<core::SpectrumShown> shown = spectrum->Run(program, budget);
+  ASSERT_TRUE(shown) << what;
+  EXPECT_EQ(shown->report, zx_run.report) << what << ": the embedded Spectrum's report";
+  const spectrum::testing::ScreenshotMismatch mismatch = spectrum::testing::CompareWithScreenshot(
+      spectrum::DisplayImage(shown->display), *zx_run.screenshot);
+  EXPECT_TRUE(mismatch.Empty()) << what << ": the embedded Spectrum's display differs from "
+                                << "zx-run's screenshot in " << mismatch.Describe();
+}
+
+void SpectrumFidelityTest::ExpectSpectrumViewShowsZxRuns(const Replayed& with_spectrum,
+                                                         const SpectrumResult& zx_run,
+                                                         const std::string& what) {
+  if (!zx_run.screenshot) return;
+  EXPECT_EQ(with_spectrum.report, zx_run.report) << what << ": the editor's Spectrum report";
+  ASSERT_TRUE(with_spectrum.view) << what << ": the Spectrum view does not apply at the end";
+  const spectrum::testing::ScreenshotMismatch mismatch =
+      spectrum::testing::CompareWithScreenshot(*with_spectrum.view, *zx_run.screenshot);
+  EXPECT_TRUE(mismatch.Empty()) << what << ": the editor's Spectrum view differs from zx-run's "
+                                << "screenshot in " << mismatch.Describe();
+}
+
+Judged SpectrumFidelityTest::ExpectSpectrumSetsTheEditorsInk(const std::string& script,
+                                                             const SpectrumRun& run) {
+  Judged judged;
+  judged.editor = ReplayScript(script);
+  judged.with_spectrum = ReplayScript(script, StartEmbeddedSpectrum());
+  EXPECT_EQ(judged.with_spectrum.listing, judged.editor.listing) << script;
+  EXPECT_EQ(judged.with_spectrum.subroutines, judged.editor.subroutines) << script;
+  EXPECT_EQ(judged.editor.ink.empty(), !run.draws)
+      << script << (run.draws ? " draws nothing" : " draws, but should set colours only");
+  const std::string program = ProgramOf(judged.editor);
+  judged.zx_run = RunOnZxRun(program, run.paper, run.bright);
+  if (!judged.zx_run.ran) return judged;
+  const SpectrumResult& spectrum = judged.zx_run;
   EXPECT_EQ(spectrum.report.rfind(run.report, 0), 0u) << script << ": " << spectrum.report;
-  const PixelSet only_spectrum = Without(spectrum.pixels, editor.ink);
-  const PixelSet only_editor = Without(editor.ink, spectrum.pixels);
-  EXPECT_TRUE(only_spectrum.empty())
-      << script << ": " << only_spectrum.size()
-      << " set only on the Spectrum:" << DescribePixels(only_spectrum);
-  EXPECT_TRUE(only_editor.empty()) << script << ": " << only_editor.size()
-                                   << " set only in the editor:" << DescribePixels(only_editor);
+  if (!run.own_random_dots) ExpectSameInk(spectrum.pixels, judged.editor.ink, script);
+  ExpectSameInk(spectrum.pixels, judged.with_spectrum.ink, script + " with the Spectrum");
+  ExpectEmbeddedSpectrumShowsZxRuns(program, spectrum, script);
+  ExpectSpectrumViewShowsZxRuns(judged.with_spectrum, spectrum, script);
+  return judged;
 }
 
 }  // namespace scenario

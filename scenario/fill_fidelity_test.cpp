@@ -1,6 +1,7 @@
 // The fills and the airbrush on a real Spectrum. The fills' listings set
-// exactly the pixels the editor shows in ink; the airbrush's dots are random
-// on both sides, so they are held to the squares the call lines give.
+// exactly the pixels the editor shows in ink; the airbrush's dots are the
+// Spectrum's RND, which the editor shows exactly only with the Spectrum
+// attached.
 #include <utility>
 
 #include "scenario/fidelity.h"
@@ -22,18 +23,16 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FillFidelity,
 
 using SprayFidelity = SpectrumFidelityTest;
 
-// Every dot of either side inside one of the squares, and no spray near an
-// edge stopping the program ("Integer out of range").
+// No spray near an edge stops the program ("Integer out of range"). With
+// the Spectrum attached the editor paints the Spectrum's own dots (its RND
+// from power-on); on its own it paints random dots of its own, each inside
+// its spray's square.
 TEST_F(SprayFidelity, SpraysAtTheEdgesStayOnTheSpectrumsScreenInTheirSquares) {
-  const Replayed editor = ReplayScript("spray_edges");
-  const std::string program =
-      "\r\n1 CLS" + editor.listing + "\r\n8999 STOP" + editor.subroutines + "\r\n";
-  SpectrumResult spectrum = RunOnSpectrum(zx_run_, program, 7, 1);
-  // As the fixture does: one more run when the emulator did not come up.
-  if (!spectrum.ran && spectrum.status != 2) spectrum = RunOnSpectrum(zx_run_, program, 7, 1);
-  if (spectrum.status == 2) GTEST_SKIP() << "zx-run cannot run here: " << spectrum.report;
-  ASSERT_TRUE(spectrum.ran) << spectrum.report;
-  EXPECT_EQ(spectrum.report.rfind("9 STOP statement, 8999", 0), 0u) << spectrum.report;
+  SpectrumRun run;
+  run.report = "9 STOP statement, 8999";
+  run.own_random_dots = true;
+  const Judged judged = ExpectSpectrumSetsTheEditorsInk("spray_edges", run);
+  if (!judged.zx_run.ran) return;
   // The squares of the script's sprays (screen rows), as its golden listing has them.
   const struct {
     int left, top, right, bottom;
@@ -46,7 +45,7 @@ TEST_F(SprayFidelity, SpraysAtTheEdgesStayOnTheSpectrumsScreenInTheirSquares) {
     }
     return false;
   };
-  for (const PixelSet* side : {&std::as_const(spectrum.pixels), &editor.ink}) {
+  for (const PixelSet* side : {&judged.zx_run.pixels, &judged.editor.ink}) {
     ASSERT_FALSE(side->empty());
     for (const auto& p : *side) EXPECT_TRUE(inside(p)) << p.first << "," << p.second;
   }

@@ -66,10 +66,11 @@ class RunFolder {
 SpectrumResult RunIn(const RunFolder& folder, const std::string& zx_run, const std::string& program,
                      int paper, int bright) {
   const std::filesystem::path pbm = folder.Path() / "pixels.pbm",
+                              png = folder.Path() / "screen.png",
                               output = folder.Path() / "output.txt";
   SpectrumResult result;
   result.status = RunProgram({zx_run, "--pbm", pbm.string(), "--paper", std::to_string(paper),
-                              "--bright", std::to_string(bright), program},
+                              "--bright", std::to_string(bright), "--png", png.string(), program},
                              output);
   result.report = ReadAll(output);
   while (!result.report.empty() && std::isspace(static_cast<unsigned char>(result.report.back()))) {
@@ -78,6 +79,7 @@ SpectrumResult RunIn(const RunFolder& folder, const std::string& zx_run, const s
   if (const auto pixels = ReadPbm(ReadAll(pbm))) {
     result.ran = true;
     result.pixels = *pixels;
+    result.screenshot = test_support::ReadScreenshot(png.string());
   }
   return result;
 }

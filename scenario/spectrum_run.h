@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "test_support/zx_screenshot.h"
 
 namespace scenario {
 
@@ -16,10 +19,13 @@ struct SpectrumResult {
   bool ran = false;    // zx-run ran and wrote the pixels
   std::string report;  // what it printed: the Spectrum's report, e.g. "0 OK, 60:1"
   PixelSet pixels;     // the pixels the program set (not in the PAPER)
+  // zx-run's screenshot of the whole display (256 x 192), when it ran.
+  std::optional<std::vector<test_support::SpectrumColour>> screenshot;
 };
 
 // Writes `listing` to a temporary file, runs it and reads the pixels back:
-// those that differ from PAPER `paper` with BRIGHT `bright`.
+// those that differ from PAPER `paper` with BRIGHT `bright`; and the
+// screenshot.
 SpectrumResult RunOnSpectrum(const std::string& zx_run, const std::string& listing, int paper = 7,
                              int bright = 0);
 

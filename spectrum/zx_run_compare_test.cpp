@@ -1,6 +1,7 @@
 // The embedded Spectrum against zx-run's emulator (Fuse), both on the
 // original ROM: the same pixels, the same colour in every pixel (BRIGHT
-// paper, the attribute clash), the same report.
+// paper, the attribute clash) in the whole display, the lower screen's
+// report included, and the same report.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,8 +15,10 @@
 
 #include "spectrum/display.h"
 #include "spectrum/listing_run.h"
+#include "spectrum/screenshot_match.h"
 #include "spectrum/test_roms.h"
 #include "test_support/zx_run.h"
+#include "test_support/zx_screenshot.h"
 
 namespace spectrum {
 namespace {
@@ -50,19 +53,6 @@ std::string Slurp(const fs::path& path) {
   return text.str();
 }
 
-// A binary PPM's pixels, 3 bytes each; nothing unless it is `width` x `height`.
-std::optional<std::string> PpmPixels(const std::string& ppm, int width, int height) {
-  std::istringstream in(ppm);
-  std::string magic;
-  int w = 0, h = 0, max = 0;
-  in >> magic >> w >> h >> max;
-  in.get();
-  if (magic != "P6" || w != width || h != height || max != 255) return std::nullopt;
-  std::string pixels(static_cast<std::size_t>(width) * height * 3, '\0');
-  if (!in.read(pixels.data(), static_cast<std::streamsize>(pixels.size()))) return std::nullopt;
-  return pixels;
-}
-
 // The pixels of a plain PBM (P1), row by row.
 std::optional<std::vector<bool>> PbmPixels(const std::string& pbm, int width, int height) {
   std::istringstream in(pbm);
@@ -78,34 +68,8 @@ std::optional<std::vector<bool>> PbmPixels(const std::string& pbm, int width, in
   return pixels;
 }
 
-struct Colour {
-  int colour = 0;  // 0-7
-  int bright = 0;
-  friend bool operator==(Colour, Colour) = default;
-};
-
-// A screenshot pixel's Spectrum colour: Fuse shows normal colours at about
-// 0xC0 and bright ones at about 0xFF.
-Colour ScreenshotColour(const std::string& pixels, std::size_t index) {
-  int level[3];
-  for (int i = 0; i < 3; ++i) {
-    const int value = static_cast<std::uint8_t>(pixels[index * 3 + i]);
-    level[i] = value < 96 ? 0 : (value < 224 ? 1 : 2);
-  }
-  const int colour = (level[0] ? 2 : 0) | (level[1] ? 4 : 0) | (level[2] ? 1 : 0);
-  const bool bright = colour != 0 && (level[0] == 2 || level[1] == 2 || level[2] == 2);
-  return {colour, bright ? 1 : 0};
-}
-
 bool IsSet(const RunResult& result, int x, int y) {
   return (result.display[BitmapOffset(x & ~7, y)] & (0x80 >> (x & 7))) != 0;
-}
-
-// A display pixel's colour by its cell's attribute (bright black is black).
-Colour DisplayColour(const RunResult& result, int x, int y) {
-  const std::uint8_t attribute = result.display[6144 + (y / 8) * 32 + x / 8];
-  const int colour = IsSet(result, x, y) ? attribute & 7 : (attribute >> 3) & 7;
-  return {colour, colour != 0 ? (attribute >> 6) & 1 : 0};
 }
 
 TEST(AgainstZxRun, TheSamePixelsColoursAndReport) {
@@ -125,28 +89,28 @@ TEST(AgainstZxRun, TheSamePixelsColoursAndReport) {
   const std::string report = Output("'" + *zx_run + "' --pbm " + Quoted(folder / "pixels.pbm") +
                                     " --paper 6 --bright 1 --png " + Quoted(folder / "screen.png") +
                                     " " + Quoted(folder / "prog.asc"));
-  Output("convert " + Quoted(folder / "screen.png") + " " + Quoted(folder / "screen.ppm"));
   const auto pbm = PbmPixels(Slurp(folder / "pixels.pbm"), 256, 176);
-  const auto screenshot = PpmPixels(Slurp(folder / "screen.ppm"), 256, 192);
+  const auto screenshot = test_support::ReadScreenshot((folder / "screen.png").string());
   fs::remove_all(folder);
   ASSERT_TRUE(pbm && screenshot) << report;
 
   EXPECT_EQ(ours.result->report.Text(), report);
-  int pixels_differing = 0, colours_differing = 0, clashed = 0;
+  const ui::Image picture = DisplayImage(ours.result->display);
+  const testing::ScreenshotMismatch mismatch = testing::CompareWithScreenshot(picture, *screenshot);
+  EXPECT_TRUE(mismatch.Empty()) << mismatch.Describe();
+  int pixels_differing = 0, clashed = 0;
   for (int y = 0; y < 176; ++y) {
     for (int x = 0; x < 256; ++x) {
-      const std::size_t index = static_cast<std::size_t>(y) * 256 + x;
-      if (IsSet(*ours.result, x, y) != (*pbm)[index]) ++pixels_differing;
-      const Colour colour = DisplayColour(*ours.result, x, y);
-      if (colour != ScreenshotColour(*screenshot, index)) ++colours_differing;
-      if (IsSet(first_line, x, y) && colour == Colour{2, 1}) ++clashed;
+      if (IsSet(*ours.result, x, y) != (*pbm)[static_cast<std::size_t>(y) * 256 + x]) {
+        ++pixels_differing;
+      }
+      if (IsSet(first_line, x, y) && picture.At(x, y) == testing::EditorColour({2, 1})) ++clashed;
     }
   }
   EXPECT_EQ(pixels_differing, 0);
-  EXPECT_EQ(colours_differing, 0);
   // The paper is bright yellow, and the second line's INK 2 turns some of
   // the first line's pixels red.
-  EXPECT_EQ(DisplayColour(*ours.result, 250, 5), (Colour{6, 1}));
+  EXPECT_EQ(picture.At(250, 5), testing::EditorColour({6, 1}));
   EXPECT_GT(clashed, 0);
 }
 
