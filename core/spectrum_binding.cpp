@@ -152,6 +152,8 @@ void Tramolux::PresentSpectrumReport() {
   } else if (SpectrumRuns() && spectrum_shown_) {
     text = "Spectrum: " + spectrum_shown_->report + " · " + spectrum_->RomName();
     error = !spectrum_shown_->normal_end;
+  } else if (spectrum_) {
+    text = "Spectrum: " + spectrum_->RomName();  // nothing runs without code generation
   }
   if (SpectrumRuns() && doc_.uncoded_ink)
     text += (text.empty() ? "" : " · ") + std::string(kUncodedInk);
