@@ -12,7 +12,9 @@ STOP before the subroutines) and set exactly the editor's ink pixels, the
 sprays' squares left out (their dots are random on both sides).
 
 With --spectrum the editor runs its programs on its embedded Spectrum, whose
-RND gives the sprays' dots: then nothing is masked.
+RND gives the sprays' dots: then nothing is masked, and the Spectrum view's
+display file must also show zx-run's screenshot colour for colour (INK or
+PAPER and BRIGHT of every pixel of the drawing area) with zx-run's report.
 
 usage: tools/random-drawings.py [--count N] [--seed S] [--jobs J] [--keep] [--spectrum]
 """
@@ -143,6 +145,37 @@ def read_pbm(path):
     return {(i % width, i // width) for i, bit in enumerate(bits[:width * height]) if bit == "1"}
 
 
+def scr_colours(path):
+    """Each pixel of the drawing area of a display file: (colour, bright)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert len(data) == 6912, len(data)
+    colours = {}
+    for y in range(176):
+        row = ((y & 0xC0) << 5) | ((y & 0x07) << 8) | ((y & 0x38) << 2)
+        for x in range(256):
+            ink = data[row + x // 8] >> (7 - x % 8) & 1
+            attribute = data[6144 + (y // 8) * 32 + x // 8]
+            colour = attribute & 7 if ink else attribute >> 3 & 7
+            colours[(x, y)] = (colour, attribute >> 6 & 1 if colour else 0)
+    return colours
+
+
+def screenshot_colours(png):
+    """The drawing area of zx-run's 256 x 192 screenshot: (colour, bright)."""
+    ppm = subprocess.run(["convert", png, "ppm:-"], capture_output=True, check=True).stdout
+    header = ppm.split(maxsplit=4)
+    assert header[0] == b"P6" and int(header[1]) == 256 and int(header[2]) == 192, header[:3]
+    pixels = header[4]
+    colours = {}
+    for y in range(176):
+        for x in range(256):
+            r, g, b = pixels[3 * (y * 256 + x):3 * (y * 256 + x) + 3]
+            colour = (b > 0) | (r > 0) << 1 | (g > 0) << 2
+            colours[(x, y)] = (colour, 1 if colour and max(r, g, b) > 0xE0 else 0)
+    return colours
+
+
 def check(number, seed, keep, embedded):
     rng = random.Random(f"{seed}:{number}")
     script, sprays, paper = drawing(rng)
@@ -157,7 +190,7 @@ def inspect(folder, script, sprays, paper, embedded):
     """What is wrong with the drawing's tape; None when it ran as drawn."""
     with open(os.path.join(folder, "drawing.scn"), "w") as f:
         f.write(script)
-    extra = ["--report", "--view", "editor"] if embedded else []
+    extra = ["--report", "--view", "editor", "--scr", "view.scr"] if embedded else []
     run = subprocess.run([SCENARIO, "drawing.scn", "--ink", "ink.txt", "--state=LineNumber"] + extra,
                          cwd=folder, capture_output=True, text=True, timeout=120)
     if run.returncode != 0:
@@ -169,8 +202,9 @@ def inspect(folder, script, sprays, paper, embedded):
     pbm = os.path.join(folder, "spectrum.pbm")
     spectrum = None
     for _ in range(2):  # the emulator may fail to come up on a busy machine
-        spectrum = subprocess.run([ZX_RUN, "--pbm", pbm, "--paper", str(paper), "--bright", "1",
-                                   tape], capture_output=True, text=True, timeout=300)
+        png = ["--png", os.path.join(folder, "spectrum.png")] if embedded else []
+        spectrum = subprocess.run([ZX_RUN, "--pbm", pbm, "--paper", str(paper), "--bright", "1"] +
+                                  png + [tape], capture_output=True, text=True, timeout=300)
         if os.path.exists(pbm):
             break
     report = spectrum.stdout.strip().splitlines()[-1] if spectrum.stdout.strip() else ""
@@ -187,6 +221,17 @@ def inspect(folder, script, sprays, paper, embedded):
         only_editor, only_spectrum = sorted(editor - shown), sorted(shown - editor)
         return (f"{len(only_editor)} pixels only in the editor {only_editor[:8]}, "
                 f"{len(only_spectrum)} only on the Spectrum {only_spectrum[:8]}")
+    if embedded:
+        told = re.findall(r"report: (.*)", run.stdout)
+        if not told or told[-1] != report:
+            return f"the embedded Spectrum reported {told[-1:]}, zx-run {report!r}"
+        view = scr_colours(os.path.join(folder, "view.scr"))
+        judge = screenshot_colours(os.path.join(folder, "spectrum.png"))
+        differing = sorted(p for p in view if view[p] != judge[p])
+        if differing:
+            first = differing[0]
+            return (f"{len(differing)} pixels differ in colour from zx-run's, first {first}: "
+                    f"view {view[first]}, zx-run {judge[first]}")
     return None
 
 
