@@ -28,6 +28,11 @@ class Control {
   virtual void SetCaption(const std::string& caption) = 0;
   virtual std::string ToolTip() const = 0;
   virtual void SetToolTip(const std::string& tooltip) = 0;
+  // What a screen reader says for the control: the name set or declared
+  // (ControlSpec::accessible_name), else its caption, else its tooltip
+  // without the spaces around it (see SpokenName).
+  virtual std::string AccessibleName() const = 0;
+  virtual void SetAccessibleName(const std::string& name) = 0;
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Visible() const = 0;
@@ -45,6 +50,13 @@ class Control {
   virtual void SetFocus() = 0;
   virtual bool HasFocus() const = 0;
 };
+
+// The name a screen reader says, from a control's own name, caption and
+// tooltip: the first that is not blank, trimmed of the spaces around it.
+// Pass no caption for a kind whose caption is its content (a text box's
+// text): see CaptionNames.
+std::string SpokenName(const std::string& name, const std::string& caption,
+                       const std::string& tooltip);
 
 class Label : public Control {};
 class Frame : public Control {};

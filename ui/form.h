@@ -32,6 +32,13 @@ enum class Kind {
   ProgressBar,    // a horizontal bar filled minimum..maximum (0..100 when not declared)
 };
 
+// Whether a control's caption names it (a button's, a label's), rather than
+// being its content (a text box's text, a list's choice).
+constexpr bool CaptionNames(Kind kind) {
+  return kind == Kind::Label || kind == Kind::CheckBox || kind == Kind::OptionButton ||
+         kind == Kind::CommandButton || kind == Kind::Frame;
+}
+
 // Mouse buttons and shift keys as the window system reports them.
 enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
@@ -59,7 +66,8 @@ struct ControlSpec {
   std::string name{};
   std::string caption{};  // caption; for a text box its start text
   std::string tooltip{};
-  std::string container{};  // name of the frame it sits in, empty for the window
+  std::string accessible_name{};  // what a screen reader says; empty: caption or tooltip
+  std::string container{};        // name of the frame it sits in, empty for the window
   // A layout hint for a control that the window's layout does not place by
   // name: the control it follows, in the same row or column and at its
   // size. Where that control is not in a row or column, the control goes

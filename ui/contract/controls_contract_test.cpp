@@ -156,3 +156,38 @@ TYPED_TEST(ControlsContract, AProgressBarIsShownAndHiddenWithoutHandlers) {
 
 }  // namespace
 }  // namespace ui::contract
+
+namespace ui::contract {
+namespace {
+
+// What a screen reader says: the declared or set name, else the caption,
+// else the tooltip, trimmed; a later caption counts.
+TYPED_TEST(ControlsContract, EveryControlHasTheNameAScreenReaderSays) {
+  ControlSpec named = this->Logged(Kind::CommandButton, "Named");
+  named.caption = "x";
+  named.tooltip = " Borra la pantalla ";
+  named.accessible_name = "Borrar pantalla";
+  ControlSpec captioned = this->Logged(Kind::CheckBox, "Captioned");
+  captioned.caption = "Rejilla";
+  captioned.tooltip = " Muestra las celdas ";
+  ControlSpec picture = this->Logged(Kind::CommandButton, "Picture");
+  picture.picture = "save";
+  picture.tooltip = "  Guarda el listado  ";
+  ControlSpec bare = this->Logged(Kind::TextBox, "Bare");
+  Window& w = this->Open({named, captioned, picture, bare});
+  EXPECT_EQ(w.Get<Control>("Named").AccessibleName(), "Borrar pantalla");
+  EXPECT_EQ(w.Get<Control>("Captioned").AccessibleName(), "Rejilla");
+  EXPECT_EQ(w.Get<Control>("Picture").AccessibleName(), "Guarda el listado");
+  EXPECT_EQ(w.Get<Control>("Bare").AccessibleName(), "");
+  w.Get<Control>("Captioned").SetCaption("Cuadrícula");
+  EXPECT_EQ(w.Get<Control>("Captioned").AccessibleName(), "Cuadrícula");
+  w.Get<Control>("Bare").SetToolTip(" Listado ");
+  EXPECT_EQ(w.Get<Control>("Bare").AccessibleName(), "Listado");
+  w.Get<Control>("Bare").SetAccessibleName("Código BASIC");
+  EXPECT_EQ(w.Get<Control>("Bare").AccessibleName(), "Código BASIC");
+  this->driver.Settle();
+  EXPECT_EQ(this->log, Log{});
+}
+
+}  // namespace
+}  // namespace ui::contract

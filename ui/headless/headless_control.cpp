@@ -20,6 +20,7 @@ HeadlessControl::HeadlessControl(HeadlessWindow& window, const ControlSpec& spec
       spec_(spec),
       caption_(spec.caption),
       tooltip_(spec.tooltip),
+      accessible_name_(spec.accessible_name),
       enabled_(spec.enabled),
       back_(spec.back_colour.value_or(DefaultBack(spec.kind))),
       fore_(spec.fore_colour.value_or(kBlack)) {}

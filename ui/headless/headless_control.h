@@ -43,6 +43,7 @@ class HeadlessControl {
   const ControlSpec spec_;
   std::string caption_;
   std::string tooltip_;
+  std::string accessible_name_;
   bool enabled_;
   bool visible_ = true;
   Rgb back_;
@@ -63,6 +64,11 @@ class Basic : public Interface, public HeadlessControl {
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   std::string ToolTip() const override { return tooltip_; }
   void SetToolTip(const std::string& tooltip) override { tooltip_ = tooltip; }
+  std::string AccessibleName() const override {
+    return ui::SpokenName(accessible_name_, ui::CaptionNames(spec_.kind) ? Caption() : "",
+                          ToolTip());
+  }
+  void SetAccessibleName(const std::string& name) override { accessible_name_ = name; }
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool Visible() const override { return visible_; }

@@ -36,6 +36,9 @@ class QtControl : public Base, public ControlCore {
       : name_(spec.name), on_(spec.on), widget_(widget), focus_(focus) {
     widget_->setObjectName(ToQString(spec.name));
     if (!spec.tooltip.empty()) widget_->setToolTip(ToQString(spec.tooltip));
+    accessible_name_ = spec.accessible_name;
+    caption_names_ = CaptionNames(spec.kind);
+    Speak(spec.caption);
     back_ = spec.back_colour;
     fore_ = spec.fore_colour;
     enabled_ = spec.enabled;
@@ -49,7 +52,17 @@ class QtControl : public Base, public ControlCore {
 
   const std::string& Name() const override { return name_; }
   std::string ToolTip() const override { return ToStd(widget_->toolTip()); }
-  void SetToolTip(const std::string& tooltip) override { widget_->setToolTip(ToQString(tooltip)); }
+  void SetToolTip(const std::string& tooltip) override {
+    widget_->setToolTip(ToQString(tooltip));
+    Speak(this->Caption());
+  }
+  std::string AccessibleName() const override {
+    return SpokenName(accessible_name_, caption_names_ ? this->Caption() : "", ToolTip());
+  }
+  void SetAccessibleName(const std::string& name) override {
+    accessible_name_ = name;
+    Speak(this->Caption());
+  }
   bool Enabled() const override { return enabled_; }
   // Qt moves its focus away from a control being hidden or disabled; to
   // the logic that is no move (no handler runs, the holder stays).
@@ -95,6 +108,16 @@ class QtControl : public Base, public ControlCore {
   void RunLostFocus() override { RunHandler(on_.lost_focus); }
 
  protected:
+  // The widget's accessible name: the declared or set name, or the tooltip
+  // of a control without a caption (a picture button). A caption, also one
+  // that changes later, Qt reads out itself from the widget's text.
+  void Speak(const std::string& caption) {
+    const std::string given = accessible_name_.empty() && (caption.empty() || !caption_names_)
+                                  ? SpokenName({}, {}, ToStd(widget_->toolTip()))
+                                  : accessible_name_;
+    widget_->setAccessibleName(ToQString(given));
+  }
+
   // The palette roles that carry the control's back and fore colours.
   virtual QPalette::ColorRole BackRole() const { return QPalette::Window; }
   virtual QPalette::ColorRole ForeRole() const { return QPalette::WindowText; }
@@ -130,6 +153,8 @@ class QtControl : public Base, public ControlCore {
   FocusTracker& focus_;
 
  private:
+  std::string accessible_name_;
+  bool caption_names_ = true;
   std::optional<Rgb> back_;
   std::optional<Rgb> fore_;
   bool enabled_ = true;

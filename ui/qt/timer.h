@@ -17,6 +17,8 @@ class QtTimer : public Timer, public ControlCore {
   void SetCaption(const std::string&) override {}
   std::string ToolTip() const override { return {}; }
   void SetToolTip(const std::string&) override {}
+  std::string AccessibleName() const override { return {}; }  // nothing to read out
+  void SetAccessibleName(const std::string&) override {}
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;  // starts or stops it
   bool Visible() const override { return false; }

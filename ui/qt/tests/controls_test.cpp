@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -30,6 +32,31 @@ TEST(QtControls, EveryWidgetCarriesItsControlsName) {
     const std::string& name = control->Interface().Name();
     EXPECT_EQ(WidgetOf(window, name), control->Widget()) << name;
   }
+}
+
+// The main window's widgets as a screen reader finds them: a widget without
+// a text of its own (a picture button, a code box) carries a name.
+TEST(QtControls, WidgetsWithoutTextCarryTheirSpokenName) {
+  QtPlatform platform;
+  core::Tramolux editor(platform);
+  Window& window = editor.Window();
+  auto& qt_window = dynamic_cast<QtWindow&>(window);
+  for (ControlCore* control : qt_window.Controls()) {
+    QWidget* widget = control->Widget();
+    if (widget == nullptr) continue;
+    const std::string spoken = control->Interface().AccessibleName();
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) text = frame->title();
+    const std::string name = control->Interface().Name();
+    if (text.isEmpty() && !spoken.empty()) {
+      EXPECT_EQ(ToStd(widget->accessibleName()), spoken) << name;
+    }
+  }
+  EXPECT_EQ(ToStd(WidgetOf(window, "Command27")->accessibleName()),
+            window.Get<Control>("Command27").AccessibleName());
+  EXPECT_FALSE(WidgetOf(window, "Command27")->accessibleName().isEmpty());
 }
 
 // Option buttons of a container exclude each other even when the layout
