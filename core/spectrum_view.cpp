@@ -22,6 +22,14 @@ bool DisplayInk(const std::array<std::uint8_t, 6912>& display, int x, int y) {
   return (display[BitmapByte(x, y)] & (0x80 >> (x & 7))) != 0;
 }
 
+std::array<std::uint8_t, 6912> DrawingDisplayFile(const std::array<std::uint8_t, 6912>& display) {
+  std::array<std::uint8_t, 6912> file = display;
+  for (int y = model::Canvas::kHeight; y < 192; ++y) {
+    for (int x = 0; x < model::Canvas::kWidth; x += 8) file[BitmapByte(x, y)] = 0;
+  }
+  return file;
+}
+
 std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display,
                                    const model::Canvas& canvas) {
   std::vector<ui::Rgb> frame(model::Canvas::kPixels);

@@ -44,6 +44,11 @@ class SpectrumRunner {
 std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display,
                                    const model::Canvas& canvas);
 
+// The display file a ".scr" holds for the drawing: `display` with the bitmap
+// of its lower two character rows (rows 176 to 191, where the ROM prints its
+// report) cleared; their attributes stay.
+std::array<std::uint8_t, 6912> DrawingDisplayFile(const std::array<std::uint8_t, 6912>& display);
+
 // Whether the pixel (x, y), y downwards from the top, is set in the display.
 bool DisplayInk(const std::array<std::uint8_t, 6912>& display, int x, int y);
 

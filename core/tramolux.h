@@ -119,6 +119,13 @@ class Tramolux : private draw::Host {
   // The Spectrum's run of the program as it stands, waited for as long as
   // it takes; needs a Spectrum.
   const SpectrumShown& RunSpectrum();
+  // Whether the editor has a Spectrum to run the program on.
+  bool HasSpectrum() const { return spectrum_ != nullptr; }
+  // The display file of RunSpectrum() as a ".scr" saves it
+  // (DrawingDisplayFile); needs a Spectrum.
+  std::array<std::uint8_t, 6912> SpectrumScreenFile() {
+    return DrawingDisplayFile(RunSpectrum().display);
+  }
   // The last run of the program, when there was one.
   const std::optional<SpectrumShown>& LastSpectrumRun() const { return spectrum_shown_; }
   // Whether a run of the program as it stands is still under way.
