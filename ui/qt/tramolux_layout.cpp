@@ -201,6 +201,7 @@ QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(kSpacing);
   AddTo(bottom, PictureButton(kit, "Command27", "save"));
+  AddTo(bottom, PictureButton(kit, "CommandOpenListing", "open-listing"));
   AddTo(bottom, PictureButton(kit, "Command35", "copy"));
   AddTo(bottom, PictureButton(kit, "CommandUndo", "undo"));
   AddTo(bottom, PictureButton(kit, "CommandRedo", "redo"));
