@@ -199,7 +199,7 @@ QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
   column->addStretch(1);
 
   auto* bottom = new QHBoxLayout;
-  bottom->setSpacing(kSpacing);
+  bottom->setSpacing(2);  // six buttons and the badges within the screen's width
   AddTo(bottom, PictureButton(kit, "Command27", "save"));
   AddTo(bottom, PictureButton(kit, "CommandOpenListing", "open-listing"));
   AddTo(bottom, PictureButton(kit, "Command35", "copy"));
