@@ -22,6 +22,10 @@ struct SpectrumShown {
   std::string report;                        // "0 OK, 30:1", as the 48K ROM prints it
   bool normal_end = true;                    // 0 OK, or the STOP before the subroutines
   int report_line = 0;                       // the line the report names, 0 for none
+  // The colours the program leaves: ATTR_P (INK bits 0-2, PAPER bits 3-5,
+  // BRIGHT bit 6) and BORDCR (the border in bits 3-5).
+  std::uint8_t attr_p = 0x38;
+  std::uint8_t bordcr = 0x38;
 };
 
 // Runs programs on an embedded Spectrum.

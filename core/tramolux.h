@@ -45,6 +45,9 @@ class Form1;
 namespace help {
 class Form2;
 }  // namespace help
+namespace input {
+class Formopenlisting;
+}  // namespace input
 
 namespace core {
 
@@ -329,6 +332,28 @@ class Tramolux : private draw::Host {
   // The template picker once it was made, else nullptr.
   templates::Formopen* TemplatePicker() { return formopen_.get(); }
 
+  // Opening a listing to go on drawing (input/).
+  // The open button (and Ctrl+O): asks about unsaved work as the close
+  // question does (Save opens the save dialog and the picker once the save
+  // succeeded), then shows the listing picker.
+  void CommandOpenListing_Click();
+  // Opens the listing file at `path` as one undo step: its lines before the
+  // save's STOP line in Text3, those after it in Text4, the numbering after
+  // the last main line, the spray subroutine as written when Text4 holds
+  // it, code generation on, the colours the program leaves on the Spectrum
+  // and the Spectrum's pixels on the editor's picture in each cell's INK.
+  // A file that cannot be read, is binary or that the converter refuses is
+  // reported (naming the reason or line) and changes nothing: false.
+  bool OpenListing(const std::string& path);
+  // The listing picker once it was made, else nullptr.
+  input::Formopenlisting* ListingPicker() { return formopenlisting_.get(); }
+  // The main window's title: the file's name (with "*" while the listing
+  // differs from it) before the program's name.
+  std::string TitleNow() const;
+  // The file the drawing was opened from, or saved to since; empty for a
+  // drawing not opened from a file (and after a reset).
+  const std::string& OpenedPath() const { return opened_path_; }
+
   // Help and links (help/).
   void Command36_Click();
   void Label32_Click();
@@ -513,6 +538,15 @@ class Tramolux : private draw::Host {
   // Controls of the help and the links (help/). The help window is made at
   // its first showing.
   std::shared_ptr<help::Form2> form2_;
+
+  // Opening a listing (input/).
+  void ShowListingPicker();
+  void PresentTitle();
+  void RestoreColours(const model::Listing& listing);
+  std::shared_ptr<input::Formopenlisting> formopenlisting_;
+  std::optional<std::uint64_t> saved_revision_;  // of the listing as last saved or opened
+  bool open_after_save_ = false;                 // the open's question chose Save
+  std::string opened_path_;
 };
 
 }  // namespace core

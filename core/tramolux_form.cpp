@@ -261,6 +261,12 @@ ui::WindowSpec Tramolux::Declaration() {
   // Generator settings, reset and output (output/).
   output::AddSettingsAndOutput(c, *this);
   AddUndoRedo(c, *this);
+  // Opening a listing (input/), beside the save button.
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "CommandOpenListing",
+               .tooltip = " Abre un listado .asc para seguir dibujando ",
+               .picture = "open-listing",
+               .on = {.click = [this] { CommandOpenListing_Click(); }}});
 
   // Templates (templates/).
   templates::AddTemplateButtons(c, *this);
@@ -270,7 +276,8 @@ ui::WindowSpec Tramolux::Declaration() {
 
   spec.shortcuts = {{"Ctrl+Z", [this] { CommandUndo_Click(); }},
                     {"Ctrl+Y", [this] { CommandRedo_Click(); }},
-                    {"Ctrl+Shift+Z", [this] { CommandRedo_Click(); }}};
+                    {"Ctrl+Shift+Z", [this] { CommandRedo_Click(); }},
+                    {"Ctrl+O", [this] { CommandOpenListing_Click(); }}};
   spec.unload = [this] { Form_Unload(); };
   spec.query_unload = [this] { return Form_QueryUnload(); };
   return spec;

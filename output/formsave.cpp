@@ -57,7 +57,8 @@ void Formsave::PresentScreenTick() {
 }
 
 // A dialog loaded anew starts as its form declares it, in the folder the
-// editor was started in.
+// editor was started in; a drawing opened from a file proposes that file
+// (or the one it was saved to since).
 void Formsave::RestoreStartState() {
   Text1.SetText("");
   Text1.SetBackColour(kWhite);
@@ -65,6 +66,11 @@ void Formsave::RestoreStartState() {
   CheckSaveScreen.SetValue(0);
   Drive1.SetDrive(start_drive_);
   Dir1.SetPath(start_folder_);
+  const std::string& own_file = main_.OpenedPath();
+  if (!own_file.empty()) {
+    Dir1.SetPath(fs::path(own_file).parent_path().string());
+    Text1.SetText(FileName(own_file));
+  }
 }
 
 void Formsave::Form_Load() {

@@ -71,10 +71,8 @@ std::string ReachesSubroutinesMessage(int subroutine_start) {
          "separa, y el programa no se ejecutará tal como se ha dibujado.";
 }
 
-namespace {
-
 // The converter's reason in the interface's words, with its figures.
-std::string Reason(const converter::Problem& problem) {
+std::string ProblemReason(const converter::Problem& problem) {
   using converter::ProblemKind;
   const std::string text_line = std::to_string(problem.text_line);
   switch (problem.kind) {
@@ -101,6 +99,8 @@ std::string Reason(const converter::Problem& problem) {
   return problem.message;
 }
 
+namespace {
+
 std::string OldTapeNote(const std::string& tape_name, bool old_tape) {
   if (!old_tape) return "";
   return "\r\r  El archivo " + tape_name +
@@ -111,7 +111,7 @@ std::string OldTapeNote(const std::string& tape_name, bool old_tape) {
 
 std::string TapeNotMadeMessage(const converter::Problem& problem, const std::string& tape_name,
                                bool old_tape) {
-  return "  No se ha podido crear el archivo " + tape_name + ":\r\r  " + Reason(problem) +
+  return "  No se ha podido crear el archivo " + tape_name + ":\r\r  " + ProblemReason(problem) +
          "\r\r  El listado sí se ha guardado." + OldTapeNote(tape_name, old_tape);
 }
 

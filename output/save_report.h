@@ -55,6 +55,10 @@ std::string ReachesSubroutinesMessage(int subroutine_start);
 std::string TapeNotMadeMessage(const converter::Problem& problem, const std::string& tape_name,
                                bool old_tape);
 
+// The converter's reason for refusing a listing, in the interface's words
+// with its figures and line.
+std::string ProblemReason(const converter::Problem& problem);
+
 // The tape's name leads to the listing file itself (a link).
 std::string TapeIsTheListingMessage(const std::string& tape_name, const std::string& listing_name);
 

@@ -199,8 +199,9 @@ QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
   column->addStretch(1);
 
   auto* bottom = new QHBoxLayout;
-  bottom->setSpacing(kSpacing);
+  bottom->setSpacing(2);  // six buttons and the badges within the screen's width
   AddTo(bottom, PictureButton(kit, "Command27", "save"));
+  AddTo(bottom, PictureButton(kit, "CommandOpenListing", "open-listing"));
   AddTo(bottom, PictureButton(kit, "Command35", "copy"));
   AddTo(bottom, PictureButton(kit, "CommandUndo", "undo"));
   AddTo(bottom, PictureButton(kit, "CommandRedo", "redo"));

@@ -70,7 +70,8 @@ TEST(QtLayout, ThePickerTheZoomAndTheHelpWindowFitAndShowEveryControl) {
   editor.Command28_Click();
   editor.Command16_Click();
   editor.Command36_Click();
-  for (const char* name : {"Formopen", "Form1", "Form2"}) {
+  editor.CommandOpenListing_Click();
+  for (const char* name : {"Formopen", "Form1", "Form2", "Formopenlisting"}) {
     SCOPED_TRACE(name);
     Window* window = platform.FindWindow(name);
     ASSERT_NE(window, nullptr);
