@@ -94,7 +94,10 @@ void Tramolux::ShowStrokePreview(const ui::MouseEvent& event, float x, float y) 
     }
   }
   if (preview) {
-    screen_.ShowPreview(preview->pixels, preview->colour);
+    std::vector<ui::Screen::Point> pixels;
+    pixels.reserve(preview->pixels.size());
+    for (draw::Pixel p : preview->pixels) pixels.push_back({p.x, p.y});
+    screen_.ShowPreview(pixels, preview->colour);
   } else {
     screen_.ClearPreview();
   }

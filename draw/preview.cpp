@@ -21,10 +21,10 @@ class QuietHost : public Host {
 
 }  // namespace
 
-std::vector<ui::Screen::Point> InkedPixels(const model::Canvas& canvas) {
+std::vector<Pixel> InkedPixels(const model::Canvas& canvas) {
   model::Canvas erased = canvas;
   erased.Erase();
-  std::vector<ui::Screen::Point> pixels;
+  std::vector<Pixel> pixels;
   for (model::TilePosition tile : model::Canvas::DifferingTiles(erased, canvas)) {
     for (std::uint64_t ink = canvas.TileInk(tile); ink != 0; ink &= ink - 1) {
       const int bit = std::countr_zero(ink);

@@ -9,12 +9,18 @@
 
 #include "draw/host.h"
 #include "model/drawing.h"
-#include "ui/screen.h"
+#include "ui/rgb.h"
 
 namespace draw {
 
+// A pixel's place on the screen: x from the left, y from the top.
+struct Pixel {
+  int x = 0;
+  int y = 0;
+};
+
 struct Preview {
-  std::vector<ui::Screen::Point> pixels;  // on the screen
+  std::vector<Pixel> pixels;  // on the screen
   ui::Rgb colour{};
   // The release would refuse the figure (a circle the Spectrum would leave
   // its screen with): the pixels are those it would have drawn.
@@ -33,6 +39,6 @@ Preview PreviewOf(const model::Drawing& drawing,
                   bool* informed = nullptr);
 
 // The inked pixels of a canvas, row by row.
-std::vector<ui::Screen::Point> InkedPixels(const model::Canvas& canvas);
+std::vector<Pixel> InkedPixels(const model::Canvas& canvas);
 
 }  // namespace draw
