@@ -372,6 +372,11 @@ class Tramolux : private draw::Host {
   void Release(float x, float y);
   void FillPress(float x, float y, int step);
   void SprayPress(float x, float y);
+  // While a stroke's button is held: the figure its release would draw, in
+  // the screen's preview layer (never in the document); cleared off the
+  // screen and at the release.
+  void ShowStrokePreview(const ui::MouseEvent& event, float x, float y);
+  bool stroke_held_ = false;  // a press on the screen awaits its release
   // Named intentions that several handlers share.
   void FinishChain();
   void StopFill();

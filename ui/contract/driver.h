@@ -55,6 +55,9 @@ class Driver {
   virtual void Move(Window& window, int x, int y) = 0;
   virtual void Release(Window& window, int x, int y, int button = kLeftButton) = 0;
   virtual void DoubleClickScreen(Window& window, int x, int y) = 0;
+  // The colour the user sees at screen pixel (x, y) of the screen control
+  // `name`, once the window showed its last change.
+  virtual Rgb ShownOnScreen(Window& window, const std::string& name, int x, int y) = 0;
 
   // Lets whatever the window system does on its own after the logic's last
   // call happen (activating a window shown, repainting).

@@ -72,6 +72,10 @@ void HeadlessDriver::Release(Window& window, int x, int y, int button) {
   Headless(window).MouseUp(x, y, button);
 }
 
+Rgb HeadlessDriver::ShownOnScreen(Window& window, const std::string& name, int x, int y) {
+  return window.Get<ScreenControl>(name).Surface().Shown(x, y);
+}
+
 void HeadlessDriver::DoubleClickScreen(Window& window, int x, int y) {
   Reach(window, x, y);
   Headless(window).MouseDoubleClick(x, y);

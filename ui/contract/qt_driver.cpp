@@ -18,6 +18,7 @@
 #include "ui/qt/shortcuts.h"
 #include "ui/qt/timer.h"
 #include "ui/qt/window.h"
+#include "ui/screen.h"
 #include "ui/shortcut.h"
 
 namespace ui::contract {
@@ -227,6 +228,18 @@ void QtDriver::Release(Window& window, int x, int y, int button) {
 void QtDriver::DoubleClickScreen(Window& window, int x, int y) {
   Reach(window, x, y);
   QTest::mouseDClick(&HandleOf(window), Qt::LeftButton, {}, ScreenPoint(window, x, y));
+}
+
+// What the widget paints, read back at the middle of the pixel's block,
+// whatever factor it paints at.
+Rgb QtDriver::ShownOnScreen(Window& window, const std::string& name, int x, int y) {
+  QCoreApplication::processEvents();
+  QWidget& screen = WidgetOf(window, name);
+  const int factor = screen.width() / Screen::kWidth;
+  const QColor c =
+      screen.grab().toImage().pixelColor(x * factor + factor / 2, y * factor + factor / 2);
+  return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+             static_cast<std::uint8_t>(c.blue())};
 }
 
 void QtDriver::Settle() {

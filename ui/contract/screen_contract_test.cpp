@@ -1,6 +1,7 @@
 // The simulated screen: presses, moves and releases as the window system
 // reports them, a double click, and a press whose release a message box took.
 #include "ui/contract/contract.h"
+#include "ui/screen.h"
 
 namespace ui::contract {
 namespace {
@@ -51,6 +52,32 @@ TYPED_TEST(ScreenContract, APressWhoseReleaseAMessageBoxTookIsDropped) {
             (Log{"Text1.got", "Scr.move 0 10 10", "Text1.lost", "Scr.got", "Scr.move 0 12 12"}));
   EXPECT_EQ(this->driver.MessagesShown(),
             (std::vector<std::string>{"Adevertencia! - Plumio | Fuera de rango"}));
+}
+
+// The preview layer shows above whatever frame lies under it, where its
+// pixels are and nowhere else, and leaves nothing behind when it moves or
+// goes.
+TYPED_TEST(ScreenContract, APreviewShowsAboveTheFrameAndLeavesNothingBehind) {
+  Window& w = this->Open({this->Logged(Kind::Screen, "Scr")});
+  Screen& screen = w.Get<ScreenControl>("Scr").Surface();
+  const Rgb grey{192, 192, 192}, blue{0, 0, 255}, red{255, 0, 0};
+  screen.ShowFrame(std::vector<Rgb>(screen.Pixels().size(), grey), grey);
+  const auto shown = [&](int x, int y) { return this->driver.ShownOnScreen(w, "Scr", x, y); };
+  screen.ShowPreview({{10, 20}, {11, 20}, {200, 150}}, red);
+  EXPECT_EQ(shown(10, 20), red);
+  EXPECT_EQ(shown(11, 20), red);
+  EXPECT_EQ(shown(200, 150), red);
+  EXPECT_EQ(shown(12, 20), grey);
+  EXPECT_EQ(shown(10, 21), grey);
+  screen.ShowPreview({{30, 40}}, red);
+  EXPECT_EQ(shown(10, 20), grey);
+  EXPECT_EQ(shown(200, 150), grey);
+  EXPECT_EQ(shown(30, 40), red);
+  screen.ShowFrame(std::vector<Rgb>(screen.Pixels().size(), blue), blue);
+  EXPECT_EQ(shown(30, 40), red) << "a new frame goes under the preview";
+  EXPECT_EQ(shown(31, 40), blue);
+  screen.ClearPreview();
+  EXPECT_EQ(shown(30, 40), blue);
 }
 
 }  // namespace

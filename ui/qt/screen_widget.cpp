@@ -95,6 +95,44 @@ void ScreenWidget::paintEvent(QPaintEvent* event) {
   }
   QPainter p(this);
   p.drawImage(area, frame_, area);
+  PaintPreview(p, area);
+}
+
+QRect ScreenWidget::WidgetArea(const Screen::Area& area) const {
+  if (area.Empty()) return {};
+  return QRect(area.left * factor_, area.top * factor_, (area.right - area.left + 1) * factor_,
+               (area.bottom - area.top + 1) * factor_);
+}
+
+void ScreenWidget::PreviewChanged() {
+  if (screen_ == nullptr) return;
+  // The bounds are kept in screen pixels, so that a change of factor in
+  // between still repaints where the old preview shows now.
+  update(WidgetArea(preview_asked_));
+  preview_asked_ = screen_->PreviewBounds();
+  update(WidgetArea(preview_asked_));
+}
+
+// Runs of neighbouring pixels of a row as one rectangle each: the cost
+// follows the number of runs, whatever the factor.
+void ScreenWidget::PaintPreview(QPainter& painter, const QRect& area) const {
+  const std::vector<Screen::Point>& pixels = screen_->PreviewPixels();
+  if (pixels.empty()) return;
+  const Rgb c = screen_->PreviewColour();
+  const QColor colour(c.r, c.g, c.b);
+  const int top = area.top() / factor_, bottom = area.bottom() / factor_;
+  const int left = area.left() / factor_, right = area.right() / factor_;
+  for (std::size_t i = 0; i < pixels.size();) {
+    std::size_t end = i + 1;
+    while (end < pixels.size() && pixels[end].y == pixels[i].y &&
+           pixels[end].x == pixels[end - 1].x + 1)
+      ++end;
+    const Screen::Point first = pixels[i], last = pixels[end - 1];
+    i = end;
+    if (first.y < top || first.y > bottom || last.x < left || first.x > right) continue;
+    painter.fillRect(first.x * factor_, first.y * factor_, (last.x - first.x + 1) * factor_,
+                     factor_, colour);
+  }
 }
 
 MouseEvent ScreenWidget::Convert(const QMouseEvent& event, int button) const {
@@ -136,11 +174,13 @@ QtScreen::QtScreen(const ControlSpec& spec, QWidget* parent, FocusTracker& focus
   view_->on_move = [this](const MouseEvent& e) { RunHandler(on_.mouse_move, e); };
   view_->on_up = [this](const MouseEvent& e) { RunHandler(on_.mouse_up, e); };
   screen_.SetChangeListener([this] { view_->ScreenChanged(); });
+  screen_.SetPreviewListener([this] { view_->PreviewChanged(); });
   view_->setCursor(PenCursor());
 }
 
 QtScreen::~QtScreen() {
   screen_.SetChangeListener(nullptr);
+  screen_.SetPreviewListener(nullptr);
 }
 
 void QtScreen::SetPointerShape(Pointer pointer) {
@@ -151,6 +191,7 @@ void QtScreen::SetPointerShape(Pointer pointer) {
 void QtScreen::Silence() {
   QtControl::Silence();
   screen_.SetChangeListener(nullptr);
+  screen_.SetPreviewListener(nullptr);
 }
 
 }  // namespace ui::qt

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <vector>
 
@@ -24,6 +25,9 @@ class ScreenWidget : public QWidget {
   // that differ from those last asked for are repainted: a fill changes
   // thousands of pixels a row at a time, and lets events run after each row.
   void ScreenChanged();
+  // The preview layer changed: the rectangles it covered and covers now are
+  // repainted, nothing else.
+  void PreviewChanged();
 
   std::function<void(const MouseEvent&)> on_down;
   std::function<void(const MouseEvent&)> on_move;
@@ -45,6 +49,11 @@ class ScreenWidget : public QWidget {
   bool change_pending_ = false;
   std::vector<Rgb> asked_;  // the pixels as they were when their repaint was asked for
   QImage frame_;            // the screen enlarged, in the format the window paints fastest
+
+  // The preview layer, painted over the frame at the widget's factor.
+  void PaintPreview(QPainter& painter, const QRect& area) const;
+  QRect WidgetArea(const Screen::Area& area) const;
+  Screen::Area preview_asked_;  // the preview's bounds when its repaint was last asked for
 };
 
 class QtScreen : public QtControl<ScreenControl> {
