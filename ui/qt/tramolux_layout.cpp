@@ -114,7 +114,8 @@ QWidget* ScreenInBorder(LayoutKit& kit) {
   auto* inside = new QGridLayout(border);
   inside->setContentsMargins(kBorder, kBorder, kBorder, kBorder);
   if (screen != nullptr) inside->addWidget(screen, 0, 0, Qt::AlignCenter);
-  border->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // Smaller than its screen asks only while the window is (see the zoom).
+  border->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
   return border;
 }
 
