@@ -155,6 +155,23 @@ QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   AddTo(readout, kit.Take("CheckSpectrumView"));
   rows->addLayout(readout);
 
+  // How the screen shows: the template's strength and visibility, the cell
+  // grid and the zoom.
+  auto* view = new QHBoxLayout;
+  view->setSpacing(4);
+  AddTo(view, kit.Take("LabelTemplateStrength"));
+  if (QWidget* bar = kit.Take("HScrollTemplateStrength")) {
+    bar->setMinimumWidth(90);
+    view->addWidget(bar, 1);
+  }
+  AddTo(view, fixed_width(kit.Take("LabelTemplateStrengthValue"), 38));
+  AddTo(view, kit.Take("CheckTemplateVisible"));
+  view->addSpacing(10);
+  AddTo(view, kit.Take("CheckGrid"));
+  view->addSpacing(10);
+  AddTo(view, kit.Take("ComboZoom"));
+  rows->addLayout(view);
+
   auto* status = new QHBoxLayout;
   status->setSpacing(3);
   const char* const pairs[][2] = {{"Label13", "Label16"},
