@@ -31,7 +31,7 @@ std::array<std::uint8_t, 6912> DrawingDisplayFile(const std::array<std::uint8_t,
 }
 
 std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display,
-                                   const model::Canvas& canvas) {
+                                   const model::Canvas& canvas, TemplateView view) {
   std::vector<ui::Rgb> frame(model::Canvas::kPixels);
   const std::shared_ptr<const ui::Image>& picture = canvas.Template();
   for (int y = 0; y < model::Canvas::kHeight; ++y) {
@@ -43,10 +43,7 @@ std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display
         pixel = Colour(attribute & 7, bright);
         continue;
       }
-      pixel = Colour((attribute >> 3) & 7, bright);
-      if (picture && x < picture->width && y < picture->height) {
-        pixel = ui::Over(picture->At(x, y), picture->AlphaAt(x, y), pixel);
-      }
+      pixel = TemplateOverPaper(picture.get(), x, y, Colour((attribute >> 3) & 7, bright), view);
     }
   }
   return frame;

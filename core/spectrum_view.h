@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/template_view.h"
 #include "model/canvas.h"
 #include "spectrum/machine.h"
 #include "ui/rgb.h"
@@ -44,9 +45,10 @@ class SpectrumRunner {
 // The drawing area of a display file (its top 176 rows) as colours in the
 // editor's palette, each cell's INK on its ink pixels and PAPER elsewhere,
 // BRIGHT per cell, FLASH in its first phase; where the canvas has a
-// template, it shows through the paper pixels.
+// template, it shows through the paper pixels as `view` shows it over
+// their PAPER.
 std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display,
-                                   const model::Canvas& canvas);
+                                   const model::Canvas& canvas, TemplateView view = {});
 
 // The display file a ".scr" holds for the drawing: `display` with the bitmap
 // of its lower two character rows (rows 176 to 191, where the ROM prints its

@@ -137,6 +137,16 @@ class Tramolux : private draw::Host {
   void CheckSpectrumView_Click();
   void LabelSpectrumReport_Click();  // selects the line the report names
 
+  // The screen's zoom and grid, and how the template shows (core/screen_view.cpp).
+  void ComboZoom_Click();
+  void SetZoom(int factor);  // kept within 1..4; the selector follows
+  void ZoomIn();             // Ctrl+plus
+  void ZoomOut();            // Ctrl+minus
+  void Form_Resize();        // the factor that fits the window's new size
+  void CheckGrid_Click();
+  void HScrollTemplateStrength_Change();
+  void CheckTemplateVisible_Click();
+
   // The fields and program-wide values as name=value lines: numbers as
   // FormatNumber writes them, flags as 0 or 1.
   std::vector<std::pair<std::string, std::string>> StateLines() const;
@@ -422,7 +432,14 @@ class Tramolux : private draw::Host {
   std::uint64_t spectrum_frame_of_ = 0;                       // the result the screen shows
   std::shared_ptr<const ui::Image> spectrum_frame_template_;  // and the template under it
   bool spectrum_frame_shown_ = false;  // the screen shows the Spectrum's frame
+  TemplateView ShownTemplateView() const;
+  TemplateView frame_template_view_;  // the view the screen's frame was written in
   ui::Shape& Shape1 = window_.Get<ui::Shape>("Shape1");
+  ui::ListControl& ComboZoom = window_.Get<ui::ListControl>("ComboZoom");
+  ui::CheckBox& CheckGrid = window_.Get<ui::CheckBox>("CheckGrid");
+  ui::ScrollBar& HScrollTemplateStrength = window_.Get<ui::ScrollBar>("HScrollTemplateStrength");
+  ui::Label& LabelTemplateStrengthValue = window_.Get<ui::Label>("LabelTemplateStrengthValue");
+  ui::CheckBox& CheckTemplateVisible = window_.Get<ui::CheckBox>("CheckTemplateVisible");
   ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
   ui::TextBox& Text2 = window_.Get<ui::TextBox>("Text2");
   ui::TextBox& Text3 = window_.Get<ui::TextBox>("Text3");

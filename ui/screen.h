@@ -4,6 +4,8 @@
 // paints the frame. Toolkit-free.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -20,6 +22,26 @@ class Screen {
   Screen();
 
   static bool Contains(int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
+
+  // Zoom: the widget shows every screen pixel as a block of factor x factor
+  // widget pixels, for a whole factor kMinZoom..kMaxZoom. A pointer at widget
+  // pixel p (either axis, from the widget's top-left corner) lies on screen
+  // pixel floor(p / factor), also outside the screen while a button is held.
+  static constexpr int kMinZoom = 1;
+  static constexpr int kMaxZoom = 4;
+  static constexpr int kDefaultZoom = 2;
+  static int ClampZoom(int factor) { return std::clamp(factor, kMinZoom, kMaxZoom); }
+  static int FromWidget(double widget_pixel, int factor) {
+    return static_cast<int>(std::floor(widget_pixel / ClampZoom(factor)));
+  }
+  // The largest factor at which the screen fits a room of this many widget
+  // pixels; kMinZoom when even that does not fit.
+  static int FittingZoom(int room_width, int room_height) {
+    int factor = kMaxZoom;
+    while (factor > kMinZoom && (kWidth * factor > room_width || kHeight * factor > room_height))
+      --factor;
+    return factor;
+  }
 
   Rgb Pixel(int x, int y) const;  // black outside the screen
   Rgb Background() const { return background_; }

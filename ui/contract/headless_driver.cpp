@@ -81,6 +81,19 @@ void HeadlessDriver::DoubleClickScreen(Window& window, int x, int y) {
   Headless(window).MouseDoubleClick(x, y);
 }
 
+void HeadlessDriver::PressWidgetPixel(Window& window, int px, int py) {
+  Headless(window).WidgetMouseMove(px, py);
+  Headless(window).WidgetMouseDown(px, py);
+}
+
+void HeadlessDriver::MoveWidgetPixel(Window& window, int px, int py) {
+  Headless(window).WidgetMouseMove(px, py);
+}
+
+void HeadlessDriver::ReleaseWidgetPixel(Window& window, int px, int py) {
+  Headless(window).WidgetMouseUp(px, py);
+}
+
 void HeadlessDriver::CloseBox(Window& window) {
   Headless(window).UserClose();
 }

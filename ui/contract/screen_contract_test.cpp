@@ -1,5 +1,8 @@
 // The simulated screen: presses, moves and releases as the window system
 // reports them, a double click, and a press whose release a message box took.
+#include <string>
+#include <vector>
+
 #include "ui/contract/contract.h"
 #include "ui/screen.h"
 
@@ -78,6 +81,69 @@ TYPED_TEST(ScreenContract, APreviewShowsAboveTheFrameAndLeavesNothingBehind) {
   EXPECT_EQ(shown(31, 40), blue);
   screen.ClearPreview();
   EXPECT_EQ(shown(30, 40), blue);
+}
+
+// Zoom: a pointer at widget pixel (px, py) reaches the logic as screen
+// pixel (px / f, py / f) at every factor, the first and last widget pixel
+// of a block alike; SetZoom keeps the factor within 1..4 and runs nothing.
+TYPED_TEST(ScreenContract, WidgetPixelsMapBackToScreenPixelsAtEveryFactor) {
+  Window& w = this->Open({this->Logged(Kind::Screen, "Scr")});
+  auto& screen = w.Get<ScreenControl>("Scr");
+  EXPECT_EQ(screen.Zoom(), Screen::kDefaultZoom);
+  for (int f = Screen::kMinZoom; f <= Screen::kMaxZoom; ++f) {
+    SCOPED_TRACE(f);
+    screen.SetZoom(f);
+    this->driver.Settle();
+    ASSERT_EQ(screen.Zoom(), f);
+    struct Case {
+      int px, py;  // widget pixel
+      int sx, sy;  // the screen pixel it lies on
+    };
+    const Case cases[] = {{0, 0, 0, 0},
+                          {f - 1, f - 1, 0, 0},
+                          {f, 2 * f - 1, 1, 1},
+                          {100 * f + f - 1, 50 * f, 100, 50},
+                          {255 * f + f - 1, 175 * f + f - 1, 255, 175}};
+    for (const Case& c : cases) {
+      this->log.clear();
+      this->driver.PressWidgetPixel(w, c.px, c.py);
+      this->driver.ReleaseWidgetPixel(w, c.px, c.py);
+      // The focus and the pointer's way there are no part of the mapping.
+      std::erase_if(this->log, [](const std::string& e) {
+        return e == "Scr.got" || e.starts_with("Scr.move 0");
+      });
+      const std::string at = std::to_string(c.sx) + " " + std::to_string(c.sy);
+      EXPECT_EQ(this->log, (Log{"Scr.down 1 " + at, "Scr.up 1 " + at})) << c.px << "," << c.py;
+    }
+  }
+  this->log.clear();
+  screen.SetZoom(0);
+  EXPECT_EQ(screen.Zoom(), Screen::kMinZoom);
+  screen.SetZoom(9);
+  EXPECT_EQ(screen.Zoom(), Screen::kMaxZoom);
+  EXPECT_TRUE(this->log.empty());
+}
+
+// A drag at x3 reports every move in screen pixels, the screen's own pixels
+// untouched by the zoom and the grid.
+TYPED_TEST(ScreenContract, ADragAtAZoomReportsScreenPixelsAndTheGridStaysOffTheSurface) {
+  Window& w = this->Open({this->Logged(Kind::Screen, "Scr")});
+  auto& screen = w.Get<ScreenControl>("Scr");
+  std::vector<Rgb> frame(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight,
+                         Rgb{0, 0, 205});
+  frame[0] = Rgb{255, 0, 0};
+  screen.Surface().ShowFrame(frame, Rgb{0, 0, 205});
+  screen.SetZoom(3);
+  EXPECT_FALSE(screen.Grid());
+  screen.SetGrid(true);
+  EXPECT_TRUE(screen.Grid());
+  this->driver.Settle();
+  this->driver.PressWidgetPixel(w, 30, 31);
+  this->driver.MoveWidgetPixel(w, 62, 33);
+  this->driver.ReleaseWidgetPixel(w, 62, 33);
+  EXPECT_EQ(this->log, (Log{"Scr.move 0 10 10", "Scr.got", "Scr.down 1 10 10", "Scr.move 1 20 11",
+                            "Scr.up 1 20 11"}));
+  EXPECT_EQ(screen.Surface().Pixels(), frame);
 }
 
 }  // namespace

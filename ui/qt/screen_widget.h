@@ -17,9 +17,21 @@ namespace ui::qt {
 
 class ScreenWidget : public QWidget {
  public:
-  static constexpr int kDefaultFactor = 2;
+  static constexpr int kDefaultFactor = Screen::kDefaultZoom;
 
   explicit ScreenWidget(int factor, QWidget* parent = nullptr);
+  // Zoom: the widget asks for the screen at `factor`, and at least for it
+  // at the least factor (x1 but while the window is measured or grown), so
+  // that a window made smaller than the screen needs can take a smaller
+  // factor.
+  int Factor() const { return factor_; }
+  void SetFactor(int factor);
+  void SetLeastFactor(int least);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  // The 8x8 cell grid over the screen.
+  bool Grid() const { return grid_; }
+  void SetGrid(bool shown);
   void SetScreen(const Screen* screen) { screen_ = screen; }
   // The surface changed. Once the handler that changed it is done, the rows
   // that differ from those last asked for are repainted: a fill changes
@@ -35,6 +47,7 @@ class ScreenWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -44,7 +57,13 @@ class ScreenWidget : public QWidget {
 
   const Screen* screen_ = nullptr;
   int factor_;
+  int least_factor_ = Screen::kMinZoom;
   void UpdateChangedRows();
+
+  // The grid, painted over the rows being painted.
+  void PaintGrid(QPainter& painter, const QRect& area) const;
+  bool grid_ = false;
+  bool shown_once_ = false;
 
   bool change_pending_ = false;
   std::vector<Rgb> asked_;  // the pixels as they were when their repaint was asked for
@@ -68,8 +87,17 @@ class QtScreen : public QtControl<ScreenControl> {
   void SetPointerShape(Pointer pointer) override;
   void Silence() override;
   bool DropsInterruptedPress() const override { return false; }
+  int Zoom() const override { return view_->Factor(); }
+  void SetZoom(int factor) override;
+  int FittingZoom() const override;
+  bool Grid() const override { return view_->Grid(); }
+  void SetGrid(bool shown) override { view_->SetGrid(shown); }
 
  private:
+  // The window's least inside size with the screen whole at `factor`; the
+  // screen keeps asking for that much until it is called again.
+  QSize LeastWindowSize(int factor) const;
+
   Screen screen_;
   ScreenWidget* view_;
   Pointer pointer_ = Pointer::Custom;

@@ -114,7 +114,8 @@ QWidget* ScreenInBorder(LayoutKit& kit) {
   auto* inside = new QGridLayout(border);
   inside->setContentsMargins(kBorder, kBorder, kBorder, kBorder);
   if (screen != nullptr) inside->addWidget(screen, 0, 0, Qt::AlignCenter);
-  border->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // Smaller than its screen asks only while the window is (see the zoom).
+  border->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
   return border;
 }
 
@@ -153,6 +154,23 @@ QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   readout->addStretch(1);
   AddTo(readout, kit.Take("CheckSpectrumView"));
   rows->addLayout(readout);
+
+  // How the screen shows: the template's strength and visibility, the cell
+  // grid and the zoom.
+  auto* view = new QHBoxLayout;
+  view->setSpacing(4);
+  AddTo(view, kit.Take("LabelTemplateStrength"));
+  if (QWidget* bar = kit.Take("HScrollTemplateStrength")) {
+    bar->setMinimumWidth(90);
+    view->addWidget(bar, 1);
+  }
+  AddTo(view, fixed_width(kit.Take("LabelTemplateStrengthValue"), 38));
+  AddTo(view, kit.Take("CheckTemplateVisible"));
+  view->addSpacing(10);
+  AddTo(view, kit.Take("CheckGrid"));
+  view->addSpacing(10);
+  AddTo(view, kit.Take("ComboZoom"));
+  rows->addLayout(view);
 
   auto* status = new QHBoxLayout;
   status->setSpacing(3);
