@@ -225,7 +225,17 @@ QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
   AddTo(bottom, PictureButton(kit, "CommandRedo", "redo"));
   AddTo(bottom, PictureButton(kit, "Command36", "help"));
   bottom->addStretch(1);
-  kit.Add(bottom, {"Image4", "Image2", "Image8", "Image15"}, 0, Qt::AlignVCenter);
+  // The badges two by two, so that the column stays narrow at x1.
+  auto* badges = new QGridLayout;
+  badges->setSpacing(2);
+  int badge = 0;
+  for (const char* name : {"Image4", "Image2", "Image8", "Image15"}) {
+    if (QWidget* image = kit.Take(name)) {
+      badges->addWidget(image, badge / 2, badge % 2);
+      ++badge;
+    }
+  }
+  bottom->addLayout(badges);
   column->addLayout(bottom);
   return column;
 }
