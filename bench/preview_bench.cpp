@@ -42,7 +42,10 @@ void BM_PreviewMove(benchmark::State& state, const char* mode, QPoint press, QPo
       d.canvas.DrawLine(x, 0, 255 - x, 175, {0, 0, 0});
   });
   window.Get<ui::OptionButton>(mode).SetValue(true);
-  const int factor = screen->width() / ui::Screen::kWidth;
+  auto& control = window.Get<ui::ScreenControl>("Picture1");
+  control.SetZoom(ui::Screen::kMaxZoom);
+  QApplication::processEvents();
+  const int factor = control.Zoom();
   state.counters["factor"] = factor;
   SendMouse(screen, QEvent::MouseButtonPress, press * factor);
   QApplication::processEvents();
