@@ -177,6 +177,7 @@ void Tramolux::PresentWidgets() {
   if (!(shown_.udg == doc_.udg)) PresentUdgGrid();
   PresentProgramSize();
   PresentSpectrumReport();
+  PresentTitle();
   for (const auto& [name, enabled] :
        {std::pair{"CommandUndo", CanUndo()}, std::pair{"CommandRedo", CanRedo()}}) {
     if (ui::Control* button = window_.Find(name); button && button->Enabled() != enabled) {

@@ -90,6 +90,8 @@ std::optional<SpectrumShown> EmbeddedSpectrum::Run(const std::string& program,
   SpectrumShown shown;
   shown.display = result->display;
   shown.border = result->border;
+  shown.attr_p = result->attr_p;
+  shown.bordcr = result->bordcr;
   if (result->end == spectrum::RunResult::End::kReport) {
     shown.report = result->report.Text();
     shown.normal_end = result->report.Normal();

@@ -27,6 +27,7 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
   }
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   Picture1.SetPointerShape(ui::Pointer::Crosshair);
+  stroke_held_ = true;
   gesture_.seed_colour = doc_.canvas.Pixel(PixelIndex(x), PixelIndex(y));
   // A stroke's press joins the step of its release; a fill and a spray,
   // done on the press, are steps of their own.
@@ -57,6 +58,7 @@ void Tramolux::Press(float x, float y) {
 void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   ShowPointerPosition(x, y);
+  ShowStrokePreview(event, x, y);
   if (!PlotButtonDown) return;
   // No button held, yet the pen is down: the release went elsewhere (a
   // message box or another window took it). The stroke ends as it would have.
@@ -78,8 +80,33 @@ void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
   Release(WholePixel(event.x), WholePixel(event.y));
 }
 
+void Tramolux::ShowStrokePreview(const ui::MouseEvent& event, float x, float y) {
+  std::optional<draw::Preview> preview;
+  if (stroke_held_ && event.button != 0 && !PlotButtonDown && OnScreen(x, y)) {
+    if (Option10.Value()) {
+      preview = line_tool_.PreviewAt(doc_, x, y);
+    } else if (Option2.Value()) {
+      preview = chain_tool_.PreviewAt(doc_, x, y);
+    } else if (Option3.Value()) {
+      preview = circle_tool_.PreviewAt(doc_, x, y);
+    } else if (Option4.Value()) {
+      preview = box_tool_.PreviewAt(doc_, x, y);
+    }
+  }
+  if (preview) {
+    std::vector<ui::Screen::Point> pixels;
+    pixels.reserve(preview->pixels.size());
+    for (draw::Pixel p : preview->pixels) pixels.push_back({p.x, p.y});
+    screen_.ShowPreview(pixels, preview->colour);
+  } else {
+    screen_.ClearPreview();
+  }
+}
+
 // The release ends the stroke's step: nothing later joins it.
 void Tramolux::Release(float x, float y) {
+  stroke_held_ = false;
+  screen_.ClearPreview();
   Edit(kStroke, [&] {
     // The release of a PLOT press ends the freehand drawing, also when
     // another mode was selected while the button was held.

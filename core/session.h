@@ -16,6 +16,10 @@ struct Session {
   std::int16_t SprayDensity = 0;
   std::int16_t BannerBlink = 0;
   std::int32_t DialogResult = 0;
+  // How the template shows behind the drawing ("Plantilla"), as the window
+  // shows it; no undo step, not in the document.
+  int TemplateStrength = 100;
+  bool TemplateVisible = true;
 };
 
 // Program-wide values that start-up sets and other windows read.

@@ -43,6 +43,14 @@ void Tramolux::CheckSpectrumView_Click() {
 }
 
 namespace {
+std::vector<model::TilePosition> AllTiles() {
+  std::vector<model::TilePosition> tiles;
+  for (int row = 0; row < model::Canvas::kTilesDown; ++row)
+    for (int column = 0; column < model::Canvas::kTilesAcross; ++column)
+      tiles.push_back({column, row});
+  return tiles;
+}
+
 // Whether `now` is `before` with text added at the ends of its listings.
 bool AddsTo(const model::Listing& before, const model::Listing& now) {
   for (const model::ListingPart part :
@@ -93,6 +101,12 @@ void Tramolux::TimerSpectrum_Timer() {
 // its run; the window waits for it as set, and shows the last result it has
 // (the editor's picture before the first).
 void Tramolux::PresentScreen() {
+  const TemplateView view = ShownTemplateView();
+  if (view != frame_template_view_) {
+    frame_template_view_ = view;
+    frame_.clear();
+    spectrum_frame_shown_ = false;
+  }
   if (SpectrumRuns()) {
     AskSpectrum();
     if (spectrum_revision_ != spectrum_asked_->Revision()) {
@@ -105,7 +119,8 @@ void Tramolux::PresentScreen() {
     if (!spectrum_frame_shown_ || spectrum_frame_of_ != spectrum_results_ ||
         spectrum_frame_template_ != doc_.canvas.Template() ||
         shown_.canvas.Paper() != doc_.canvas.Paper()) {
-      screen_.ShowFrame(SpectrumFrame(spectrum_shown_->display, doc_.canvas), doc_.canvas.Paper());
+      screen_.ShowFrame(SpectrumFrame(spectrum_shown_->display, doc_.canvas, view),
+                        doc_.canvas.Paper());
       spectrum_frame_of_ = spectrum_results_;
       spectrum_frame_template_ = doc_.canvas.Template();
     }
@@ -123,8 +138,10 @@ void Tramolux::PresentScreen() {
     if (frame_.empty() ||
         tiles.size() * 4 > model::Canvas::kTilesAcross * model::Canvas::kTilesDown) {
       doc_.canvas.CopyTo(frame_);
+      if (!view.AsDrawn()) ApplyTemplateView(doc_.canvas, view, AllTiles(), frame_);
     } else {
       for (const model::TilePosition tile : tiles) doc_.canvas.CopyTileTo(tile, frame_);
+      ApplyTemplateView(doc_.canvas, view, tiles, frame_);
     }
     screen_.ShowFrame(frame_, doc_.canvas.Paper());
   }

@@ -22,8 +22,16 @@ bool DisplayInk(const std::array<std::uint8_t, 6912>& display, int x, int y) {
   return (display[BitmapByte(x, y)] & (0x80 >> (x & 7))) != 0;
 }
 
+std::array<std::uint8_t, 6912> DrawingDisplayFile(const std::array<std::uint8_t, 6912>& display) {
+  std::array<std::uint8_t, 6912> file = display;
+  for (int y = model::Canvas::kHeight; y < 192; ++y) {
+    for (int x = 0; x < model::Canvas::kWidth; x += 8) file[BitmapByte(x, y)] = 0;
+  }
+  return file;
+}
+
 std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display,
-                                   const model::Canvas& canvas) {
+                                   const model::Canvas& canvas, TemplateView view) {
   std::vector<ui::Rgb> frame(model::Canvas::kPixels);
   const std::shared_ptr<const ui::Image>& picture = canvas.Template();
   for (int y = 0; y < model::Canvas::kHeight; ++y) {
@@ -35,10 +43,7 @@ std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display
         pixel = Colour(attribute & 7, bright);
         continue;
       }
-      pixel = Colour((attribute >> 3) & 7, bright);
-      if (picture && x < picture->width && y < picture->height) {
-        pixel = ui::Over(picture->At(x, y), picture->AlphaAt(x, y), pixel);
-      }
+      pixel = TemplateOverPaper(picture.get(), x, y, Colour((attribute >> 3) & 7, bright), view);
     }
   }
   return frame;

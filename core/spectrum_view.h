@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/template_view.h"
 #include "model/canvas.h"
 #include "spectrum/machine.h"
 #include "ui/rgb.h"
@@ -22,6 +23,10 @@ struct SpectrumShown {
   std::string report;                        // "0 OK, 30:1", as the 48K ROM prints it
   bool normal_end = true;                    // 0 OK, or the STOP before the subroutines
   int report_line = 0;                       // the line the report names, 0 for none
+  // The colours the program leaves: ATTR_P (INK bits 0-2, PAPER bits 3-5,
+  // BRIGHT bit 6) and BORDCR (the border in bits 3-5).
+  std::uint8_t attr_p = 0x38;
+  std::uint8_t bordcr = 0x38;
 };
 
 // Runs programs on an embedded Spectrum.
@@ -40,9 +45,15 @@ class SpectrumRunner {
 // The drawing area of a display file (its top 176 rows) as colours in the
 // editor's palette, each cell's INK on its ink pixels and PAPER elsewhere,
 // BRIGHT per cell, FLASH in its first phase; where the canvas has a
-// template, it shows through the paper pixels.
+// template, it shows through the paper pixels as `view` shows it over
+// their PAPER.
 std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display,
-                                   const model::Canvas& canvas);
+                                   const model::Canvas& canvas, TemplateView view = {});
+
+// The display file a ".scr" holds for the drawing: `display` with the bitmap
+// of its lower two character rows (rows 176 to 191, where the ROM prints its
+// report) cleared; their attributes stay.
+std::array<std::uint8_t, 6912> DrawingDisplayFile(const std::array<std::uint8_t, 6912>& display);
 
 // Whether the pixel (x, y), y downwards from the top, is set in the display.
 bool DisplayInk(const std::array<std::uint8_t, 6912>& display, int x, int y);

@@ -25,6 +25,7 @@ Tramolux::~Tramolux() {
 // The document starts as the settings boxes and the colours say; that start
 // is the history's first entry, which no undo goes back beyond.
 void Tramolux::Form_Load() {
+  ComboZoom.SetSelectedIndex(Picture1.Zoom() - ui::Screen::kMinZoom);
   BannerBlink = 0;
   program_.WebPageAddress = settings::kWebPageAddress;
   FillStopRequested = false;

@@ -45,6 +45,9 @@ class Form1;
 namespace help {
 class Form2;
 }  // namespace help
+namespace input {
+class Formopenlisting;
+}  // namespace input
 
 namespace core {
 
@@ -119,6 +122,13 @@ class Tramolux : private draw::Host {
   // The Spectrum's run of the program as it stands, waited for as long as
   // it takes; needs a Spectrum.
   const SpectrumShown& RunSpectrum();
+  // Whether the editor has a Spectrum to run the program on.
+  bool HasSpectrum() const { return spectrum_ != nullptr; }
+  // The display file of RunSpectrum() as a ".scr" saves it
+  // (DrawingDisplayFile); needs a Spectrum.
+  std::array<std::uint8_t, 6912> SpectrumScreenFile() {
+    return DrawingDisplayFile(RunSpectrum().display);
+  }
   // The last run of the program, when there was one.
   const std::optional<SpectrumShown>& LastSpectrumRun() const { return spectrum_shown_; }
   // Whether a run of the program as it stands is still under way.
@@ -126,6 +136,16 @@ class Tramolux : private draw::Host {
   void TimerSpectrum_Timer();
   void CheckSpectrumView_Click();
   void LabelSpectrumReport_Click();  // selects the line the report names
+
+  // The screen's zoom and grid, and how the template shows (core/screen_view.cpp).
+  void ComboZoom_Click();
+  void SetZoom(int factor);  // kept within 1..4; the selector follows
+  void ZoomIn();             // Ctrl+plus
+  void ZoomOut();            // Ctrl+minus
+  void Form_Resize();        // the factor that fits the window's new size
+  void CheckGrid_Click();
+  void HScrollTemplateStrength_Change();
+  void CheckTemplateVisible_Click();
 
   // The fields and program-wide values as name=value lines: numbers as
   // FormatNumber writes them, flags as 0 or 1.
@@ -322,6 +342,28 @@ class Tramolux : private draw::Host {
   // The template picker once it was made, else nullptr.
   templates::Formopen* TemplatePicker() { return formopen_.get(); }
 
+  // Opening a listing to go on drawing (input/).
+  // The open button (and Ctrl+O): asks about unsaved work as the close
+  // question does (Save opens the save dialog and the picker once the save
+  // succeeded), then shows the listing picker.
+  void CommandOpenListing_Click();
+  // Opens the listing file at `path` as one undo step: its lines before the
+  // save's STOP line in Text3, those after it in Text4, the numbering after
+  // the last main line, the spray subroutine as written when Text4 holds
+  // it, code generation on, the colours the program leaves on the Spectrum
+  // and the Spectrum's pixels on the editor's picture in each cell's INK.
+  // A file that cannot be read, is binary or that the converter refuses is
+  // reported (naming the reason or line) and changes nothing: false.
+  bool OpenListing(const std::string& path);
+  // The listing picker once it was made, else nullptr.
+  input::Formopenlisting* ListingPicker() { return formopenlisting_.get(); }
+  // The main window's title: the file's name (with "*" while the listing
+  // differs from it) before the program's name.
+  std::string TitleNow() const;
+  // The file the drawing was opened from, or saved to since; empty for a
+  // drawing not opened from a file (and after a reset).
+  const std::string& OpenedPath() const { return opened_path_; }
+
   // Help and links (help/).
   void Command36_Click();
   void Label32_Click();
@@ -340,6 +382,11 @@ class Tramolux : private draw::Host {
   void Release(float x, float y);
   void FillPress(float x, float y, int step);
   void SprayPress(float x, float y);
+  // While a stroke's button is held: the figure its release would draw, in
+  // the screen's preview layer (never in the document); cleared off the
+  // screen and at the release.
+  void ShowStrokePreview(const ui::MouseEvent& event, float x, float y);
+  bool stroke_held_ = false;  // a press on the screen awaits its release
   // Named intentions that several handlers share.
   void FinishChain();
   void StopFill();
@@ -385,7 +432,14 @@ class Tramolux : private draw::Host {
   std::uint64_t spectrum_frame_of_ = 0;                       // the result the screen shows
   std::shared_ptr<const ui::Image> spectrum_frame_template_;  // and the template under it
   bool spectrum_frame_shown_ = false;  // the screen shows the Spectrum's frame
+  TemplateView ShownTemplateView() const;
+  TemplateView frame_template_view_;  // the view the screen's frame was written in
   ui::Shape& Shape1 = window_.Get<ui::Shape>("Shape1");
+  ui::ListControl& ComboZoom = window_.Get<ui::ListControl>("ComboZoom");
+  ui::CheckBox& CheckGrid = window_.Get<ui::CheckBox>("CheckGrid");
+  ui::ScrollBar& HScrollTemplateStrength = window_.Get<ui::ScrollBar>("HScrollTemplateStrength");
+  ui::Label& LabelTemplateStrengthValue = window_.Get<ui::Label>("LabelTemplateStrengthValue");
+  ui::CheckBox& CheckTemplateVisible = window_.Get<ui::CheckBox>("CheckTemplateVisible");
   ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
   ui::TextBox& Text2 = window_.Get<ui::TextBox>("Text2");
   ui::TextBox& Text3 = window_.Get<ui::TextBox>("Text3");
@@ -506,6 +560,15 @@ class Tramolux : private draw::Host {
   // Controls of the help and the links (help/). The help window is made at
   // its first showing.
   std::shared_ptr<help::Form2> form2_;
+
+  // Opening a listing (input/).
+  void ShowListingPicker();
+  void PresentTitle();
+  void RestoreColours(const model::Listing& listing);
+  std::shared_ptr<input::Formopenlisting> formopenlisting_;
+  std::optional<std::uint64_t> saved_revision_;  // of the listing as last saved or opened
+  bool open_after_save_ = false;                 // the open's question chose Save
+  std::string opened_path_;
 };
 
 }  // namespace core

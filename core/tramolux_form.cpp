@@ -80,6 +80,34 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
                .tooltip = kSpectrumViewTip,
                .value = 1,
                .on = {.click = [&w] { w.CheckSpectrumView_Click(); }}});
+  // The screen's zoom and cell grid, and how the template shows.
+  c.push_back({.kind = Kind::ComboBox,
+               .name = "ComboZoom",
+               .tooltip = " Aumento de la pantalla (Ctrl+más, Ctrl+menos) ",
+               .items = {"x1", "x2", "x3", "x4"},
+               .on = {.click = [&w] { w.ComboZoom_Click(); }}});
+  c.push_back({.kind = Kind::CheckBox,
+               .name = "CheckGrid",
+               .caption = "Rejilla",
+               .tooltip = " Muestra las celdas de 8x8 que deciden los colores ",
+               .on = {.click = [&w] { w.CheckGrid_Click(); }}});
+  c.push_back(LabelSpec("LabelTemplateStrength", "Plantilla:"));
+  c.push_back({.kind = Kind::HScrollBar,
+               .name = "HScrollTemplateStrength",
+               .tooltip = " Intensidad de la plantilla sobre el PAPER ",
+               .value = 100,
+               .minimum = 0,
+               .maximum = 100,
+               .small_change = 5,
+               .large_change = 20,
+               .on = {.change = [&w] { w.HScrollTemplateStrength_Change(); }}});
+  c.push_back(LabelSpec("LabelTemplateStrengthValue", "100 %"));
+  c.push_back({.kind = Kind::CheckBox,
+               .name = "CheckTemplateVisible",
+               .caption = "Ver",
+               .tooltip = " Muestra u oculta la plantilla sin tocar el dibujo ",
+               .value = 1,
+               .on = {.click = [&w] { w.CheckTemplateVisible_Click(); }}});
 }
 
 void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
@@ -261,6 +289,12 @@ ui::WindowSpec Tramolux::Declaration() {
   // Generator settings, reset and output (output/).
   output::AddSettingsAndOutput(c, *this);
   AddUndoRedo(c, *this);
+  // Opening a listing (input/), beside the save button.
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "CommandOpenListing",
+               .tooltip = " Abre un listado .asc para seguir dibujando ",
+               .picture = "open-listing",
+               .on = {.click = [this] { CommandOpenListing_Click(); }}});
 
   // Templates (templates/).
   templates::AddTemplateButtons(c, *this);
@@ -270,7 +304,11 @@ ui::WindowSpec Tramolux::Declaration() {
 
   spec.shortcuts = {{"Ctrl+Z", [this] { CommandUndo_Click(); }},
                     {"Ctrl+Y", [this] { CommandRedo_Click(); }},
-                    {"Ctrl+Shift+Z", [this] { CommandRedo_Click(); }}};
+                    {"Ctrl+Shift+Z", [this] { CommandRedo_Click(); }},
+                    {"Ctrl+O", [this] { CommandOpenListing_Click(); }},
+                    {"Ctrl+Plus", [this] { ZoomIn(); }},
+                    {"Ctrl+Minus", [this] { ZoomOut(); }}};
+  spec.resize = [this] { Form_Resize(); };
   spec.unload = [this] { Form_Unload(); };
   spec.query_unload = [this] { return Form_QueryUnload(); };
   return spec;

@@ -64,6 +64,12 @@ void BoxTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
   host.RevealListingEnd();
 }
 
+Preview BoxTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
+  Gesture gesture = gesture_;
+  BoxTool tool(gesture);
+  return PreviewOf(drawing, [&](model::Drawing& d, Host& h) { tool.Release(d, h, x, y); });
+}
+
 void CircleTool::Press(model::Drawing& drawing, float x, float y) {
   gesture_.StartX = x;
   gesture_.StartY = y;
@@ -80,7 +86,7 @@ void CircleTool::Release(model::Drawing& drawing, Host& host, float x, float y) 
   } else {
     gesture_.CircleDragLeft = true;
   }
-  const float radius = gesture_.CircleDragRight ? x - cx : cx - x;
+  const float radius = Radius(x);
   if (!SpectrumDrawsCircle(cx, SpectrumY(cy), radius)) {
     host.Inform(kInformationTitle, kCircleOffScreenText);
     return;
@@ -92,15 +98,36 @@ void CircleTool::Release(model::Drawing& drawing, Host& host, float x, float y) 
     writer.AdvanceLineNumber();
     writer.AppendNumberedLine(" CIRCLE " + FormatNumber(cx) + "," + FormatNumber(SpectrumY(cy)) +
                               "," + FormatNumber(radius));
-    drawing.canvas.DrawCircle(PixelIndex(cx), PixelIndex(cy), PixelIndex(radius),
-                              InkColour(drawing));
+    DrawOutline(drawing.canvas, radius, InkColour(drawing));
     writer.AdvanceLineNumber();
     host.FocusListing();
     host.RevealListingEnd();
   } else {
-    drawing.canvas.DrawCircle(PixelIndex(cx), PixelIndex(cy), PixelIndex(radius),
-                              InkColour(drawing));
+    DrawOutline(drawing.canvas, radius, InkColour(drawing));
   }
+}
+
+float CircleTool::Radius(float x) const {
+  return x > gesture_.StartX ? x - gesture_.StartX : gesture_.StartX - x;
+}
+
+void CircleTool::DrawOutline(model::Canvas& canvas, float radius, ui::Rgb colour) const {
+  canvas.DrawCircle(PixelIndex(gesture_.StartX), PixelIndex(gesture_.StartY), PixelIndex(radius),
+                    colour);
+}
+
+Preview CircleTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
+  Gesture gesture = gesture_;
+  CircleTool tool(gesture);
+  bool refused = false;
+  Preview preview = PreviewOf(
+      drawing, [&](model::Drawing& d, Host& h) { tool.Release(d, h, x, y); }, &refused);
+  if (!refused) return preview;
+  // The release informs only of a circle the Spectrum would stop at.
+  model::Canvas canvas = drawing.canvas;
+  canvas.Erase();
+  DrawOutline(canvas, Radius(x), kRefusedColour);
+  return {InkedPixels(canvas), kRefusedColour, true};
 }
 
 }  // namespace draw

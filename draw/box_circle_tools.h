@@ -5,6 +5,7 @@
 
 #include "draw/gesture.h"
 #include "draw/host.h"
+#include "draw/preview.h"
 #include "model/drawing.h"
 
 namespace draw {
@@ -15,6 +16,9 @@ class BoxTool {
   void Press(model::Drawing& drawing, float x, float y);
   // A box dragged the wrong way is explained instead of drawn.
   void Release(model::Drawing& drawing, Host& host, float x, float y);
+  // What the release at (x, y) would draw (nothing for a box dragged the
+  // wrong way); nothing changes.
+  Preview PreviewAt(const model::Drawing& drawing, float x, float y) const;
 
  private:
   Gesture& gesture_;
@@ -25,8 +29,16 @@ class CircleTool {
   explicit CircleTool(Gesture& gesture) : gesture_(gesture) {}
   void Press(model::Drawing& drawing, float x, float y);
   void Release(model::Drawing& drawing, Host& host, float x, float y);
+  // What the release at (x, y) would draw; a circle it would refuse comes
+  // refused, with the pixels of it that lie on the screen. Nothing changes.
+  Preview PreviewAt(const model::Drawing& drawing, float x, float y) const;
 
  private:
+  // The radius of the circle whose edge was dragged to x.
+  float Radius(float x) const;
+  // The outline the release paints, with the centre at the press.
+  void DrawOutline(model::Canvas& canvas, float radius, ui::Rgb colour) const;
+
   Gesture& gesture_;
 };
 

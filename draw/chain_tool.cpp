@@ -39,6 +39,12 @@ void ChainTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
   if (written) Write(drawing, host, x, y);
 }
 
+Preview ChainTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
+  Gesture gesture = gesture_;
+  ChainTool tool(gesture);
+  return PreviewOf(drawing, [&](model::Drawing& d, Host& h) { tool.Release(d, h, x, y); });
+}
+
 void ChainTool::Write(model::Drawing& drawing, Host& host, float x, float y) {
   model::ListingWriter writer = Writer(drawing);
   model::Generator& g = drawing.generator;

@@ -5,6 +5,7 @@
 
 #include "draw/gesture.h"
 #include "draw/host.h"
+#include "draw/preview.h"
 #include "model/drawing.h"
 
 namespace draw {
@@ -17,6 +18,8 @@ class ChainTool {
   // A stroke with an end off the screen is neither painted nor written; the
   // chain stays where it was.
   void Release(model::Drawing& drawing, Host& host, float x, float y);
+  // What the release at (x, y) would draw; nothing changes.
+  Preview PreviewAt(const model::Drawing& drawing, float x, float y) const;
   // Ends the open chain; the next line takes the next number.
   static void Finish(model::Drawing& drawing);
 

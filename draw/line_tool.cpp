@@ -26,6 +26,12 @@ void LineTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
   if (drawing.code_generation) Write(drawing, host, x, y);
 }
 
+Preview LineTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
+  Gesture gesture = gesture_;
+  LineTool tool(gesture);
+  return PreviewOf(drawing, [&](model::Drawing& d, Host& h) { tool.Release(d, h, x, y); });
+}
+
 void LineTool::Write(model::Drawing& drawing, Host& host, float x, float y) {
   model::ListingWriter writer = Writer(drawing);
   std::int16_t& segments = drawing.generator.LineModeSegments;

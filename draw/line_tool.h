@@ -4,6 +4,7 @@
 
 #include "draw/gesture.h"
 #include "draw/host.h"
+#include "draw/preview.h"
 #include "model/drawing.h"
 
 namespace draw {
@@ -16,6 +17,8 @@ class LineTool {
   // A release with either end off the screen draws nothing: the Spectrum
   // could not draw it.
   void Release(model::Drawing& drawing, Host& host, float x, float y);
+  // What the release at (x, y) would draw; nothing changes.
+  Preview PreviewAt(const model::Drawing& drawing, float x, float y) const;
 
  private:
   void Write(model::Drawing& drawing, Host& host, float x, float y);

@@ -9,9 +9,6 @@ namespace draw {
 
 namespace {
 
-const char* const kSprayRoutine =
-    " FOR n=1 TO ds: PLOT x-(INT(ra/2))+INT(RND*ra), y-(INT(ra/2))+INT(RND*ra): NEXT n: RETURN";
-
 // The subroutine's square around a Spectrum centre c: from c - INT(a/2) up
 // to the largest c - INT(a/2) + INT(RND*a).
 struct SpraySquare {

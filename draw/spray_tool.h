@@ -11,6 +11,10 @@
 
 namespace draw {
 
+// The statements of the spray subroutine's one line, after its number.
+inline constexpr const char* kSprayRoutine =
+    " FOR n=1 TO ds: PLOT x-(INT(ra/2))+INT(RND*ra), y-(INT(ra/2))+INT(RND*ra): NEXT n: RETURN";
+
 class SprayTool {
  public:
   explicit SprayTool(Gesture& gesture) : gesture_(gesture) {}

@@ -43,6 +43,14 @@ bool Tramolux::Form_QueryUnload() {
 void Tramolux::NoteSaved(const std::string& path, const std::string& program) {
   saved_program_ = program;
   last_saved_path_ = path;
+  saved_revision_ = doc_.listing.Revision();
+  if (!opened_path_.empty()) opened_path_ = path;
+  PresentTitle();
+  if (open_after_save_) {  // the open's question chose Save
+    open_after_save_ = false;
+    ShowListingPicker();
+    return;
+  }
   if (close_after_save_) {
     close_after_save_ = false;
     window_.Close();
@@ -51,6 +59,7 @@ void Tramolux::NoteSaved(const std::string& path, const std::string& program) {
 
 void Tramolux::NoteSaveAbandoned() {
   close_after_save_ = false;
+  open_after_save_ = false;
 }
 
 void Tramolux::ShowStatusMessage(const std::string& text) {

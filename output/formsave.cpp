@@ -5,6 +5,7 @@
 
 #include "converter/command.h"
 #include "converter/tape_image.h"
+#include "core/spectrum_view.h"
 #include "core/tramolux.h"
 #include "output/listing_file.h"
 #include "output/program_file.h"
@@ -43,17 +44,33 @@ Formsave::Formsave(ui::Platform& platform, core::Tramolux& main)
 
 void Formsave::Open() {
   if (!loaded_) Form_Load();
+  PresentScreenTick();
   window_.Show(true);
 }
 
+// The screen is the Spectrum's: without one the tick is greyed, saying why.
+void Formsave::PresentScreenTick() {
+  const bool enabled = main_.HasSpectrum();
+  if (CheckSaveScreen.Enabled() == enabled) return;
+  CheckSaveScreen.SetEnabled(enabled);
+  CheckSaveScreen.SetToolTip(enabled ? kScreenTickTip : kNoSpectrumScreenTip);
+}
+
 // A dialog loaded anew starts as its form declares it, in the folder the
-// editor was started in.
+// editor was started in; a drawing opened from a file proposes that file
+// (or the one it was saved to since).
 void Formsave::RestoreStartState() {
   Text1.SetText("");
   Text1.SetBackColour(kWhite);
   Check1.SetValue(0);
+  CheckSaveScreen.SetValue(0);
   Drive1.SetDrive(start_drive_);
   Dir1.SetPath(start_folder_);
+  const std::string& own_file = main_.OpenedPath();
+  if (!own_file.empty()) {
+    Dir1.SetPath(fs::path(own_file).parent_path().string());
+    Text1.SetText(FileName(own_file));
+  }
 }
 
 void Formsave::Form_Load() {
@@ -131,7 +148,12 @@ void Formsave::Save() {
   if (path.empty()) return;
   const bool with_tape = Check1.Value() == 1;
   const std::string tape_path = TapePath(path);
-  if (!MayReplace(path, with_tape ? tape_path : std::string())) return;
+  const bool with_screen = CheckSaveScreen.Value() == 1 && main_.HasSpectrum();
+  const std::string screen_path = ScreenPath(path);
+  if (!MayReplace({path, with_tape ? tape_path : std::string(),
+                   with_screen ? screen_path : std::string()})) {
+    return;
+  }
   const WholeProgram program = main_.WholeProgramNow();
   const std::string bytes = ListingFileBytes(program.text);
   if (!WriteWholeFile(path, bytes)) {
@@ -141,6 +163,7 @@ void Formsave::Save() {
   }
   SaveFileName = path;
   const SaveReport report = with_tape ? MakeTape(path, bytes, tape_path) : MeasureOnly(bytes);
+  const std::string screen_problem = with_screen ? WriteScreen(path, screen_path) : "";
   File1.Refresh();
   if (program.reaches_subroutines) {
     platform_.MessageBox(ReachesSubroutinesMessage(program.subroutine_start), kWarningTitle,
@@ -149,8 +172,13 @@ void Formsave::Save() {
   if (!report.problem.empty()) {
     platform_.MessageBox(report.problem, kWarningTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
   }
-  main_.ShowStatusMessage(SavedMessage(
-      FileName(path), report.tape_written ? FileName(tape_path) : "", report.program_bytes));
+  if (!screen_problem.empty()) {
+    platform_.MessageBox(screen_problem, kWarningTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+  }
+  const bool screen_written = with_screen && screen_problem.empty();
+  main_.ShowStatusMessage(
+      SavedMessage(FileName(path), report.tape_written ? FileName(tape_path) : "",
+                   report.program_bytes, screen_written ? FileName(screen_path) : ""));
   window_.Hide();
   main_.NoteSaved(path, program.text);
 }
@@ -158,11 +186,12 @@ void Formsave::Save() {
 // Another file of that name is replaced only when the user says so; the
 // drawing's own file, saved again, is not asked about, and what is no file
 // (a folder, a device) is refused by the writing itself.
-bool Formsave::MayReplace(const std::string& listing_path, const std::string& tape_path) {
+bool Formsave::MayReplace(const std::vector<std::string>& paths) {
+  const std::string& own = main_.LastSavedPath();
   std::vector<std::string> others;
-  for (const std::string& path : {listing_path, tape_path}) {
-    if (!path.empty() && IsRegularFile(path) && !SameFile(path, main_.LastSavedPath()) &&
-        !SameFile(path, TapePathIfSaved(main_.LastSavedPath()))) {
+  for (const std::string& path : paths) {
+    if (!path.empty() && IsRegularFile(path) && !SameFile(path, own) &&
+        !SameFile(path, TapePathIfSaved(own)) && !SameFile(path, ScreenPathIfSaved(own))) {
       others.push_back(FileName(path));
     }
   }
@@ -194,6 +223,20 @@ SaveReport Formsave::MakeTape(const std::string& listing_path, const std::string
   }
   report.tape_written = true;
   return report;
+}
+
+// The Spectrum's screen as the program leaves it, written beside the
+// listing: empty when written, else the warning to show.
+std::string Formsave::WriteScreen(const std::string& listing_path, const std::string& screen_path) {
+  if (SameFile(listing_path, screen_path)) {
+    return ScreenIsTheListingMessage(FileName(screen_path), FileName(listing_path));
+  }
+  const bool old_screen = Exists(screen_path);
+  const std::array<std::uint8_t, 6912> display = main_.SpectrumScreenFile();
+  if (!WriteWholeFile(screen_path, std::string(display.begin(), display.end()))) {
+    return ScreenNotWrittenMessage(screen_path, old_screen);
+  }
+  return "";
 }
 
 SaveReport Formsave::MeasureOnly(const std::string& listing_bytes) {

@@ -1,7 +1,7 @@
 // The save dialog: chooses a folder and a name, writes the whole program (the
 // main listing, a STOP line and the subroutines) to an ".asc" file and, when
 // asked, converts it into a ".tap" tape beside it, telling the user why when
-// it cannot.
+// it cannot, and writes the Spectrum's screen as a ".scr" beside it.
 //
 // It is made at its first showing and then only hidden after a save; its
 // "&Cancelar" button and its close box unload it, and the next showing loads
@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "output/save_report.h"
 #include "ui/platform.h"
@@ -19,6 +20,12 @@ class Tramolux;
 }  // namespace core
 
 namespace output {
+
+// The tooltips of "Agregar pantalla .SCR", with a Spectrum and without.
+inline constexpr const char* kScreenTickTip =
+    " Guarda también NOMBRE.scr: la pantalla que deja el programa en el Spectrum (6912 bytes) ";
+inline constexpr const char* kNoSpectrumScreenTip =
+    " Sin Spectrum no hay pantalla que guardar: no se ha encontrado una ROM de 48K utilizable ";
 
 class Formsave {
  public:
@@ -58,7 +65,9 @@ class Formsave {
   bool DriveReadable() const;
   bool WithDriveCheck(const std::function<void()>& read_drive);
   void FallBackToDriveC();
-  bool MayReplace(const std::string& listing_path, const std::string& tape_path);
+  void PresentScreenTick();
+  bool MayReplace(const std::vector<std::string>& paths);
+  std::string WriteScreen(const std::string& listing_path, const std::string& screen_path);
   SaveReport MakeTape(const std::string& listing_path, const std::string& listing_bytes,
                       const std::string& tape_path);
   SaveReport MeasureOnly(const std::string& listing_bytes);
@@ -72,6 +81,8 @@ class Formsave {
   ui::FileList& File1 = window_.Get<ui::FileList>("File1");
   ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
   ui::CheckBox& Check1 = window_.Get<ui::CheckBox>("Check1");
+  // "Agregar pantalla .SCR": greyed while the editor has no Spectrum.
+  ui::CheckBox& CheckSaveScreen = window_.Get<ui::CheckBox>("CheckSaveScreen");
   const std::string start_drive_ = Drive1.Drive();
   const std::string start_folder_ = Dir1.Path();
 };

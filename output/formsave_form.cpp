@@ -37,6 +37,10 @@ ui::WindowSpec Formsave::Declaration() {
                .on = {.got_focus = [this] { Text1_GotFocus(); },
                       .lost_focus = [this] { Text1_LostFocus(); }}});
   c.push_back({.kind = Kind::CheckBox, .name = "Check1", .caption = "  Agregar formato .TAP"});
+  c.push_back({.kind = Kind::CheckBox,
+               .name = "CheckSaveScreen",
+               .caption = "Agregar pantalla .SCR",
+               .tooltip = kScreenTickTip});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command1",
                .caption = "&Guardar",

@@ -53,6 +53,10 @@ std::string TapePath(const std::string& listing_path) {
   return listing_path.substr(0, listing_path.size() - 4) + ".tap";
 }
 
+std::string ScreenPath(const std::string& listing_path) {
+  return listing_path.substr(0, listing_path.size() - 4) + ".scr";
+}
+
 std::string ToLatin1(const std::string& utf8) {
   std::string out;
   out.reserve(utf8.size());

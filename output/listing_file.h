@@ -19,6 +19,9 @@ std::string ListingFilePath(const std::string& folder, const std::string& typed_
 // its last four characters (".asc" in any letter case) replaced by ".tap".
 std::string TapePath(const std::string& listing_path);
 
+// The screen file (".scr") saved beside it, named the same way.
+std::string ScreenPath(const std::string& listing_path);
+
 // The text as single-byte Latin-1: characters beyond it, and bytes that are
 // no UTF-8, become "?".
 std::string ToLatin1(const std::string& utf8);

@@ -24,8 +24,9 @@ void Tramolux::PresentProgramSize() {
   using model::ListingPart;
   const model::Listing& now = doc_.listing;
   if (now.Revision() != measured_.Revision()) {
-    const auto kept = std::find_if(kept_measures_.begin(), kept_measures_.end(),
-                                   [&](const KeptMeasure& k) { return k.revision == now.Revision(); });
+    const auto kept =
+        std::find_if(kept_measures_.begin(), kept_measures_.end(),
+                     [&](const KeptMeasure& k) { return k.revision == now.Revision(); });
     KeptMeasure leaving{measured_.Revision(), main_measure_, subroutine_measure_};
     if (kept != kept_measures_.end()) {
       main_measure_ = std::move(kept->main);

@@ -36,6 +36,8 @@ void Tramolux::Command30_Click() {
   // A new drawing: it has no file of its own yet.
   saved_program_.clear();
   last_saved_path_.clear();
+  saved_revision_.reset();
+  opened_path_.clear();
   Edit("Reiniciar", [this] {
     doc_.canvas.ClearTemplate();
     ClearListings();

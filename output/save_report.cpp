@@ -38,6 +38,10 @@ std::string TapePathIfSaved(const std::string& listing_path) {
   return listing_path.empty() ? std::string() : TapePath(listing_path);
 }
 
+std::string ScreenPathIfSaved(const std::string& listing_path) {
+  return listing_path.empty() ? std::string() : ScreenPath(listing_path);
+}
+
 std::size_t ProgramLengthOf(std::string_view tape) {
   // The header block: its length (2), flag, type, name (10), then the
   // program's length, low byte first.
@@ -67,10 +71,8 @@ std::string ReachesSubroutinesMessage(int subroutine_start) {
          "separa, y el programa no se ejecutará tal como se ha dibujado.";
 }
 
-namespace {
-
 // The converter's reason in the interface's words, with its figures.
-std::string Reason(const converter::Problem& problem) {
+std::string ProblemReason(const converter::Problem& problem) {
   using converter::ProblemKind;
   const std::string text_line = std::to_string(problem.text_line);
   switch (problem.kind) {
@@ -97,6 +99,8 @@ std::string Reason(const converter::Problem& problem) {
   return problem.message;
 }
 
+namespace {
+
 std::string OldTapeNote(const std::string& tape_name, bool old_tape) {
   if (!old_tape) return "";
   return "\r\r  El archivo " + tape_name +
@@ -107,7 +111,7 @@ std::string OldTapeNote(const std::string& tape_name, bool old_tape) {
 
 std::string TapeNotMadeMessage(const converter::Problem& problem, const std::string& tape_name,
                                bool old_tape) {
-  return "  No se ha podido crear el archivo " + tape_name + ":\r\r  " + Reason(problem) +
+  return "  No se ha podido crear el archivo " + tape_name + ":\r\r  " + ProblemReason(problem) +
          "\r\r  El listado sí se ha guardado." + OldTapeNote(tape_name, old_tape);
 }
 
@@ -123,10 +127,31 @@ std::string TapeNotWrittenMessage(const std::string& tape_path, bool old_tape) {
          OldTapeNote(FileName(tape_path), old_tape);
 }
 
+std::string ScreenIsTheListingMessage(const std::string& screen_name,
+                                      const std::string& listing_name) {
+  return "  No se ha escrito la pantalla: " + screen_name + " es el mismo archivo que " +
+         listing_name +
+         " (un enlace), y la pantalla lo habría reemplazado.\r\r  El listado sí se "
+         "ha guardado.";
+}
+
+std::string ScreenNotWrittenMessage(const std::string& screen_path, bool old_screen) {
+  std::string message = "  No se ha podido escribir la pantalla en el archivo:\r\r  " +
+                        screen_path +
+                        "\r\r  Compruebe que la carpeta admite escritura y que queda espacio en "
+                        "el disco. El listado sí se ha guardado.";
+  if (old_screen) {
+    message += "\r\r  El archivo " + FileName(screen_path) +
+               " que ya existía no se ha actualizado: no corresponde a este dibujo.";
+  }
+  return message;
+}
+
 std::string SavedMessage(const std::string& listing_name, const std::string& tape_name,
-                         std::optional<std::size_t> program_bytes) {
+                         std::optional<std::size_t> program_bytes, const std::string& screen_name) {
   std::string message = "Guardado " + listing_name;
-  if (!tape_name.empty()) message += " y " + tape_name;
+  if (!tape_name.empty()) message += (screen_name.empty() ? " y " : ", ") + tape_name;
+  if (!screen_name.empty()) message += " y " + screen_name;
   if (program_bytes) message += " (" + WithThousands(*program_bytes) + " bytes)";
   return message;
 }

@@ -38,6 +38,9 @@ bool SameFile(const std::string& a, const std::string& b);
 // The tape beside a saved listing file; empty for no file.
 std::string TapePathIfSaved(const std::string& listing_path);
 
+// The screen file beside a saved listing file; empty for no file.
+std::string ScreenPathIfSaved(const std::string& listing_path);
+
 // The program length a tape image's header gives; 0 when it is no tape.
 std::size_t ProgramLengthOf(std::string_view tape);
 
@@ -52,14 +55,29 @@ std::string ReachesSubroutinesMessage(int subroutine_start);
 std::string TapeNotMadeMessage(const converter::Problem& problem, const std::string& tape_name,
                                bool old_tape);
 
+// The converter's reason for refusing a listing, in the interface's words
+// with its figures and line.
+std::string ProblemReason(const converter::Problem& problem);
+
 // The tape's name leads to the listing file itself (a link).
 std::string TapeIsTheListingMessage(const std::string& tape_name, const std::string& listing_name);
 
 // The tape could not be written to `tape_path`.
 std::string TapeNotWrittenMessage(const std::string& tape_path, bool old_tape);
 
-// "Guardado prog.asc y prog.tap (12.345 bytes)".
+// The screen file's name leads to the listing file itself (a link).
+std::string ScreenIsTheListingMessage(const std::string& screen_name,
+                                      const std::string& listing_name);
+
+// The screen file could not be written to `screen_path`; `old_screen` says
+// that an older one of that name is still there, not updated.
+std::string ScreenNotWrittenMessage(const std::string& screen_path, bool old_screen);
+
+// "Guardado prog.asc y prog.tap (12.345 bytes)"; with a screen file
+// "Guardado prog.asc, prog.tap y prog.scr (12.345 bytes)". An empty name is
+// a file not written.
 std::string SavedMessage(const std::string& listing_name, const std::string& tape_name,
-                         std::optional<std::size_t> program_bytes);
+                         std::optional<std::size_t> program_bytes,
+                         const std::string& screen_name = "");
 
 }  // namespace output

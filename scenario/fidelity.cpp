@@ -112,8 +112,10 @@ void SpectrumFidelityTest::SetUp() {
 SpectrumResult SpectrumFidelityTest::RunOnZxRun(const std::string& program, int paper, int bright) {
   SpectrumResult result = RunOnSpectrum(zx_run_, program, paper, bright);
   // On a busy machine the emulator may fail to come up at all (zx-run
-  // already tries a few times); one more run then, never for a result.
-  if (!result.ran && result.status != 2) result = RunOnSpectrum(zx_run_, program, paper, bright);
+  // already tries a few times); two more runs then, never for a result.
+  for (int attempt = 0; attempt < 2 && !result.ran && result.status != 2; ++attempt) {
+    result = RunOnSpectrum(zx_run_, program, paper, bright);
+  }
   if (result.status == 2) {
     Skip("zx-run cannot run here: " + result.report);
     return result;

@@ -1,5 +1,6 @@
 // The scenario runner: replays a script of user actions on the headless
 // editor and writes what came out.
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -255,14 +256,7 @@ int main(int argc, char** argv) {
     }
     if (options.report) printed += "report: " + editor.RunSpectrum().report + "\n";
     if (!options.scr.empty()) {
-      std::array<std::uint8_t, 6912> display = editor.RunSpectrum().display;
-      // The lower two character rows: bitmap rows 176 to 191.
-      for (int y = 176; y < 192; ++y) {
-        for (int x = 0; x < 256; x += 8) {
-          display[static_cast<std::size_t>(((y & 0xC0) << 5) | ((y & 0x07) << 8) |
-                                           ((y & 0x38) << 2) | (x >> 3))] = 0;
-        }
-      }
+      const std::array<std::uint8_t, 6912> display = editor.SpectrumScreenFile();
       written &= WriteFile(options.scr, std::string(display.begin(), display.end()));
     }
     if (!options.screen.empty()) written &= WriteFile(options.screen, scenario::ScreenPpm(*screen));

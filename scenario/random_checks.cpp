@@ -42,6 +42,13 @@ bool UndoneOrRedone(const ActionFacts& facts) {
   return Clicked(facts, "CommandUndo") || Clicked(facts, "CommandRedo") || keys;
 }
 
+// An action in the listing picker, which may open a listing: the code boxes
+// then hold the file's lines, as if the user had typed them.
+bool InListingPicker(const ActionFacts& facts) {
+  return std::any_of(facts.actions.begin(), facts.actions.end(),
+                     [](const Action& a) { return a.window == "Formopenlisting"; });
+}
+
 // Clear code, a reset whose question was answered OK, or an undo or redo
 // (HistoryWatch checks what they bring back).
 bool Cleared(const ActionFacts& facts) {
@@ -118,7 +125,7 @@ std::string LeadingNumeral(std::string_view line) {
 std::string ListingWatch::Check(const std::string& text, const ActionFacts& facts) {
   // An undo or redo may bring back what the user typed (HistoryWatch checks
   // that it brings back exactly what was there).
-  const bool typed_now = TypedInto(facts, box_) || UndoneOrRedone(facts);
+  const bool typed_now = TypedInto(facts, box_) || UndoneOrRedone(facts) || InListingPicker(facts);
   const bool was_typed = typed_;
   if (typed_now) typed_ = true;
   if (typed_ && !typed_now && text.empty()) typed_ = false;

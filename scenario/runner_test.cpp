@@ -3,8 +3,10 @@
 // and nothing is written.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "spectrum/test_roms.h"
 
 extern char** environ;
 
@@ -116,6 +120,33 @@ TEST_F(Runner, ALineItCannotRunNamesItsLineAndWritesNothing) {
     EXPECT_EQ(result.out, "");
     EXPECT_FALSE(fs::exists(listing)) << c.says;
   }
+}
+
+// A screen saved through the save dialog is the file --scr writes.
+TEST_F(Runner, TheSavedScreenIsTheDisplayFileScrWrites) {
+  std::optional<std::string> rom = spectrum::testing::RomPath("original");
+  if (!rom) rom = spectrum::testing::RomPath("opense");
+  if (!rom) GTEST_SKIP() << "no Spectrum ROM here";
+  ::setenv("PLUMIO_ROM", rom->c_str(), 1);
+  const fs::path script = Script("save.scn",
+                                 "click Check3\n"
+                                 "click Command10\n"
+                                 "click Option10\n"
+                                 "drag 10 40 120 90\n"
+                                 "click Command27\n"
+                                 "select Formsave.Dir1 " +
+                                     folder_.string() +
+                                     "\n"
+                                     "click Formsave.CheckSaveScreen\n"
+                                     "type Formsave.Text1 prog\n"
+                                     "click Formsave.Command1\n");
+  const fs::path scr = folder_ / "out.scr";
+  const Result result = Run({script.string(), "--scr", scr.string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string saved = Slurp(folder_ / "prog.scr");
+  EXPECT_EQ(saved.size(), 6912u);
+  EXPECT_NE(saved, std::string(6912, '\0'));
+  EXPECT_EQ(saved, Slurp(scr));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ constexpr std::uint16_t kStkend = 0x5C65;
 constexpr std::uint16_t kOldppc = 0x5C6E;
 constexpr std::uint16_t kOsppc = 0x5C70;
 constexpr std::uint16_t kFlagx = 0x5C71;
+constexpr std::uint16_t kAttrP = 23693;    // ATTR_P, the permanent colours
+constexpr std::uint16_t kBordcr = 23624;   // BORDCR, the border and the lower screen
 constexpr std::uint8_t kInputMode = 0x20;  // FLAGX: the editor takes an INPUT
 constexpr std::uint8_t kNewKey = 0x20;     // FLAGS: a key waits in LAST_K
 
@@ -309,6 +311,8 @@ RunResult Spectrum::Result(RunResult::End end, const Report& report, std::int64_
   const auto memory = machine_.Memory();
   std::copy_n(memory.begin() + kRomBytes, kDisplayBytes, result.display.begin());
   result.border = machine_.Border();
+  result.attr_p = machine_.Peek(kAttrP);
+  result.bordcr = machine_.Peek(kBordcr);
   return result;
 }
 

@@ -27,6 +27,10 @@ struct RunResult {
   std::int64_t tstates = 0;                           // the Spectrum time the run took
   std::array<std::uint8_t, kDisplayBytes> display{};  // the display file when it ended
   int border = 0;                                     // the border colour then (0-7)
+  // The system variables ATTR_P (23693: the permanent colours, as INK,
+  // PAPER and BRIGHT left them) and BORDCR (23624: the border in bits 3-5).
+  std::uint8_t attr_p = 0x38;
+  std::uint8_t bordcr = 0x38;
 
   double Seconds() const { return TStatesToSeconds(tstates); }
 };

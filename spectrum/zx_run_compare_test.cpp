@@ -86,11 +86,18 @@ TEST(AgainstZxRun, TheSamePixelsColoursAndReport) {
   const fs::path folder = fs::temp_directory_path() / ("plumio-zx-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   std::ofstream(folder / "prog.asc", std::ios::binary) << listing;
-  const std::string report = Output("'" + *zx_run + "' --pbm " + Quoted(folder / "pixels.pbm") +
-                                    " --paper 6 --bright 1 --png " + Quoted(folder / "screen.png") +
-                                    " " + Quoted(folder / "prog.asc"));
-  const auto pbm = PbmPixels(Slurp(folder / "pixels.pbm"), 256, 176);
-  const auto screenshot = test_support::ReadScreenshot((folder / "screen.png").string());
+  // The emulator may fail to come up on a busy machine: it is given three
+  // tries.
+  std::string report;
+  std::optional<std::vector<bool>> pbm;
+  std::optional<std::vector<test_support::SpectrumColour>> screenshot;
+  for (int attempt = 0; attempt < 3 && !(pbm && screenshot); ++attempt) {
+    report = Output("'" + *zx_run + "' --pbm " + Quoted(folder / "pixels.pbm") +
+                    " --paper 6 --bright 1 --png " + Quoted(folder / "screen.png") + " " +
+                    Quoted(folder / "prog.asc"));
+    pbm = PbmPixels(Slurp(folder / "pixels.pbm"), 256, 176);
+    screenshot = test_support::ReadScreenshot((folder / "screen.png").string());
+  }
   fs::remove_all(folder);
   ASSERT_TRUE(pbm && screenshot) << report;
 

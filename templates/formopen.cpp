@@ -6,6 +6,7 @@
 
 #include "model/canvas.h"
 #include "templates/picker_paths.h"
+#include "templates/screen_file.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
 
@@ -99,7 +100,7 @@ void Formopen::File1_Click() {
   UpdateTemplatePath();
   if (File1.SelectedName().empty()) return;
   // A file that is no readable picture leaves both previews as they were.
-  std::optional<ui::Image> picture = platform_.LoadPicture(TemplatePath);
+  std::optional<ui::Image> picture = LoadTemplatePicture(platform_, TemplatePath);
   if (!picture) return;
   previewed_ = TemplatePath;
   // Both previews show the picture as the screen will: on its paper.
@@ -119,7 +120,7 @@ void Formopen::Command1_Click() {
 void Formopen::OpenChosenPicture() {
   UpdateTemplatePath();
   if (!File1.SelectedName().empty()) {
-    if (std::optional<ui::Image> picture = platform_.LoadPicture(TemplatePath)) {
+    if (std::optional<ui::Image> picture = LoadTemplatePicture(platform_, TemplatePath)) {
       target_.take(std::move(*picture));
     } else if (TemplatePath == previewed_) {
       // The user saw this picture in the previews, and it is gone or spoilt

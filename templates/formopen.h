@@ -10,8 +10,9 @@
 
 namespace templates {
 
-// The pictures the file list shows, whatever the letter case of their names.
-inline constexpr const char* kPicturePattern = "*.jpg;*.jpeg;*.gif;*.bmp;*.png";
+// The pictures the file list shows, whatever the letter case of their names:
+// picture files and Spectrum screen files.
+inline constexpr const char* kPicturePattern = "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.scr";
 
 class Formopen {
  public:

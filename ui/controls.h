@@ -195,6 +195,23 @@ class ScreenControl : public Control {
   virtual Screen& Surface() = 0;
   virtual Pointer PointerShape() const = 0;
   virtual void SetPointerShape(Pointer pointer) = 0;
+
+  // Zoom (see ui/screen.h): the factor the screen is shown enlarged by,
+  // Screen::kDefaultZoom at the start. A pointer at widget pixel (px, py)
+  // reaches the mouse handlers as screen pixel (Screen::FromWidget(px, f),
+  // Screen::FromWidget(py, f)). SetZoom keeps the factor within
+  // kMinZoom..kMaxZoom; the window grows to show the screen whole where the
+  // display allows.
+  virtual int Zoom() const = 0;
+  virtual void SetZoom(int factor) = 0;
+  // The largest factor at which the window that holds the screen fits its
+  // present inside size, the window's other controls kept at their least
+  // size (a window without a layout: the screen alone).
+  virtual int FittingZoom() const = 0;
+  // The lines between the 8x8 attribute cells drawn over the screen, by the
+  // control only: Surface() never holds them.
+  virtual bool Grid() const = 0;
+  virtual void SetGrid(bool shown) = 0;
 };
 
 }  // namespace ui

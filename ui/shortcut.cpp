@@ -18,6 +18,8 @@ std::string KeyName(const std::string& lower) {
   if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0]))) {
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(lower[0]))));
   }
+  if (lower == "plus") return "Plus";
+  if (lower == "minus") return "Minus";
   if (lower.size() >= 2 && lower.size() <= 3 && lower[0] == 'f') {
     const std::string digits = lower.substr(1);
     for (char c : digits) {
@@ -50,7 +52,8 @@ std::optional<std::string> NormalShortcut(std::string_view keys) {
   }
   const std::string key = KeyName(words.back());
   if (key.empty()) return std::nullopt;
-  if (key.size() == 1 && !ctrl && !alt) return std::nullopt;
+  const bool typing = key.size() == 1 || key == "Plus" || key == "Minus";
+  if (typing && !ctrl && !alt) return std::nullopt;
   return std::string(ctrl ? "Ctrl+" : "") + (alt ? "Alt+" : "") + (shift ? "Shift+" : "") + key;
 }
 

@@ -1,8 +1,9 @@
 // Key combinations of window shortcuts, as a window declares them and a
 // user or a script presses them: modifiers joined by '+' in front of one
 // key, "Ctrl+Z", "Ctrl+Shift+Z", "Alt+F4". The modifiers are Ctrl, Alt and
-// Shift; the key a letter, a digit or F1 to F12. A letter or a digit needs
-// Ctrl or Alt, since without them it is typing.
+// Shift; the key a letter, a digit, Plus ('+'), Minus ('-') or F1 to F12.
+// A letter, a digit, Plus or Minus needs Ctrl or Alt, since without them it
+// is typing.
 #pragma once
 
 #include <optional>

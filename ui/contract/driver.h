@@ -55,6 +55,16 @@ class Driver {
   virtual void Move(Window& window, int x, int y) = 0;
   virtual void Release(Window& window, int x, int y, int button = kLeftButton) = 0;
   virtual void DoubleClickScreen(Window& window, int x, int y) = 0;
+  // The colour the user sees at screen pixel (x, y) of the screen control
+  // `name`, once the window showed its last change.
+  virtual Rgb ShownOnScreen(Window& window, const std::string& name, int x, int y) = 0;
+  // The left button on the screen control at widget pixel (px, py), whatever
+  // its zoom. A press moves the pointer there first; a release lets go
+  // where the pointer is. The driver's record of the pointer in screen
+  // pixels is left as it was.
+  virtual void PressWidgetPixel(Window& window, int px, int py) = 0;
+  virtual void MoveWidgetPixel(Window& window, int px, int py) = 0;
+  virtual void ReleaseWidgetPixel(Window& window, int px, int py) = 0;
 
   // Lets whatever the window system does on its own after the logic's last
   // call happen (activating a window shown, repainting).

@@ -72,9 +72,26 @@ void HeadlessDriver::Release(Window& window, int x, int y, int button) {
   Headless(window).MouseUp(x, y, button);
 }
 
+Rgb HeadlessDriver::ShownOnScreen(Window& window, const std::string& name, int x, int y) {
+  return window.Get<ScreenControl>(name).Surface().Shown(x, y);
+}
+
 void HeadlessDriver::DoubleClickScreen(Window& window, int x, int y) {
   Reach(window, x, y);
   Headless(window).MouseDoubleClick(x, y);
+}
+
+void HeadlessDriver::PressWidgetPixel(Window& window, int px, int py) {
+  Headless(window).WidgetMouseMove(px, py);
+  Headless(window).WidgetMouseDown(px, py);
+}
+
+void HeadlessDriver::MoveWidgetPixel(Window& window, int px, int py) {
+  Headless(window).WidgetMouseMove(px, py);
+}
+
+void HeadlessDriver::ReleaseWidgetPixel(Window& window, int px, int py) {
+  Headless(window).WidgetMouseUp(px, py);
 }
 
 void HeadlessDriver::CloseBox(Window& window) {

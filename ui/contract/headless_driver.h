@@ -25,6 +25,10 @@ class HeadlessDriver : public Driver {
   void Move(Window& window, int x, int y) override;
   void Release(Window& window, int x, int y, int button) override;
   void DoubleClickScreen(Window& window, int x, int y) override;
+  Rgb ShownOnScreen(Window& window, const std::string& name, int x, int y) override;
+  void PressWidgetPixel(Window& window, int px, int py) override;
+  void MoveWidgetPixel(Window& window, int px, int py) override;
+  void ReleaseWidgetPixel(Window& window, int px, int py) override;
   void Settle() override {}
   void CloseBox(Window& window) override;
   void ResizeByUser(Window& window, int width, int height) override;

@@ -18,6 +18,7 @@
 #include "ui/qt/shortcuts.h"
 #include "ui/qt/timer.h"
 #include "ui/qt/window.h"
+#include "ui/screen.h"
 #include "ui/shortcut.h"
 
 namespace ui::contract {
@@ -26,7 +27,6 @@ namespace {
 
 // A box that is still open after this long is closed, so that no test hangs.
 constexpr int kBoxPatienceMs = 5000;
-constexpr int kScreenFactor = 2;
 
 Qt::MouseButton QtButton(int button) {
   switch (button) {
@@ -105,17 +105,34 @@ QPoint QtDriver::InWindow(QWidget& widget, QPoint point) {
   return widget.mapTo(widget.window(), point);
 }
 
+ScreenControl& QtDriver::ScreenOf(Window& window) {
+  for (qt::ControlCore* control : dynamic_cast<qt::QtWindow&>(window).Controls()) {
+    if (auto* screen = dynamic_cast<ScreenControl*>(&control->Interface())) return *screen;
+  }
+  throw std::logic_error("the window has no screen");
+}
+
 QPoint QtDriver::ScreenPoint(Window& window, int x, int y) {
-  QWidget& screen = WidgetOf(window, [&] {
-    for (qt::ControlCore* control : dynamic_cast<qt::QtWindow&>(window).Controls()) {
-      if (dynamic_cast<ScreenControl*>(&control->Interface()) != nullptr) {
-        return control->Interface().Name();
-      }
-    }
-    throw std::logic_error("the window has no screen");
-  }());
   // The middle of the block that shows screen pixel (x, y).
-  return InWindow(screen, QPoint(x * kScreenFactor + 1, y * kScreenFactor + 1));
+  const int f = ScreenOf(window).Zoom();
+  return WidgetPoint(window, x * f + f / 2, y * f + f / 2);
+}
+
+QPoint QtDriver::WidgetPoint(Window& window, int px, int py) {
+  return InWindow(WidgetOf(window, ScreenOf(window).Name()), QPoint(px, py));
+}
+
+void QtDriver::PressWidgetPixel(Window& window, int px, int py) {
+  QTest::mouseMove(&HandleOf(window), WidgetPoint(window, px, py));
+  QTest::mousePress(&HandleOf(window), Qt::LeftButton, {}, WidgetPoint(window, px, py));
+}
+
+void QtDriver::MoveWidgetPixel(Window& window, int px, int py) {
+  QTest::mouseMove(&HandleOf(window), WidgetPoint(window, px, py));
+}
+
+void QtDriver::ReleaseWidgetPixel(Window& window, int px, int py) {
+  QTest::mouseRelease(&HandleOf(window), Qt::LeftButton, {}, WidgetPoint(window, px, py));
 }
 
 void QtDriver::Click(Window& window, const std::string& name) {
@@ -227,6 +244,18 @@ void QtDriver::Release(Window& window, int x, int y, int button) {
 void QtDriver::DoubleClickScreen(Window& window, int x, int y) {
   Reach(window, x, y);
   QTest::mouseDClick(&HandleOf(window), Qt::LeftButton, {}, ScreenPoint(window, x, y));
+}
+
+// What the widget paints, read back at the middle of the pixel's block,
+// whatever factor it paints at.
+Rgb QtDriver::ShownOnScreen(Window& window, const std::string& name, int x, int y) {
+  QCoreApplication::processEvents();
+  QWidget& screen = WidgetOf(window, name);
+  const int factor = window.Get<ScreenControl>(name).Zoom();
+  const QColor c =
+      screen.grab().toImage().pixelColor(x * factor + factor / 2, y * factor + factor / 2);
+  return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+             static_cast<std::uint8_t>(c.blue())};
 }
 
 void QtDriver::Settle() {

@@ -38,6 +38,10 @@ class QtDriver : public Driver {
   void Move(Window& window, int x, int y) override;
   void Release(Window& window, int x, int y, int button) override;
   void DoubleClickScreen(Window& window, int x, int y) override;
+  Rgb ShownOnScreen(Window& window, const std::string& name, int x, int y) override;
+  void PressWidgetPixel(Window& window, int px, int py) override;
+  void MoveWidgetPixel(Window& window, int px, int py) override;
+  void ReleaseWidgetPixel(Window& window, int px, int py) override;
   void Settle() override;
   void CloseBox(Window& window) override;
   void ResizeByUser(Window& window, int width, int height) override;
@@ -59,7 +63,9 @@ class QtDriver : public Driver {
   QWindow& HandleOf(Window& window);
   // A point of `widget` in the coordinates of its window.
   QPoint InWindow(QWidget& widget, QPoint point);
+  ScreenControl& ScreenOf(Window& window);
   QPoint ScreenPoint(Window& window, int x, int y);
+  QPoint WidgetPoint(Window& window, int px, int py);  // of the screen control
   // The pointer goes to (x, y) first, as a user's hand moves it there.
   void Reach(Window& window, int x, int y);
   void Reply(QMessageBox& box, const Plan& plan);

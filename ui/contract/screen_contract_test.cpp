@@ -1,6 +1,10 @@
 // The simulated screen: presses, moves and releases as the window system
 // reports them, a double click, and a press whose release a message box took.
+#include <string>
+#include <vector>
+
 #include "ui/contract/contract.h"
+#include "ui/screen.h"
 
 namespace ui::contract {
 namespace {
@@ -51,6 +55,95 @@ TYPED_TEST(ScreenContract, APressWhoseReleaseAMessageBoxTookIsDropped) {
             (Log{"Text1.got", "Scr.move 0 10 10", "Text1.lost", "Scr.got", "Scr.move 0 12 12"}));
   EXPECT_EQ(this->driver.MessagesShown(),
             (std::vector<std::string>{"Adevertencia! - Plumio | Fuera de rango"}));
+}
+
+// The preview layer shows above whatever frame lies under it, where its
+// pixels are and nowhere else, and leaves nothing behind when it moves or
+// goes.
+TYPED_TEST(ScreenContract, APreviewShowsAboveTheFrameAndLeavesNothingBehind) {
+  Window& w = this->Open({this->Logged(Kind::Screen, "Scr")});
+  Screen& screen = w.Get<ScreenControl>("Scr").Surface();
+  const Rgb grey{192, 192, 192}, blue{0, 0, 255}, red{255, 0, 0};
+  screen.ShowFrame(std::vector<Rgb>(screen.Pixels().size(), grey), grey);
+  const auto shown = [&](int x, int y) { return this->driver.ShownOnScreen(w, "Scr", x, y); };
+  screen.ShowPreview({{10, 20}, {11, 20}, {200, 150}}, red);
+  EXPECT_EQ(shown(10, 20), red);
+  EXPECT_EQ(shown(11, 20), red);
+  EXPECT_EQ(shown(200, 150), red);
+  EXPECT_EQ(shown(12, 20), grey);
+  EXPECT_EQ(shown(10, 21), grey);
+  screen.ShowPreview({{30, 40}}, red);
+  EXPECT_EQ(shown(10, 20), grey);
+  EXPECT_EQ(shown(200, 150), grey);
+  EXPECT_EQ(shown(30, 40), red);
+  screen.ShowFrame(std::vector<Rgb>(screen.Pixels().size(), blue), blue);
+  EXPECT_EQ(shown(30, 40), red) << "a new frame goes under the preview";
+  EXPECT_EQ(shown(31, 40), blue);
+  screen.ClearPreview();
+  EXPECT_EQ(shown(30, 40), blue);
+}
+
+// Zoom: a pointer at widget pixel (px, py) reaches the logic as screen
+// pixel (px / f, py / f) at every factor, the first and last widget pixel
+// of a block alike; SetZoom keeps the factor within 1..4 and runs nothing.
+TYPED_TEST(ScreenContract, WidgetPixelsMapBackToScreenPixelsAtEveryFactor) {
+  Window& w = this->Open({this->Logged(Kind::Screen, "Scr")});
+  auto& screen = w.Get<ScreenControl>("Scr");
+  EXPECT_EQ(screen.Zoom(), Screen::kDefaultZoom);
+  for (int f = Screen::kMinZoom; f <= Screen::kMaxZoom; ++f) {
+    SCOPED_TRACE(f);
+    screen.SetZoom(f);
+    this->driver.Settle();
+    ASSERT_EQ(screen.Zoom(), f);
+    struct Case {
+      int px, py;  // widget pixel
+      int sx, sy;  // the screen pixel it lies on
+    };
+    const Case cases[] = {{0, 0, 0, 0},
+                          {f - 1, f - 1, 0, 0},
+                          {f, 2 * f - 1, 1, 1},
+                          {100 * f + f - 1, 50 * f, 100, 50},
+                          {255 * f + f - 1, 175 * f + f - 1, 255, 175}};
+    for (const Case& c : cases) {
+      this->log.clear();
+      this->driver.PressWidgetPixel(w, c.px, c.py);
+      this->driver.ReleaseWidgetPixel(w, c.px, c.py);
+      // The focus and the pointer's way there are no part of the mapping.
+      std::erase_if(this->log, [](const std::string& e) {
+        return e == "Scr.got" || e.starts_with("Scr.move 0");
+      });
+      const std::string at = std::to_string(c.sx) + " " + std::to_string(c.sy);
+      EXPECT_EQ(this->log, (Log{"Scr.down 1 " + at, "Scr.up 1 " + at})) << c.px << "," << c.py;
+    }
+  }
+  this->log.clear();
+  screen.SetZoom(0);
+  EXPECT_EQ(screen.Zoom(), Screen::kMinZoom);
+  screen.SetZoom(9);
+  EXPECT_EQ(screen.Zoom(), Screen::kMaxZoom);
+  EXPECT_TRUE(this->log.empty());
+}
+
+// A drag at x3 reports every move in screen pixels, the screen's own pixels
+// untouched by the zoom and the grid.
+TYPED_TEST(ScreenContract, ADragAtAZoomReportsScreenPixelsAndTheGridStaysOffTheSurface) {
+  Window& w = this->Open({this->Logged(Kind::Screen, "Scr")});
+  auto& screen = w.Get<ScreenControl>("Scr");
+  std::vector<Rgb> frame(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight,
+                         Rgb{0, 0, 205});
+  frame[0] = Rgb{255, 0, 0};
+  screen.Surface().ShowFrame(frame, Rgb{0, 0, 205});
+  screen.SetZoom(3);
+  EXPECT_FALSE(screen.Grid());
+  screen.SetGrid(true);
+  EXPECT_TRUE(screen.Grid());
+  this->driver.Settle();
+  this->driver.PressWidgetPixel(w, 30, 31);
+  this->driver.MoveWidgetPixel(w, 62, 33);
+  this->driver.ReleaseWidgetPixel(w, 62, 33);
+  EXPECT_EQ(this->log, (Log{"Scr.move 0 10 10", "Scr.got", "Scr.down 1 10 10", "Scr.move 1 20 11",
+                            "Scr.up 1 20 11"}));
+  EXPECT_EQ(screen.Surface().Pixels(), frame);
 }
 
 }  // namespace

@@ -49,4 +49,9 @@ void HeadlessPicture::SetSize(int width, int height) {
 HeadlessShape::HeadlessShape(HeadlessWindow& window, const ControlSpec& spec)
     : Basic(window, spec), fill_(spec.back_colour.value_or(Rgb{0, 0, 0})) {}
 
+// A headless window has no layout: the screen alone fills its inside.
+int HeadlessScreen::FittingZoom() const {
+  return ui::Screen::FittingZoom(window_.InnerWidth(), window_.InnerHeight());
+}
+
 }  // namespace ui::headless

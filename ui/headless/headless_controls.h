@@ -118,10 +118,17 @@ class HeadlessScreen final : public Basic<ui::ScreenControl> {
   const ui::Screen& Surface() const { return surface_; }
   Pointer PointerShape() const override { return pointer_; }
   void SetPointerShape(Pointer pointer) override { pointer_ = pointer; }
+  int Zoom() const override { return zoom_; }
+  void SetZoom(int factor) override { zoom_ = ui::Screen::ClampZoom(factor); }
+  int FittingZoom() const override;
+  bool Grid() const override { return grid_; }
+  void SetGrid(bool shown) override { grid_ = shown; }
 
  private:
   ui::Screen surface_;
   Pointer pointer_ = Pointer::Custom;
+  int zoom_ = ui::Screen::kDefaultZoom;
+  bool grid_ = false;
 };
 
 }  // namespace ui::headless

@@ -341,6 +341,25 @@ void HeadlessWindow::MouseUp(double x, double y, int button, int shift) {
   RunHandler(screen.Spec().on.mouse_up, MouseEvent{button, shift, x, y});
 }
 
+int HeadlessWindow::ScreenZoom() {
+  return static_cast<const ScreenControl&>(ScreenTarget("reach").AsControl()).Zoom();
+}
+
+void HeadlessWindow::WidgetMouseDown(int px, int py, int button) {
+  const int f = ScreenZoom();
+  MouseDown(Screen::FromWidget(px, f), Screen::FromWidget(py, f), button);
+}
+
+void HeadlessWindow::WidgetMouseMove(int px, int py) {
+  const int f = ScreenZoom();
+  MouseMove(Screen::FromWidget(px, f), Screen::FromWidget(py, f));
+}
+
+void HeadlessWindow::WidgetMouseUp(int px, int py, int button) {
+  const int f = ScreenZoom();
+  MouseUp(Screen::FromWidget(px, f), Screen::FromWidget(py, f), button);
+}
+
 void HeadlessWindow::MouseDoubleClick(double x, double y, int button, int shift) {
   MouseDown(x, y, button, shift);
   MouseUp(x, y, button, shift);

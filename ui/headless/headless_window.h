@@ -110,6 +110,11 @@ class HeadlessWindow final : public ui::Window {
   void MouseDown(double x, double y, int button = kLeftButton, int shift = 0);
   void MouseMove(double x, double y, std::optional<int> buttons = std::nullopt, int shift = 0);
   void MouseUp(double x, double y, int button = kLeftButton, int shift = 0);
+  // The same in widget pixels of the screen control at its zoom: each
+  // position is mapped to its screen pixel as ui::Screen::FromWidget does.
+  void WidgetMouseDown(int px, int py, int button = kLeftButton);
+  void WidgetMouseMove(int px, int py);
+  void WidgetMouseUp(int px, int py, int button = kLeftButton);
   // As the window system reports a double click: press, release, press, release.
   void MouseDoubleClick(double x, double y, int button = kLeftButton, int shift = 0);
   // The user moves the focus to a control with the keyboard (Tab).
@@ -155,6 +160,7 @@ class HeadlessWindow final : public ui::Window {
   // The control of this name, when the user can act on it now.
   HeadlessControl& Target(const std::string& name, const char* action);
   HeadlessControl& ScreenTarget(const char* action);
+  int ScreenZoom();  // the zoom of the window's screen control
   // Moves the focus for a click; false when a message box was shown meanwhile.
   bool TakeFocusForMouse(HeadlessControl& control);
   // The editing keys of the text box holding the focus.

@@ -3,7 +3,7 @@
 //   the location frame   the drive list over the folder tree, beside the
 //                        list of listing and tape files;
 //   under it             "Nombre del archivo:" over the name box, the .TAP
-//                        tick beside it, the explanatory text, and a last
+//                        and .SCR ticks beside it, the explanatory text, and a last
 //                        row with the BASin link and the two buttons.
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,6 +52,7 @@ QLayout* NameRow(LayoutKit& kit) {
   row->setSpacing(kSpacing * 2);
   AddTo(row, kit.Take("Text1"), 1);
   AddTo(row, kit.Take("Check1"));
+  AddTo(row, kit.Take("CheckSaveScreen"));
   rows->addLayout(row);
   return rows;
 }

@@ -81,6 +81,20 @@ void Save(QPainter& p) {
   p.drawLine(QPointF(8, 18.5), QPointF(16, 18.5));
 }
 
+// A folder with its front flap opening towards the viewer.
+void OpenListing(QPainter& p) {
+  const QColor back(214, 168, 64);
+  const QColor front(242, 200, 96);
+  p.setPen(Pen(kInk));
+  p.setBrush(back);
+  p.drawPolygon(
+      QPolygonF({{2.5, 5.5}, {9, 5.5}, {11, 7.5}, {19.5, 7.5}, {19.5, 19.5}, {2.5, 19.5}}));
+  p.setBrush(kPaper);
+  p.drawRect(QRectF(5.5, 9.5, 12, 6));
+  p.setBrush(front);
+  p.drawPolygon(QPolygonF({{2.5, 19.5}, {6.5, 11.5}, {22.5, 11.5}, {19.5, 19.5}}));
+}
+
 void Copy(QPainter& p) {
   p.setPen(Pen(kInk));
   p.setBrush(QColor(225, 225, 220));
@@ -239,6 +253,7 @@ const std::map<std::string, Drawing>& Icons() {
       {"zoom", Zoom},
       {"reset", Reset},
       {"save", Save},
+      {"open-listing", OpenListing},
       {"copy", Copy},
       {"undo", Undo},
       {"redo", Redo},

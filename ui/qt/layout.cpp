@@ -13,8 +13,9 @@ namespace {
 
 const std::map<std::string, LayoutFunction>& LayoutFunctions() {
   static const std::map<std::string, LayoutFunction> functions{
-      {"Tramolux", LayOutTramolux}, {"Formsave", LayOutFormsave}, {"Formopen", LayOutFormopen},
-      {"Form1", LayOutForm1},       {"Form2", LayOutForm2},
+      {"Tramolux", LayOutTramolux}, {"Formsave", LayOutFormsave},
+      {"Formopen", LayOutFormopen}, {"Form1", LayOutForm1},
+      {"Form2", LayOutForm2},       {"Formopenlisting", LayOutFormopenlisting},
   };
   return functions;
 }

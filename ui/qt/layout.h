@@ -53,6 +53,7 @@ using LayoutFunction = void (*)(LayoutKit& kit, QWidget& content);
 void LayOutTramolux(LayoutKit& kit, QWidget& content);
 void LayOutFormsave(LayoutKit& kit, QWidget& content);
 void LayOutFormopen(LayoutKit& kit, QWidget& content);
+void LayOutFormopenlisting(LayoutKit& kit, QWidget& content);
 void LayOutForm1(LayoutKit& kit, QWidget& content);
 void LayOutForm2(LayoutKit& kit, QWidget& content);
 void LayOutGeneric(LayoutKit& kit, QWidget& content);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/embedded_spectrum.h"
 #include "core/tramolux.h"
@@ -22,13 +23,23 @@ bool HaveDisplay() {
 }
 
 constexpr const char* kUsage =
-    "usage: plumio [--help | --version]\n"
-    "Opens the ZX Spectrum drawing editor. It takes no other arguments.\n";
+    "usage: plumio [--help | --version | FILE.asc]\n"
+    "Opens the ZX Spectrum drawing editor; with FILE.asc, opens that saved listing to go\n"
+    "on drawing it, as the open button does.\n";
 
-// --help and --version answer without a display; anything else stops the
+// --help and --version answer without a display; one other argument that is
+// no option is the listing to open (`listing`); anything else stops the
 // editor before it starts. Returns the exit status, or -1 to go on.
-int HandleArguments(int argc, char** argv) {
+int HandleArguments(int argc, char** argv, std::string& listing) {
   if (argc < 2) return -1;
+  if (argc == 2 && argv[1][0] != '-') {
+    listing = argv[1];
+    return -1;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--") == 0) {
+    listing = argv[2];
+    return -1;
+  }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("plumio %s\n", PLUMIO_VERSION);
     return 0;
@@ -44,7 +55,8 @@ int HandleArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int status = HandleArguments(argc, argv); status >= 0) return status;
+  std::string listing;
+  if (const int status = HandleArguments(argc, argv, listing); status >= 0) return status;
   if (!HaveDisplay()) {
     std::fprintf(stderr,
                  "plumio: no display to open the editor on; run it as "
@@ -67,14 +79,16 @@ int main(int argc, char** argv) {
   }
   editor.Window().Show(false);
   // The Spectrum boots once the window is up; without a usable ROM the
-  // editor works on, with its own picture only.
-  QTimer::singleShot(0, [&editor] {
+  // editor works on, with its own picture only. A listing named on the
+  // command line opens then, so that it shows what the Spectrum draws.
+  QTimer::singleShot(0, [&editor, listing] {
     std::string error;
     if (auto spectrum = core::EmbeddedSpectrum::Start(error)) {
       editor.SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly);
     } else {
       editor.ShowStatusMessage(error);
     }
+    if (!listing.empty()) editor.OpenListing(listing);
   });
   return application.exec();
 }

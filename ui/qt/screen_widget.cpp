@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,13 +36,69 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 ScreenWidget::ScreenWidget(int factor, QWidget* parent)
-    : QWidget(parent), factor_(std::max(factor, 1)) {
-  setFixedSize(Screen::kWidth * factor_, Screen::kHeight * factor_);
+    : QWidget(parent), factor_(Screen::ClampZoom(factor)) {
+  // As large as the factor asks, smaller only while the window is.
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+  resize(sizeHint());
+  // The window is first laid out with the screen whole.
+  least_factor_ = factor_;
   setMouseTracking(true);
   // A press takes the focus, so that a text box being edited loses it (and
   // runs its lost-focus handler) before the press is handled.
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ScreenWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_once_) return;
+  shown_once_ = true;
+  // Once the window took its size, it may be made smaller than the screen
+  // asks, down to x1: its resize then picks the factor that fits.
+  QMetaObject::invokeMethod(
+      this, [this] { SetLeastFactor(Screen::kMinZoom); }, Qt::QueuedConnection);
+}
+
+QSize ScreenWidget::sizeHint() const {
+  return {Screen::kWidth * factor_, Screen::kHeight * factor_};
+}
+
+QSize ScreenWidget::minimumSizeHint() const {
+  return {Screen::kWidth * least_factor_, Screen::kHeight * least_factor_};
+}
+
+void ScreenWidget::SetFactor(int factor) {
+  factor = Screen::ClampZoom(factor);
+  if (factor == factor_) return;
+  factor_ = factor;
+  asked_.clear();  // the whole screen is painted again
+  updateGeometry();
+  update();
+}
+
+void ScreenWidget::SetLeastFactor(int least) {
+  least_factor_ = Screen::ClampZoom(least);
+  updateGeometry();
+}
+
+void ScreenWidget::SetGrid(bool shown) {
+  if (shown == grid_) return;
+  grid_ = shown;
+  update();
+}
+
+// One widget pixel wide lines on the left and top edge of every cell, half
+// covering what is under them so that the pixels there stay readable.
+void ScreenWidget::PaintGrid(QPainter& painter, const QRect& area) const {
+  const int cell = 8 * factor_;
+  const QColor line(128, 128, 128, 150);
+  for (int x = area.left() / cell * cell; x <= area.right(); x += cell) {
+    painter.fillRect(QRect(x, area.top(), 1, area.height()), line);
+  }
+  for (int y = area.top() / cell * cell; y <= area.bottom(); y += cell) {
+    if (y < area.top()) continue;
+    painter.fillRect(QRect(area.left(), y, area.width(), 1), line);
+  }
 }
 
 void ScreenWidget::ScreenChanged() {
@@ -79,12 +136,12 @@ void ScreenWidget::paintEvent(QPaintEvent* event) {
   // The rows asked for, enlarged by hand into a 32-bit frame that is then
   // drawn as it is: scaling 24-bit pixels would convert the whole screen at
   // every paint.
-  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
-  const QRect area = event->rect().intersected(rect());
+  if (frame_.size() != sizeHint()) frame_ = QImage(sizeHint(), QImage::Format_RGB32);
+  const QRect area = event->rect().intersected(QRect(QPoint(0, 0), sizeHint()));
   if (area.isEmpty()) return;
   const std::vector<Rgb>& pixels = screen_->Pixels();
   const auto row_bytes = static_cast<std::size_t>(frame_.bytesPerLine());
-  for (int y = area.top() / factor_; y <= area.bottom() / factor_; ++y) {
+  for (int y = area.top() / factor_; y <= area.bottom() / factor_ && y < Screen::kHeight; ++y) {
     auto* row = reinterpret_cast<QRgb*>(frame_.scanLine(y * factor_));
     const Rgb* source = pixels.data() + static_cast<std::size_t>(y) * Screen::kWidth;
     for (int x = 0; x < Screen::kWidth; ++x) {
@@ -95,6 +152,45 @@ void ScreenWidget::paintEvent(QPaintEvent* event) {
   }
   QPainter p(this);
   p.drawImage(area, frame_, area);
+  if (grid_) PaintGrid(p, area);
+  PaintPreview(p, area);
+}
+
+QRect ScreenWidget::WidgetArea(const Screen::Area& area) const {
+  if (area.Empty()) return {};
+  return QRect(area.left * factor_, area.top * factor_, (area.right - area.left + 1) * factor_,
+               (area.bottom - area.top + 1) * factor_);
+}
+
+void ScreenWidget::PreviewChanged() {
+  if (screen_ == nullptr) return;
+  // The bounds are kept in screen pixels, so that a change of factor in
+  // between still repaints where the old preview shows now.
+  update(WidgetArea(preview_asked_));
+  preview_asked_ = screen_->PreviewBounds();
+  update(WidgetArea(preview_asked_));
+}
+
+// Runs of neighbouring pixels of a row as one rectangle each: the cost
+// follows the number of runs, whatever the factor.
+void ScreenWidget::PaintPreview(QPainter& painter, const QRect& area) const {
+  const std::vector<Screen::Point>& pixels = screen_->PreviewPixels();
+  if (pixels.empty()) return;
+  const Rgb c = screen_->PreviewColour();
+  const QColor colour(c.r, c.g, c.b);
+  const int top = area.top() / factor_, bottom = area.bottom() / factor_;
+  const int left = area.left() / factor_, right = area.right() / factor_;
+  for (std::size_t i = 0; i < pixels.size();) {
+    std::size_t end = i + 1;
+    while (end < pixels.size() && pixels[end].y == pixels[i].y &&
+           pixels[end].x == pixels[end - 1].x + 1)
+      ++end;
+    const Screen::Point first = pixels[i], last = pixels[end - 1];
+    i = end;
+    if (first.y < top || first.y > bottom || last.x < left || first.x > right) continue;
+    painter.fillRect(first.x * factor_, first.y * factor_, (last.x - first.x + 1) * factor_,
+                     factor_, colour);
+  }
 }
 
 MouseEvent ScreenWidget::Convert(const QMouseEvent& event, int button) const {
@@ -102,8 +198,8 @@ MouseEvent ScreenWidget::Convert(const QMouseEvent& event, int button) const {
   result.button = button;
   result.shift = ShiftBits(event.modifiers());
   // Whole screen pixels, also outside the screen while a button is held.
-  result.x = std::floor(event.position().x() / factor_);
-  result.y = std::floor(event.position().y() / factor_);
+  result.x = Screen::FromWidget(event.position().x(), factor_);
+  result.y = Screen::FromWidget(event.position().y(), factor_);
   return result;
 }
 
@@ -136,11 +232,13 @@ QtScreen::QtScreen(const ControlSpec& spec, QWidget* parent, FocusTracker& focus
   view_->on_move = [this](const MouseEvent& e) { RunHandler(on_.mouse_move, e); };
   view_->on_up = [this](const MouseEvent& e) { RunHandler(on_.mouse_up, e); };
   screen_.SetChangeListener([this] { view_->ScreenChanged(); });
+  screen_.SetPreviewListener([this] { view_->PreviewChanged(); });
   view_->setCursor(PenCursor());
 }
 
 QtScreen::~QtScreen() {
   screen_.SetChangeListener(nullptr);
+  screen_.SetPreviewListener(nullptr);
 }
 
 void QtScreen::SetPointerShape(Pointer pointer) {
@@ -148,9 +246,50 @@ void QtScreen::SetPointerShape(Pointer pointer) {
   view_->setCursor(pointer == Pointer::Crosshair ? QCursor(Qt::CrossCursor) : PenCursor());
 }
 
+void QtScreen::SetZoom(int factor) {
+  view_->SetFactor(factor);
+  // The window grows to its least size with the screen whole (where the
+  // display allows); it may be made smaller again, down to the screen at x1.
+  QWidget* window = view_->window();
+  if (window == view_ || window->layout() == nullptr) {
+    view_->resize(view_->sizeHint());
+    return;
+  }
+  window->resize(window->size().expandedTo(LeastWindowSize(view_->Factor())));
+  LeastWindowSize(Screen::kMinZoom);
+}
+
+QSize QtScreen::LeastWindowSize(int factor) const {
+  QWidget* window = view_->window();
+  view_->SetLeastFactor(factor);
+  // Every layout on the way forgets the sizes it keeps.
+  for (QWidget* w = view_->parentWidget(); w != nullptr && w != window; w = w->parentWidget())
+    w->updateGeometry();
+  for (QLayout* l : window->findChildren<QLayout*>()) l->invalidate();
+  window->layout()->invalidate();
+  return window->layout()->totalMinimumSize();
+}
+
+int QtScreen::FittingZoom() const {
+  QWidget* window = view_->window();
+  if (window == view_ || window->layout() == nullptr)
+    return Screen::FittingZoom(window->width(), window->height());
+  int fitting = Screen::kMinZoom;
+  for (int factor = Screen::kMaxZoom; factor > Screen::kMinZoom; --factor) {
+    const QSize least = LeastWindowSize(factor);
+    if (least.width() <= window->width() && least.height() <= window->height()) {
+      fitting = factor;
+      break;
+    }
+  }
+  LeastWindowSize(Screen::kMinZoom);
+  return fitting;
+}
+
 void QtScreen::Silence() {
   QtControl::Silence();
   screen_.SetChangeListener(nullptr);
+  screen_.SetPreviewListener(nullptr);
 }
 
 }  // namespace ui::qt

@@ -5,6 +5,8 @@
 #include <QShortcut>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "ui/qt/handler.h"
 #include "ui/shortcut.h"
@@ -22,6 +24,15 @@ QKeySequence Pressed(const QKeyEvent& event) {
 }  // namespace
 
 QKeySequence ToKeySequence(const std::string& normal) {
+  // Qt spells these keys as their signs.
+  for (const auto& [word, sign] : {std::pair{"+Plus", "++"}, std::pair{"+Minus", "+-"}}) {
+    const std::string w(word);
+    if (normal.size() > w.size() && normal.ends_with(w)) {
+      return QKeySequence::fromString(
+          QString::fromStdString(normal.substr(0, normal.size() - w.size()) + sign),
+          QKeySequence::PortableText);
+    }
+  }
   return QKeySequence::fromString(QString::fromStdString(normal), QKeySequence::PortableText);
 }
 

@@ -114,7 +114,8 @@ QWidget* ScreenInBorder(LayoutKit& kit) {
   auto* inside = new QGridLayout(border);
   inside->setContentsMargins(kBorder, kBorder, kBorder, kBorder);
   if (screen != nullptr) inside->addWidget(screen, 0, 0, Qt::AlignCenter);
-  border->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // Smaller than its screen asks only while the window is (see the zoom).
+  border->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
   return border;
 }
 
@@ -153,6 +154,23 @@ QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   readout->addStretch(1);
   AddTo(readout, kit.Take("CheckSpectrumView"));
   rows->addLayout(readout);
+
+  // How the screen shows: the template's strength and visibility, the cell
+  // grid and the zoom.
+  auto* view = new QHBoxLayout;
+  view->setSpacing(4);
+  AddTo(view, kit.Take("LabelTemplateStrength"));
+  if (QWidget* bar = kit.Take("HScrollTemplateStrength")) {
+    bar->setMinimumWidth(90);
+    view->addWidget(bar, 1);
+  }
+  AddTo(view, fixed_width(kit.Take("LabelTemplateStrengthValue"), 38));
+  AddTo(view, kit.Take("CheckTemplateVisible"));
+  view->addSpacing(10);
+  AddTo(view, kit.Take("CheckGrid"));
+  view->addSpacing(10);
+  AddTo(view, kit.Take("ComboZoom"));
+  rows->addLayout(view);
 
   auto* status = new QHBoxLayout;
   status->setSpacing(3);
@@ -199,14 +217,25 @@ QLayout* ScreenColumn(LayoutKit& kit, QWidget* parent) {
   column->addStretch(1);
 
   auto* bottom = new QHBoxLayout;
-  bottom->setSpacing(kSpacing);
+  bottom->setSpacing(2);  // six buttons and the badges within the screen's width
   AddTo(bottom, PictureButton(kit, "Command27", "save"));
+  AddTo(bottom, PictureButton(kit, "CommandOpenListing", "open-listing"));
   AddTo(bottom, PictureButton(kit, "Command35", "copy"));
   AddTo(bottom, PictureButton(kit, "CommandUndo", "undo"));
   AddTo(bottom, PictureButton(kit, "CommandRedo", "redo"));
   AddTo(bottom, PictureButton(kit, "Command36", "help"));
   bottom->addStretch(1);
-  kit.Add(bottom, {"Image4", "Image2", "Image8", "Image15"}, 0, Qt::AlignVCenter);
+  // The badges two by two, so that the column stays narrow at x1.
+  auto* badges = new QGridLayout;
+  badges->setSpacing(2);
+  int badge = 0;
+  for (const char* name : {"Image4", "Image2", "Image8", "Image15"}) {
+    if (QWidget* image = kit.Take(name)) {
+      badges->addWidget(image, badge / 2, badge % 2);
+      ++badge;
+    }
+  }
+  bottom->addLayout(badges);
   column->addLayout(bottom);
   return column;
 }

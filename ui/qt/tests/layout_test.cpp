@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,13 +65,43 @@ TEST(QtLayout, TheMainWindowFitsAndShowsEveryControl) {
   ExpectTidy(editor.Window());
 }
 
+// At x1 the window fits a 1280x720 display, at x2 a 1366x768 one (less a
+// title bar), every control shown; at its least size the window's fitting
+// factor is the one it shows.
+TEST(QtLayout, TheMainWindowFitsItsDisplayAtX1AndX2) {
+  struct Case {
+    int factor, width, height;
+  };
+  for (const Case c : {Case{1, 1280, 720 - 36}, Case{2, kDisplayWidth, kUsableHeight}}) {
+    SCOPED_TRACE(c.factor);
+    QtPlatform platform;
+    core::Tramolux editor(platform);
+    Window& window = editor.Window();
+    QWidget& form = FormOf(window);
+    form.show();
+    // From the window's least size at x1, the zoom grows it as far as needed.
+    editor.SetZoom(1);
+    QCoreApplication::processEvents();
+    form.resize(1, 1);
+    QCoreApplication::processEvents();
+    editor.SetZoom(c.factor);
+    QCoreApplication::processEvents();
+    auto& screen = window.Get<ScreenControl>("Picture1");
+    EXPECT_EQ(WidgetOf(window, "Picture1")->size(), QSize(256 * c.factor, 176 * c.factor));
+    EXPECT_LE(form.width(), c.width);
+    EXPECT_LE(form.height(), c.height);
+    EXPECT_EQ(screen.FittingZoom(), c.factor);
+  }
+}
+
 TEST(QtLayout, ThePickerTheZoomAndTheHelpWindowFitAndShowEveryControl) {
   QtPlatform platform;
   core::Tramolux editor(platform);
   editor.Command28_Click();
   editor.Command16_Click();
   editor.Command36_Click();
-  for (const char* name : {"Formopen", "Form1", "Form2"}) {
+  editor.CommandOpenListing_Click();
+  for (const char* name : {"Formopen", "Form1", "Form2", "Formopenlisting"}) {
     SCOPED_TRACE(name);
     Window* window = platform.FindWindow(name);
     ASSERT_NE(window, nullptr);

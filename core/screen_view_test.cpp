@@ -1,0 +1,77 @@
+// The screen's zoom, grid and template view: session settings of the window
+// that change what the screen shows and nothing of the document.
+#include <gtest/gtest.h>
+
+#include "core/test_editor.h"
+#include "ui/image.h"
+
+namespace core {
+namespace {
+
+constexpr ui::Rgb kBlack{0, 0, 0};
+
+// A red template with a black dot drawn at (2, 2): the strength blends the
+// template over the paper, hiding it shows the paper, and the ink stays.
+TEST(TemplateView, StrengthAndVisibilityBlendOverThePaperAndLeaveInkAndDocument) {
+  TestEditor t;
+  t.Run([&] { t.editor.LoadTemplate(ui::SolidImage(10, 10, {200, 0, 0})); });
+  t.Prepare([](model::Drawing& d) { d.canvas.SetPixel(2, 2, kBlack); });
+  const model::Drawing before = t.editor.Document();
+  const std::size_t steps = t.editor.UndoSteps();
+  const ui::Rgb paper = before.canvas.Paper();
+  struct Case {
+    int strength;
+    bool visible;
+    ui::Rgb paper_pixel;  // at (0, 0), under the template
+  };
+  for (const Case& c :
+       {Case{100, true, {200, 0, 0}}, Case{50, true, ui::Over({200, 0, 0}, 128, paper)},
+        Case{0, true, paper}, Case{100, false, paper}, Case{100, true, {200, 0, 0}}}) {
+    SCOPED_TRACE(c.strength);
+    t.window.Scroll("HScrollTemplateStrength", c.strength);
+    if ((t.Check("CheckTemplateVisible").Value() != 0) != c.visible)
+      t.window.Click("CheckTemplateVisible");
+    EXPECT_EQ(t.Screen().Pixel(0, 0), c.paper_pixel);
+    EXPECT_EQ(t.Screen().Pixel(2, 2), kBlack);
+    EXPECT_EQ(t.Screen().Pixel(20, 20), paper);  // beyond the template
+  }
+  EXPECT_EQ(t.Caption("LabelTemplateStrengthValue"), "100 %");
+  EXPECT_TRUE(t.editor.Document() == before);
+  EXPECT_EQ(t.editor.UndoSteps(), steps);
+}
+
+// The selector, Ctrl+plus and Ctrl+minus set the factor within 1..4; a
+// resize takes the factor that fits; the grid is the control's alone.
+TEST(ScreenZoom, SelectorKeysAndResizeSetTheFactorAndTheGridStaysOutOfTheDocument) {
+  TestEditor t;
+  auto& screen = t.window.Get<ui::ScreenControl>("Picture1");
+  auto& combo = t.window.Get<ui::ListControl>("ComboZoom");
+  EXPECT_EQ(screen.Zoom(), 2);
+  EXPECT_EQ(combo.SelectedText(), "x2");
+  t.window.Select("ComboZoom", "x4");
+  EXPECT_EQ(screen.Zoom(), 4);
+  t.window.PressShortcut("Ctrl+Plus");
+  EXPECT_EQ(screen.Zoom(), 4);
+  for (int expected : {3, 2, 1, 1}) {
+    t.window.PressShortcut("Ctrl+Minus");
+    EXPECT_EQ(screen.Zoom(), expected);
+    EXPECT_EQ(combo.SelectedIndex(), expected - 1);
+  }
+  t.window.PressShortcut("Ctrl+Plus");
+  EXPECT_EQ(screen.Zoom(), 2);
+  t.window.UserResize(800, 560);  // the screen alone fits x3 in a headless window
+  EXPECT_EQ(screen.Zoom(), 3);
+  EXPECT_EQ(combo.SelectedText(), "x3");
+  t.window.UserResize(300, 200);
+  EXPECT_EQ(screen.Zoom(), 1);
+
+  const std::vector<ui::Rgb> pixels = t.Screen().Pixels();
+  t.window.Click("CheckGrid");
+  EXPECT_TRUE(screen.Grid());
+  EXPECT_EQ(t.Screen().Pixels(), pixels);
+  t.window.Click("CheckGrid");
+  EXPECT_FALSE(screen.Grid());
+}
+
+}  // namespace
+}  // namespace core

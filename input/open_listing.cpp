@@ -1,0 +1,201 @@
+// The main window's open button and the opening of a listing file: the
+// listings, the generator's counters, the colours and the picture as the
+// program leaves them, and the file's name in the title.
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+#include "colours/palette.h"
+#include "converter/files.h"
+#include "converter/listing_reader.h"
+#include "core/number_format.h"
+#include "core/tramolux.h"
+#include "draw/spray_tool.h"
+#include "input/formopenlisting.h"
+#include "input/listing_reading.h"
+#include "output/save_report.h"
+
+namespace core {
+
+namespace {
+
+const char* const kOpenQuestion =
+    "El listado ha cambiado desde la última vez que se guardó.\r\r"
+    "¿Desea guardarlo antes de abrir otro? Si no lo guarda, perderá el código y el dibujo.";
+const char* const kOpenTitle = "Plumio - Abrir listado";
+const char* const kWarningTitle = "Adevertencia! - Plumio";
+const char* const kProgramTitle = "Plumio 1.01 - Brezomar Project";
+// Far more than any listing a 48K Spectrum loads; reading stops there.
+constexpr std::size_t kLongestListingFile = 8 * 1024 * 1024;
+
+std::string RefusedMessage(const std::string& path, const std::string& reason) {
+  return "  No se ha podido abrir el listado:\r\r  " + path + "\r\r  Motivo: " + reason +
+         "\r\r  El dibujo y el código actuales no han cambiado.";
+}
+
+// Why the file cannot be opened; empty when its bytes are in `bytes`.
+std::string ReadFile(const std::string& path, std::string& bytes) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return "el archivo no existe.";
+  if (std::filesystem::is_directory(path, error)) return "es una carpeta, no un archivo.";
+  converter::FileContent content = converter::ReadWholeFile(path, kLongestListingFile);
+  if (!content.error.empty()) return "no se ha podido leer el archivo.";
+  if (content.bytes.size() > kLongestListingFile) return "el archivo es demasiado grande.";
+  bytes = std::move(content.bytes);
+  return "";
+}
+
+// Whether the display's pixel at (x, y) from the top is ink.
+int CellAttribute(const std::array<std::uint8_t, 6912>& display, int x, int y) {
+  return display[6144 + (y / 8) * 32 + x / 8];
+}
+
+}  // namespace
+
+void Tramolux::CommandOpenListing_Click() {
+  if (ListingChangedSinceSave()) {
+    const ui::Answer answer = platform_.MessageBox(
+        kOpenQuestion, kOpenTitle, ui::Buttons::SaveDiscardCancel, ui::Icon::Question);
+    if (answer == ui::kSave) {
+      open_after_save_ = true;
+      OpenSaveDialog();
+      return;
+    }
+    if (answer != ui::kDiscard) return;
+  }
+  ShowListingPicker();
+}
+
+void Tramolux::ShowListingPicker() {
+  if (!formopenlisting_) {
+    formopenlisting_ = std::make_shared<input::Formopenlisting>(
+        platform_, [this](const std::string& path) { return OpenListing(path); });
+  }
+  formopenlisting_->ShowModal();
+}
+
+bool Tramolux::OpenListing(const std::string& path) {
+  std::string bytes;
+  std::string problem = ReadFile(path, bytes);
+  input::ReadListingFile read;
+  if (problem.empty()) {
+    read = input::SplitListingFile(bytes);
+    problem = read.problem;
+  }
+  if (problem.empty()) {
+    const converter::ReadResult converted = converter::ReadListing(bytes);
+    if (converted.problem.kind != converter::ProblemKind::kNone) {
+      problem = output::ProblemReason(converted.problem);
+    }
+  }
+  if (!problem.empty()) {
+    DialogResult = platform_.MessageBox(RefusedMessage(path, problem), kWarningTitle,
+                                        ui::Buttons::Ok, ui::Icon::Exclamation);
+    return false;
+  }
+  // Ticked before the edit: what the edit draws is the program's.
+  Check3.SetValue(1);
+  Edit("Abrir listado", [this, &read] {
+    doc_.code_generation = true;
+    doc_.listing.Clear();
+    doc_.listing.Append(model::ListingPart::kMain, read.main);
+    doc_.listing.Append(model::ListingPart::kSubroutines, read.subroutines);
+    // No line is left open: the next stroke starts one after the last.
+    model::Generator& g = doc_.generator;
+    const std::optional<double> last = input::HighestLineNumber(read.main);
+    LineNumber = last ? *last + LineIncrement : TextValue(Text1.Text());
+    g.last_started.reset();
+    g.open = {};
+    ChainState = 0;
+    ChainLineWrapped = false;
+    LineModeSegments = 0;
+    FillSegmentsOnLine = 0;
+    g.fill_line_segments = 0;
+    const std::optional<double> spray =
+        input::LineWithStatements(read.subroutines, draw::kSprayRoutine);
+    SprayRoutineWritten = spray.has_value();
+    SprayRoutineLine = spray.value_or(0);
+    const std::optional<double> last_subroutine = input::HighestLineNumber(read.subroutines);
+    SubLineNumber = spray             ? *spray + LineIncrement
+                    : last_subroutine ? *last_subroutine + LineIncrement
+                                      : TextValue(Text5.Text());
+    doc_.canvas.ClearTemplate();
+    RestoreColours(doc_.listing);
+    doc_.uncoded_ink = false;
+    // The picture is the program's: a header needs no CLS of its own.
+    g.listing_erasures = doc_.canvas.Erasures();
+  });
+  last_saved_path_ = opened_path_ = path;
+  saved_program_ = WholeProgramText();
+  saved_revision_ = doc_.listing.Revision();
+  ShowStatusMessage("Abierto " + output::FileName(path));
+  PresentTitle();
+  return true;
+}
+
+// The colours as the program leaves them and the picture it draws, from the
+// Spectrum's run; without a Spectrum, the last colour statements of the
+// listing and no picture.
+void Tramolux::RestoreColours(const model::Listing& listing) {
+  model::Attributes& a = doc_.attributes;
+  const auto set = [](std::int16_t& palette, std::int16_t& colour, int spectrum_colour) {
+    colour = static_cast<std::int16_t>(spectrum_colour);
+    palette = static_cast<std::int16_t>(colours::SpectrumToPalette(spectrum_colour));
+  };
+  if (!spectrum_) {
+    int found[4] = {a.PaperColour, a.InkColour, a.BorderColour, a.InkBright};
+    static const std::regex kColour("(PAPER|INK|BORDER|BRIGHT) *([0-9])");
+    const std::string text = listing.Text(model::ListingPart::kMain);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kColour);
+         it != std::sregex_iterator(); ++it) {
+      const std::string word = (*it)[1];
+      const int value = (*it)[2].str()[0] - '0';
+      const int which = word == "PAPER" ? 0 : word == "INK" ? 1 : word == "BORDER" ? 2 : 3;
+      if (value <= (which == 3 ? 1 : 7)) found[which] = value;
+    }
+    set(a.PaperPalette, a.PaperColour, found[0]);
+    set(a.InkPalette, a.InkColour, found[1]);
+    set(a.BorderPalette, a.BorderColour, found[2]);
+    a.PaperBright = a.InkBright = static_cast<std::int16_t>(found[3]);
+    doc_.canvas.SetPaper(colours::ScreenColour(a.PaperPalette, a.PaperBright));
+    return;
+  }
+  const SpectrumShown& shown = RunSpectrum();
+  set(a.InkPalette, a.InkColour, shown.attr_p & 7);
+  set(a.PaperPalette, a.PaperColour, (shown.attr_p >> 3) & 7);
+  set(a.BorderPalette, a.BorderColour, (shown.bordcr >> 3) & 7);
+  a.InkBright = static_cast<std::int16_t>((shown.attr_p >> 6) & 1);
+  // The paper's BRIGHT is that of the cells the last CLS left, the most
+  // common attribute, when it is of this paper.
+  std::array<int, 256> cells{};
+  for (std::size_t i = 6144; i < shown.display.size(); ++i) ++cells[shown.display[i]];
+  const auto common =
+      static_cast<int>(std::max_element(cells.begin(), cells.end()) - cells.begin());
+  a.PaperBright = ((common >> 3) & 7) == a.PaperColour
+                      ? static_cast<std::int16_t>((common >> 6) & 1)
+                      : a.InkBright;
+  doc_.canvas.SetPaper(colours::ScreenColour(a.PaperPalette, a.PaperBright));
+  for (int y = 0; y < model::Canvas::kHeight; ++y) {
+    for (int x = 0; x < model::Canvas::kWidth; ++x) {
+      if (!DisplayInk(shown.display, x, y)) continue;
+      const int attribute = CellAttribute(shown.display, x, y);
+      doc_.canvas.SetPixel(
+          x, y,
+          colours::ScreenColour(colours::SpectrumToPalette(attribute & 7), (attribute >> 6) & 1));
+    }
+  }
+}
+
+std::string Tramolux::TitleNow() const {
+  if (last_saved_path_.empty()) return kProgramTitle;
+  const bool changed = !saved_revision_ || *saved_revision_ != doc_.listing.Revision();
+  return (changed ? "*" : "") + output::FileName(last_saved_path_) + " - " + kProgramTitle;
+}
+
+void Tramolux::PresentTitle() {
+  const std::string title = TitleNow();
+  if (window_.Caption() != title) window_.SetCaption(title);
+}
+
+}  // namespace core

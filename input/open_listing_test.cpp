@@ -1,0 +1,239 @@
+// Opening a saved listing in the window: the round trip through a save, the
+// state the editor goes on from, the picker, bad files, undo and the title.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "colours/palette.h"
+#include "core/embedded_spectrum.h"
+#include "core/test_editor.h"
+#include "input/formopenlisting.h"
+#include "output/test_folder.h"
+#include "spectrum/test_roms.h"
+
+namespace input {
+namespace {
+
+using output::testing::ReadBytes;
+using output::testing::TestFolder;
+using output::testing::WriteBytes;
+
+struct OpenListing : ::testing::Test {
+  void Stroke(const char* mode, int x1, int y1, int x2, int y2) {
+    t.window.Click(mode);
+    t.window.MouseDown(x1, y1);
+    t.window.MouseUp(x2, y2);
+  }
+  void SaveAs(const std::string& name) {
+    t.window.Click("Command27");
+    auto& dialog = t.platform.Window("Formsave");
+    dialog.Select("Dir1", folder.Path().string());
+    dialog.Type("Text1", name);
+    dialog.Click("Command1");
+  }
+  void Reset() {
+    t.platform.QueueAnswer(ui::kOk);
+    t.window.Click("Command30");
+  }
+  std::string Main() { return t.Box("Text3").Text(); }
+  std::string Subroutines() { return t.Box("Text4").Text(); }
+  std::size_t MessageCount() { return t.platform.Messages().size(); }
+
+  core::TestEditor t;
+  TestFolder folder;
+};
+
+struct OpenOnSpectrum : OpenListing {
+  void SetUp() override {
+    const std::optional<std::string> rom = spectrum::testing::RomPath("original");
+    if (!rom) GTEST_SKIP() << "no original 48K ROM here";
+    ::setenv("PLUMIO_ROM", rom->c_str(), 1);
+    std::string error;
+    std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::Start(error);
+    ASSERT_NE(spectrum, nullptr) << error;
+    t.editor.SetSpectrum(std::move(spectrum));
+  }
+};
+
+// Every mode, two INKs and the spray's subroutine: saved, reset, opened and
+// saved again, the file is the same byte for byte, and the editor goes on
+// from where the drawing was.
+TEST_F(OpenOnSpectrum, ADrawingOfEveryModeComesBackAndGoesOn) {
+  t.window.Click("Check3");
+  Stroke("Option1", 10, 10, 10, 10);
+  Stroke("Option10", 20, 20, 60, 30);
+  Stroke("Option2", 70, 20, 90, 40);
+  Stroke("Option2", 90, 40, 95, 60);
+  t.window.Click("Command43");
+  t.window.Click("Command10");  // INK 2
+  Stroke("Option4", 100, 20, 140, 60);
+  Stroke("Option5", 120, 40, 120, 40);
+  Stroke("Option11", 30, 100, 30, 100);
+  Stroke("Option3", 180, 100, 200, 100);
+  Stroke("Option14", 60, 140, 60, 140);
+  t.window.Click("Command12");  // INK 4
+  SaveAs("casa");
+  const std::string file = ReadBytes(folder / "casa.asc");
+  const std::string main = Main(), subroutines = Subroutines();
+  const model::Attributes colours = t.editor.Document().attributes;
+  const double line_number = t.editor.LineNumber;
+  const std::array<std::uint8_t, 6912> display = t.editor.RunSpectrum().display;
+  ASSERT_NE(subroutines, "");
+
+  Reset();
+  ASSERT_TRUE(t.editor.OpenListing(folder / "casa.asc"));
+  EXPECT_EQ(Main(), main);
+  EXPECT_EQ(Subroutines(), subroutines);
+  // The ink and the paper's and border's colours as they were; the paper's
+  // BRIGHT is the Spectrum's, which the header's last BRIGHT sets.
+  EXPECT_EQ(t.editor.InkColour, colours.InkColour);
+  EXPECT_EQ(t.editor.InkBright, colours.InkBright);
+  EXPECT_EQ(t.editor.PaperColour, colours.PaperColour);
+  EXPECT_EQ(t.editor.BorderColour, colours.BorderColour);
+  EXPECT_EQ(t.editor.LineNumber, line_number);
+  EXPECT_TRUE(t.editor.SprayRoutineWritten);
+  EXPECT_EQ(t.editor.SprayRoutineLine, 9000);
+  EXPECT_EQ(t.Check("Check3").Value(), 1);
+  EXPECT_EQ(t.editor.RunSpectrum().display, display);
+  // The editor's picture takes the Spectrum's pixels in their cells' INK.
+  t.window.Click("CheckSpectrumView");
+  for (int y = 0; y < 176; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      const int attribute = display[6144 + (y / 8) * 32 + x / 8];
+      if (core::DisplayInk(display, x, y)) {
+        ASSERT_EQ(
+            t.Screen().Pixel(x, y),
+            colours::ScreenColour(colours::SpectrumToPalette(attribute & 7), (attribute >> 6) & 1))
+            << x << "," << y;
+      }
+    }
+  }
+  SaveAs("casa");
+  EXPECT_EQ(ReadBytes(folder / "casa.asc"), file);
+
+  // The next stroke is numbered after the last line, and a second spray
+  // calls the same subroutine without writing it again.
+  Stroke("Option10", 5, 170, 50, 170);
+  EXPECT_EQ(
+      Main().find("\r\n" + std::to_string(static_cast<int>(line_number)) + " PLOT 5,5: DRAW 45,0"),
+      main.size())
+      << Main().substr(main.size());
+  Stroke("Option14", 200, 20, 200, 20);
+  EXPECT_EQ(Subroutines(), subroutines);
+  EXPECT_NE(Main().find("GOSUB 9000", Main().size() - 60), std::string::npos);
+}
+
+// A listing typed by hand: no STOP line, so all of it is the main listing,
+// shown as the Spectrum draws it, in the colours it leaves.
+TEST_F(OpenOnSpectrum, AHandWrittenListingShowsWhatTheSpectrumDraws) {
+  WriteBytes(folder / "mano.ASC",
+             "10 BORDER 2: PAPER 6: INK 1: CLS\n20 FOR i=0 TO 7: PLOT i*10,10: DRAW 0,50: NEXT "
+             "i\n30 INK 3: CIRCLE 150,80,30\n");
+  ASSERT_TRUE(t.editor.OpenListing(folder / "mano.ASC"));
+  EXPECT_EQ(Subroutines(), "");
+  EXPECT_EQ(t.editor.InkColour, 3);
+  EXPECT_EQ(t.editor.PaperColour, 6);
+  EXPECT_EQ(t.editor.BorderColour, 2);
+  EXPECT_EQ(t.editor.LineNumber, 30 + t.editor.LineIncrement);
+  const ui::Rgb magenta = colours::ScreenColour(colours::SpectrumToPalette(3), 0);
+  EXPECT_EQ(t.Screen().Pixel(180, 176 - 1 - 80), magenta) << "the circle's right edge";
+  t.window.Click("CheckSpectrumView");
+  EXPECT_EQ(t.Screen().Pixel(180, 176 - 1 - 80), magenta);
+  EXPECT_EQ(t.Screen().Pixel(20, 176 - 1 - 30),
+            colours::ScreenColour(colours::SpectrumToPalette(1), 0));
+}
+
+// Without a Spectrum the colours are the last the listing sets.
+TEST_F(OpenListing, WithoutASpectrumTheLastColourStatementsCount) {
+  WriteBytes(folder / "a.asc", "10 BORDER 5: PAPER 1: INK 7: CLS\r\n20 INK 2: PLOT 1,1\r\n");
+  ASSERT_TRUE(t.editor.OpenListing(folder / "a.asc"));
+  EXPECT_EQ(t.editor.InkColour, 2);
+  EXPECT_EQ(t.editor.PaperColour, 1);
+  EXPECT_EQ(t.editor.BorderColour, 5);
+}
+
+TEST_F(OpenListing, BadFilesAreReportedAndChangeNothing) {
+  WriteBytes(folder / "binario.asc", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
+  WriteBytes(folder / "sin_numero.asc", "10 PLOT 1,1\r\nDRAW 5,5\r\n");
+  WriteBytes(folder / "grande.asc", "10 PLOT 1,1\r\n12000 PLOT 2,2\r\n");
+  t.window.Click("Check3");
+  Stroke("Option10", 20, 20, 60, 30);
+  const std::string main = Main();
+  const std::size_t steps = t.editor.UndoSteps();
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {{folder / "falta.asc", "no existe"},
+                        {folder / "binario.asc", "no es un listado de texto"},
+                        {folder / "sin_numero.asc", "la línea 2 del listado"},
+                        {folder / "grande.asc", "\"12000\""},
+                        {folder.Path().string(), "carpeta"}};
+  for (const Case& c : cases) {
+    const std::size_t before = MessageCount();
+    EXPECT_FALSE(t.editor.OpenListing(c.path)) << c.path;
+    ASSERT_EQ(MessageCount(), before + 1) << c.path;
+    EXPECT_NE(t.platform.Messages().back().text.find(c.reason), std::string::npos)
+        << t.platform.Messages().back().text;
+    EXPECT_EQ(Main(), main);
+    EXPECT_EQ(t.editor.UndoSteps(), steps);
+  }
+  EXPECT_EQ(t.window.Caption(), "Plumio 1.01 - Brezomar Project");
+}
+
+// An open is one undo step; the title names the file, marked while the
+// listing differs from it, and the next save proposes it.
+TEST_F(OpenListing, IsOneUndoStepAndNamesTheFile) {
+  WriteBytes(folder / "casa.asc", "\r\n10 PLOT 1,1\r\n20 DRAW 5,5\r\n");
+  t.window.Click("Check3");
+  Stroke("Option10", 20, 20, 60, 30);
+  const std::string drawn = Main();
+  ASSERT_TRUE(t.editor.OpenListing(folder / "casa.asc"));
+  EXPECT_EQ(Main(), "\r\n10 PLOT 1,1\r\n20 DRAW 5,5");
+  EXPECT_EQ(t.window.Caption(), "casa.asc - Plumio 1.01 - Brezomar Project");
+  Stroke("Option10", 20, 40, 60, 50);
+  EXPECT_EQ(t.window.Caption(), "*casa.asc - Plumio 1.01 - Brezomar Project");
+  t.editor.CommandUndo_Click();
+  EXPECT_EQ(t.window.Caption(), "casa.asc - Plumio 1.01 - Brezomar Project");
+  t.editor.CommandUndo_Click();
+  EXPECT_EQ(Main(), drawn);
+  t.editor.CommandRedo_Click();
+  EXPECT_EQ(Main(), "\r\n10 PLOT 1,1\r\n20 DRAW 5,5");
+  t.window.Click("Command27");
+  auto& dialog = t.platform.Window("Formsave");
+  EXPECT_EQ(dialog.Get<ui::TextBox>("Text1").Text(), "casa.asc");
+  EXPECT_EQ(dialog.Get<ui::DirList>("Dir1").Path(), folder.Path().string());
+}
+
+// The open button asks about unsaved work first; the picker lists listings
+// whatever their letter case and opens one on a double click.
+TEST_F(OpenListing, ThePickerAsksFirstAndOpensOnADoubleClick) {
+  WriteBytes(folder / "casa.asc", "\r\n10 PLOT 1,1\r\n");
+  WriteBytes(folder / "OTRA.ASC", "\r\n10 PLOT 2,2\r\n");
+  WriteBytes(folder / "foto.png", "x");
+  t.window.Click("Check3");
+  Stroke("Option10", 20, 20, 60, 30);
+  t.platform.QueueAnswer(ui::kCancel);
+  t.window.Click("CommandOpenListing");
+  EXPECT_EQ(t.editor.ListingPicker(), nullptr);
+  t.platform.QueueAnswer(ui::kDiscard);
+  t.window.PressShortcut("Ctrl+O");
+  auto& picker = t.platform.Window("Formopenlisting");
+  EXPECT_TRUE(picker.IsShown());
+  EXPECT_TRUE(picker.IsModal());
+  picker.Select("Dir1", folder.Path().string());
+  const auto& files = picker.Get<ui::FileList>("File1");
+  EXPECT_EQ(files.Pattern(), "*.asc");
+  std::vector<std::string> names = files.Files();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"OTRA.ASC", "casa.asc"}));
+  picker.Select("File1", "OTRA.ASC");
+  picker.DblClick("File1");
+  EXPECT_FALSE(picker.IsShown());
+  EXPECT_EQ(Main(), "\r\n10 PLOT 2,2");
+  EXPECT_EQ(t.window.Caption(), "OTRA.ASC - Plumio 1.01 - Brezomar Project");
+}
+
+}  // namespace
+}  // namespace input
