@@ -19,7 +19,7 @@ using Handler = void (Tramolux::*)();
 
 const char* const kPaperTip =
     " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado ";
-const char* const kBorderTip = " Establece valor del color del brode de la pantalla ";
+const char* const kBorderTip = " Establece valor del color del borde de la pantalla ";
 const char* const kInkTip =
     " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
     "manualmente para insertar cambios ";

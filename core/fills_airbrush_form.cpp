@@ -10,7 +10,7 @@ namespace core {
 
 namespace {
 
-const char* const kApertureTip = " Valor de apertura del aerógra (valores 2-26) ";
+const char* const kApertureTip = " Valor de apertura del aerógrafo (valores 2-26) ";
 const char* const kDensityTip = " Densidad del aerógrafo (Valores 2-48) ";
 
 ui::ControlSpec ModeLabel(std::string name, std::string caption, std::string tooltip) {

@@ -197,7 +197,7 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command43",
                .caption = "x",
-               .tooltip = " Pulse para finalizar el trazado de líneas conecatadas en modo DRAW ",
+               .tooltip = " Pulse para finalizar el trazado de líneas conectadas en modo DRAW ",
                .container = "Frame1",
                .back_colour = ui::Rgb{255, 0, 0},
                .fore_colour = ui::Rgb{255, 255, 255},

@@ -64,7 +64,7 @@ ui::WindowSpec Form2::Declaration() {
                    &Form2::Command1_Click, *this));
   c.push_back(Link({.kind = Kind::Picture,
                     .name = "Image1",
-                    .tooltip = " Visita la web de Tramolux y descubre las novedades acerca de "
+                    .tooltip = " Visita la web de Plumio y descubre las novedades acerca de "
                                "este software ... ",
                     .picture = "logo-plumio"},
                    &Form2::Image1_Click, *this));

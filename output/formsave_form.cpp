@@ -53,9 +53,9 @@ ui::WindowSpec Formsave::Declaration() {
                .name = "Label2",
                .caption =
                    "       Los ficheros almacenados en formato ASCII contienen el código BASIC "
-                   "generado  por el editor Tramolux. Para cargar dicho código en un "
-                   "emulador o máquina real, deberá convertirlos al formato adecuado "
-                   "mediante la aplicación gratuita BASin."});
+                   "generado por el editor Plumio. Con la casilla «Agregar formato .TAP» "
+                   "marcada, Plumio escribe también la cinta .tap, lista para cargar en un "
+                   "emulador o máquina real, sin convertir nada con otro programa."});
   c.push_back({.kind = Kind::Label,
                .name = "Label19",
                .caption = "Descargue BASin para convertir a otros formatos ...",
