@@ -14,7 +14,7 @@ constexpr ui::Rgb kGrey{128, 128, 128};
 TEST(CodeBoxColours, StartWithNothingChosenAndBothBrightBoxesTicked) {
   TestEditor t;
   const std::vector<std::string> texts{"Negro-Black",     "Blue-Azul",   "Red-Rojo",
-                                       "Lila-Mangenta",   "Green-Verde", "Celeste-Cyan",
+                                       "Lila-Magenta",   "Green-Verde", "Celeste-Cyan",
                                        "Yellow-Amarillo", "White-Blanco"};
   for (const char* list : {"Combo1", "Combo2"}) {
     auto& combo = t.window.Get<ui::ListControl>(list);
@@ -42,7 +42,7 @@ TEST(CodeBoxColours, EachEntryGivesBothBoxesItsColour) {
       {"Negro-Black", 1, {0, 0, 0}},         {"Negro-Black", 0, {0, 0, 0}},
       {"Blue-Azul", 1, {0, 0, 255}},         {"Blue-Azul", 0, {0, 0, 128}},
       {"Red-Rojo", 1, {255, 0, 0}},          {"Red-Rojo", 0, {128, 0, 0}},
-      {"Lila-Mangenta", 1, {255, 0, 255}},   {"Lila-Mangenta", 0, {128, 0, 128}},
+      {"Lila-Magenta", 1, {255, 0, 255}},   {"Lila-Magenta", 0, {128, 0, 128}},
       {"Green-Verde", 1, {0, 255, 0}},       {"Green-Verde", 0, {0, 128, 0}},
       {"Celeste-Cyan", 1, {0, 255, 255}},    {"Celeste-Cyan", 0, {0, 128, 128}},
       {"Yellow-Amarillo", 1, {255, 255, 0}}, {"Yellow-Amarillo", 0, {128, 128, 0}},

@@ -19,7 +19,7 @@ using Handler = void (Tramolux::*)();
 
 const char* const kPaperTip =
     " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado ";
-const char* const kBorderTip = " Establece valor del color del brode de la pantalla ";
+const char* const kBorderTip = " Establece valor del color del borde de la pantalla ";
 const char* const kInkTip =
     " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
     "manualmente para insertar cambios ";
@@ -52,32 +52,36 @@ ControlSpec Caption(std::string name, std::string caption, std::string tooltip =
           .container = std::move(container)};
 }
 
-// No caption: the face shows the colour.
+// No caption: the face shows the colour, the spoken name says it.
 void AddButtons(std::vector<ControlSpec>& c, Tramolux& w, const ColourRow& row,
-                const RowClicks& clicks, const char* tooltip) {
+                const RowClicks& clicks, const char* tooltip, bool bright) {
   for (int colour = 0; colour < 8; ++colour) {
     c.push_back({.kind = Kind::CommandButton,
                  .name = row.buttons[colour],
                  .tooltip = tooltip,
+                 .accessible_name = ColourButtonName(row, colour, bright),
                  .back_colour = ButtonFace(colour),
                  .on = Click(w, clicks[colour])});
   }
 }
 
-// A code-box colour: its caption, the BRIGHT box above its list, the list.
+// A code-box colour: its caption, the BRIGHT box above its list, the list;
+// `spoken` says whose colour it is.
 void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const char* label,
-                      const char* caption, const char* bright, Handler bright_click,
-                      const char* list, Handler list_click) {
+                      const char* caption, const char* spoken, const char* bright,
+                      Handler bright_click, const char* list, Handler list_click) {
   c.push_back(Caption(label, caption, "", "Frame2"));
   c.push_back({.kind = Kind::CheckBox,
                .name = bright,
                .caption = "BRIGHT",
+               .accessible_name = std::string("BRIGHT de ") + spoken,
                .container = "Frame2",
                .value = 1,
                .on = Click(w, bright_click)});
   const auto& texts = ColourListTexts();
   c.push_back({.kind = Kind::ComboBox,
                .name = list,
+               .accessible_name = std::string("Color de ") + spoken,
                .container = "Frame2",
                .items = {texts.begin(), texts.end()},
                .on = Click(w, list_click)});
@@ -87,33 +91,57 @@ void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const char* labe
 
 void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back(Caption(kPaperRow.label, "PAPER:", kPaperTip));
-  AddButtons(c, w, kPaperRow, kPaperClicks, kPaperTip);
+  AddButtons(c, w, kPaperRow, kPaperClicks, kPaperTip, false);
   c.push_back({.kind = Kind::CheckBox,
                .name = kPaperRow.bright,
                .caption = "BRIGHT",
                .tooltip = kPaperTip,
+               .accessible_name = "BRIGHT de PAPER",
                .on = Click(w, &Tramolux::Check1_Click)});
 
   c.push_back(Caption(kBorderRow.label, "BORDER:"));
-  AddButtons(c, w, kBorderRow, kBorderClicks, kBorderTip);
+  AddButtons(c, w, kBorderRow, kBorderClicks, kBorderTip, false);
   // The border has no brightness: this box is there for the look only.
-  c.push_back(
-      {.kind = Kind::CheckBox, .name = kBorderRow.bright, .caption = "BRIGHT", .enabled = false});
+  c.push_back({.kind = Kind::CheckBox,
+               .name = kBorderRow.bright,
+               .caption = "BRIGHT",
+               .accessible_name = "BRIGHT de BORDER",
+               .enabled = false});
 
   c.push_back(Caption(kInkRow.label, "INK:", kInkTip));
-  AddButtons(c, w, kInkRow, kInkClicks, kInkTip);
+  AddButtons(c, w, kInkRow, kInkClicks, kInkTip, true);
   c.push_back({.kind = Kind::CheckBox,
                .name = kInkRow.bright,
                .caption = "BRIGHT",
+               .accessible_name = "BRIGHT de INK",
                .value = 1,
                .on = Click(w, &Tramolux::Check2_Click)});
 }
 
 void AddCodeBoxColours(std::vector<ControlSpec>& c, Tramolux& w) {
-  AddCodeBoxColour(c, w, "Label24", "Fondo:", "Check5", &Tramolux::Check5_Click, "Combo1",
-                   &Tramolux::Combo1_Click);
-  AddCodeBoxColour(c, w, "Label25", "Letras:", "Check6", &Tramolux::Check6_Click, "Combo2",
-                   &Tramolux::Combo2_Click);
+  AddCodeBoxColour(c, w, "Label24", "Fondo:", "fondo del código", "Check5", &Tramolux::Check5_Click,
+                   "Combo1", &Tramolux::Combo1_Click);
+  AddCodeBoxColour(c, w, "Label25", "Letras:", "letras del código", "Check6",
+                   &Tramolux::Check6_Click, "Combo2", &Tramolux::Combo2_Click);
+}
+
+std::string ColourButtonName(const ColourRow& row, int colour, bool bright) {
+  static const std::array<const char*, 8> kNames{"negro", "azul", "rojo",     "magenta",
+                                                 "verde", "cian", "amarillo", "blanco"};
+  std::string name = std::string(row.keyword) + " " + kNames.at(static_cast<std::size_t>(colour));
+  if (bright) name += " brillante";
+  return name;
+}
+
+void NameColourButtons(ui::Window& window, bool paper_bright, bool ink_bright) {
+  for (auto [row, bright] : {std::pair{&kPaperRow, paper_bright}, {&kInkRow, ink_bright}}) {
+    for (int colour = 0; colour < 8; ++colour) {
+      ui::Control* button = window.Find(row->buttons[colour]);
+      if (button == nullptr) continue;
+      std::string name = ColourButtonName(*row, colour, bright);
+      if (button->AccessibleName() != name) button->SetAccessibleName(name);
+    }
+  }
 }
 
 }  // namespace colours

@@ -2,9 +2,12 @@
 // controls of the main window that colours/ owns, with their handlers.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "colours/colour_buttons.h"
 #include "ui/form.h"
+#include "ui/platform.h"
 
 namespace core {
 class Tramolux;
@@ -15,6 +18,15 @@ namespace colours {
 // The three rows PAPER, BORDER and INK: each a label, eight colour buttons
 // in Spectrum order 0-7 and a BRIGHT box.
 void AddColourPanel(std::vector<ui::ControlSpec>& c, core::Tramolux& w);
+
+// What a screen reader says for a colour button: the row's keyword and the
+// colour, "brillante" while the row's BRIGHT box is ticked ("PAPER azul",
+// "INK rojo brillante").
+std::string ColourButtonName(const ColourRow& row, int colour, bool bright);
+
+// Names the PAPER and INK buttons after their rows' BRIGHT boxes; a button
+// already so named is left alone.
+void NameColourButtons(ui::Window& window, bool paper_bright, bool ink_bright);
 
 // The code boxes' background ("Fondo:") and letter ("Letras:") colours in
 // the generator settings frame Frame2, which must be declared before.

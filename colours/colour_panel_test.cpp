@@ -45,7 +45,7 @@ TEST(ColourRows, ButtonsShowTheirColoursInSpectrumOrderWithTheirRowsTooltip) {
   } rows[] = {
       {colours::kPaperRow.buttons,
        " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado "},
-      {colours::kBorderRow.buttons, " Establece valor del color del brode de la pantalla "},
+      {colours::kBorderRow.buttons, " Establece valor del color del borde de la pantalla "},
       {colours::kInkRow.buttons,
        " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
        "manualmente para insertar cambios "},

@@ -27,7 +27,7 @@ ui::Rgb ButtonFace(int n) {
 
 const std::array<std::string, 8>& ColourListTexts() {
   static const std::array<std::string, 8> texts{"Negro-Black",     "Blue-Azul",   "Red-Rojo",
-                                                "Lila-Mangenta",   "Green-Verde", "Celeste-Cyan",
+                                                "Lila-Magenta",   "Green-Verde", "Celeste-Cyan",
                                                 "Yellow-Amarillo", "White-Blanco"};
   return texts;
 }

@@ -33,7 +33,7 @@ TEST(Palette, GreyIsOnlyTheBrightPaletteEntryEight) {
 TEST(Palette, ListTextsInSpectrumOrder) {
   const auto& texts = ColourListTexts();
   EXPECT_EQ(texts[0], "Negro-Black");
-  EXPECT_EQ(texts[3], "Lila-Mangenta");
+  EXPECT_EQ(texts[3], "Lila-Magenta");
   EXPECT_EQ(texts[7], "White-Blanco");
 }
 

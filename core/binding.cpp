@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "colours/colour_panel_form.h"
 #include "colours/palette.h"
 #include "core/number_format.h"
 #include "core/tramolux.h"
@@ -173,6 +174,7 @@ void Tramolux::PresentWidgets() {
   if (!spectrum_frame_shown_) Shape1.SetFillColour(colours::DisplayPalette(a.BorderPalette));
   if (Check1.Value() != a.PaperBright) Check1.SetValue(a.PaperBright);
   if (Check2.Value() != a.InkBright) Check2.SetValue(a.InkBright);
+  colours::NameColourButtons(window_, a.PaperBright == 1, a.InkBright == 1);
   if (Check3.Value() != (doc_.code_generation ? 1 : 0)) Check3.SetValue(doc_.code_generation);
   if (!(shown_.udg == doc_.udg)) PresentUdgGrid();
   PresentProgramSize();

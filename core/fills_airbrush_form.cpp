@@ -10,7 +10,7 @@ namespace core {
 
 namespace {
 
-const char* const kApertureTip = " Valor de apertura del aerógra (valores 2-26) ";
+const char* const kApertureTip = " Valor de apertura del aerógrafo (valores 2-26) ";
 const char* const kDensityTip = " Densidad del aerógrafo (Valores 2-48) ";
 
 ui::ControlSpec ModeLabel(std::string name, std::string caption, std::string tooltip) {
@@ -23,9 +23,11 @@ ui::ControlSpec ModeLabel(std::string name, std::string caption, std::string too
 
 // An airbrush bar: 2 up to `maximum`, starting at 10; an arrow moves it by 2,
 // a click in the track by 4.
-ui::ControlSpec SprayBar(std::string name, int maximum, std::function<void()> change) {
+ui::ControlSpec SprayBar(std::string name, std::string spoken, int maximum,
+                         std::function<void()> change) {
   return {.kind = ui::Kind::HScrollBar,
           .name = std::move(name),
+          .accessible_name = std::move(spoken),
           .container = "Frame1",
           .value = 10,
           .minimum = 2,
@@ -45,10 +47,10 @@ void AddFillAndAirbrushControls(std::vector<ui::ControlSpec>& c, Tramolux& w) {
                .container = "Frame1",
                .on = {.click = [&w] { w.Command37_Click(); }}});
   c.push_back(ModeLabel("Label36", "Radio:", kApertureTip));
-  c.push_back(SprayBar("HScroll1", 26, [&w] { w.HScroll1_Change(); }));
+  c.push_back(SprayBar("HScroll1", "Radio del aerógrafo", 26, [&w] { w.HScroll1_Change(); }));
   c.push_back(ModeLabel("Label35", "10", kApertureTip));
   c.push_back(ModeLabel("Label38", "Dens.:", kDensityTip));
-  c.push_back(SprayBar("HScroll2", 48, [&w] { w.HScroll2_Change(); }));
+  c.push_back(SprayBar("HScroll2", "Densidad del aerógrafo", 48, [&w] { w.HScroll2_Change(); }));
   c.push_back(ModeLabel("Label37", "10", kDensityTip));
 }
 

@@ -34,9 +34,10 @@ ControlSpec LabelSpec(std::string name, std::string caption, std::string tooltip
           .tooltip = std::move(tooltip)};
 }
 
-ControlSpec CodeBox(std::string name) {
+ControlSpec CodeBox(std::string name, std::string spoken) {
   return {.kind = Kind::TextBox,
           .name = std::move(name),
+          .accessible_name = std::move(spoken),
           .multi_line = true,
           .back_colour = kCodeBackground,
           .fore_colour = kCodeLetters,
@@ -44,21 +45,27 @@ ControlSpec CodeBox(std::string name) {
           .font_size = kCodeFontSize};
 }
 
-ControlSpec SettingsBox(std::string name, std::string text, int max_length, std::string tooltip) {
+ControlSpec SettingsBox(std::string name, std::string text, int max_length, std::string tooltip,
+                        std::string spoken) {
   return {.kind = Kind::TextBox,
           .name = std::move(name),
           .caption = std::move(text),
           .tooltip = std::move(tooltip),
+          .accessible_name = std::move(spoken),
           .container = "Frame2",
           .centred = true,
           .max_length = max_length};
 }
 
 void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back({.kind = Kind::Shape, .name = "Shape1", .back_colour = colours::DisplayPalette(1)});
+  c.push_back({.kind = Kind::Shape,
+               .name = "Shape1",
+               .accessible_name = "Borde de la pantalla",
+               .back_colour = colours::DisplayPalette(1)});
   c.push_back({.kind = Kind::Screen,
                .name = "Picture1",
                .tooltip = " Puedes cargar imágenes sobre la pantalla para usarlas como plantillas ",
+               .accessible_name = "Pantalla del Spectrum",
                .on = {.mouse_down = [&w](const ui::MouseEvent& e) { w.Picture1_MouseDown(e); },
                       .mouse_move = [&w](const ui::MouseEvent& e) { w.Picture1_MouseMove(e); },
                       .mouse_up = [&w](const ui::MouseEvent& e) { w.Picture1_MouseUp(e); }}});
@@ -84,6 +91,7 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = Kind::ComboBox,
                .name = "ComboZoom",
                .tooltip = " Aumento de la pantalla (Ctrl+más, Ctrl+menos) ",
+               .accessible_name = "Zoom de la pantalla",
                .items = {"x1", "x2", "x3", "x4"},
                .on = {.click = [&w] { w.ComboZoom_Click(); }}});
   c.push_back({.kind = Kind::CheckBox,
@@ -95,6 +103,7 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = Kind::HScrollBar,
                .name = "HScrollTemplateStrength",
                .tooltip = " Intensidad de la plantilla sobre el PAPER ",
+               .accessible_name = "Intensidad de la plantilla",
                .value = 100,
                .minimum = 0,
                .maximum = 100,
@@ -106,6 +115,7 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
                .name = "CheckTemplateVisible",
                .caption = "Ver",
                .tooltip = " Muestra u oculta la plantilla sin tocar el dibujo ",
+               .accessible_name = "Plantilla visible",
                .value = 1,
                .on = {.click = [&w] { w.CheckTemplateVisible_Click(); }}});
 }
@@ -139,7 +149,7 @@ void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
                .enabled = false,
                .interval_ms = 10,
                .on = {.timer = [&w] { w.TimerSpectrum_Timer(); }}});
-  c.push_back(LabelSpec("LabelStatusMessage", ""));
+  c.push_back(LabelSpec("LabelStatusMessage", "", " Avisos del editor "));
 }
 
 void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
@@ -197,7 +207,8 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command43",
                .caption = "x",
-               .tooltip = " Pulse para finalizar el trazado de líneas conecatadas en modo DRAW ",
+               .tooltip = " Pulse para finalizar el trazado de líneas conectadas en modo DRAW ",
+               .accessible_name = "Terminar DRAW",
                .container = "Frame1",
                .back_colour = ui::Rgb{255, 0, 0},
                .fore_colour = ui::Rgb{255, 255, 255},
@@ -211,11 +222,11 @@ void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
                .name = "Check3",
                .caption = "Generar código BASIC:",
                .on = {.click = [&w] { w.Check3_Click(); }}});
-  c.push_back(CodeBox("Text3"));
+  c.push_back(CodeBox("Text3", "Código BASIC"));
   c.back().on.change = [&w] { w.Text3_Change(); };
   c.back().on.lost_focus = [&w] { w.Text3_LostFocus(); };
   c.push_back(LabelSpec("Label39", "Código de SUBrutinas recursivas:"));
-  c.push_back(CodeBox("Text4"));
+  c.push_back(CodeBox("Text4", "Código de SUBrutinas"));
   c.back().on.change = [&w] { w.Text4_Change(); };
   c.back().on.lost_focus = [&w] { w.Text4_LostFocus(); };
 }
@@ -226,17 +237,20 @@ void AddSettings(std::vector<ControlSpec>& c) {
   c.push_back(LabelSpec("Label1", "Línea inicial"));
   c.back().container = "Frame2";
   c.push_back(SettingsBox("Text1", "10", 4,
-                          " Establece el número de línea inicial para el código generado "));
+                          " Establece el número de línea inicial para el código generado ",
+                          "Línea inicial"));
   c.push_back(LabelSpec("Label2", "Incremento contador líneas:"));
   c.back().container = "Frame2";
   c.push_back(SettingsBox("Text2", "2", 3,
                           " Establece el incremento en el número de líneas del código BASIC (10, "
-                          "20, 30, etc... ) "));
+                          "20, 30, etc... ) ",
+                          "Incremento de líneas"));
   c.push_back(LabelSpec("Label5", "Lín.inic. SubRut."));
   c.back().container = "Frame2";
   c.push_back(SettingsBox("Text5", "9000", 5,
                           " Establece el número de línea inicial para el código de SUBrutinas "
-                          "recursivas "));
+                          "recursivas ",
+                          "Línea inicial de SUBrutinas"));
 }
 
 // Beside the save and copy buttons; disabled while there is nothing to take
@@ -245,12 +259,14 @@ void AddUndoRedo(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = Kind::CommandButton,
                .name = "CommandUndo",
                .tooltip = " Deshacer (Ctrl+Z) ",
+               .accessible_name = "Deshacer",
                .enabled = false,
                .picture = "undo",
                .on = {.click = [&w] { w.CommandUndo_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "CommandRedo",
                .tooltip = " Rehacer (Ctrl+Y) ",
+               .accessible_name = "Rehacer",
                .enabled = false,
                .picture = "redo",
                .on = {.click = [&w] { w.CommandRedo_Click(); }}});
@@ -293,6 +309,7 @@ ui::WindowSpec Tramolux::Declaration() {
   c.push_back({.kind = Kind::CommandButton,
                .name = "CommandOpenListing",
                .tooltip = " Abre un listado .asc para seguir dibujando ",
+               .accessible_name = "Abrir listado",
                .picture = "open-listing",
                .on = {.click = [this] { CommandOpenListing_Click(); }}});
 

@@ -47,12 +47,16 @@ Form2::Form2(ui::Platform& platform, std::string web_page_address)
 ui::WindowSpec Form2::Declaration() {
   ui::WindowSpec spec{.name = "Form2", .caption = "Plumio - Ayuda integrada ..."};
   auto& c = spec.controls;
-  c.push_back({.kind = Kind::Picture, .name = "Image3", .picture = "help-title"});
+  c.push_back({.kind = Kind::Picture,
+               .name = "Image3",
+               .accessible_name = "Ayuda integrada de Plumio",
+               .picture = "help-title"});
   for (const Section& s : kSections) {
     c.push_back({.kind = Kind::Label, .name = s.heading_name, .caption = s.heading});
     c.push_back({.kind = Kind::TextBox,
                  .name = s.box_name,
                  .caption = s.text,
+                 .accessible_name = s.heading,
                  .multi_line = true,
                  .locked = true,
                  .back_colour = s.back});
@@ -64,7 +68,7 @@ ui::WindowSpec Form2::Declaration() {
                    &Form2::Command1_Click, *this));
   c.push_back(Link({.kind = Kind::Picture,
                     .name = "Image1",
-                    .tooltip = " Visita la web de Tramolux y descubre las novedades acerca de "
+                    .tooltip = " Visita la web de Plumio y descubre las novedades acerca de "
                                "este software ... ",
                     .picture = "logo-plumio"},
                    &Form2::Image1_Click, *this));
@@ -73,7 +77,10 @@ ui::WindowSpec Form2::Declaration() {
                     .caption = "web del proyecto ...",
                     .tooltip = " Visita la web del proyecto ... "},
                    &Form2::Label6_Click, *this));
-  c.push_back(Link({.kind = Kind::Picture, .name = "Image15", .picture = "banner-brezomar"},
+  c.push_back(Link({.kind = Kind::Picture,
+                    .name = "Image15",
+                    .accessible_name = "Banner del proyecto Brezomar",
+                    .picture = "banner-brezomar"},
                    &Form2::Image15_Click, *this));
   c.push_back(Link({.kind = Kind::Picture,
                     .name = "Image2",

@@ -12,10 +12,12 @@ namespace help {
 namespace {
 
 ui::ControlSpec LinkPicture(std::string name, std::string picture, std::string tooltip,
-                            void (core::Tramolux::*handler)(), core::Tramolux& w) {
+                            std::string spoken, void (core::Tramolux::*handler)(),
+                            core::Tramolux& w) {
   return {.kind = ui::Kind::Picture,
           .name = std::move(name),
           .tooltip = std::move(tooltip),
+          .accessible_name = std::move(spoken),
           .picture = std::move(picture),
           .on = {.click = [&w, handler] { (w.*handler)(); }}};
 }
@@ -26,16 +28,18 @@ void AddHelpAndLinks(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
   c.push_back({.kind = ui::Kind::CommandButton,
                .name = "Command36",
                .tooltip = " Consulte aquí el completo sistema de ayuda integrada ... ",
+               .accessible_name = "Ayuda",
                .on = {.click = [&w] { w.Command36_Click(); }}});
   c.push_back(LinkPicture("Image4", "logo-plumio", " Estás a un Clic! de la web de Plumio! ",
-                          &core::Tramolux::Image4_Click, w));
+                          "Web de Plumio", &core::Tramolux::Image4_Click, w));
   c.push_back(LinkPicture("Image2", "logo-brezomar", " Visita la web del proyecto Brezomar ... ",
-                          &core::Tramolux::Image2_Click, w));
+                          "Web del proyecto Brezomar", &core::Tramolux::Image2_Click, w));
   c.push_back(LinkPicture("Image8", "logo-tarvex",
                           "Con Tarvex podrás gestionar librerías de GDU's para tus programas de "
                           "ZX-Spectrum ... ",
-                          &core::Tramolux::Image8_Click, w));
-  c.push_back(LinkPicture("Image15", "banner-brezomar", "", &core::Tramolux::Image15_Click, w));
+                          "Web de Tarvex, librerías de UDG", &core::Tramolux::Image8_Click, w));
+  c.push_back(LinkPicture("Image15", "banner-brezomar", "", "Banner del proyecto Brezomar",
+                          &core::Tramolux::Image15_Click, w));
 }
 
 void OpenWebPage(ui::Platform& platform, const std::string& address) {

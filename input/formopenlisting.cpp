@@ -11,7 +11,7 @@ namespace input {
 
 namespace {
 constexpr ui::DriveWarning kDriveWarning{"No es posible leer en la Unidad ",
-                                         "Adevertencia! - Plumio"};
+                                         "Advertencia - Plumio"};
 }  // namespace
 
 Formopenlisting::Formopenlisting(ui::Platform& platform,

@@ -19,15 +19,20 @@ ui::WindowSpec Formopenlisting::Declaration() {
   c.push_back({.kind = Kind::Frame,
                .name = "Frame1",
                .caption = "Seleccione el listado .asc con el que desea seguir dibujando"});
-  c.push_back(InFrame(
-      {.kind = Kind::DriveList, .name = "Drive1", .on = {.change = [this] { Drive1_Change(); }}}));
-  c.push_back(InFrame(
-      {.kind = Kind::DirList, .name = "Dir1", .on = {.change = [this] { Dir1_Change(); }}}));
+  c.push_back(InFrame({.kind = Kind::DriveList,
+                       .name = "Drive1",
+                       .accessible_name = "Unidad",
+                       .on = {.change = [this] { Drive1_Change(); }}}));
+  c.push_back(InFrame({.kind = Kind::DirList,
+                       .name = "Dir1",
+                       .accessible_name = "Carpeta",
+                       .on = {.change = [this] { Dir1_Change(); }}}));
   // Declared with its pattern, so that it lists listings only from the start.
   c.push_back(InFrame(
       {.kind = Kind::FileList,
        .name = "File1",
        .caption = kListingPattern,
+       .accessible_name = "Archivos de la carpeta",
        .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}}));
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command1",

@@ -24,7 +24,7 @@ const char* const kOpenQuestion =
     "El listado ha cambiado desde la última vez que se guardó.\r\r"
     "¿Desea guardarlo antes de abrir otro? Si no lo guarda, perderá el código y el dibujo.";
 const char* const kOpenTitle = "Plumio - Abrir listado";
-const char* const kWarningTitle = "Adevertencia! - Plumio";
+const char* const kWarningTitle = "Advertencia - Plumio";
 const char* const kProgramTitle = "Plumio 1.01 - Brezomar Project";
 // Far more than any listing a 48K Spectrum loads; reading stops there.
 constexpr std::size_t kLongestListingFile = 8 * 1024 * 1024;

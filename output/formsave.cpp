@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 constexpr ui::Rgb kWhite{255, 255, 255};
 constexpr ui::Rgb kLightOrange{255, 224, 192};
 constexpr ui::DriveWarning kDriveWarning{"No está disponible la Unidad ",
-                                         "Adevertencia! - Tramolux"};
-constexpr char kWarningTitle[] = "Adevertencia! - Plumio";
+                                         "Advertencia - Plumio"};
+constexpr char kWarningTitle[] = "Advertencia - Plumio";
 constexpr char kReplaceTitle[] = "Plumio - Guardar";
 
 bool Listable(const std::string& folder) {

@@ -16,23 +16,27 @@ ui::WindowSpec Formsave::Declaration() {
   c.push_back({.kind = Kind::Frame,
                .name = "Frame1",
                .caption = "Seleccione la ubicación para guardar el archivo de código ZX-BASIC"});
-  c.push_back(
-      {.kind = Kind::DriveList, .name = "Drive1", .container = "Frame1", .on = {.change = [this] {
-                                                                           Drive1_Change();
-                                                                         }}});
-  c.push_back(
-      {.kind = Kind::DirList, .name = "Dir1", .container = "Frame1", .on = {.change = [this] {
-                                                                       Dir1_Change();
-                                                                     }}});
+  c.push_back({.kind = Kind::DriveList,
+               .name = "Drive1",
+               .accessible_name = "Unidad",
+               .container = "Frame1",
+               .on = {.change = [this] { Drive1_Change(); }}});
+  c.push_back({.kind = Kind::DirList,
+               .name = "Dir1",
+               .accessible_name = "Carpeta",
+               .container = "Frame1",
+               .on = {.change = [this] { Dir1_Change(); }}});
   c.push_back(
       {.kind = Kind::FileList,
        .name = "File1",
        .caption = "*.asc;*.tap",
+       .accessible_name = "Archivos de la carpeta",
        .container = "Frame1",
        .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}});
   c.push_back({.kind = Kind::Label, .name = "Label1", .caption = "Nombre del archivo:"});
   c.push_back({.kind = Kind::TextBox,
                .name = "Text1",
+               .accessible_name = "Nombre del archivo",
                .back_colour = kWhite,
                .on = {.got_focus = [this] { Text1_GotFocus(); },
                       .lost_focus = [this] { Text1_LostFocus(); }}});
@@ -53,9 +57,9 @@ ui::WindowSpec Formsave::Declaration() {
                .name = "Label2",
                .caption =
                    "       Los ficheros almacenados en formato ASCII contienen el código BASIC "
-                   "generado  por el editor Tramolux. Para cargar dicho código en un "
-                   "emulador o máquina real, deberá convertirlos al formato adecuado "
-                   "mediante la aplicación gratuita BASin."});
+                   "generado por el editor Plumio. Con la casilla «Agregar formato .TAP» "
+                   "marcada, Plumio escribe también la cinta .tap, lista para cargar en un "
+                   "emulador o máquina real, sin convertir nada con otro programa."});
   c.push_back({.kind = Kind::Label,
                .name = "Label19",
                .caption = "Descargue BASin para convertir a otros formatos ...",

@@ -65,9 +65,10 @@ TEST_F(SaveDialog, OpensModallyWithItsControls) {
   EXPECT_EQ(dialog.Get<ui::Control>("Frame1").Caption(),
             "Seleccione la ubicación para guardar el archivo de código ZX-BASIC");
   EXPECT_EQ(dialog.Get<ui::Control>("Label2").Caption(),
-            "       Los ficheros almacenados en formato ASCII contienen el código BASIC generado  "
-            "por el editor Tramolux. Para cargar dicho código en un emulador o máquina real, "
-            "deberá convertirlos al formato adecuado mediante la aplicación gratuita BASin.");
+            "       Los ficheros almacenados en formato ASCII contienen el código BASIC generado "
+            "por el editor Plumio. Con la casilla «Agregar formato .TAP» marcada, Plumio "
+            "escribe también la cinta .tap, lista para cargar en un emulador o máquina real, "
+            "sin convertir nada con otro programa.");
   EXPECT_EQ(dialog.Get<ui::Control>("Label19").Caption(),
             "Descargue BASin para convertir a otros formatos ...");
   auto& name = dialog.Get<ui::TextBox>("Text1");
@@ -180,7 +181,7 @@ TEST_F(SaveDialog, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen) {
     EXPECT_TRUE(dialog.IsShown());
     ASSERT_FALSE(Messages().empty());
     const ui::headless::ShownMessage& shown = Messages().back();
-    EXPECT_EQ(shown.title, "Adevertencia! - Plumio");
+    EXPECT_EQ(shown.title, "Advertencia - Plumio");
     EXPECT_NE(shown.text.find(folder / (std::string(name) + ".asc")), std::string::npos);
     EXPECT_NE(shown.text.find("No se ha podido guardar"), std::string::npos);
     EXPECT_EQ(shown.buttons, ui::Buttons::Ok);
@@ -216,7 +217,7 @@ TEST_F(SaveDialog, AnUnwritableFolderKeepsTheOldFile) {
       });
   ASSERT_EQ(saved.failure, "");
   ASSERT_EQ(saved.status, 0) << "1 closed, 2 not one message, 4 threw, 8 unbound: " << saved.text;
-  EXPECT_EQ(saved.text, "Adevertencia! - Plumio");
+  EXPECT_EQ(saved.text, "Advertencia - Plumio");
   EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 REM old\r\n");
   EXPECT_EQ(folder.Names(), "prog.asc");
 }
@@ -290,7 +291,7 @@ TEST_F(SaveDialog, ATapeThatCannotBeMadeIsExplained) {
       }
       ASSERT_EQ(Messages().size(), before + 1 + (old_tape ? 1 : 0)) << c.listing.substr(0, 40);
       const ui::headless::ShownMessage& warning = Messages().back();
-      EXPECT_EQ(warning.title, "Adevertencia! - Plumio");
+      EXPECT_EQ(warning.title, "Advertencia - Plumio");
       EXPECT_NE(warning.text.find("No se ha podido crear el archivo prog.tap"), std::string::npos);
       for (const std::string& told : c.told) {
         EXPECT_NE(warning.text.find(told), std::string::npos) << told << " in " << warning.text;
@@ -397,7 +398,7 @@ TEST_F(SaveDialog, AnUnreadableDriveAsksToRetryAndCancelFallsBackToC) {
   t.platform.QueueAnswer(ui::kCancel);
   dialog.Select("Drive1", "/no-such-drive");
   ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[0].title, "Adevertencia! - Tramolux");
+  EXPECT_EQ(Messages()[0].title, "Advertencia - Plumio");
   EXPECT_EQ(Messages()[0].text,
             "No está disponible la Unidad /NO-SUCH-DRIVE\r\rAsegúrese que la Unidad esté cerrada");
   EXPECT_EQ(Messages()[0].buttons, ui::Buttons::RetryCancel);

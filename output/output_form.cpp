@@ -21,10 +21,12 @@ ControlSpec& Declared(std::vector<ControlSpec>& c, const std::string& name) {
 }
 
 ControlSpec PictureButton(std::string name, std::string picture, std::string tooltip,
-                          std::string container, void (Tramolux::*handler)(), Tramolux& w) {
+                          std::string container, void (Tramolux::*handler)(), Tramolux& w,
+                          std::string spoken) {
   return {.kind = Kind::CommandButton,
           .name = std::move(name),
           .tooltip = std::move(tooltip),
+          .accessible_name = std::move(spoken),
           .container = std::move(container),
           .picture = std::move(picture),
           .on = {.click = [&w, handler] { (w.*handler)(); }}};
@@ -38,15 +40,18 @@ void AddStepButtons(std::vector<ControlSpec>& c, Tramolux& w) {
   const std::string subroutine = Declared(c, "Text5").tooltip;
   Declared(c, "Text1").on.lost_focus = [&w] { w.Text1_LostFocus(); };
   Declared(c, "Text2").on.lost_focus = [&w] { w.Text2_LostFocus(); };
-  c.push_back(PictureButton("Command31", "down", start, "Frame2", &Tramolux::Command31_Click, w));
-  c.push_back(PictureButton("Command33", "up", start, "Frame2", &Tramolux::Command33_Click, w));
-  c.push_back(
-      PictureButton("Command32", "down", increment, "Frame2", &Tramolux::Command32_Click, w));
-  c.push_back(PictureButton("Command34", "up", increment, "Frame2", &Tramolux::Command34_Click, w));
+  c.push_back(PictureButton("Command31", "down", start, "Frame2", &Tramolux::Command31_Click, w,
+                            "Bajar la línea inicial"));
+  c.push_back(PictureButton("Command33", "up", start, "Frame2", &Tramolux::Command33_Click, w,
+                            "Subir la línea inicial"));
+  c.push_back(PictureButton("Command32", "down", increment, "Frame2", &Tramolux::Command32_Click, w,
+                            "Bajar el incremento"));
+  c.push_back(PictureButton("Command34", "up", increment, "Frame2", &Tramolux::Command34_Click, w,
+                            "Subir el incremento"));
   c.push_back(PictureButton("Command39", "down", subroutine + " ", "Frame2",
-                            &Tramolux::Command39_Click, w));
-  c.push_back(
-      PictureButton("Command38", "up", " " + subroutine, "Frame2", &Tramolux::Command38_Click, w));
+                            &Tramolux::Command39_Click, w, "Bajar la línea de SUBrutinas"));
+  c.push_back(PictureButton("Command38", "up", " " + subroutine, "Frame2",
+                            &Tramolux::Command38_Click, w, "Subir la línea de SUBrutinas"));
 }
 
 void AddFontSizes(std::vector<ControlSpec>& c, Tramolux& w) {
@@ -67,6 +72,7 @@ void AddFontSizes(std::vector<ControlSpec>& c, Tramolux& w) {
     c.push_back({.kind = Kind::OptionButton,
                  .name = size.name,
                  .caption = size.caption,
+                 .accessible_name = std::string("Letra de ") + size.caption + " puntos",
                  .container = "Frame3",
                  .value = std::string(size.name) == "Option6" ? 1 : 0,
                  .on = {.click = [&w, handler] { (w.*handler)(); }}});
@@ -78,19 +84,19 @@ void AddFontSizes(std::vector<ControlSpec>& c, Tramolux& w) {
 void AddSettingsAndOutput(std::vector<ControlSpec>& c, Tramolux& w) {
   AddStepButtons(c, w);
   c.push_back(PictureButton("Command15", "clear-code", " Borra todo el código generado ", "Frame2",
-                            &Tramolux::Command15_Click, w));
+                            &Tramolux::Command15_Click, w, "Borrar código"));
   AddFontSizes(c, w);
   c.push_back(PictureButton(
       "Command30", "reset",
       " RESETea y reinicializa todos los parámetros del programa ¡¡ Eliminando código!!! ", "",
-      &Tramolux::Command30_Click, w));
+      &Tramolux::Command30_Click, w, "Reiniciar"));
   c.push_back(PictureButton("Command27", "save",
                             " Guarda el código generado a un archivo de texto ASCII ... ", "",
-                            &Tramolux::Command27_Click, w));
+                            &Tramolux::Command27_Click, w, "Guardar"));
   c.push_back(PictureButton(
       "Command35", "copy",
       " Copia todo el código generado (incluido SUBrutinas) al portapapeles del sistema ", "",
-      &Tramolux::Command35_Click, w));
+      &Tramolux::Command35_Click, w, "Copiar listados"));
 }
 
 }  // namespace output

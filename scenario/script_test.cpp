@@ -55,7 +55,7 @@ TEST(ParseScript, TextIsTheRestOfTheLineAfterOneBlank) {
   for (const Case& c :
        {Case{"type Text2 abc", "abc"}, Case{"type Text2  two  blanks ", " two  blanks "},
         Case{"type Text2", ""}, Case{"type Text2 ", ""}, Case{"  type   Text2 20\r", "20"},
-        Case{"type Text2 a # b", "a # b"}, Case{"select Combo1 Lila-Mangenta", "Lila-Mangenta"},
+        Case{"type Text2 a # b", "a # b"}, Case{"select Combo1 Lila-Magenta", "Lila-Magenta"},
         Case{"select List1 two words", "two words"}}) {
     const auto actions = ParseScript(c.line);
     ASSERT_EQ(actions.size(), 1u) << c.line;
@@ -336,7 +336,7 @@ TEST(FormatAction, WritesLinesThatReadBackAsTheSameAction) {
                            "type Text1  two  blanks ",
                            "type Text1 ",
                            "type Text2 ñandú €",
-                           "select Combo1 Lila-Mangenta",
+                           "select Combo1 Lila-Magenta",
                            "scroll HScroll1 -2147483648",
                            "timer Timer2 3",
                            "answer retry",
@@ -434,9 +434,9 @@ TEST(ScreenPpm, IsABinaryP6OfTheWholeScreen) {
 
 TEST(StateText, PrintsFieldsThenMessages) {
   const std::vector<ui::headless::ShownMessage> messages{
-      {"Adevertencia! - Plumio", "  uno\r\rdos", ui::Buttons::Ok, ui::Icon::None, ui::kOk}};
+      {"Advertencia - Plumio", "  uno\r\rdos", ui::Buttons::Ok, ui::Icon::None, ui::kOk}};
   EXPECT_EQ(StateText({{"LineNumber", "10"}, {"PlotButtonDown", "0"}}, messages),
-            "LineNumber=10\nPlotButtonDown=0\nmessage: Adevertencia! - Plumio |   uno\\r\\rdos\n");
+            "LineNumber=10\nPlotButtonDown=0\nmessage: Advertencia - Plumio |   uno\\r\\rdos\n");
 }
 
 TEST(StateText, PrintsOnlyTheNamedFieldsInTheirOrder) {

@@ -12,8 +12,11 @@ Form1::Form1(ui::Platform& platform, int screen_width, int screen_height)
 
 ui::WindowSpec Form1::Declaration() {
   return {.name = "Form1",
-          .caption = "Plumio - Zoom de la platilla en uso ",
-          .controls = {{.kind = ui::Kind::Picture, .name = "Image1", .stretch = true},
+          .caption = "Plumio - Zoom de la plantilla en uso ",
+          .controls = {{.kind = ui::Kind::Picture,
+                        .name = "Image1",
+                        .accessible_name = "Zoom de la plantilla",
+                        .stretch = true},
                        {.kind = ui::Kind::Timer,
                         .name = "Timer1",
                         .enabled = false,  // runs while the window is open

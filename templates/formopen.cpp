@@ -15,8 +15,8 @@ namespace templates {
 namespace {
 
 constexpr ui::DriveWarning kDriveWarning{"No es posible leer en la Unidad ",
-                                         "Adevertencia! - Quimbal Suite PRO"};
-const char* const kWarningTitle = "Adevertencia! - Plumio";
+                                         "Advertencia - Plumio"};
+const char* const kWarningTitle = "Advertencia - Plumio";
 
 std::string UnreadableMessage(const std::string& path) {
   return "  No se ha podido leer la imagen:\r\r  " + path +

@@ -24,23 +24,33 @@ ui::WindowSpec Formopen::Declaration() {
       {.kind = Kind::Frame,
        .name = "Frame1",
        .caption = "Seleccione el archivo que contiene la plantilla a calcar desde el editor"});
-  c.push_back(InFrame(
-      {.kind = Kind::DriveList, .name = "Drive1", .on = {.change = [this] { Drive1_Change(); }}}));
-  c.push_back(InFrame(
-      {.kind = Kind::DirList, .name = "Dir1", .on = {.change = [this] { Dir1_Change(); }}}));
+  c.push_back(InFrame({.kind = Kind::DriveList,
+                       .name = "Drive1",
+                       .accessible_name = "Unidad",
+                       .on = {.change = [this] { Drive1_Change(); }}}));
+  c.push_back(InFrame({.kind = Kind::DirList,
+                       .name = "Dir1",
+                       .accessible_name = "Carpeta",
+                       .on = {.change = [this] { Dir1_Change(); }}}));
   // Declared with its pattern too, so that it lists pictures only even when
   // the drive check at loading is given up before the pattern is set.
   c.push_back(InFrame(
       {.kind = Kind::FileList,
        .name = "File1",
        .caption = kPicturePattern,
+       .accessible_name = "Archivos de la carpeta",
        .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}}));
   c.push_back(
       {.kind = Kind::Label, .name = "Label1", .caption = " Imagen que se mostrará en el Editor:"});
-  c.push_back({.kind = Kind::Picture, .name = "Picture1"});
+  c.push_back({.kind = Kind::Picture,
+               .name = "Picture1",
+               .accessible_name = "Imagen que se mostrará en el editor"});
   c.push_back(
       {.kind = Kind::Label, .name = "Label2", .caption = " Imagen completa redimensionada:"});
-  c.push_back({.kind = Kind::Picture, .name = "Image2", .stretch = true});
+  c.push_back({.kind = Kind::Picture,
+               .name = "Image2",
+               .accessible_name = "Imagen completa redimensionada",
+               .stretch = true});
   c.push_back({.kind = Kind::Label,
                .name = "Label3",
                .caption =

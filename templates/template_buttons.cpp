@@ -15,15 +15,18 @@ void AddTemplateButtons(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
       {.kind = Kind::CommandButton,
        .name = "Command28",
        .tooltip = " Carga una imagen para usar como plantilla de dibujo y calcar figuras ... ",
+       .accessible_name = "Abrir plantilla",
        .on = {.click = [&w] { w.Command28_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command16",
                .tooltip = " Hace Zoom de la plantilla cargada ... ",
+               .accessible_name = "Ampliar plantilla",
                .on = {.click = [&w] { w.Command16_Click(); }}});
   c.push_back(
       {.kind = Kind::CommandButton,
        .name = "Command29",
        .tooltip = " Borra la pantalla y la plantilla cargada pero no el código ya generado ...",
+       .accessible_name = "Quitar plantilla",
        .on = {.click = [&w] { w.Command29_Click(); }}});
 }
 

@@ -172,7 +172,7 @@ TEST_F(Templates, APictureGoneSinceItsPreviewIsReported) {
     Picker().Click("Command1");
     ASSERT_EQ(editor.platform.Messages().size(), shown + 1);
     const ui::headless::ShownMessage& message = editor.platform.Messages().back();
-    EXPECT_EQ(message.title, "Adevertencia! - Plumio");
+    EXPECT_EQ(message.title, "Advertencia - Plumio");
     EXPECT_NE(message.text.find("No se ha podido leer la imagen:\r\r  " + Path(name)),
               std::string::npos);
     EXPECT_EQ(message.icon, ui::Icon::Exclamation);
@@ -254,7 +254,7 @@ TEST_F(Templates, ADriveThatCannotBeReadAsksToRetryOrFallsBack) {
   Picker().Select("Drive1", missing);
   const auto& messages = editor.platform.Messages();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].title, "Adevertencia! - Quimbal Suite PRO");
+  EXPECT_EQ(messages[0].title, "Advertencia - Plumio");
   EXPECT_EQ(messages[0].text, "No es posible leer en la Unidad " + ui::DriveCaption(missing) +
                                   "\r\rAsegúrese que la Unidad esté cerrada");
   EXPECT_EQ(messages[0].buttons, ui::Buttons::RetryCancel);
@@ -319,7 +319,7 @@ TEST_F(Templates, TheZoomOpensAtTwiceTheScreenWithTheTemplateAndLeavesTheClipboa
   editor.window.Click("Command16");
   EXPECT_TRUE(Zoom().IsShown());
   EXPECT_FALSE(Zoom().IsModal());
-  EXPECT_EQ(Zoom().Caption(), "Plumio - Zoom de la platilla en uso ");
+  EXPECT_EQ(Zoom().Caption(), "Plumio - Zoom de la plantilla en uso ");
   EXPECT_EQ(Zoom().InnerWidth(), 512);
   EXPECT_EQ(Zoom().InnerHeight(), 352);
   auto& image = Zoom().Get<ui::PictureControl>("Image1");

@@ -12,20 +12,25 @@ namespace udg {
 
 namespace {
 
-ui::ControlSpec PictureButton(const char* name, const char* tooltip, const char* icon,
-                              std::function<void()> click) {
+ui::ControlSpec PictureButton(const char* name, const char* tooltip, const char* spoken,
+                              const char* icon, std::function<void()> click) {
   return {.kind = ui::Kind::CommandButton,
           .name = name,
           .tooltip = tooltip,
+          .accessible_name = spoken,
           .picture = icon,
           .on = {.click = std::move(click)}};
 }
 
 void AddCells(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
   for (int row = 1; row <= kRows; ++row) {
+    int column = 0;
     for (int bit_value : kBitValues) {
+      ++column;
       c.push_back({.kind = ui::Kind::CommandButton,
                    .name = CellName(row, bit_value),
+                   .accessible_name = "Celda de la UDG, fila " + std::to_string(row) +
+                                      ", columna " + std::to_string(column),
                    .back_colour = ClearFace(),
                    .on = {.click = [&w, row, bit_value] { w.UdgCell_Click(row, bit_value); }}});
     }
@@ -41,17 +46,23 @@ std::vector<std::string> Letters() {
 }  // namespace
 
 void AddUdgEditor(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
-  c.push_back(PictureButton("Command41", kClearAllTip, "udg-clear", [&w] { w.Command41_Click(); }));
-  c.push_back(PictureButton("Command42", kSetAllTip, "udg-fill", [&w] { w.Command42_Click(); }));
-  c.push_back(
-      PictureButton("Command40", kGenerateTip, "udg-generate", [&w] { w.Command40_Click(); }));
+  c.push_back(PictureButton("Command41", kClearAllTip, "Vaciar la UDG", "udg-clear",
+                            [&w] { w.Command41_Click(); }));
+  c.push_back(PictureButton("Command42", kSetAllTip, "Llenar la UDG", "udg-fill",
+                            [&w] { w.Command42_Click(); }));
+  c.push_back(PictureButton("Command40", kGenerateTip, "Generar código de la UDG", "udg-generate",
+                            [&w] { w.Command40_Click(); }));
   c.push_back({.kind = ui::Kind::CheckBox,
                .name = "Check7",
                .caption = "Dec",
                .tooltip = kBaseBoxTip,
+               .accessible_name = "Código de la UDG en decimal",
                .on = {.click = [&w] { w.Check7_Click(); }}});
   AddCells(c, w);
-  c.push_back({.kind = ui::Kind::ListBox, .name = "List1", .items = Letters()});
+  c.push_back({.kind = ui::Kind::ListBox,
+               .name = "List1",
+               .accessible_name = "Letra de la UDG",
+               .items = Letters()});
 }
 
 }  // namespace udg

@@ -46,7 +46,7 @@ void RefocusingBox(Contract<D>& t, bool complains) {
   refocusing.on.lost_focus = [&t, &w, complains] {
     t.log.push_back("Text1.lost");
     if (complains) {
-      t.driver.GetPlatform().MessageBox("Fuera de rango", "Adevertencia! - Plumio", Buttons::Ok,
+      t.driver.GetPlatform().MessageBox("Fuera de rango", "Advertencia - Plumio", Buttons::Ok,
                                         Icon::Exclamation);
     }
     w->Get<TextBox>("Text1").SetFocus();

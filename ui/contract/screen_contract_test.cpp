@@ -44,7 +44,7 @@ TYPED_TEST(ScreenContract, APressWhoseReleaseAMessageBoxTookIsDropped) {
   ControlSpec box = this->Logged(Kind::TextBox, "Text1");
   box.on.lost_focus = [&] {
     this->log.push_back("Text1.lost");
-    platform.MessageBox("Fuera de rango", "Adevertencia! - Plumio", Buttons::Ok, Icon::Exclamation);
+    platform.MessageBox("Fuera de rango", "Advertencia - Plumio", Buttons::Ok, Icon::Exclamation);
   };
   Window& w = this->Open({box, this->Logged(Kind::Screen, "Scr")});
   this->driver.Click(w, "Text1");
@@ -54,7 +54,7 @@ TYPED_TEST(ScreenContract, APressWhoseReleaseAMessageBoxTookIsDropped) {
   EXPECT_EQ(this->log,
             (Log{"Text1.got", "Scr.move 0 10 10", "Text1.lost", "Scr.got", "Scr.move 0 12 12"}));
   EXPECT_EQ(this->driver.MessagesShown(),
-            (std::vector<std::string>{"Adevertencia! - Plumio | Fuera de rango"}));
+            (std::vector<std::string>{"Advertencia - Plumio | Fuera de rango"}));
 }
 
 // The preview layer shows above whatever frame lies under it, where its

@@ -60,7 +60,7 @@ QLayout* NameRow(LayoutKit& kit) {
 QWidget* Explanation(LayoutKit& kit) {
   auto* text = kit.TakeAs<QLabel>("Label2");
   if (text == nullptr) return nullptr;
-  text->setWordWrap(true);
+  WrapAtLeast(text, 2 * kListSize.width());
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return text;
 }

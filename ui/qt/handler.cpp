@@ -20,7 +20,7 @@ void Report(const std::string& what) {
   reporting = true;
   ShowMessageBox(QApplication::activeWindow(),
                  "Error interno: " + what + "\nLa acción no ha terminado; el editor sigue abierto.",
-                 "Adevertencia! - Plumio", Buttons::Ok, Icon::Exclamation);
+                 "Advertencia - Plumio", Buttons::Ok, Icon::Exclamation);
   reporting = false;
 }
 

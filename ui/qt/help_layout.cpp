@@ -19,13 +19,17 @@ constexpr int kMargin = 10;
 constexpr int kSpacing = 8;
 constexpr int kWidth = 900;
 
-// A text box `lines` lines tall; the rest of its text scrolls.
+// A text box at least `lines` lines tall, the rest of its text scrolling;
+// a taller window gives it more, shared by the sections' stretch factors.
+// Its own preferred height is ignored, so that the window starts at the
+// boxes' least heights.
 void SetLines(QWidget* widget, int lines) {
   auto* box = qobject_cast<QPlainTextEdit*>(widget);
   if (box == nullptr) return;
   const int margin = static_cast<int>(box->document()->documentMargin());
   // No room under the last line: the next one would peep into it.
-  box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + margin + 2 * box->frameWidth());
+  box->setMinimumHeight(lines * box->fontMetrics().lineSpacing() + margin + 2 * box->frameWidth());
+  box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 }
 
 // A section's heading in bold capitals over its text box.

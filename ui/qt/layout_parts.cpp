@@ -53,4 +53,10 @@ QWidget* Banner(LayoutKit& kit, QWidget* parent) {
   return panel;
 }
 
+void WrapAtLeast(QLabel* label, int width) {
+  label->setWordWrap(true);
+  label->setMinimumWidth(width);
+  label->setMinimumHeight(label->heightForWidth(width));
+}
+
 }  // namespace ui::qt

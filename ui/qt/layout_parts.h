@@ -8,6 +8,8 @@
 
 #include "ui/qt/layout.h"
 
+class QLabel;
+
 namespace ui::qt {
 
 // Adds the widget when there is one (a layout skips names a window lacks).
@@ -25,5 +27,10 @@ QVBoxLayout* WindowColumn(QWidget& content, int margin, int spacing);
 // The italic banner line `Label32`, centred in a sunken panel; nullptr when
 // the window has no such label.
 QWidget* Banner(LayoutKit& kit, QWidget* parent);
+
+// Word-wraps a label and keeps, at the least, the height its text takes at
+// `width`, also its least width: where a label's height hangs on its width,
+// Qt would otherwise let the window shrink below what its controls need.
+void WrapAtLeast(QLabel* label, int width);
 
 }  // namespace ui::qt

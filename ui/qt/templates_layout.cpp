@@ -84,7 +84,7 @@ void LayOutFormopen(LayoutKit& kit, QWidget& content) {
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(kSpacing);
   if (auto* rule = kit.TakeAs<QLabel>("Label3")) {
-    rule->setWordWrap(true);
+    WrapAtLeast(rule, 360);
     bottom->addWidget(rule, 1);
   }
   for (const char* name : {"Command1", "Command2"}) {

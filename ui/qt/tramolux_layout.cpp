@@ -457,12 +457,15 @@ QLayout* CodeColumn(LayoutKit& kit) {
   AddTo(column, kit.Take("Check3"));
   if (QWidget* listing = kit.Take("Text3")) {
     listing->setMinimumSize(380, 290);
-    column->addWidget(listing, 1);
+    column->addWidget(listing, 3);
   }
   AddTo(column, kit.Take("Label39"));
+  // The subroutines' box starts at its least height and takes a quarter of
+  // the height a taller window gives the code boxes.
   if (QWidget* subroutines = kit.Take("Text4")) {
-    subroutines->setFixedHeight(110);
-    column->addWidget(subroutines);
+    subroutines->setMinimumHeight(110);
+    subroutines->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    column->addWidget(subroutines, 1);
   }
   return column;
 }

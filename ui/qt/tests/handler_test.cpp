@@ -43,7 +43,7 @@ TEST(QtHandlers, AnExceptionIsShownAndTheEditorGoesOn) {
   EXPECT_EQ(presses, 2);
   ASSERT_EQ(answerer.shown.size(), 3u);
   for (const auto& [title, text] : answerer.shown) {
-    EXPECT_TRUE(title.startsWith("Adevertencia! - ")) << title.toStdString();
+    EXPECT_TRUE(title.startsWith("Advertencia - ")) << title.toStdString();
   }
   EXPECT_TRUE(answerer.shown[0].second.contains("reloj parado"));
   EXPECT_TRUE(answerer.shown[1].second.contains("sin papel"));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <string>
+#include <vector>
 
 #include "core/tramolux.h"
 #include "ui/qt/layout.h"
@@ -55,6 +56,81 @@ void ExpectTidy(Window& window) {
     if (has_text) {
       EXPECT_GE(widget->width(), widget->sizeHint().width()) << name << " is clipped";
       EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << name << " is clipped";
+    }
+  }
+}
+
+// What a layout must give a widget at the least: its explicit minimum
+// where one is set, else its minimum size hint.
+QSize LeastSize(const QWidget& widget) {
+  const QSize hint = widget.minimumSizeHint();
+  return {widget.minimumWidth() > 0 ? widget.minimumWidth() : hint.width(),
+          widget.minimumHeight() > 0 ? widget.minimumHeight() : hint.height()};
+}
+
+// Shrunk as far as it goes, the window still holds every control it shows
+// whole, each at least at its least size.
+void ExpectWholeAtLeastSize(Window& window) {
+  auto& qt_window = dynamic_cast<QtWindow&>(window);
+  QWidget& form = qt_window.Widget();
+  form.show();
+  form.resize(1, 1);
+  QCoreApplication::processEvents();
+  for (ControlCore* control : qt_window.Controls()) {
+    QWidget* widget = control->Widget();
+    if (widget == nullptr || !control->Interface().Visible()) continue;
+    const std::string& name = control->Interface().Name();
+    const QRect on_form(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(form.rect().contains(on_form)) << name << " is cut off";
+    const QSize least = LeastSize(*widget);
+    EXPECT_GE(widget->width(), least.width()) << name << " is squeezed";
+    EXPECT_GE(widget->height(), least.height()) << name << " is squeezed";
+  }
+}
+
+TEST(QtLayout, EveryWindowAtItsLeastSizeCutsOffNoControl) {
+  QtPlatform platform;
+  core::Tramolux editor(platform);
+  editor.Command28_Click();
+  editor.Command16_Click();
+  editor.Command36_Click();
+  editor.CommandOpenListing_Click();
+  editor.Command27_Click();
+  for (const char* name :
+       {"Tramolux", "Formopen", "Form1", "Form2", "Formopenlisting", "Formsave"}) {
+    SCOPED_TRACE(name);
+    Window* window = platform.FindWindow(name);
+    ASSERT_NE(window, nullptr);
+    ExpectWholeAtLeastSize(*window);
+  }
+}
+
+// Enlarged, the help window shares the new height among its seven text
+// boxes; the main window gives it to its code boxes.
+TEST(QtLayout, TheTextBoxesGrowWithTheirWindow) {
+  struct Case {
+    const char* window;
+    std::vector<const char*> boxes;
+  };
+  QtPlatform platform;
+  core::Tramolux editor(platform);
+  editor.Command36_Click();
+  for (const Case& c :
+       {Case{"Form2", {"Text3", "Text7", "Text6", "Text1", "Text2", "Text4", "Text5"}},
+        Case{"Tramolux", {"Text3", "Text4"}}}) {
+    SCOPED_TRACE(c.window);
+    Window* window = platform.FindWindow(c.window);
+    ASSERT_NE(window, nullptr);
+    QWidget& form = FormOf(*window);
+    form.show();
+    form.resize(form.minimumSize());
+    QCoreApplication::processEvents();
+    std::vector<int> before;
+    for (const char* box : c.boxes) before.push_back(WidgetOf(*window, box)->height());
+    form.resize(form.width(), form.height() + 300);
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+      EXPECT_GT(WidgetOf(*window, c.boxes[i])->height(), before[i] + 10) << c.boxes[i];
     }
   }
 }

@@ -66,7 +66,7 @@ TEST(QtMessageBox, ShowsCarriageReturnsAsLineBreaks) {
     text = box->text();
     box->reject();
   });
-  platform.MessageBox("No es posible leer\r\rAsegúrese\r\nfin", "Adevertencia! - Prueba",
+  platform.MessageBox("No es posible leer\r\rAsegúrese\r\nfin", "Advertencia - Prueba",
                       Buttons::RetryCancel, Icon::Exclamation);
   EXPECT_EQ(text, "No es posible leer\n\nAsegúrese\nfin");
 }

@@ -1,0 +1,74 @@
+// What a screen reader finds in every window of the editor: each control
+// says what it is, and the controls a user acts on are told apart.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/test_editor.h"
+
+namespace core {
+namespace {
+
+// Opens every window of the editor once (the modal ones are cancelled
+// again), so that each has been made.
+void OpenEveryWindow(TestEditor& t) {
+  for (auto [button, window] : {std::pair{"Command27", "Formsave"},
+                                {"CommandOpenListing", "Formopenlisting"},
+                                {"Command28", "Formopen"}}) {
+    t.window.Click(button);
+    t.platform.Window(window).Click("Command2");
+  }
+  t.window.Click("Command36");  // help
+  t.window.Click("Command16");  // the template's zoom
+}
+
+bool Acted(ui::Kind kind) {
+  return kind != ui::Kind::Label && kind != ui::Kind::Frame && kind != ui::Kind::Shape &&
+         kind != ui::Kind::Timer;
+}
+
+TEST(AccessibleNames, EveryControlOfEveryWindowHasOne) {
+  TestEditor t;
+  OpenEveryWindow(t);
+  ASSERT_EQ(t.platform.Windows().size(), 6u);
+  for (const auto& window : t.platform.Windows()) {
+    std::map<std::string, std::string> acted;  // spoken name -> the control that has it
+    for (const auto& held : window->Controls()) {
+      const ui::Kind kind = held->GetKind();
+      const ui::Control* control = &held->AsControl();
+      if (kind == ui::Kind::Timer) continue;  // never seen
+      const std::string spoken = control->AccessibleName();
+      const std::string where = window->Name() + "." + control->Name();
+      EXPECT_FALSE(spoken.empty()) << where;
+      if (!Acted(kind) || spoken.empty()) continue;
+      const auto [other, fresh] = acted.emplace(spoken, control->Name());
+      EXPECT_TRUE(fresh) << where << " says \"" << spoken << "\" as " << other->second << " does";
+    }
+  }
+}
+
+// The colour buttons say their row and colour, and BRIGHT as their row's
+// box has it; the tooltip stays the row's.
+TEST(AccessibleNames, ColourButtonsSayTheirColourAndBright) {
+  TestEditor t;
+  const auto spoken = [&t](const char* name) {
+    return t.window.Get<ui::Control>(name).AccessibleName();
+  };
+  EXPECT_EQ(spoken("Command2"), "PAPER azul");
+  EXPECT_EQ(spoken("Command10"), "INK rojo brillante");
+  EXPECT_EQ(spoken("Command22"), "BORDER magenta");
+  EXPECT_EQ(t.window.Get<ui::Control>("Command10").ToolTip(),
+            t.window.Get<ui::Control>("Command8").ToolTip());
+
+  t.window.Click("Check1");  // BRIGHT of PAPER on
+  t.window.Click("Check2");  // BRIGHT of INK off
+  EXPECT_EQ(spoken("Command2"), "PAPER azul brillante");
+  EXPECT_EQ(spoken("Command10"), "INK rojo");
+  t.window.Click("CommandUndo");  // INK's BRIGHT back on
+  EXPECT_EQ(spoken("Command10"), "INK rojo brillante");
+  EXPECT_EQ(spoken("Command2"), "PAPER azul brillante");
+}
+
+}  // namespace
+}  // namespace core
