@@ -7,6 +7,13 @@ namespace core {
 
 void Tramolux::ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
                                   void (ui::Control::*set)(ui::Rgb)) {
+  PaintCodeBoxes(list, bright, set);
+  KeepCodeBoxColours();
+  Text3.SetFocus();
+}
+
+void Tramolux::PaintCodeBoxes(const ui::ListControl& list, const ui::CheckBox& bright,
+                              void (ui::Control::*set)(ui::Rgb)) {
   const int step = bright.Value() == 1 ? 8 : 0;
   const int entry = list.SelectedIndex();
   if (entry == 0) {
@@ -18,7 +25,6 @@ void Tramolux::ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBo
     (Text3.*set)(colour);
     (Text4.*set)(colour);
   }
-  Text3.SetFocus();
 }
 
 void Tramolux::Combo1_Click() {

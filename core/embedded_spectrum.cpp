@@ -26,8 +26,9 @@ std::string Seconds(double seconds) {
 
 }  // namespace
 
-std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::Start(std::string& error) {
-  spectrum::BootResult booted = spectrum::Spectrum::Boot(spectrum::ChosenRomPath());
+std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::Start(std::string& error,
+                                                          const std::string& kept_rom) {
+  spectrum::BootResult booted = spectrum::Spectrum::Boot(spectrum::ChosenRomPath(kept_rom));
   if (!booted.spectrum) {
     error = booted.error;
     return nullptr;

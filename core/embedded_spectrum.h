@@ -15,10 +15,11 @@ namespace core {
 
 class EmbeddedSpectrum : public SpectrumRunner {
  public:
-  // Boots the chosen ROM ($PLUMIO_ROM, else the original ROM where it is
-  // installed, else OpenSE BASIC); null with `error` (Spanish, naming the
-  // file) when it cannot.
-  static std::unique_ptr<EmbeddedSpectrum> Start(std::string& error);
+  // Boots the chosen ROM ($PLUMIO_ROM, else `kept_rom` from the settings,
+  // else the original ROM where it is installed, else OpenSE BASIC); null with `error` (Spanish,
+  // naming the file) when it cannot.
+  static std::unique_ptr<EmbeddedSpectrum> Start(std::string& error,
+                                                 const std::string& kept_rom = "");
 
   std::optional<SpectrumShown> Run(const std::string& program,
                                    const spectrum::Budget& budget) override;

@@ -10,6 +10,7 @@ namespace core {
 void Tramolux::SetZoom(int factor) {
   Picture1.SetZoom(factor);
   ComboZoom.SetSelectedIndex(Picture1.Zoom() - ui::Screen::kMinZoom);
+  KeepView();
 }
 
 void Tramolux::ComboZoom_Click() {
@@ -31,6 +32,7 @@ void Tramolux::Form_Resize() {
 
 void Tramolux::CheckGrid_Click() {
   Picture1.SetGrid(CheckGrid.Value() != 0);
+  KeepView();
 }
 
 TemplateView Tramolux::ShownTemplateView() const {

@@ -39,6 +39,7 @@ bool Tramolux::SpectrumViewShown() const {
 }
 
 void Tramolux::CheckSpectrumView_Click() {
+  KeepView();
   Present();
 }
 

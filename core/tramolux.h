@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "converter/program_measure.h"
+#include "core/emulator_tapes.h"
 #include "core/session.h"
 #include "core/spectrum_view.h"
 #include "core/spectrum_worker.h"
@@ -364,6 +365,22 @@ class Tramolux : private draw::Host {
   // drawing not opened from a file (and after a reset).
   const std::string& OpenedPath() const { return opened_path_; }
 
+  // "Probar en un emulador" (F5, core/emulator_binding.cpp): the program's
+  // tape, made as the save makes it, into a private temporary folder, and
+  // the emulator started on it: the command of the setting
+  // kEmulatorCommandSetting ("%f" the tape), else the first of Fuse's
+  // programs found in PATH. Detached, without a shell; a message says why
+  // when no tape can be made or no emulator started.
+  static constexpr const char* kEmulatorCommandSetting = "emulator/command";
+  void TryInEmulator();
+
+  // Settings kept between sessions (core/kept_settings.cpp): the code
+  // boxes' font size and colours, the screen's zoom, grid and view, read
+  // from the platform's settings by Form_Load and written when the user
+  // changes them; the ROM file that start-up boots when PLUMIO_ROM is unset.
+  static constexpr const char* kRomSetting = "spectrum/rom";
+  void RestoreSettings();
+
   // Help and links (help/).
   void Command36_Click();
   void Label32_Click();
@@ -569,6 +586,20 @@ class Tramolux : private draw::Host {
   std::optional<std::uint64_t> saved_revision_;  // of the listing as last saved or opened
   bool open_after_save_ = false;                 // the open's question chose Save
   std::string opened_path_;
+
+  // Writing the kept settings (core/kept_settings.cpp); nothing while
+  // RestoreSettings shows them.
+  void KeepSetting(const char* key, int value);
+  void KeepCodeFontSize(double points);
+  void KeepCodeBoxColours();
+  void KeepView();
+  bool restoring_settings_ = false;
+  // The colour chosen in `list` on both code boxes, without the focus.
+  void PaintCodeBoxes(const ui::ListControl& list, const ui::CheckBox& bright,
+                      void (ui::Control::*set)(ui::Rgb));
+
+  // The emulator's tapes (core/emulator_binding.cpp).
+  EmulatorTapeFolders tape_folders_;
 };
 
 }  // namespace core

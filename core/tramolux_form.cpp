@@ -324,7 +324,8 @@ ui::WindowSpec Tramolux::Declaration() {
                     {"Ctrl+Shift+Z", [this] { CommandRedo_Click(); }},
                     {"Ctrl+O", [this] { CommandOpenListing_Click(); }},
                     {"Ctrl+Plus", [this] { ZoomIn(); }},
-                    {"Ctrl+Minus", [this] { ZoomOut(); }}};
+                    {"Ctrl+Minus", [this] { ZoomOut(); }},
+                    {"F5", [this] { TryInEmulator(); }}};
   spec.resize = [this] { Form_Resize(); };
   spec.unload = [this] { Form_Unload(); };
   spec.query_unload = [this] { return Form_QueryUnload(); };

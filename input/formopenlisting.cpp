@@ -6,10 +6,13 @@
 #include "templates/picker_paths.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
+#include "ui/kept_folder.h"
 
 namespace input {
 
 namespace {
+
+constexpr char kKeptFolder[] = "folders/listing";  // where the last one was opened from
 constexpr ui::DriveWarning kDriveWarning{"No es posible leer en la Unidad ",
                                          "Advertencia - Plumio"};
 }  // namespace
@@ -26,6 +29,10 @@ void Formopenlisting::ShowModal() {
 void Formopenlisting::Form_Load() {
   loaded_ = true;
   if (!DriveCheck(Drive1.Drive())) return;
+  if (const auto kept = ui::KeptFolder(platform_, kKeptFolder)) {
+    Dir1.SetPath(*kept);
+    File1.SetPath(Dir1.Path());
+  }
   File1.Refresh();
   File1.SetPattern(kListingPattern);
   UpdateListingPath();
@@ -83,6 +90,7 @@ void Formopenlisting::OpenChosenListing() {
   if (ListingPath.empty()) return;
   const std::string path = ListingPath;
   if (!open_(path)) return;
+  platform_.SetSetting(kKeptFolder, Dir1.Path());
   window_.Hide();
 }
 

@@ -11,6 +11,7 @@
 #include "output/program_file.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
+#include "ui/kept_folder.h"
 
 namespace output {
 
@@ -24,6 +25,7 @@ constexpr ui::DriveWarning kDriveWarning{"No está disponible la Unidad ",
                                          "Advertencia - Plumio"};
 constexpr char kWarningTitle[] = "Advertencia - Plumio";
 constexpr char kReplaceTitle[] = "Plumio - Guardar";
+constexpr char kKeptFolder[] = "folders/save";  // where the last save went
 
 bool Listable(const std::string& folder) {
   std::error_code error;
@@ -40,7 +42,10 @@ std::string NotWrittenMessage(const std::string& path) {
 }  // namespace
 
 Formsave::Formsave(ui::Platform& platform, core::Tramolux& main)
-    : platform_(platform), main_(main), window_(platform.CreateWindow(Declaration())) {}
+    : platform_(platform),
+      main_(main),
+      window_(platform.CreateWindow(Declaration())),
+      kept_folder_(ui::KeptFolder(platform_, kKeptFolder)) {}
 
 void Formsave::Open() {
   if (!loaded_) Form_Load();
@@ -66,6 +71,7 @@ void Formsave::RestoreStartState() {
   CheckSaveScreen.SetValue(0);
   Drive1.SetDrive(start_drive_);
   Dir1.SetPath(start_folder_);
+  if (kept_folder_) Dir1.SetPath(*kept_folder_);
   const std::string& own_file = main_.OpenedPath();
   if (!own_file.empty()) {
     Dir1.SetPath(fs::path(own_file).parent_path().string());
@@ -162,6 +168,7 @@ void Formsave::Save() {
     return;
   }
   SaveFileName = path;
+  platform_.SetSetting(kKeptFolder, fs::path(path).parent_path().string());
   const SaveReport report = with_tape ? MakeTape(path, bytes, tape_path) : MeasureOnly(bytes);
   const std::string screen_problem = with_screen ? WriteScreen(path, screen_path) : "";
   File1.Refresh();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ class Formsave {
   ui::CheckBox& CheckSaveScreen = window_.Get<ui::CheckBox>("CheckSaveScreen");
   const std::string start_drive_ = Drive1.Drive();
   const std::string start_folder_ = Dir1.Path();
+  // Where the last session's last save went, read when the dialog is first
+  // made: each load this session starts there.
+  std::optional<std::string> kept_folder_;
 };
 
 }  // namespace output

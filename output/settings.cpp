@@ -107,6 +107,7 @@ void Tramolux::Text2_LostFocus() {
 void Tramolux::SetCodeFontSize(double points) {
   Text3.SetFontSize(points);
   Text4.SetFontSize(points);
+  KeepCodeFontSize(points);
 }
 
 void Tramolux::Option13_Click() {

@@ -117,6 +117,14 @@ void DriverPlatform::ProcessPendingEvents() {
   headless_.ProcessPendingEvents();
 }
 
+std::optional<std::string> DriverPlatform::Setting(const std::string& key) const {
+  return headless_.Setting(key);
+}
+
+void DriverPlatform::SetSetting(const std::string& key, const std::string& value) {
+  headless_.SetSetting(key, value);
+}
+
 double DriverPlatform::Random() {
   return headless_.Random();
 }

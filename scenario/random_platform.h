@@ -51,6 +51,8 @@ class DriverPlatform final : public ui::Platform {
   bool OpenWebPage(const std::string& address) override;
   void ProcessPendingEvents() override;
   double Random() override;
+  std::optional<std::string> Setting(const std::string& key) const override;
+  void SetSetting(const std::string& key, const std::string& value) override;
 
  private:
   void Check(const std::string& path, const char* what);

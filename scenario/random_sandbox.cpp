@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -41,11 +42,20 @@ Sandbox::Sandbox() : previous_(fs::current_path()) {
   root_ = fs::canonical(pattern);
   MakeLayout();
   fs::current_path(root_);
+  // The temporary files the editor makes (the emulator's tapes) stay inside.
+  if (const char* tmpdir = std::getenv("TMPDIR")) previous_tmpdir_ = tmpdir;
+  fs::create_directories(root_ / "tmp");
+  ::setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
 }
 
 Sandbox::~Sandbox() {
   std::error_code error;
   fs::current_path(previous_, error);
+  if (previous_tmpdir_) {
+    ::setenv("TMPDIR", previous_tmpdir_->c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
   MakeWritable(root_);
   fs::remove_all(root_, error);
 }

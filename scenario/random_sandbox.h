@@ -11,6 +11,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class Sandbox {
   void MakeLayout() const;
 
   std::filesystem::path previous_;
+  std::optional<std::string> previous_tmpdir_;  // TMPDIR before the session
   std::filesystem::path root_;
 };
 

@@ -35,9 +35,10 @@ std::string NameOf(const Rom& rom) {
 
 }  // namespace
 
-std::string ChosenRomPath() {
+std::string ChosenRomPath(const std::string& kept) {
   const char* chosen = std::getenv("PLUMIO_ROM");
   if (chosen != nullptr && *chosen != '\0') return chosen;
+  if (!kept.empty()) return kept;
   std::error_code ignored;
   if (std::filesystem::is_regular_file(kOriginalRomPath, ignored)) return kOriginalRomPath;
   return kOpenSeRomPath;

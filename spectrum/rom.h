@@ -30,10 +30,11 @@ struct RomLoad {
   std::string error;
 };
 
-// The ROM to use: $PLUMIO_ROM when it is set and not empty; else the
-// original ROM where it is installed; else OpenSE BASIC's path (whether or
-// not it is there).
-std::string ChosenRomPath();
+// The ROM to use: $PLUMIO_ROM when it is set and not empty; else `kept`,
+// the ROM file the user's settings name, when not empty; else the original
+// ROM where it is installed; else OpenSE BASIC's path (whether or not it is
+// there).
+std::string ChosenRomPath(const std::string& kept = "");
 
 // Reads the ROM file at `path`: exactly 16384 bytes. Never throws.
 RomLoad LoadRom(const std::string& path);

@@ -69,7 +69,9 @@ TEST(RomChoice, TheEnvironmentChoosesTheRom) {
   const std::string kept = before != nullptr ? before : "";
   ::setenv("PLUMIO_ROM", "/elsewhere/mine.rom", 1);
   EXPECT_EQ(ChosenRomPath(), "/elsewhere/mine.rom");
+  EXPECT_EQ(ChosenRomPath("/kept/in/settings.rom"), "/elsewhere/mine.rom");  // the variable wins
   ::setenv("PLUMIO_ROM", "", 1);
+  EXPECT_EQ(ChosenRomPath("/kept/in/settings.rom"), "/kept/in/settings.rom");
   const std::string chosen = ChosenRomPath();
   EXPECT_EQ(chosen, fs::exists(kOriginalRomPath) ? kOriginalRomPath : kOpenSeRomPath);
   if (before != nullptr) {

@@ -9,10 +9,13 @@
 #include "templates/screen_file.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
+#include "ui/kept_folder.h"
 
 namespace templates {
 
 namespace {
+
+constexpr char kKeptFolder[] = "folders/template";  // where the last one was opened from
 
 constexpr ui::DriveWarning kDriveWarning{"No es posible leer en la Unidad ",
                                          "Advertencia - Plumio"};
@@ -55,6 +58,10 @@ void Formopen::Form_Load() {
   loaded_ = true;
   Timer1.SetEnabled(true);
   if (!DriveCheck(Drive1.Drive())) return;
+  if (const auto kept = ui::KeptFolder(platform_, kKeptFolder)) {
+    Dir1.SetPath(*kept);
+    File1.SetPath(Dir1.Path());
+  }
   File1.Refresh();
   File1.SetPattern(kPicturePattern);
 }
@@ -122,6 +129,7 @@ void Formopen::OpenChosenPicture() {
   if (!File1.SelectedName().empty()) {
     if (std::optional<ui::Image> picture = LoadTemplatePicture(platform_, TemplatePath)) {
       target_.take(std::move(*picture));
+      platform_.SetSetting(kKeptFolder, Dir1.Path());
     } else if (TemplatePath == previewed_) {
       // The user saw this picture in the previews, and it is gone or spoilt
       // since: that is said, and the picker stays open for another choice.

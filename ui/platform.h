@@ -1,6 +1,7 @@
 // Everything the logic needs of the window system beyond the controls:
 // windows, message boxes, the clipboard, pictures, programs, web pages and
-// letting pending events run, random numbers. Implemented headless (tests) and with Qt.
+// letting pending events run, random numbers, the user's settings. Implemented
+// headless (tests) and with Qt.
 #pragma once
 
 #include <optional>
@@ -101,6 +102,13 @@ class Platform {
 
   // A uniformly distributed random number in [0, 1).
   virtual double Random() = 0;
+
+  // The user's settings, kept between sessions where the platform can (Qt:
+  // an ini file in the user's configuration folder; headless: memory).
+  // Keys are words joined by '/' ("view/zoom"); values are any UTF-8 text,
+  // the empty text included. Nothing for a key never set.
+  virtual std::optional<std::string> Setting(const std::string& key) const = 0;
+  virtual void SetSetting(const std::string& key, const std::string& value) = 0;
 };
 
 template <class T>

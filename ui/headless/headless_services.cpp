@@ -172,6 +172,12 @@ bool HeadlessServices::OpenWebPage(const std::string& address) {
   return opened;
 }
 
+std::optional<std::string> HeadlessServices::Setting(const std::string& key) const {
+  const auto found = settings_.find(key);
+  if (found == settings_.end()) return std::nullopt;
+  return found->second;
+}
+
 void HeadlessServices::ProcessPendingEvents() {
   ++pending_calls_;
   if (!pending_callback_ || in_pending_callback_) return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -110,6 +111,16 @@ class HeadlessServices : public ui::Platform {
   void QueueRandom(std::vector<double> values);
   void SetRandomSeed(std::uint32_t seed);
 
+  // Settings live in memory; Settings and SetSettings hand the whole store
+  // over, as a restart finds it.
+  using SettingsStore = std::map<std::string, std::string>;
+  std::optional<std::string> Setting(const std::string& key) const override;
+  void SetSetting(const std::string& key, const std::string& value) override {
+    settings_[key] = value;
+  }
+  const SettingsStore& Settings() const { return settings_; }
+  void SetSettings(SettingsStore settings) { settings_ = std::move(settings); }
+
   // A user action (or a timer tick) begins: the count of unanswered message
   // boxes starts again.
   void UserActionStarts() { default_answers_in_a_row_ = 0; }
@@ -141,6 +152,8 @@ class HeadlessServices : public ui::Platform {
   std::function<void()> pending_callback_;
   int pending_calls_ = 0;
   bool in_pending_callback_ = false;
+
+  SettingsStore settings_;
 
   std::deque<double> queued_random_;
   std::minstd_rand random_;

@@ -9,6 +9,9 @@ namespace ui::qt {
 
 void SetUpApplication() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The names the user's settings file is known by (ui/qt/platform.h).
+  QCoreApplication::setOrganizationName(QStringLiteral("plumio"));
+  QCoreApplication::setApplicationName(QStringLiteral("plumio"));
   InstallSpanishQtTexts();
 }
 

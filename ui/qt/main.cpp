@@ -81,9 +81,10 @@ int main(int argc, char** argv) {
   // The Spectrum boots once the window is up; without a usable ROM the
   // editor works on, with its own picture only. A listing named on the
   // command line opens then, so that it shows what the Spectrum draws.
-  QTimer::singleShot(0, [&editor, listing] {
+  QTimer::singleShot(0, [&editor, &platform, listing] {
     std::string error;
-    if (auto spectrum = core::EmbeddedSpectrum::Start(error)) {
+    const std::string kept_rom = platform.Setting(core::Tramolux::kRomSetting).value_or("");
+    if (auto spectrum = core::EmbeddedSpectrum::Start(error, kept_rom)) {
       editor.SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly);
     } else {
       editor.ShowStatusMessage(error);

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QImageReader>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <stdexcept>
 
@@ -99,6 +101,26 @@ void QtPlatform::ProcessPendingEvents() {
 
 double QtPlatform::Random() {
   return static_cast<double>(random_() >> 11) * 0x1.0p-53;  // 53 random bits: [0, 1)
+}
+
+std::string SettingsFile() {
+  return ToStd(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               "/plumio/plumio.ini");
+}
+
+// The file's path is worked out at each use, so that a test's
+// XDG_CONFIG_HOME counts from the moment it is set.
+std::optional<std::string> QtPlatform::Setting(const std::string& key) const {
+  const QSettings settings(ToQString(SettingsFile()), QSettings::IniFormat);
+  const QVariant value = settings.value(ToQString(key));
+  if (!value.isValid()) return std::nullopt;
+  return ToStd(value.toString());
+}
+
+void QtPlatform::SetSetting(const std::string& key, const std::string& value) {
+  QSettings settings(ToQString(SettingsFile()), QSettings::IniFormat);
+  settings.setValue(ToQString(key), ToQString(value));
+  settings.sync();
 }
 
 }  // namespace ui::qt

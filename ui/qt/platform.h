@@ -46,12 +46,19 @@ class QtPlatform : public Platform {
   bool OpenWebPage(const std::string& address) override;
   void ProcessPendingEvents() override;
   double Random() override;  // the standard library's generator, seeded by the system
+  // In SettingsFile(), written through at once.
+  std::optional<std::string> Setting(const std::string& key) const override;
+  void SetSetting(const std::string& key, const std::string& value) override;
 
  private:
   FocusTracker focus_;  // one holder of the focus for every window
   std::vector<std::unique_ptr<QtWindow>> windows_;
   std::mt19937_64 random_{std::random_device{}()};
 };
+
+// The settings' ini file: plumio/plumio.ini in the user's configuration
+// folder ($XDG_CONFIG_HOME, else ~/.config), as the environment says now.
+std::string SettingsFile();
 
 // Whether `address` is one the editor hands to the browser: http or https.
 bool IsWebAddress(const std::string& address);

@@ -198,3 +198,30 @@ TEST(QtPlatform, ProcessPendingEventsLetsQueuedEventsRun) {
 
 }  // namespace
 }  // namespace ui::qt::testing
+
+namespace ui::qt::testing {
+namespace {
+
+// The settings live in plumio/plumio.ini under XDG_CONFIG_HOME, where the
+// next session's platform finds them.
+TEST(QtPlatform, SettingsSurviveInTheUsersConfigurationFolder) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  {
+    QtPlatform first;
+    first.SetSetting("emulator/command", "fuse-sdl --machine 48 %f");
+    first.SetSetting("view/zoom", "3");
+  }
+  EXPECT_EQ(SettingsFile(), (config.path() + "/plumio/plumio.ini").toStdString());
+  EXPECT_TRUE(QFile::exists(config.path() + "/plumio/plumio.ini"));
+  QtPlatform next;
+  EXPECT_EQ(next.Setting("emulator/command"), "fuse-sdl --machine 48 %f");
+  EXPECT_EQ(next.Setting("view/zoom"), "3");
+  qputenv("XDG_CONFIG_HOME", old);
+  EXPECT_EQ(next.Setting("view/zoom"), std::nullopt);  // the test process's own folder
+}
+
+}  // namespace
+}  // namespace ui::qt::testing

@@ -1,0 +1,167 @@
+// "Probar en un emulador": the tape handed over, the command chosen and the
+// messages when there is no tape or no emulator. Stand-in emulators (shell
+// scripts) lie in a PATH of the test's own; the headless platform records
+// the start.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+
+#include "converter/command.h"
+#include "core/test_editor.h"
+#include "output/test_folder.h"
+
+namespace core {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Sets an environment variable for the test's length.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class EmulatorStart : public ::testing::Test {
+ protected:
+  // A stand-in emulator named `name` in the test's PATH.
+  std::string StandIn(const std::string& name) {
+    const std::string path = bin_ / name;
+    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n";
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+  }
+  // The private folders made for tapes.
+  std::vector<fs::path> TapeFolders() const {
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::directory_iterator(temporary_.Path())) {
+      folders.push_back(entry.path());
+    }
+    return folders;
+  }
+  const std::vector<ui::headless::StartedProgram>& Started() {
+    return editor_->platform.StartedPrograms();
+  }
+  const std::vector<ui::headless::ShownMessage>& Messages() { return editor_->platform.Messages(); }
+  TestEditor& Editor() { return *editor_; }
+
+  output::testing::TestFolder bin_;
+  output::testing::TestFolder temporary_;
+  ScopedVariable path_{"PATH", bin_.Path().string()};
+  ScopedVariable tmpdir_{"TMPDIR", temporary_.Path().string()};
+  std::unique_ptr<TestEditor> editor_ = std::make_unique<TestEditor>();
+};
+
+TEST_F(EmulatorStart, F5HandsTheProgramsTapeToTheFirstFuseInPath) {
+  StandIn("fuse-sdl");
+  const std::string gtk = StandIn("fuse-gtk");
+  Editor().TypeListing("Text3", "10 PLOT 10,10: DRAW 20,20");
+  Editor().window.PressShortcut("F5");
+
+  ASSERT_EQ(Started().size(), 1u);
+  const ui::headless::StartedProgram& start = Started()[0];
+  EXPECT_EQ(start.program, gtk);  // fuse-gtk comes before fuse-sdl
+  ASSERT_EQ(start.arguments.size(), 1u);
+  const std::string& tape = start.arguments[0];
+  EXPECT_EQ(fs::path(tape).filename(), "plumio.tap");
+  EXPECT_EQ(fs::path(tape).parent_path(), start.working_folder);
+  // The tape is the save's, in a folder of its own that only this user enters.
+  EXPECT_EQ(ReadFile(tape),
+            converter::ConvertListing("10 PLOT 10,10: DRAW 20,20\r\n", "plumio    ").tape);
+  ASSERT_EQ(TapeFolders().size(), 1u);
+  EXPECT_EQ(TapeFolders()[0], start.working_folder);
+  EXPECT_EQ(fs::status(start.working_folder).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(Messages().empty());
+
+  // Another start gets a tape of its own; both go when the editor ends.
+  Editor().editor.TryInEmulator();
+  ASSERT_EQ(Started().size(), 2u);
+  EXPECT_NE(Started()[1].arguments, start.arguments);
+  EXPECT_EQ(TapeFolders().size(), 2u);
+  editor_.reset();
+  EXPECT_TRUE(TapeFolders().empty());
+}
+
+TEST_F(EmulatorStart, TheSettingGivesTheCommandWithTheTapeWhereItSays) {
+  const std::string emulator = StandIn("mi emulador");
+  StandIn("fuse-gtk");
+  Editor().TypeListing("Text3", "10 PRINT 1");
+  Editor().platform.SetSetting("emulator/command", "'mi emulador' --tape %f --machine 48");
+  Editor().editor.TryInEmulator();
+
+  ASSERT_EQ(Started().size(), 1u);
+  EXPECT_EQ(Started()[0].program, emulator);
+  const std::vector<std::string> expected = {
+      "--tape", (fs::path(Started()[0].working_folder) / "plumio.tap").string(), "--machine", "48"};
+  EXPECT_EQ(Started()[0].arguments, expected);
+}
+
+// What stops a start, and what the message must name.
+TEST_F(EmulatorStart, NoTapeOrNoEmulatorIsToldAndStartsNothing) {
+  struct Case {
+    const char* listing;
+    std::optional<std::string> setting;
+    bool fuse_installed;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"10 PRINT 1", std::nullopt, false, "fuse-emulator-gtk"},
+      {"10 PRINT 1", "", false, "fuse-emulator-gtk"},  // an empty setting is none
+      {"", std::nullopt, true, "no tiene ninguna línea numerada"},
+      {"12000 PRINT 1", std::nullopt, true, "del 1 al 9999"},
+      {"10 PRINT 1", "xspect %f", true, "No se encuentra el programa xspect"},
+      {"10 PRINT 1", "fuse-gtk 'sin cerrar", true, "no sirve"},
+  };
+  StandIn("fuse-sdl");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.listing) + " / " + c.setting.value_or("(no setting)"));
+    if (!c.fuse_installed) fs::remove(bin_ / "fuse-sdl");
+    editor_ = std::make_unique<TestEditor>();
+    if (c.setting) Editor().platform.SetSetting("emulator/command", *c.setting);
+    Editor().TypeListing("Text3", c.listing);
+    Editor().editor.TryInEmulator();
+    EXPECT_TRUE(Started().empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].text.find(c.told), std::string::npos) << Messages()[0].text;
+    EXPECT_TRUE(TapeFolders().empty());
+    if (!c.fuse_installed) StandIn("fuse-sdl");
+  }
+}
+
+TEST_F(EmulatorStart, AnEmulatorThatDoesNotStartIsTold) {
+  StandIn("fuse");
+  Editor().TypeListing("Text3", "10 PRINT 1");
+  Editor().platform.SetStartProgramResult(false);
+  Editor().editor.TryInEmulator();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].text.find("No se ha podido iniciar"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace core
