@@ -118,6 +118,7 @@ void LayOut(QtWindow& window) {
   auto* content = new QWidget(&form);
   content->setObjectName("Content");
   outer->setContentsMargins(0, 0, 0, 0);
+  if (window.MenuBar() != nullptr) outer->setMenuBar(window.MenuBar());
   outer->addWidget(content, 1);
   LayoutKit kit(window);
   const auto found = LayoutFunctions().find(window.Name());
