@@ -97,7 +97,9 @@ struct ControlSpec {
   // Menu entry: the key combination (ui/shortcut.h) that chooses it wherever
   // the focus is in the window, as a window shortcut does, shown beside its
   // caption; empty for none. It runs nothing while the entry or its menu is
-  // disabled or hidden.
+  // disabled or hidden. A combination that is also one of the window's
+  // shortcuts stays the window's: it runs the window's handler whatever the
+  // entry's state, and the entry only shows it.
   std::string shortcut{};
   bool checkable = false;  // menu entry: a tick that a choice toggles (value 0/1)
   // Command button: the one Enter presses wherever the focus is in the

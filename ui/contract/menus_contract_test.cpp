@@ -110,18 +110,38 @@ TYPED_TEST(MenusContract, AnEntryThatIsOffRunsNothing) {
   }
 }
 
-TYPED_TEST(MenusContract, AShortcutOfAnEntryAndOfTheWindowAtOnceIsAFault) {
-  WindowSpec spec{.name = "Twice",
-                  .controls = {{.kind = Kind::Menu, .name = "MenuEdit"},
-                               {.kind = Kind::MenuItem,
-                                .name = "MenuEditUndo",
-                                .container = "MenuEdit",
-                                .shortcut = "Ctrl+Z"}},
-                  .shortcuts = {{"ctrl+z", [] {}}}};
-  EXPECT_THROW(this->driver.GetPlatform().CreateWindow(spec), std::logic_error);
-  spec.shortcuts.clear();
-  spec.controls[1].shortcut = "Ctrl+Nothing";
-  EXPECT_THROW(this->driver.GetPlatform().CreateWindow(spec), std::logic_error);
+// An entry may show a shortcut of the window: the key stays the window's,
+// also while the entry is off. Two entries with one key are a fault.
+TYPED_TEST(MenusContract, AnEntryShowsAShortcutOfTheWindow) {
+  std::vector<ControlSpec> controls{{.kind = Kind::Menu, .name = "MenuEdit", .caption = "Editar"},
+                                    {.kind = Kind::MenuItem,
+                                     .name = "MenuEditUndo",
+                                     .caption = "Deshacer",
+                                     .container = "MenuEdit",
+                                     .enabled = false,
+                                     .shortcut = "Ctrl+Z",
+                                     .on = {.click = [this] { this->log.push_back("entry"); }}},
+      {.kind = Kind::TextBox, .name = "Text1"}};
+  Window& w =
+      this->driver.Open({.name = "Main",
+                         .controls = controls,
+                         .shortcuts = {{"ctrl+z", [this] { this->log.push_back("window"); }}}});
+  this->driver.PressShortcut(w, "Ctrl+Z");
+  w.Get<MenuItem>("MenuEditUndo").SetEnabled(true);
+  this->driver.PressShortcut(w, "Ctrl+Z");
+  this->driver.ChooseMenuEntry(w, "MenuEditUndo");
+  EXPECT_EQ(this->log, (Log{"window", "window", "entry"}));
+  EXPECT_EQ(w.Get<MenuItem>("MenuEditUndo").Shortcut(), "Ctrl+Z");
+  EXPECT_EQ(w.Get<MenuItem>("MenuEditUndo").Caption(), "Deshacer");
+
+  controls.push_back(controls[1]);
+  controls.back().name = "MenuEditAgain";  // no window shortcut this time
+  EXPECT_THROW(this->driver.GetPlatform().CreateWindow({.name = "Twice", .controls = controls}),
+               std::logic_error);
+  controls.pop_back();
+  controls[1].shortcut = "Ctrl+Nothing";
+  EXPECT_THROW(this->driver.GetPlatform().CreateWindow({.name = "Bad", .controls = controls}),
+               std::logic_error);
 }
 
 // A dialog: Esc closes it as its close box does, Enter presses its default

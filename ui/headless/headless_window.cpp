@@ -107,7 +107,8 @@ HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const WindowSpec& spe
     if (control->GetKind() != Kind::MenuItem) continue;
     const std::string keys = static_cast<HeadlessMenuItem&>(*control).Shortcut();
     if (keys.empty()) continue;
-    if (shortcuts_.count(keys) != 0 || !entry_keys_.emplace(keys, control.get()).second) {
+    if (shortcuts_.count(keys) != 0) continue;  // the window's, shown at the entry
+    if (!entry_keys_.emplace(keys, control.get()).second) {
       throw std::logic_error("window " + spec_.name + " declares the shortcut " + keys + " twice");
     }
   }

@@ -43,18 +43,25 @@ void QtMenu::Refresh() {
   for (QtMenuItem* item : items_) item->Refresh();
 }
 
-QtMenuItem::QtMenuItem(const ControlSpec& spec, QtMenu& menu, const std::string& keys)
+namespace {
+// A menu shows the text after a tab as the entry's key combination.
+constexpr QChar kKeysColumn = u'\t';
+}  // namespace
+
+QtMenuItem::QtMenuItem(const ControlSpec& spec, QtMenu& menu, const std::string& keys, bool windows)
     : MenuControl(spec),
       menu_(menu),
-      action_(menu.Widget().addAction(ToQString(spec.caption))),
+      action_(menu.Widget().addAction(QString())),
       keys_(keys),
+      windows_(windows),
       on_click_(spec.on.click),
       enabled_(spec.enabled) {
   action_->setObjectName(ToQString(spec.name));
   if (!spec.tooltip.empty()) action_->setToolTip(ToQString(spec.tooltip));
   action_->setCheckable(spec.checkable);
   action_->setChecked(spec.checkable && spec.value != 0);
-  if (!keys_.empty()) {
+  SetCaption(spec.caption);
+  if (!keys_.empty() && !windows_) {
     action_->setShortcut(ToKeySequence(keys_));
     action_->setShortcutContext(Qt::WindowShortcut);
   }
@@ -65,11 +72,15 @@ QtMenuItem::QtMenuItem(const ControlSpec& spec, QtMenu& menu, const std::string&
 }
 
 std::string QtMenuItem::Caption() const {
-  return ToStd(action_->text());
+  return ToStd(action_->text().section(kKeysColumn, 0, 0));
 }
 
 void QtMenuItem::SetCaption(const std::string& caption) {
-  action_->setText(ToQString(caption));
+  QString text = ToQString(caption);
+  if (windows_) {
+    text += kKeysColumn + ToKeySequence(keys_).toString(QKeySequence::NativeText);
+  }
+  action_->setText(text);
 }
 
 void QtMenuItem::SetToolTip(const std::string& tooltip) {

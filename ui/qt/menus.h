@@ -76,8 +76,10 @@ class QtMenu : public MenuControl<Menu> {
 
 class QtMenuItem : public MenuControl<MenuItem> {
  public:
-  // `keys` is the shortcut in its normal spelling, empty for none.
-  QtMenuItem(const ControlSpec& spec, QtMenu& menu, const std::string& keys);
+  // `keys` is the shortcut in its normal spelling, empty for none; when it
+  // is the window's (`windows`), the entry shows it beside its caption and
+  // leaves the key to the window.
+  QtMenuItem(const ControlSpec& spec, QtMenu& menu, const std::string& keys, bool windows);
 
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;
@@ -101,6 +103,7 @@ class QtMenuItem : public MenuControl<MenuItem> {
   QtMenu& menu_;
   QAction* action_;  // a child of the menu
   std::string keys_;
+  bool windows_;
   std::function<void()> on_click_;
   bool enabled_;
   bool visible_ = true;

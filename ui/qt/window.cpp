@@ -82,6 +82,7 @@ QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
     return GroupOf(container);
   };
   escape_closes_ = spec.escape_closes;
+  window_shortcuts_ = spec.shortcuts;
   for (const ControlSpec& control : spec.controls) {
     if (controls_.count(control.name) != 0) {
       throw std::logic_error("window " + name_ + " declares " + control.name + " twice");
@@ -127,9 +128,13 @@ std::unique_ptr<ControlCore> QtWindow::CreateMenuControl(const ControlSpec& spec
                              "' for " + spec.name + " that names no key combination");
     }
     keys = *normal;
-    entry_keys_.push_back(keys);
   }
-  return std::make_unique<QtMenuItem>(spec, *menu, keys);
+  bool windows = false;  // the window's shortcut, only shown at the entry
+  for (const Shortcut& shortcut : window_shortcuts_) {
+    windows = windows || (!keys.empty() && NormalShortcut(shortcut.keys) == keys);
+  }
+  if (!keys.empty() && !windows) entry_keys_.push_back(keys);
+  return std::make_unique<QtMenuItem>(spec, *menu, keys, windows);
 }
 
 bool QtWindow::PressDefaultButton() {

@@ -99,7 +99,8 @@ class QtWindow : public Window {
   std::map<std::string, QButtonGroup*> groups_;  // children of the widget
   WindowShortcuts* shortcuts_ = nullptr;         // a child of the widget
   QMenuBar* menu_bar_ = nullptr;                 // a child of the widget
-  std::vector<std::string> entry_keys_;          // the menu entries' shortcuts
+  std::vector<std::string> entry_keys_;          // the menu entries' own shortcuts
+  std::vector<Shortcut> window_shortcuts_;       // while the controls are built
   bool escape_closes_ = false;
 };
 
