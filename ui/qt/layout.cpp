@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -124,6 +125,13 @@ void LayOut(QtWindow& window) {
   const auto found = LayoutFunctions().find(window.Name());
   (found == LayoutFunctions().end() ? LayOutGeneric : found->second)(kit, *content);
   PlaceBesideNeighbours(kit);
+  // The menu bar stands where the content's top margin was.
+  if (window.MenuBar() != nullptr && content->layout() != nullptr) {
+    QMargins margins = content->layout()->contentsMargins();
+    margins.setTop(0);
+    margins.setBottom(std::min(margins.bottom(), 1));
+    content->layout()->setContentsMargins(margins);
+  }
   AddFallbackArea(kit, form, *outer);
   form.adjustSize();
 }
