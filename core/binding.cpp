@@ -186,7 +186,43 @@ void Tramolux::PresentWidgets() {
       button->SetEnabled(enabled);
     }
   }
+  PresentMenus();
   shown_ = doc_;
+}
+
+namespace {
+// The menu entries that follow a button's or check box's state.
+struct MenuTwin {
+  const char* entry;
+  const char* control;
+};
+constexpr MenuTwin kMenuTwins[] = {
+    {"MenuEditUndo", "CommandUndo"},
+    {"MenuEditRedo", "CommandRedo"},
+    {"MenuTemplateZoom", "Command16"},
+    {"MenuTemplateRemove", "Command29"},
+    {"MenuViewSpectrum", "CheckSpectrumView"},
+    {"MenuViewGrid", "CheckGrid"},
+    {"MenuViewTemplateVisible", "CheckTemplateVisible"},
+};
+}  // namespace
+
+void Tramolux::PresentMenus() {
+  for (const MenuTwin& twin : kMenuTwins) {
+    auto* entry = dynamic_cast<ui::MenuItem*>(window_.Find(twin.entry));
+    const ui::Control* control = window_.Find(twin.control);
+    if (entry == nullptr || control == nullptr) continue;
+    if (entry->Enabled() != control->Enabled()) entry->SetEnabled(control->Enabled());
+    if (const auto* box = dynamic_cast<const ui::CheckBox*>(control)) {
+      if (entry->Value() != box->Value()) entry->SetValue(box->Value());
+    }
+  }
+}
+
+void Tramolux::TakeMenuTick(ui::CheckBox& box, const std::string& entry) {
+  if (const auto* item = dynamic_cast<const ui::MenuItem*>(window_.Find(entry))) {
+    box.SetValue(item->Value());
+  }
 }
 
 // A code box changes only where its text differs from what it shows: a new

@@ -389,6 +389,20 @@ class Tramolux : private draw::Host {
   void Image4_Click();
   void Image8_Click();
 
+  // The menu bar (core/menu_bar.cpp): entries that are not a button's.
+  void MenuFileQuit_Click();  // closes as the close box does, asking first
+  void MenuViewSpectrum_Click();
+  void MenuViewGrid_Click();
+  void MenuViewTemplateVisible_Click();
+  void MenuHelpAbout_Click();
+  // The About box's text: version, licence and the ROM in use.
+  std::string AboutText() const;
+  // The menu entries as their buttons and check boxes stand: enabled like
+  // them, ticked like them.
+  void PresentMenus();
+  // A check box takes the tick of the menu entry that stands for it.
+  void TakeMenuTick(ui::CheckBox& box, const std::string& entry);
+
  private:
   ui::WindowSpec Declaration();
   void ShowPointerPosition(float x, float y);
@@ -601,5 +615,8 @@ class Tramolux : private draw::Host {
   // The emulator's tapes (core/emulator_binding.cpp).
   EmulatorTapeFolders tape_folders_;
 };
+
+// Declares the main window's menu bar (core/menu_bar.cpp).
+void AddMenuBar(std::vector<ui::ControlSpec>& c, Tramolux& w);
 
 }  // namespace core

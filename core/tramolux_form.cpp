@@ -86,7 +86,10 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
                .caption = "Vista Spectrum",
                .tooltip = kSpectrumViewTip,
                .value = 1,
-               .on = {.click = [&w] { w.CheckSpectrumView_Click(); }}});
+               .on = {.click = [&w] {
+                 w.CheckSpectrumView_Click();
+                 w.PresentMenus();
+               }}});
   // The screen's zoom and cell grid, and how the template shows.
   c.push_back({.kind = Kind::ComboBox,
                .name = "ComboZoom",
@@ -98,7 +101,10 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
                .name = "CheckGrid",
                .caption = "Rejilla",
                .tooltip = " Muestra las celdas de 8x8 que deciden los colores ",
-               .on = {.click = [&w] { w.CheckGrid_Click(); }}});
+               .on = {.click = [&w] {
+                 w.CheckGrid_Click();
+                 w.PresentMenus();
+               }}});
   c.push_back(LabelSpec("LabelTemplateStrength", "Plantilla:"));
   c.push_back({.kind = Kind::HScrollBar,
                .name = "HScrollTemplateStrength",
@@ -117,7 +123,10 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
                .tooltip = " Muestra u oculta la plantilla sin tocar el dibujo ",
                .accessible_name = "Plantilla visible",
                .value = 1,
-               .on = {.click = [&w] { w.CheckTemplateVisible_Click(); }}});
+               .on = {.click = [&w] {
+                 w.CheckTemplateVisible_Click();
+                 w.PresentMenus();
+               }}});
 }
 
 void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
@@ -319,13 +328,15 @@ ui::WindowSpec Tramolux::Declaration() {
   // Help and links (help/).
   help::AddHelpAndLinks(c, *this);
 
+  // The menu bar (core/menu_bar.cpp).
+  AddMenuBar(c, *this);
+
+  // The history keys stay the window's, also while typing is under way and
+  // nothing is ready to undo yet; the Editar entries show them. Ctrl+O and
+  // the zoom keys are their menu entries'.
   spec.shortcuts = {{"Ctrl+Z", [this] { CommandUndo_Click(); }},
                     {"Ctrl+Y", [this] { CommandRedo_Click(); }},
-                    {"Ctrl+Shift+Z", [this] { CommandRedo_Click(); }},
-                    {"Ctrl+O", [this] { CommandOpenListing_Click(); }},
-                    {"Ctrl+Plus", [this] { ZoomIn(); }},
-                    {"Ctrl+Minus", [this] { ZoomOut(); }},
-                    {"F5", [this] { TryInEmulator(); }}};
+                    {"Ctrl+Shift+Z", [this] { CommandRedo_Click(); }}};
   spec.resize = [this] { Form_Resize(); };
   spec.unload = [this] { Form_Unload(); };
   spec.query_unload = [this] { return Form_QueryUnload(); };

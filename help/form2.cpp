@@ -89,6 +89,7 @@ ui::WindowSpec Form2::Declaration() {
                    &Form2::Image2_Click, *this));
   c.push_back(Link({.kind = Kind::Label, .name = "Label32", .caption = kBannerCaption},
                    &Form2::Label32_Click, *this));
+  spec.escape_closes = true;
   return spec;
 }
 

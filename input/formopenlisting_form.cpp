@@ -37,12 +37,14 @@ ui::WindowSpec Formopenlisting::Declaration() {
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command1",
                .caption = "&Abrir",
+               .default_button = true,  // Enter presses it
                .on = {.click = [this] { Command1_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command2",
                .caption = "&Cancelar",
                .on = {.click = [this] { Command2_Click(); }}});
   spec.unload = [this] { Form_Unload(); };
+  spec.escape_closes = true;
   return spec;
 }
 

@@ -48,6 +48,7 @@ ui::WindowSpec Formsave::Declaration() {
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command1",
                .caption = "&Guardar",
+               .default_button = true,  // Enter presses it
                .on = {.click = [this] { Command1_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command2",
@@ -68,6 +69,7 @@ ui::WindowSpec Formsave::Declaration() {
                .fore_colour = ui::Rgb{0, 0, 255},
                .on = {.click = [this] { Label19_Click(); }}});
   spec.unload = [this] { Form_Unload(); };
+  spec.escape_closes = true;
   return spec;
 }
 

@@ -39,7 +39,8 @@ bool Clicked(const ActionFacts& facts, const char* control) {
 bool UndoneOrRedone(const ActionFacts& facts) {
   const bool keys = std::any_of(facts.actions.begin(), facts.actions.end(),
                                 [](const Action& a) { return a.verb == Verb::Key; });
-  return Clicked(facts, "CommandUndo") || Clicked(facts, "CommandRedo") || keys;
+  return Clicked(facts, "CommandUndo") || Clicked(facts, "CommandRedo") ||
+         Clicked(facts, "MenuEditUndo") || Clicked(facts, "MenuEditRedo") || keys;
 }
 
 // An action in the listing picker, which may open a listing: the code boxes
@@ -54,8 +55,9 @@ bool InListingPicker(const ActionFacts& facts) {
 bool Cleared(const ActionFacts& facts) {
   const bool accepted = std::any_of(facts.boxes.begin(), facts.boxes.end(),
                                     [](const auto& box) { return box.answer == ui::kOk; });
-  return Clicked(facts, "Command15") || (Clicked(facts, "Command30") && accepted) ||
-         UndoneOrRedone(facts);
+  const bool reset = Clicked(facts, "Command30") || Clicked(facts, "MenuFileReset");
+  return Clicked(facts, "Command15") || Clicked(facts, "MenuEditClearCode") ||
+         (reset && accepted) || UndoneOrRedone(facts);
 }
 
 // The lines of `text` from byte `from` on, each checked: a line of the main

@@ -68,6 +68,9 @@ KindWeights WeightsOf(Kind kind) {
     case Kind::Picture:
     case Kind::Shape:
       return {0.05, 0.03, Verb::Click, 0};
+    case Kind::MenuItem:
+      return {0.3, 0, Verb::Click, 0};
+    case Kind::Menu:  // its entries are chosen, the menu only opens
     case Kind::Timer:
     case Kind::ProgressBar:  // only looked at; a click on it is refused
       return {0, 0, Verb::Click, 0};

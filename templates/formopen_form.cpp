@@ -61,6 +61,7 @@ ui::WindowSpec Formopen::Declaration() {
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command1",
                .caption = "&Abrir",
+               .default_button = true,  // Enter presses it
                .on = {.click = [this] { Command1_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command2",
@@ -73,6 +74,7 @@ ui::WindowSpec Formopen::Declaration() {
                .interval_ms = 100,
                .on = {.timer = [this] { Timer1_Timer(); }}});
   spec.unload = [this] { Form_Unload(); };
+  spec.escape_closes = true;
   return spec;
 }
 

@@ -61,6 +61,25 @@ std::string SpokenName(const std::string& name, const std::string& caption,
 class Label : public Control {};
 class Frame : public Control {};
 
+// A menu of the window's menu bar; disabling or hiding it does so to its
+// entries.
+class Menu : public Control {};
+
+// An entry of a menu. The user chooses it with the mouse or with its
+// shortcut: a checkable entry toggles its tick first, then the click handler
+// runs. A disabled or hidden entry, or one of a disabled or hidden menu,
+// runs nothing (the headless platform refuses the click). It takes no focus:
+// the focus stays where it was.
+class MenuItem : public Control {
+ public:
+  // The key combination as ui::NormalShortcut spells it; empty for none.
+  virtual std::string Shortcut() const = 0;
+  virtual bool Checkable() const = 0;
+  virtual int Value() const = 0;  // 1 ticked, 0 not (always 0 when not checkable)
+  // 0 unticks, any other value ticks; nothing on an entry that is not checkable.
+  virtual void SetValue(int value) = 0;
+};
+
 class CommandButton : public Control {
  public:
   virtual void SetPicture(const std::string& icon) = 0;

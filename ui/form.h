@@ -30,13 +30,16 @@ enum class Kind {
   FileList,       // the files of a folder matching a pattern
   Screen,         // the simulated Spectrum screen (ui::Screen)
   ProgressBar,    // a horizontal bar filled minimum..maximum (0..100 when not declared)
+  Menu,           // a menu of the window's menu bar, in the order of the declaration
+  MenuItem,       // an entry of the menu its container names: caption, shortcut, click
 };
 
 // Whether a control's caption names it (a button's, a label's), rather than
 // being its content (a text box's text, a list's choice).
 constexpr bool CaptionNames(Kind kind) {
   return kind == Kind::Label || kind == Kind::CheckBox || kind == Kind::OptionButton ||
-         kind == Kind::CommandButton || kind == Kind::Frame;
+         kind == Kind::CommandButton || kind == Kind::Frame || kind == Kind::Menu ||
+         kind == Kind::MenuItem;
 }
 
 // Mouse buttons and shift keys as the window system reports them.
@@ -91,6 +94,17 @@ struct ControlSpec {
   double font_size = 0;   // points, 0 for the window's
   std::string picture{};  // command button or picture: name of its icon
   bool stretch = false;   // picture: stretch the picture to the control's size
+  // Menu entry: the key combination (ui/shortcut.h) that chooses it wherever
+  // the focus is in the window, as a window shortcut does, shown beside its
+  // caption; empty for none. It runs nothing while the entry or its menu is
+  // disabled or hidden. A combination that is also one of the window's
+  // shortcuts stays the window's: it runs the window's handler whatever the
+  // entry's state, and the entry only shows it.
+  std::string shortcut{};
+  bool checkable = false;  // menu entry: a tick that a choice toggles (value 0/1)
+  // Command button: the one Enter presses wherever the focus is in the
+  // window (a multi-line text box the user types in keeps its Enter).
+  bool default_button = false;
   Handlers on{};
 };
 
@@ -129,6 +143,8 @@ struct WindowSpec {
   // Keys that name no combination, or one combination twice, are a fault of
   // the declaration (std::logic_error when the window is built).
   std::vector<Shortcut> shortcuts{};
+  // Esc closes the window as its close box does (the close question first).
+  bool escape_closes = false;
 };
 
 }  // namespace ui

@@ -20,6 +20,8 @@ std::string KeyName(const std::string& lower) {
   }
   if (lower == "plus") return "Plus";
   if (lower == "minus") return "Minus";
+  if (lower == "esc" || lower == "escape") return "Esc";
+  if (lower == "enter" || lower == "return") return "Enter";
   if (lower.size() >= 2 && lower.size() <= 3 && lower[0] == 'f') {
     const std::string digits = lower.substr(1);
     for (char c : digits) {

@@ -1,7 +1,8 @@
 // Key combinations of window shortcuts, as a window declares them and a
 // user or a script presses them: modifiers joined by '+' in front of one
 // key, "Ctrl+Z", "Ctrl+Shift+Z", "Alt+F4". The modifiers are Ctrl, Alt and
-// Shift; the key a letter, a digit, Plus ('+'), Minus ('-') or F1 to F12.
+// Shift; the key a letter, a digit, Plus ('+'), Minus ('-'), F1 to F12, Esc
+// or Enter (the main one, Return).
 // A letter, a digit, Plus or Minus needs Ctrl or Alt, since without them it
 // is typing.
 #pragma once

@@ -19,6 +19,10 @@ TEST(NormalShortcut, SpellsEveryCombinationOneWay) {
       {"f12", "F12"},
       {"Shift+F1", "Shift+F1"},
       {"alt+f4", "Alt+F4"},
+      {"esc", "Esc"},
+      {"Escape", "Esc"},
+      {"return", "Enter"},
+      {"shift+enter", "Shift+Enter"},
   };
   for (const auto& c : cases) EXPECT_EQ(NormalShortcut(c.keys), c.normal) << c.keys;
 }

@@ -46,6 +46,10 @@ class Driver {
   // Keystrokes into the text box, which takes the focus first (as by Tab)
   // when it lacks it: each character goes in at the caret; the focus stays.
   virtual void TypeKeys(Window& window, const std::string& name, const std::string& text) = 0;
+  // The user opens the menu of this entry in the window's menu bar and
+  // clicks the entry; a menu that does not open, or an entry that takes no
+  // click, leaves the menu closed again and nothing run.
+  virtual void ChooseMenuEntry(Window& window, const std::string& entry) = 0;
   // A key combination ("Ctrl+Z", ui/shortcut.h) pressed in the window,
   // wherever its focus is.
   virtual void PressShortcut(Window& window, const std::string& keys) = 0;

@@ -48,6 +48,10 @@ void HeadlessDriver::TypeKeys(Window& window, const std::string& name, const std
   Headless(window).TypeKeys(name, text);
 }
 
+void HeadlessDriver::ChooseMenuEntry(Window& window, const std::string& entry) {
+  Headless(window).Click(entry);
+}
+
 void HeadlessDriver::PressShortcut(Window& window, const std::string& keys) {
   Headless(window).PressShortcut(keys);
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QWindow>
 #include <optional>
 
+#include "ui/qt/menus.h"
 #include "ui/qt/shortcuts.h"
 #include "ui/qt/timer.h"
 #include "ui/qt/window.h"
@@ -209,6 +211,28 @@ void QtDriver::TypeKeys(Window& window, const std::string& name, const std::stri
     QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString::fromUcs4(&character, 1),
                         Qt::NoModifier);
   }
+  QCoreApplication::processEvents();
+}
+
+void QtDriver::ChooseMenuEntry(Window& window, const std::string& entry) {
+  auto& qt_window = dynamic_cast<qt::QtWindow&>(window);
+  auto* item = dynamic_cast<qt::QtMenuItem*>(qt_window.Core(entry));
+  QMenuBar* bar = qt_window.MenuBar();
+  if (item == nullptr || bar == nullptr) throw std::logic_error("no menu entry " + entry);
+  const ControlSpec* spec = qt_window.Spec(entry);
+  auto& menu = dynamic_cast<qt::QtMenu&>(*qt_window.Core(spec->container));
+  QMenu& popup = menu.Widget();
+  QWindow& handle = HandleOf(window);
+  const QRect title = bar->actionGeometry(popup.menuAction());
+  QTest::mouseClick(&handle, Qt::LeftButton, {}, InWindow(*bar, title.center()));
+  if (!QTest::qWaitFor([&] { return popup.isVisible(); }, 500)) return;  // a menu that is off
+  const QRect place = popup.actionGeometry(&item->Action());
+  if (place.isValid()) {
+    QTest::mouseClick(popup.windowHandle(), Qt::LeftButton, {}, place.center());
+  }
+  QCoreApplication::processEvents();
+  // A click on an entry that takes none leaves the menu open: the user closes it.
+  if (popup.isVisible()) popup.hide();
   QCoreApplication::processEvents();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/headless/headless_controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/headless/headless_window.h"
 
@@ -11,6 +12,12 @@ HeadlessCommandButton::HeadlessCommandButton(HeadlessWindow& window, const Contr
 
 HeadlessCheckBox::HeadlessCheckBox(HeadlessWindow& window, const ControlSpec& spec)
     : Basic(window, spec), value_(spec.value != 0 ? 1 : 0) {}
+
+HeadlessMenuItem::HeadlessMenuItem(HeadlessWindow& window, const ControlSpec& spec,
+                                   std::string shortcut)
+    : Basic(window, spec),
+      shortcut_(std::move(shortcut)),
+      value_(spec.checkable && spec.value != 0 ? 1 : 0) {}
 
 void HeadlessOptionButton::SetValue(bool selected) {
   if (selected) {

@@ -1,5 +1,5 @@
 // The headless controls of the simple kinds: labels, frames, buttons, check
-// boxes, option buttons, scroll bars, progress bars, pictures, shapes,
+// boxes, menus and their entries, option buttons, scroll bars, progress bars, pictures, shapes,
 // timers and the screen. Each keeps its state as plain values that tests read back.
 #pragma once
 
@@ -39,6 +39,27 @@ class HeadlessCheckBox final : public Basic<ui::CheckBox> {
   void SetValue(int value) override { value_ = value != 0 ? 1 : 0; }
 
  private:
+  int value_;
+};
+
+class HeadlessMenu final : public Basic<ui::Menu> {
+ public:
+  using Basic::Basic;
+};
+
+class HeadlessMenuItem final : public Basic<ui::MenuItem> {
+ public:
+  // The shortcut as the declaration gives it, in its normal spelling.
+  HeadlessMenuItem(HeadlessWindow& window, const ControlSpec& spec, std::string shortcut);
+  std::string Shortcut() const override { return shortcut_; }
+  bool Checkable() const override { return spec_.checkable; }
+  int Value() const override { return value_; }
+  void SetValue(int value) override {
+    if (spec_.checkable) value_ = value != 0 ? 1 : 0;
+  }
+
+ private:
+  std::string shortcut_;
   int value_;
 };
 

@@ -89,6 +89,12 @@ Properties OwnProperties(const HeadlessControl& control) {
       const bool cross = static_cast<const ScreenControl&>(c).PointerShape() == Pointer::Crosshair;
       return {{"pointer", cross ? "crosshair" : "custom"}};
     }
+    case Kind::MenuItem: {
+      const auto& item = static_cast<const MenuItem&>(c);
+      if (!item.Checkable()) break;
+      return {{"caption", c.Caption()}, {"value", std::to_string(item.Value())}};
+    }
+    case Kind::Menu:
     case Kind::Frame:
     case Kind::Timer:
       break;

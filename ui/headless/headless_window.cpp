@@ -63,6 +63,21 @@ std::unique_ptr<HeadlessControl> MakeControl(HeadlessWindow& window, const Contr
       return std::make_unique<HeadlessScreen>(window, spec);
     case Kind::ProgressBar:
       return std::make_unique<HeadlessProgressBar>(window, spec);
+    case Kind::Menu:
+      return std::make_unique<HeadlessMenu>(window, spec);
+    case Kind::MenuItem: {
+      std::string keys;
+      if (!spec.shortcut.empty()) {
+        const std::optional<std::string> normal = NormalShortcut(spec.shortcut);
+        if (!normal) {
+          throw std::logic_error("window " + window.Name() + " declares a shortcut '" +
+                                 spec.shortcut + "' for " + spec.name +
+                                 " that names no key combination");
+        }
+        keys = *normal;
+      }
+      return std::make_unique<HeadlessMenuItem>(window, spec, keys);
+    }
   }
   throw std::logic_error("control " + spec.name + " has an unknown kind");
 }
@@ -86,6 +101,15 @@ HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const WindowSpec& spe
     if (!shortcuts_.emplace(*normal, i).second) {
       throw std::logic_error("window " + spec_.name + " declares the shortcut " + *normal +
                              " twice");
+    }
+  }
+  for (const auto& control : controls_) {
+    if (control->GetKind() != Kind::MenuItem) continue;
+    const std::string keys = static_cast<HeadlessMenuItem&>(*control).Shortcut();
+    if (keys.empty()) continue;
+    if (shortcuts_.count(keys) != 0) continue;  // the window's, shown at the entry
+    if (!entry_keys_.emplace(keys, control.get()).second) {
+      throw std::logic_error("window " + spec_.name + " declares the shortcut " + keys + " twice");
     }
   }
   // Option buttons that start selected: the last one of a group wins.
@@ -195,8 +219,10 @@ namespace {
 }
 
 // A timer has nothing to click; a progress bar is only looked at.
+// A menu only opens to show its entries.
 bool Clickable(const HeadlessControl& control) {
-  return control.GetKind() != Kind::Timer && control.GetKind() != Kind::ProgressBar;
+  return control.GetKind() != Kind::Timer && control.GetKind() != Kind::ProgressBar &&
+         control.GetKind() != Kind::Menu;
 }
 }  // namespace
 
@@ -209,6 +235,10 @@ bool HeadlessWindow::TakeFocusForMouse(HeadlessControl& control) {
 void HeadlessWindow::Click(const std::string& name) {
   HeadlessControl& control = Target(name, "click");
   if (!Clickable(control)) WrongKind(*this, name, "click");
+  if (control.GetKind() == Kind::MenuItem) {
+    ChooseEntry(control);
+    return;
+  }
   if (control.Focusable() && !TakeFocusForMouse(control)) return;
   if (control.GetKind() == Kind::CheckBox) {
     auto& box = static_cast<HeadlessCheckBox&>(control);
@@ -221,7 +251,9 @@ void HeadlessWindow::Click(const std::string& name) {
 
 void HeadlessWindow::DblClick(const std::string& name) {
   HeadlessControl& control = Target(name, "double-click");
-  if (!Clickable(control)) WrongKind(*this, name, "double-click");
+  if (!Clickable(control) || control.GetKind() == Kind::MenuItem) {
+    WrongKind(*this, name, "double-click");
+  }
   if (control.GetKind() == Kind::Screen) {
     throw std::runtime_error("cannot double-click " + Where(*this, name) +
                              " without a position: a double click on the screen is "
@@ -412,8 +444,43 @@ void HeadlessWindow::PressShortcut(const std::string& keys) {
   const auto shortcut = shortcuts_.find(*normal);
   if (shortcut != shortcuts_.end()) {
     RunHandler(spec_.shortcuts[shortcut->second].handler);
-  } else {
-    TextBoxKeys(*normal);
+    return;
+  }
+  const auto entry = entry_keys_.find(*normal);
+  if (entry != entry_keys_.end()) {
+    if (entry->second->Reachable()) ChooseEntry(*entry->second);
+    return;
+  }
+  if (*normal == "Esc" && spec_.escape_closes) {
+    if (spec_.query_unload && !silenced_ && !spec_.query_unload()) return;
+    Close();
+    return;
+  }
+  if (*normal == "Enter") {
+    PressDefaultButton();
+    return;
+  }
+  TextBoxKeys(*normal);
+}
+
+void HeadlessWindow::ChooseEntry(HeadlessControl& entry) {
+  auto& item = static_cast<HeadlessMenuItem&>(entry);
+  if (item.Checkable()) item.SetValue(item.Value() == 0 ? 1 : 0);
+  RunHandler(item.Spec().on.click);
+}
+
+void HeadlessWindow::PressDefaultButton() {
+  // A multi-line box the user types in takes Enter as a line break.
+  const HeadlessControl* focused = platform_.Focused();
+  if (focused != nullptr && &focused->Owner() == this && focused->GetKind() == Kind::TextBox &&
+      focused->Spec().multi_line && !focused->Spec().locked) {
+    return;
+  }
+  for (const auto& control : controls_) {
+    if (control->GetKind() == Kind::CommandButton && control->Spec().default_button) {
+      if (control->Reachable()) RunHandler(control->Spec().on.click);
+      return;
+    }
   }
 }
 

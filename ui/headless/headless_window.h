@@ -72,8 +72,10 @@ class HeadlessWindow final : public ui::Window {
   // A click: a focusable control takes the focus first; a check box then
   // toggles, an option button becomes selected
   // (the others of its container are deselected); then the click handler
-  // runs, also on an option button that was selected already. A timer or a
-  // progress bar takes no click (nor double click): refused.
+  // runs, also on an option button that was selected already. A menu entry
+  // is chosen: a checkable one toggles, then its click handler runs; the
+  // focus stays. A timer, a progress bar or a menu takes no click (nor double
+  // click, nor does a menu entry): refused.
   void Click(const std::string& name);
   // A double click: the focus as for a click, then only the dbl_click
   // handler (a test that wants the click too calls Click first). On the
@@ -165,12 +167,17 @@ class HeadlessWindow final : public ui::Window {
   bool TakeFocusForMouse(HeadlessControl& control);
   // The editing keys of the text box holding the focus.
   void TextBoxKeys(const std::string& keys);
+  // The user chose a reachable menu entry: its tick toggles, its handler runs.
+  void ChooseEntry(HeadlessControl& entry);
+  // Enter: the default button's click, when it is reachable.
+  void PressDefaultButton();
 
   HeadlessPlatform& platform_;
   const WindowSpec spec_;
   std::string caption_;
   std::vector<std::unique_ptr<HeadlessControl>> controls_;
-  std::map<std::string, std::size_t> shortcuts_;  // normal keys: index in the declaration
+  std::map<std::string, std::size_t> shortcuts_;        // normal keys: index in the declaration
+  std::map<std::string, HeadlessControl*> entry_keys_;  // normal keys: the menu entry
   bool shown_ = false;
   bool modal_ = false;
   std::uint64_t shown_order_ = 0;

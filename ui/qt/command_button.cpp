@@ -77,6 +77,7 @@ QtCommandButton::QtCommandButton(const ControlSpec& spec, QWidget* parent, Focus
     : QtControl(spec, new FaceButton(parent), focus), button_(static_cast<FaceButton*>(widget_)) {
   button_->setText(ToQString(spec.caption));
   button_->setAutoDefault(false);
+  button_->setDefault(spec.default_button);  // framed as the one Enter presses
   if (!spec.picture.empty()) SetPicture(spec.picture);
   QObject::connect(button_, &QPushButton::clicked, [this] { Run(on_.click); });
   ApplyStartColours();

@@ -55,6 +55,9 @@ std::unique_ptr<ControlCore> CreateControl(
       return std::make_unique<QtScreen>(spec, parent, focus);
     case Kind::ProgressBar:
       return std::make_unique<QtProgressBar>(spec, parent, focus);
+    case Kind::Menu:
+    case Kind::MenuItem:
+      break;  // the window builds them into its menu bar
   }
   return nullptr;
 }

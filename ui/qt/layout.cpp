@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -118,11 +119,19 @@ void LayOut(QtWindow& window) {
   auto* content = new QWidget(&form);
   content->setObjectName("Content");
   outer->setContentsMargins(0, 0, 0, 0);
+  if (window.MenuBar() != nullptr) outer->setMenuBar(window.MenuBar());
   outer->addWidget(content, 1);
   LayoutKit kit(window);
   const auto found = LayoutFunctions().find(window.Name());
   (found == LayoutFunctions().end() ? LayOutGeneric : found->second)(kit, *content);
   PlaceBesideNeighbours(kit);
+  // The menu bar stands where the content's top margin was.
+  if (window.MenuBar() != nullptr && content->layout() != nullptr) {
+    QMargins margins = content->layout()->contentsMargins();
+    margins.setTop(0);
+    margins.setBottom(std::min(margins.bottom(), 1));
+    content->layout()->setContentsMargins(margins);
+  }
   AddFallbackArea(kit, form, *outer);
   form.adjustSize();
 }

@@ -24,6 +24,12 @@ QKeySequence Pressed(const QKeyEvent& event) {
 }  // namespace
 
 QKeySequence ToKeySequence(const std::string& normal) {
+  // Enter is the main one, which Qt calls Return (its Enter is the keypad's).
+  if (normal == "Enter" || normal.ends_with("+Enter")) {
+    return QKeySequence::fromString(
+        QString::fromStdString(normal.substr(0, normal.size() - 5) + "Return"),
+        QKeySequence::PortableText);
+  }
   // Qt spells these keys as their signs.
   for (const auto& [word, sign] : {std::pair{"+Plus", "++"}, std::pair{"+Minus", "+-"}}) {
     const std::string w(word);
@@ -38,7 +44,7 @@ QKeySequence ToKeySequence(const std::string& normal) {
 
 WindowShortcuts::WindowShortcuts(const std::string& window_name,
                                  const std::vector<Shortcut>& shortcuts, QWidget& window)
-    : QObject(&window) {
+    : QObject(&window), window_name_(window_name) {
   for (const Shortcut& shortcut : shortcuts) {
     const std::optional<std::string> normal = NormalShortcut(shortcut.keys);
     if (!normal) {
@@ -60,6 +66,17 @@ WindowShortcuts::WindowShortcuts(const std::string& window_name,
     QObject::connect(qt_shortcut, &QShortcut::activated, this,
                      [this, index] { RunHandler(handlers_[index]); });
   }
+}
+
+void WindowShortcuts::Reserve(const std::string& normal) {
+  const QKeySequence keys = ToKeySequence(normal);
+  for (const QKeySequence& other : keys_) {
+    if (other == keys) {
+      throw std::logic_error("window " + window_name_ + " declares the shortcut " + normal +
+                             " twice");
+    }
+  }
+  keys_.push_back(keys);
 }
 
 void WindowShortcuts::Guard(QWidget& control) {

@@ -24,6 +24,11 @@ class WindowShortcuts : public QObject {
   WindowShortcuts(const std::string& window_name, const std::vector<Shortcut>& shortcuts,
                   QWidget& window);
 
+  // A key combination that something else of the window takes (a menu
+  // entry's QAction): the controls leave it to the window, as they leave the
+  // shortcuts. One that is a shortcut or taken already is a fault of the
+  // declaration (std::logic_error).
+  void Reserve(const std::string& normal);
   // Puts the shortcuts before the control's own keys.
   void Guard(QWidget& control);
   // Drops the handlers: the keys run nothing any more.
@@ -32,6 +37,7 @@ class WindowShortcuts : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::string window_name_;
   std::vector<QKeySequence> keys_;
   std::vector<std::function<void()>> handlers_;
 };

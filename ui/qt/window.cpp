@@ -1,6 +1,8 @@
 #include "ui/qt/window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <stdexcept>
@@ -9,6 +11,8 @@
 #include "ui/qt/convert.h"
 #include "ui/qt/handler.h"
 #include "ui/qt/layout.h"
+#include "ui/qt/menus.h"
+#include "ui/shortcut.h"
 
 namespace ui::qt {
 
@@ -19,6 +23,19 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   if (on_close_box) on_close_box();
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier) {
+    const bool escape = event->key() == Qt::Key_Escape;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if ((escape && on_escape && on_escape()) || (enter && on_enter && on_enter())) {
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
@@ -64,20 +81,73 @@ QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
   const auto group_of = [this](const std::string& container) -> QButtonGroup& {
     return GroupOf(container);
   };
+  escape_closes_ = spec.escape_closes;
+  window_shortcuts_ = spec.shortcuts;
   for (const ControlSpec& control : spec.controls) {
     if (controls_.count(control.name) != 0) {
       throw std::logic_error("window " + name_ + " declares " + control.name + " twice");
     }
-    auto core = CreateControl(control, widget_.get(), focus_, group_of);
+    auto core = control.kind == Kind::Menu || control.kind == Kind::MenuItem
+                    ? CreateMenuControl(control)
+                    : CreateControl(control, widget_.get(), focus_, group_of);
     order_.push_back(core.get());
     controls_.emplace(control.name, std::move(core));
   }
   shortcuts_ = new WindowShortcuts(name_, spec.shortcuts, *widget_);
+  for (const std::string& keys : entry_keys_) shortcuts_->Reserve(keys);
+  // Esc and Enter reach the window when the control with the focus leaves them.
+  widget_->on_escape = [this] {
+    if (!escape_closes_) return false;
+    widget_->close();  // as the close box: the close question first
+    return true;
+  };
+  widget_->on_enter = [this] { return PressDefaultButton(); };
   for (ControlCore* control : order_) {
     QWidget* widget = control->Widget();
     if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) shortcuts_->Guard(*widget);
   }
   LayOut(*this);
+}
+
+std::unique_ptr<ControlCore> QtWindow::CreateMenuControl(const ControlSpec& spec) {
+  if (menu_bar_ == nullptr) {
+    menu_bar_ = new QMenuBar(widget_.get());
+    menu_bar_->setObjectName("MenuBar");
+  }
+  if (spec.kind == Kind::Menu) return std::make_unique<QtMenu>(spec, *menu_bar_);
+  auto* menu = dynamic_cast<QtMenu*>(Core(spec.container));
+  if (menu == nullptr) {
+    throw std::logic_error("window " + name_ + " declares the menu entry " + spec.name +
+                           " outside a menu declared before it");
+  }
+  std::string keys;
+  if (!spec.shortcut.empty()) {
+    const std::optional<std::string> normal = NormalShortcut(spec.shortcut);
+    if (!normal) {
+      throw std::logic_error("window " + name_ + " declares a shortcut '" + spec.shortcut +
+                             "' for " + spec.name + " that names no key combination");
+    }
+    keys = *normal;
+  }
+  bool windows = false;  // the window's shortcut, only shown at the entry
+  for (const Shortcut& shortcut : window_shortcuts_) {
+    windows = windows || (!keys.empty() && NormalShortcut(shortcut.keys) == keys);
+  }
+  if (!keys.empty() && !windows) entry_keys_.push_back(keys);
+  return std::make_unique<QtMenuItem>(spec, *menu, keys, windows);
+}
+
+bool QtWindow::PressDefaultButton() {
+  for (const ControlSpec& spec : specs_) {
+    if (spec.kind != Kind::CommandButton || !spec.default_button) continue;
+    auto* button = qobject_cast<QPushButton*>(Core(spec.name)->Widget());
+    if (button == nullptr) return false;
+    // Only Enter that no control took comes here: a multi-line box the user
+    // types in keeps its own, a locked one leaves it to the window.
+    if (button->isEnabled() && button->isVisibleTo(widget_.get())) button->click();
+    return true;
+  }
+  return false;
 }
 
 QtWindow::~QtWindow() {
@@ -86,6 +156,8 @@ QtWindow::~QtWindow() {
   widget_->on_close_request = nullptr;
   widget_->on_close_box = nullptr;
   widget_->on_resized = nullptr;
+  widget_->on_escape = nullptr;
+  widget_->on_enter = nullptr;
   const FocusTracker::Quiet quiet(focus_);
   widget_.reset();
 }

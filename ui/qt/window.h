@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QMenuBar>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -25,9 +26,13 @@ class FormWidget : public QWidget {
   std::function<bool()> on_close_request;  // false keeps the window open
   std::function<void()> on_close_box;
   std::function<void(QSize)> on_resized;  // the inside took this size
+  // Esc and Enter that no control of the window took; true when used.
+  std::function<bool()> on_escape;
+  std::function<bool()> on_enter;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 };
 
@@ -67,10 +72,15 @@ class QtWindow : public Window {
   // its screen. Without (nullptr, the main window's own case) the window
   // system places it.
   void SetCentredOn(const QtWindow* main) { centred_on_ = main; }
+  // The window's menu bar; nullptr when it declares no menu.
+  QMenuBar* MenuBar() const { return menu_bar_; }
 
  private:
   void Closed();
   void Resized(QSize size);
+  // Builds a menu or menu entry of the declaration into the menu bar.
+  std::unique_ptr<ControlCore> CreateMenuControl(const ControlSpec& spec);
+  bool PressDefaultButton();
   QButtonGroup& GroupOf(const std::string& container);
 
   std::string name_;
@@ -88,6 +98,10 @@ class QtWindow : public Window {
   std::unique_ptr<FormWidget> widget_;           // taken down before the controls
   std::map<std::string, QButtonGroup*> groups_;  // children of the widget
   WindowShortcuts* shortcuts_ = nullptr;         // a child of the widget
+  QMenuBar* menu_bar_ = nullptr;                 // a child of the widget
+  std::vector<std::string> entry_keys_;          // the menu entries' own shortcuts
+  std::vector<Shortcut> window_shortcuts_;       // while the controls are built
+  bool escape_closes_ = false;
 };
 
 }  // namespace ui::qt

@@ -1,0 +1,112 @@
+// A window's menu bar: a QMenu for each declared menu and a QAction for each
+// of its entries, the entry's shortcut shown beside its caption. They have
+// no widget of their own for the layout to place; the window puts the bar
+// above its content. An entry runs its handler only for the user's choice
+// (mouse or shortcut), and only while it and its menu are enabled and shown.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <string>
+#include <vector>
+
+#include "ui/qt/control_base.h"
+
+namespace ui::qt {
+
+class QtMenuItem;
+
+// The common control properties of a menu or entry as plain values: neither
+// takes the focus nor has colours of its own.
+template <class Base>
+class MenuControl : public Base, public ControlCore {
+ public:
+  explicit MenuControl(const ControlSpec& spec)
+      : name_(spec.name), tooltip_(spec.tooltip), accessible_name_(spec.accessible_name) {}
+
+  const std::string& Name() const override { return name_; }
+  std::string ToolTip() const override { return tooltip_; }
+  std::string AccessibleName() const override {
+    return SpokenName(accessible_name_, this->Caption(), tooltip_);
+  }
+  void SetAccessibleName(const std::string& name) override { accessible_name_ = name; }
+  Rgb BackColour() const override { return {}; }
+  void SetBackColour(Rgb) override {}
+  Rgb ForeColour() const override { return {}; }
+  void SetForeColour(Rgb) override {}
+  void SetFocus() override {}
+  bool HasFocus() const override { return false; }
+
+  Control& Interface() override { return *this; }
+  QWidget* Widget() const override { return nullptr; }
+  void RunGotFocus() override {}
+  void RunLostFocus() override {}
+
+ protected:
+  std::string name_;
+  std::string tooltip_;
+  std::string accessible_name_;
+};
+
+class QtMenu : public MenuControl<Menu> {
+ public:
+  QtMenu(const ControlSpec& spec, QMenuBar& bar);
+
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void SetToolTip(const std::string& tooltip) override;
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
+  bool Visible() const override { return visible_; }
+  void SetVisible(bool visible) override;
+  void Silence() override {}
+
+  QMenu& Widget() { return *menu_; }
+  void Adopt(QtMenuItem& item) { items_.push_back(&item); }
+
+ private:
+  void Refresh();
+
+  QMenu* menu_;  // a child of the bar
+  bool enabled_;
+  bool visible_ = true;
+  std::vector<QtMenuItem*> items_;
+};
+
+class QtMenuItem : public MenuControl<MenuItem> {
+ public:
+  // `keys` is the shortcut in its normal spelling, empty for none; when it
+  // is the window's (`windows`), the entry shows it beside its caption and
+  // leaves the key to the window.
+  QtMenuItem(const ControlSpec& spec, QtMenu& menu, const std::string& keys, bool windows);
+
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void SetToolTip(const std::string& tooltip) override;
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
+  bool Visible() const override { return visible_; }
+  void SetVisible(bool visible) override;
+  void Silence() override { on_click_ = nullptr; }
+
+  std::string Shortcut() const override { return keys_; }
+  bool Checkable() const override { return action_->isCheckable(); }
+  int Value() const override { return action_->isChecked() ? 1 : 0; }
+  void SetValue(int value) override;
+
+  QAction& Action() { return *action_; }
+  // Takes the menu's state into the action: enabled and shown only while both are.
+  void Refresh();
+
+ private:
+  QtMenu& menu_;
+  QAction* action_;  // a child of the menu
+  std::string keys_;
+  bool windows_;
+  std::function<void()> on_click_;
+  bool enabled_;
+  bool visible_ = true;
+};
+
+}  // namespace ui::qt
