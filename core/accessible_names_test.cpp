@@ -23,9 +23,11 @@ void OpenEveryWindow(TestEditor& t) {
   t.window.Click("Command16");  // the template's zoom
 }
 
+// Controls a user acts on, whose names must tell them apart. A menu entry
+// may say what its button says: both do the same.
 bool Acted(ui::Kind kind) {
   return kind != ui::Kind::Label && kind != ui::Kind::Frame && kind != ui::Kind::Shape &&
-         kind != ui::Kind::Timer;
+         kind != ui::Kind::Timer && kind != ui::Kind::Menu && kind != ui::Kind::MenuItem;
 }
 
 TEST(AccessibleNames, EveryControlOfEveryWindowHasOne) {

@@ -96,7 +96,9 @@ bool Tramolux::OpenListing(const std::string& path) {
   }
   // Ticked before the edit: what the edit draws is the program's.
   Check3.SetValue(1);
-  Edit("Abrir listado", [this, &read] {
+  // The work may wait for a fill's row to end (Edit queues it): it keeps
+  // what it needs, and the opened file's bookkeeping goes with it.
+  Edit("Abrir listado", [this, read, path] {
     doc_.code_generation = true;
     doc_.listing.Clear();
     doc_.listing.Append(model::ListingPart::kMain, read.main);
@@ -125,11 +127,11 @@ bool Tramolux::OpenListing(const std::string& path) {
     doc_.uncoded_ink = false;
     // The picture is the program's: a header needs no CLS of its own.
     g.listing_erasures = doc_.canvas.Erasures();
+    last_saved_path_ = opened_path_ = path;
+    saved_program_ = WholeProgramText();
+    saved_revision_ = doc_.listing.Revision();
+    ShowStatusMessage("Abierto " + output::FileName(path));
   });
-  last_saved_path_ = opened_path_ = path;
-  saved_program_ = WholeProgramText();
-  saved_revision_ = doc_.listing.Revision();
-  ShowStatusMessage("Abierto " + output::FileName(path));
   PresentTitle();
   return true;
 }

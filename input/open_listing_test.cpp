@@ -153,6 +153,27 @@ TEST_F(OpenListing, WithoutASpectrumTheLastColourStatementsCount) {
   EXPECT_EQ(t.editor.BorderColour, 5);
 }
 
+// An open chosen while a fill lets events run waits for the fill's row to
+// end, then opens the file whole, as its own undo step.
+TEST_F(OpenListing, AnOpenDuringAFillWaitsForItAndOpensTheFile) {
+  const std::string listing = "10 BORDER 5: PAPER 1: INK 7: CLS\r\n20 INK 2: PLOT 1,1\r\n";
+  WriteBytes(folder / "a.asc", listing);
+  t.window.Click("Option5");  // the solid fill
+  int pauses = 0;
+  t.platform.SetPendingEventsCallback([&] {
+    if (++pauses == 2) {
+      EXPECT_TRUE(t.editor.OpenListing(folder / "a.asc"));
+    }
+  });
+  t.window.MouseDown(100, 100);
+  t.window.MouseUp(100, 100);
+  t.platform.SetPendingEventsCallback({});
+  EXPECT_GE(pauses, 2);
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n" + listing.substr(0, listing.size() - 2));
+  EXPECT_EQ(t.editor.OpenedPath(), folder / "a.asc");
+  EXPECT_EQ(t.editor.InkColour, 2);
+}
+
 TEST_F(OpenListing, BadFilesAreReportedAndChangeNothing) {
   WriteBytes(folder / "binario.asc", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
   WriteBytes(folder / "sin_numero.asc", "10 PLOT 1,1\r\nDRAW 5,5\r\n");
