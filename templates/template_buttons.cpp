@@ -44,11 +44,11 @@ void Tramolux::Command28_Click() {
   formopen_->ShowModal();
 }
 
-// A template loaded is one undo step; it erases the drawing.
+// A template loaded is one undo step; it erases the drawing. The edit keeps
+// its own picture: it may wait for a fill's row to end.
 void Tramolux::LoadTemplate(ui::Image picture) {
-  Edit("Plantilla", [this, &picture] {
-    doc_.canvas.SetTemplate(std::make_shared<const ui::Image>(std::move(picture)));
-  });
+  auto shared = std::make_shared<const ui::Image>(std::move(picture));
+  Edit("Plantilla", [this, shared] { doc_.canvas.SetTemplate(shared); });
 }
 
 void Tramolux::Command16_Click() {

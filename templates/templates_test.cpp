@@ -145,6 +145,23 @@ TEST_F(Templates, LoadingHidesTheStrokesButNotTheListing) {
   EXPECT_EQ(editor.Screen().Pixel(21, 20), kRed);
 }
 
+// A template chosen while a fill lets events run waits for the fill's row
+// to end, and is loaded whole.
+TEST_F(Templates, ATemplateChosenDuringAFillIsLoadedAfterIt) {
+  editor.window.Click("Option5");  // the solid fill
+  int pauses = 0;
+  editor.platform.SetPendingEventsCallback([&] {
+    if (++pauses == 2) editor.editor.LoadTemplate(Marked(8, 8, kRed));
+  });
+  editor.window.MouseDown(100, 100);
+  editor.window.MouseUp(100, 100);
+  editor.platform.SetPendingEventsCallback({});
+  ASSERT_GE(pauses, 2);
+  ASSERT_NE(editor.Template(), nullptr);
+  EXPECT_EQ(editor.Template()->width, 8);
+  EXPECT_EQ(editor.Screen().Pixel(3, 3), kRed);
+}
+
 TEST_F(Templates, AnUnreadableFileChangesNothingAndShowsNothing) {
   Load("exact.png");
   OpenPicker();
