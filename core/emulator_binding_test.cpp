@@ -85,7 +85,7 @@ TEST_F(EmulatorStart, F5HandsTheProgramsTapeToTheFirstFuseInPath) {
   Editor().window.PressShortcut("F5");
 
   ASSERT_EQ(Started().size(), 1u);
-  const ui::headless::StartedProgram& start = Started()[0];
+  const ui::headless::StartedProgram start = Started()[0];  // a copy: the list grows below
   EXPECT_EQ(start.program, gtk);  // fuse-gtk comes before fuse-sdl
   ASSERT_EQ(start.arguments.size(), 1u);
   const std::string& tape = start.arguments[0];
