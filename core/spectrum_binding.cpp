@@ -19,6 +19,11 @@ const char* const kViewTip =
     "choques de atributos y los puntos del aerógrafo ";
 }  // namespace
 
+void Tramolux::SetSpectrumUnavailable(const std::string& reason) {
+  spectrum_unavailable_ = reason;
+  Present();
+}
+
 void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits) {
   spectrum_.reset();
   if (spectrum)
@@ -172,6 +177,9 @@ void Tramolux::PresentSpectrumReport() {
     error = !spectrum_shown_->normal_end;
   } else if (spectrum_) {
     text = "Spectrum: " + spectrum_->RomName();  // nothing runs without code generation
+  } else if (!spectrum_unavailable_.empty()) {
+    text = "Spectrum: " + spectrum_unavailable_;
+    error = true;
   }
   if (SpectrumRuns() && doc_.uncoded_ink)
     text += (text.empty() ? "" : " · ") + std::string(kUncodedInk);

@@ -187,5 +187,18 @@ TEST(WindowSpectrumWait, InkDrawnWithoutCodeIsNamed) {
   EXPECT_TRUE(noted());
 }
 
+// Without a usable ROM the reason stays in the Spectrum's line, in red,
+// through later messages of the status line.
+TEST(WindowSpectrumWait, AMissingRomIsToldAndStaysTold) {
+  TestEditor t;
+  t.editor.SetSpectrumUnavailable("No se puede leer la ROM /nada/48.rom");
+  t.editor.ShowStatusMessage("Abierto casa.asc");
+  EXPECT_EQ(t.Caption("LabelSpectrumReport"), "Spectrum: No se puede leer la ROM /nada/48.rom");
+  EXPECT_EQ(t.window.Get<ui::Label>("LabelSpectrumReport").ForeColour(), (ui::Rgb{192, 0, 0}));
+  t.window.Click("Check3");
+  EXPECT_FALSE(t.Check("CheckSpectrumView").Enabled()) << "no view without a Spectrum";
+  EXPECT_NE(t.Caption("LabelSpectrumReport").find("/nada/48.rom"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace core

@@ -117,6 +117,9 @@ class Tramolux : private draw::Host {
   enum class SpectrumWaits { kForEveryRun, kBriefly };
   static constexpr double kSpectrumBudgetSeconds = 600;  // Spectrum time a run may take
   static constexpr int kBriefSpectrumWaitMs = 12;
+  // Without a usable ROM: the reason (Spanish, naming the file) stays in
+  // the Spectrum's status line, and the editor shows its own picture.
+  void SetSpectrumUnavailable(const std::string& reason);
   void SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum,
                    SpectrumWaits waits = SpectrumWaits::kForEveryRun);
   bool SpectrumViewShown() const;
@@ -456,8 +459,9 @@ class Tramolux : private draw::Host {
   void TakeSpectrumResult(std::optional<SpectrumShown> shown);
   std::unique_ptr<SpectrumWorker> spectrum_;
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;
-  std::optional<model::Listing> spectrum_asked_;              // the listing last asked for
-  std::optional<SpectrumShown> spectrum_shown_;               // the newest result taken
+  std::string spectrum_unavailable_;              // why there is no Spectrum, when none could start
+  std::optional<model::Listing> spectrum_asked_;  // the listing last asked for
+  std::optional<SpectrumShown> spectrum_shown_;   // the newest result taken
   std::optional<std::uint64_t> spectrum_revision_;            // of the listing it ran
   std::uint64_t spectrum_results_ = 0;                        // results taken, for the screen
   std::uint64_t spectrum_frame_of_ = 0;                       // the result the screen shows

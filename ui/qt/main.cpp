@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     if (auto spectrum = core::EmbeddedSpectrum::Start(error, kept_rom)) {
       editor.SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly);
     } else {
-      editor.ShowStatusMessage(error);
+      editor.SetSpectrumUnavailable(error);
     }
     if (!listing.empty()) editor.OpenListing(listing);
   });
