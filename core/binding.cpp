@@ -174,7 +174,12 @@ void Tramolux::PresentWidgets() {
   if (!spectrum_frame_shown_) Shape1.SetFillColour(colours::DisplayPalette(a.BorderPalette));
   if (Check1.Value() != a.PaperBright) Check1.SetValue(a.PaperBright);
   if (Check2.Value() != a.InkBright) Check2.SetValue(a.InkBright);
-  colours::NameColourButtons(window_, a.PaperBright == 1, a.InkBright == 1);
+  // The colour buttons' spoken names follow their rows' BRIGHT.
+  const std::pair bright{a.PaperBright == 1, a.InkBright == 1};
+  if (colour_names_bright_ != bright) {
+    colours::NameColourButtons(window_, bright.first, bright.second);
+    colour_names_bright_ = bright;
+  }
   if (Check3.Value() != (doc_.code_generation ? 1 : 0)) Check3.SetValue(doc_.code_generation);
   if (!(shown_.udg == doc_.udg)) PresentUdgGrid();
   PresentProgramSize();

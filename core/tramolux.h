@@ -86,7 +86,9 @@ class Tramolux : private draw::Host {
   // when the work throws), then shows the document. An edit inside an edit
   // is part of it. While a fill lets events run, an edit waits: the fill
   // ends after its row, as STOP ends it, commits as one step, and the edit
-  // then runs on the finished document as a step of its own.
+  // then runs on the finished document as a step of its own. So `work` may
+  // run after the caller returned: it must hold what it uses (capture by
+  // value), never a reference to the caller's locals.
   void Edit(const std::string& label, const std::function<void()>& work,
             model::Merge merge = model::Merge::kNone);
   // The same for work on the document as a whole.
@@ -449,6 +451,7 @@ class Tramolux : private draw::Host {
   bool focus_listing_ = false;  // asked for by the edit being presented
   bool reveal_listing_end_ = false;
   bool presenting_ = false;
+  std::optional<std::pair<bool, bool>> colour_names_bright_;  // PAPER's, INK's, as named
   bool present_again_ = false;  // an edit ended while the widgets were written
   void PresentWidgets();
   void PresentScreen();

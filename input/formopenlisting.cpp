@@ -4,22 +4,20 @@
 #include <utility>
 
 #include "templates/picker_paths.h"
-#include "ui/drive_check.h"
-#include "ui/file_system.h"
-#include "ui/kept_folder.h"
 
 namespace input {
 
 namespace {
 
 constexpr char kKeptFolder[] = "folders/listing";  // where the last one was opened from
-constexpr ui::DriveWarning kDriveWarning{"No es posible leer en la Unidad ",
-                                         "Advertencia - Plumio"};
 }  // namespace
 
 Formopenlisting::Formopenlisting(ui::Platform& platform,
                                  std::function<bool(const std::string&)> open)
-    : platform_(platform), open_(std::move(open)), window_(platform.CreateWindow(Declaration())) {}
+    : platform_(platform),
+      open_(std::move(open)),
+      window_(platform.CreateWindow(Declaration())),
+      lists_(platform, window_, kKeptFolder, kListingPattern) {}
 
 void Formopenlisting::ShowModal() {
   if (!loaded_) Form_Load();
@@ -28,14 +26,7 @@ void Formopenlisting::ShowModal() {
 
 void Formopenlisting::Form_Load() {
   loaded_ = true;
-  if (!DriveCheck(Drive1.Drive())) return;
-  if (const auto kept = ui::KeptFolder(platform_, kKeptFolder)) {
-    Dir1.SetPath(*kept);
-    File1.SetPath(Dir1.Path());
-  }
-  File1.Refresh();
-  File1.SetPattern(kListingPattern);
-  UpdateListingPath();
+  if (lists_.Load()) UpdateListingPath();
 }
 
 void Formopenlisting::Form_Unload() {
@@ -43,26 +34,12 @@ void Formopenlisting::Form_Unload() {
   loaded_ = false;
 }
 
-// The lists move together to the current folder on the fallback drive when
-// the user gives up on a drive.
-bool Formopenlisting::DriveCheck(const std::string& drive) {
-  return ui::ReadDriveOrFallBack(
-      platform_, kDriveWarning, drive, [&drive] { return templates::DriveReadable(drive); },
-      [this] {
-        Drive1.SetDrive(ui::kFallbackDrive);
-        Dir1.SetPath(ui::CurrentFolder());
-        File1.SetPath(Dir1.Path());
-      });
-}
-
 void Formopenlisting::Drive1_Change() {
-  if (!DriveCheck(Drive1.Drive())) return;
-  Dir1.SetPath(Drive1.Drive());
-  File1.SetPath(Dir1.Path());
+  lists_.DriveChanged();
 }
 
 void Formopenlisting::Dir1_Change() {
-  File1.SetPath(Dir1.Path());
+  lists_.FolderChanged();
 }
 
 void Formopenlisting::UpdateListingPath() {
@@ -90,7 +67,7 @@ void Formopenlisting::OpenChosenListing() {
   if (ListingPath.empty()) return;
   const std::string path = ListingPath;
   if (!open_(path)) return;
-  platform_.SetSetting(kKeptFolder, Dir1.Path());
+  lists_.KeepFolder();
   window_.Hide();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "templates/picker_lists.h"
 #include "ui/platform.h"
 
 namespace input {
@@ -45,13 +46,12 @@ class Formopenlisting {
   ui::WindowSpec Declaration();
   void OpenChosenListing();
   void UpdateListingPath();
-  bool DriveCheck(const std::string& drive);
 
   ui::Platform& platform_;
   std::function<bool(const std::string&)> open_;
   bool loaded_ = false;
   ui::Window& window_;
-  ui::DriveList& Drive1 = window_.Get<ui::DriveList>("Drive1");
+  templates::PickerLists lists_;
   ui::DirList& Dir1 = window_.Get<ui::DirList>("Dir1");
   ui::FileList& File1 = window_.Get<ui::FileList>("File1");
 };

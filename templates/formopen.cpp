@@ -7,9 +7,6 @@
 #include "model/canvas.h"
 #include "templates/picker_paths.h"
 #include "templates/screen_file.h"
-#include "ui/drive_check.h"
-#include "ui/file_system.h"
-#include "ui/kept_folder.h"
 
 namespace templates {
 
@@ -17,8 +14,6 @@ namespace {
 
 constexpr char kKeptFolder[] = "folders/template";  // where the last one was opened from
 
-constexpr ui::DriveWarning kDriveWarning{"No es posible leer en la Unidad ",
-                                         "Advertencia - Plumio"};
 const char* const kWarningTitle = "Advertencia - Plumio";
 
 std::string UnreadableMessage(const std::string& path) {
@@ -47,7 +42,8 @@ ui::Image CutToScreen(const ui::Image& picture, ui::Rgb paper) {
 Formopen::Formopen(ui::Platform& platform, Target target)
     : platform_(platform),
       target_(std::move(target)),
-      window_(platform.CreateWindow(Declaration())) {}
+      window_(platform.CreateWindow(Declaration())),
+      lists_(platform, window_, kKeptFolder, kPicturePattern) {}
 
 void Formopen::ShowModal() {
   if (!loaded_) Form_Load();
@@ -57,13 +53,7 @@ void Formopen::ShowModal() {
 void Formopen::Form_Load() {
   loaded_ = true;
   Timer1.SetEnabled(true);
-  if (!DriveCheck(Drive1.Drive())) return;
-  if (const auto kept = ui::KeptFolder(platform_, kKeptFolder)) {
-    Dir1.SetPath(*kept);
-    File1.SetPath(Dir1.Path());
-  }
-  File1.Refresh();
-  File1.SetPattern(kPicturePattern);
+  lists_.Load();
 }
 
 void Formopen::Form_Unload() {
@@ -73,26 +63,12 @@ void Formopen::Form_Unload() {
   Timer1.SetEnabled(false);
 }
 
-bool Formopen::DriveCheck(const std::string& drive) {
-  return ui::ReadDriveOrFallBack(
-      platform_, kDriveWarning, drive, [&drive] { return DriveReadable(drive); },
-      [this] {
-        // The lists move together, so that they never show different
-        // drives: to the current folder, on the fallback drive.
-        Drive1.SetDrive(ui::kFallbackDrive);
-        Dir1.SetPath(ui::CurrentFolder());
-        File1.SetPath(Dir1.Path());
-      });
-}
-
 void Formopen::Drive1_Change() {
-  if (!DriveCheck(Drive1.Drive())) return;
-  Dir1.SetPath(Drive1.Drive());
-  File1.SetPath(Dir1.Path());
+  lists_.DriveChanged();
 }
 
 void Formopen::Dir1_Change() {
-  File1.SetPath(Dir1.Path());
+  lists_.FolderChanged();
 }
 
 void Formopen::UpdateTemplatePath() {
@@ -129,7 +105,7 @@ void Formopen::OpenChosenPicture() {
   if (!File1.SelectedName().empty()) {
     if (std::optional<ui::Image> picture = LoadTemplatePicture(platform_, TemplatePath)) {
       target_.take(std::move(*picture));
-      platform_.SetSetting(kKeptFolder, Dir1.Path());
+      lists_.KeepFolder();
     } else if (TemplatePath == previewed_) {
       // The user saw this picture in the previews, and it is gone or spoilt
       // since: that is said, and the picker stays open for another choice.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "templates/picker_lists.h"
 #include "ui/platform.h"
 
 namespace templates {
@@ -54,9 +55,6 @@ class Formopen {
   void OpenChosenPicture();
   ui::WindowSpec Declaration();
   void UpdateTemplatePath();
-  // Asks Retry/Cancel while `drive` cannot be read; false after Cancel, which
-  // moves the lists to the fallback drive.
-  bool DriveCheck(const std::string& drive);
 
   ui::Platform& platform_;
   Target target_;
@@ -65,7 +63,7 @@ class Formopen {
   // reported, not passed over.
   std::string previewed_;
   ui::Window& window_;
-  ui::DriveList& Drive1 = window_.Get<ui::DriveList>("Drive1");
+  PickerLists lists_;
   ui::DirList& Dir1 = window_.Get<ui::DirList>("Dir1");
   ui::FileList& File1 = window_.Get<ui::FileList>("File1");
   ui::PictureControl& Picture1 = window_.Get<ui::PictureControl>("Picture1");

@@ -1,0 +1,59 @@
+#include "templates/picker_lists.h"
+
+#include "templates/picker_paths.h"
+#include "ui/drive_check.h"
+#include "ui/file_system.h"
+#include "ui/kept_folder.h"
+
+namespace templates {
+
+namespace {
+constexpr ui::DriveWarning kDriveWarning{"No es posible leer en la Unidad ",
+                                         "Advertencia - Plumio"};
+}  // namespace
+
+PickerLists::PickerLists(ui::Platform& platform, ui::Window& window, const char* kept_setting,
+                         const char* pattern)
+    : platform_(platform),
+      kept_setting_(kept_setting),
+      pattern_(pattern),
+      drives_(window.Get<ui::DriveList>("Drive1")),
+      folders_(window.Get<ui::DirList>("Dir1")),
+      files_(window.Get<ui::FileList>("File1")) {}
+
+bool PickerLists::Load() {
+  if (!DriveCheck(drives_.Drive())) return false;
+  if (const auto kept = ui::KeptFolder(platform_, kept_setting_)) {
+    folders_.SetPath(*kept);
+    files_.SetPath(folders_.Path());
+  }
+  files_.Refresh();
+  files_.SetPattern(pattern_);
+  return true;
+}
+
+bool PickerLists::DriveCheck(const std::string& drive) {
+  return ui::ReadDriveOrFallBack(
+      platform_, kDriveWarning, drive, [&drive] { return DriveReadable(drive); },
+      [this] {
+        drives_.SetDrive(ui::kFallbackDrive);
+        folders_.SetPath(ui::CurrentFolder());
+        files_.SetPath(folders_.Path());
+      });
+}
+
+void PickerLists::DriveChanged() {
+  if (!DriveCheck(drives_.Drive())) return;
+  folders_.SetPath(drives_.Drive());
+  files_.SetPath(folders_.Path());
+}
+
+void PickerLists::FolderChanged() {
+  files_.SetPath(folders_.Path());
+}
+
+void PickerLists::KeepFolder() {
+  platform_.SetSetting(kept_setting_, folders_.Path());
+}
+
+}  // namespace templates
