@@ -1,4 +1,5 @@
 #include "colours/colour_panel_form.h"
+#include "texts/marker.h"
 
 #include <array>
 #include <string>
@@ -18,11 +19,11 @@ using ui::Kind;
 using Handler = void (Tramolux::*)();
 
 const char* const kPaperTip =
-    " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado ";
-const char* const kBorderTip = " Establece valor del color del borde de la pantalla ";
+    N_(" ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado ");
+const char* const kBorderTip = N_(" Establece valor del color del borde de la pantalla ");
 const char* const kInkTip =
-    " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
-    "manualmente para insertar cambios ";
+    N_(" Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
+       "manualmente para insertar cambios ");
 
 // Each row's click handlers, in the order of its buttons.
 using RowClicks = std::array<Handler, 8>;
@@ -73,7 +74,7 @@ void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const char* labe
   c.push_back(Caption(label, caption, "", "Frame2"));
   c.push_back({.kind = Kind::CheckBox,
                .name = bright,
-               .caption = "BRIGHT",
+               .caption = N_("BRIGHT"),
                .accessible_name = std::string("BRIGHT de ") + spoken,
                .container = "Frame2",
                .value = 1,
@@ -90,38 +91,38 @@ void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const char* labe
 }  // namespace
 
 void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back(Caption(kPaperRow.label, "PAPER:", kPaperTip));
+  c.push_back(Caption(kPaperRow.label, N_("PAPER:"), kPaperTip));
   AddButtons(c, w, kPaperRow, kPaperClicks, kPaperTip, false);
   c.push_back({.kind = Kind::CheckBox,
                .name = kPaperRow.bright,
-               .caption = "BRIGHT",
+               .caption = N_("BRIGHT"),
                .tooltip = kPaperTip,
-               .accessible_name = "BRIGHT de PAPER",
+               .accessible_name = N_("BRIGHT de PAPER"),
                .on = Click(w, &Tramolux::Check1_Click)});
 
-  c.push_back(Caption(kBorderRow.label, "BORDER:"));
+  c.push_back(Caption(kBorderRow.label, N_("BORDER:")));
   AddButtons(c, w, kBorderRow, kBorderClicks, kBorderTip, false);
   // The border has no brightness: this box is there for the look only.
   c.push_back({.kind = Kind::CheckBox,
                .name = kBorderRow.bright,
-               .caption = "BRIGHT",
-               .accessible_name = "BRIGHT de BORDER",
+               .caption = N_("BRIGHT"),
+               .accessible_name = N_("BRIGHT de BORDER"),
                .enabled = false});
 
-  c.push_back(Caption(kInkRow.label, "INK:", kInkTip));
+  c.push_back(Caption(kInkRow.label, N_("INK:"), kInkTip));
   AddButtons(c, w, kInkRow, kInkClicks, kInkTip, true);
   c.push_back({.kind = Kind::CheckBox,
                .name = kInkRow.bright,
-               .caption = "BRIGHT",
-               .accessible_name = "BRIGHT de INK",
+               .caption = N_("BRIGHT"),
+               .accessible_name = N_("BRIGHT de INK"),
                .value = 1,
                .on = Click(w, &Tramolux::Check2_Click)});
 }
 
 void AddCodeBoxColours(std::vector<ControlSpec>& c, Tramolux& w) {
-  AddCodeBoxColour(c, w, "Label24", "Fondo:", "fondo del código", "Check5", &Tramolux::Check5_Click,
-                   "Combo1", &Tramolux::Combo1_Click);
-  AddCodeBoxColour(c, w, "Label25", "Letras:", "letras del código", "Check6",
+  AddCodeBoxColour(c, w, "Label24", N_("Fondo:"), "fondo del código", "Check5",
+                   &Tramolux::Check5_Click, "Combo1", &Tramolux::Combo1_Click);
+  AddCodeBoxColour(c, w, "Label25", N_("Letras:"), "letras del código", "Check6",
                    &Tramolux::Check6_Click, "Combo2", &Tramolux::Combo2_Click);
 }
 

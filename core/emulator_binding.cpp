@@ -16,6 +16,7 @@
 #include "emulator/emulator_command.h"
 #include "output/listing_file.h"
 #include "output/save_report.h"
+#include "texts/marker.h"
 
 namespace core {
 
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kTitle[] = "Probar en un emulador - Plumio";
+constexpr char kTitle[] = N_("Probar en un emulador - Plumio");
 
 std::string SearchPath() {
   const char* path = std::getenv("PATH");

@@ -1,4 +1,5 @@
 #include "core/fills_airbrush_form.h"
+#include "texts/marker.h"
 
 #include <functional>
 #include <string>
@@ -10,8 +11,8 @@ namespace core {
 
 namespace {
 
-const char* const kApertureTip = " Valor de apertura del aerógrafo (valores 2-26) ";
-const char* const kDensityTip = " Densidad del aerógrafo (Valores 2-48) ";
+const char* const kApertureTip = N_(" Valor de apertura del aerógrafo (valores 2-26) ");
+const char* const kDensityTip = N_(" Densidad del aerógrafo (Valores 2-48) ");
 
 ui::ControlSpec ModeLabel(std::string name, std::string caption, std::string tooltip) {
   return {.kind = ui::Kind::Label,
@@ -42,16 +43,17 @@ ui::ControlSpec SprayBar(std::string name, std::string spoken, int maximum,
 void AddFillAndAirbrushControls(std::vector<ui::ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = ui::Kind::CommandButton,
                .name = "Command37",
-               .caption = "STOP",
-               .tooltip = "STOP: detiene proceso de relleno en curso ... ",
+               .caption = N_("STOP"),
+               .tooltip = N_("STOP: detiene proceso de relleno en curso ... "),
                .container = "Frame1",
                .on = {.click = [&w] { w.Command37_Click(); }}});
-  c.push_back(ModeLabel("Label36", "Radio:", kApertureTip));
-  c.push_back(SprayBar("HScroll1", "Radio del aerógrafo", 26, [&w] { w.HScroll1_Change(); }));
-  c.push_back(ModeLabel("Label35", "10", kApertureTip));
-  c.push_back(ModeLabel("Label38", "Dens.:", kDensityTip));
-  c.push_back(SprayBar("HScroll2", "Densidad del aerógrafo", 48, [&w] { w.HScroll2_Change(); }));
-  c.push_back(ModeLabel("Label37", "10", kDensityTip));
+  c.push_back(ModeLabel("Label36", N_("Radio:"), kApertureTip));
+  c.push_back(SprayBar("HScroll1", N_("Radio del aerógrafo"), 26, [&w] { w.HScroll1_Change(); }));
+  c.push_back(ModeLabel("Label35", N_("10"), kApertureTip));
+  c.push_back(ModeLabel("Label38", N_("Dens.:"), kDensityTip));
+  c.push_back(
+      SprayBar("HScroll2", N_("Densidad del aerógrafo"), 48, [&w] { w.HScroll2_Change(); }));
+  c.push_back(ModeLabel("Label37", N_("10"), kDensityTip));
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/tramolux.h"
+#include "texts/marker.h"
 
 namespace core {
 
@@ -35,53 +36,55 @@ ControlSpec Tick(const char* name, const char* menu, const char* caption, int va
   return spec;
 }
 
-constexpr const char* kAboutTitle = "Acerca de Plumio";
+constexpr const char* kAboutTitle = N_("Acerca de Plumio");
 
 }  // namespace
 
 void AddMenuBar(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back(Menu("MenuFile", "Archivo"));
-  c.push_back(Entry("MenuFileOpenListing", "MenuFile", "Abrir listado…", "Ctrl+O",
+  c.push_back(Menu("MenuFile", N_("Archivo")));
+  c.push_back(Entry("MenuFileOpenListing", "MenuFile", N_("Abrir listado…"), "Ctrl+O",
                     [&w] { w.CommandOpenListing_Click(); }));
   c.push_back(
-      Entry("MenuFileSave", "MenuFile", "Guardar…", "Ctrl+S", [&w] { w.Command27_Click(); }));
+      Entry("MenuFileSave", "MenuFile", N_("Guardar…"), "Ctrl+S", [&w] { w.Command27_Click(); }));
   c.push_back(
-      Entry("MenuFileCopy", "MenuFile", "Copiar listados", "", [&w] { w.Command35_Click(); }));
-  c.push_back(Entry("MenuFileTryInEmulator", "MenuFile", "Probar en un emulador", "F5",
+      Entry("MenuFileCopy", "MenuFile", N_("Copiar listados"), "", [&w] { w.Command35_Click(); }));
+  c.push_back(Entry("MenuFileTryInEmulator", "MenuFile", N_("Probar en un emulador"), "F5",
                     [&w] { w.TryInEmulator(); }));
-  c.push_back(Entry("MenuFileReset", "MenuFile", "Reiniciar…", "", [&w] { w.Command30_Click(); }));
   c.push_back(
-      Entry("MenuFileQuit", "MenuFile", "Salir", "Ctrl+Q", [&w] { w.MenuFileQuit_Click(); }));
+      Entry("MenuFileReset", "MenuFile", N_("Reiniciar…"), "", [&w] { w.Command30_Click(); }));
+  c.push_back(
+      Entry("MenuFileQuit", "MenuFile", N_("Salir"), "Ctrl+Q", [&w] { w.MenuFileQuit_Click(); }));
 
-  c.push_back(Menu("MenuEdit", "Editar"));
+  c.push_back(Menu("MenuEdit", N_("Editar")));
   c.push_back(
-      Entry("MenuEditUndo", "MenuEdit", "Deshacer", "Ctrl+Z", [&w] { w.CommandUndo_Click(); }));
+      Entry("MenuEditUndo", "MenuEdit", N_("Deshacer"), "Ctrl+Z", [&w] { w.CommandUndo_Click(); }));
   c.push_back(
-      Entry("MenuEditRedo", "MenuEdit", "Rehacer", "Ctrl+Y", [&w] { w.CommandRedo_Click(); }));
-  c.push_back(
-      Entry("MenuEditClearCode", "MenuEdit", "Borrar código", "", [&w] { w.Command15_Click(); }));
+      Entry("MenuEditRedo", "MenuEdit", N_("Rehacer"), "Ctrl+Y", [&w] { w.CommandRedo_Click(); }));
+  c.push_back(Entry("MenuEditClearCode", "MenuEdit", N_("Borrar código"), "",
+                    [&w] { w.Command15_Click(); }));
 
-  c.push_back(Menu("MenuTemplate", "Plantilla"));
-  c.push_back(Entry("MenuTemplateOpen", "MenuTemplate", "Abrir plantilla…", "",
+  c.push_back(Menu("MenuTemplate", N_("Plantilla")));
+  c.push_back(Entry("MenuTemplateOpen", "MenuTemplate", N_("Abrir plantilla…"), "",
                     [&w] { w.Command28_Click(); }));
   c.push_back(
-      Entry("MenuTemplateZoom", "MenuTemplate", "Ampliar", "", [&w] { w.Command16_Click(); }));
-  c.push_back(Entry("MenuTemplateRemove", "MenuTemplate", "Quitar plantilla", "",
+      Entry("MenuTemplateZoom", "MenuTemplate", N_("Ampliar"), "", [&w] { w.Command16_Click(); }));
+  c.push_back(Entry("MenuTemplateRemove", "MenuTemplate", N_("Quitar plantilla"), "",
                     [&w] { w.Command29_Click(); }));
 
-  c.push_back(Menu("MenuView", "Ver"));
-  c.push_back(Tick("MenuViewSpectrum", "MenuView", "Vista Spectrum", 1,
+  c.push_back(Menu("MenuView", N_("Ver")));
+  c.push_back(Tick("MenuViewSpectrum", "MenuView", N_("Vista Spectrum"), 1,
                    [&w] { w.MenuViewSpectrum_Click(); }));
-  c.push_back(Tick("MenuViewGrid", "MenuView", "Rejilla", 0, [&w] { w.MenuViewGrid_Click(); }));
-  c.push_back(Entry("MenuViewZoomIn", "MenuView", "Zoom +", "Ctrl+Plus", [&w] { w.ZoomIn(); }));
-  c.push_back(Entry("MenuViewZoomOut", "MenuView", "Zoom -", "Ctrl+Minus", [&w] { w.ZoomOut(); }));
-  c.push_back(Tick("MenuViewTemplateVisible", "MenuView", "Plantilla visible", 1,
+  c.push_back(Tick("MenuViewGrid", "MenuView", N_("Rejilla"), 0, [&w] { w.MenuViewGrid_Click(); }));
+  c.push_back(Entry("MenuViewZoomIn", "MenuView", N_("Zoom +"), "Ctrl+Plus", [&w] { w.ZoomIn(); }));
+  c.push_back(
+      Entry("MenuViewZoomOut", "MenuView", N_("Zoom -"), "Ctrl+Minus", [&w] { w.ZoomOut(); }));
+  c.push_back(Tick("MenuViewTemplateVisible", "MenuView", N_("Plantilla visible"), 1,
                    [&w] { w.MenuViewTemplateVisible_Click(); }));
 
-  c.push_back(Menu("MenuHelp", "Ayuda"));
-  c.push_back(Entry("MenuHelpHelp", "MenuHelp", "Ayuda", "F1", [&w] { w.Command36_Click(); }));
+  c.push_back(Menu("MenuHelp", N_("Ayuda")));
+  c.push_back(Entry("MenuHelpHelp", "MenuHelp", N_("Ayuda"), "F1", [&w] { w.Command36_Click(); }));
   c.push_back(
-      Entry("MenuHelpAbout", "MenuHelp", "Acerca de", "", [&w] { w.MenuHelpAbout_Click(); }));
+      Entry("MenuHelpAbout", "MenuHelp", N_("Acerca de"), "", [&w] { w.MenuHelpAbout_Click(); }));
 }
 
 // As the close box: the unsaved-work question first.

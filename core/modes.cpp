@@ -3,11 +3,12 @@
 // document joins the step of the stroke after it.
 #include "core/mode_help.h"
 #include "core/tramolux.h"
+#include "texts/marker.h"
 
 namespace core {
 
 namespace {
-const char* const kMode = "Modo";
+const char* const kMode = N_("Modo");
 }  // namespace
 
 void Tramolux::Option1_Click() {

@@ -5,11 +5,12 @@
 #include "core/number_format.h"
 #include "core/screen_coordinates.h"
 #include "core/tramolux.h"
+#include "texts/marker.h"
 
 namespace core {
 
 namespace {
-const char* const kStroke = "Trazo";
+const char* const kStroke = N_("Trazo");
 }  // namespace
 
 void Tramolux::ShowPointerPosition(float x, float y) {

@@ -4,6 +4,7 @@
 // status area shows its report.
 #include "colours/palette.h"
 #include "core/tramolux.h"
+#include "texts/marker.h"
 
 namespace core {
 
@@ -11,12 +12,12 @@ namespace {
 constexpr ui::Rgb kWarningRed{192, 0, 0};
 constexpr ui::Rgb kPlainText{0, 0, 0};
 constexpr std::chrono::milliseconds kLongRun{200};  // a run this long shows its progress
-const char* const kUncodedInk = "Trazos sin código: no se verán en el Spectrum";
-const char* const kViewOffTip =
-    " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ";
-const char* const kViewTip =
+const char* const kUncodedInk = N_("Trazos sin código: no se verán en el Spectrum");
+const char* const kViewOffTip = N_(
+    " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ");
+const char* const kViewTip = N_(
     " Muestra la pantalla como la deja el programa en un Spectrum 48K: colores por celda de 8x8, "
-    "choques de atributos y los puntos del aerógrafo ";
+    "choques de atributos y los puntos del aerógrafo ");
 }  // namespace
 
 void Tramolux::SetSpectrumUnavailable(const std::string& reason) {

@@ -11,6 +11,7 @@
 #include "help/help_links.h"
 #include "output/output_form.h"
 #include "templates/template_buttons.h"
+#include "texts/marker.h"
 #include "udg/udg_form.h"
 
 namespace core {
@@ -24,8 +25,8 @@ constexpr ui::Rgb kCodeBackground{255, 255, 255};
 constexpr ui::Rgb kCodeLetters{128, 128, 128};
 constexpr double kCodeFontSize = 8.25;
 const char* const kCodeFont = "Source Code Pro";
-const char* const kSpectrumViewTip =
-    " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ";
+const char* const kSpectrumViewTip = N_(
+    " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ");
 
 ControlSpec LabelSpec(std::string name, std::string caption, std::string tooltip = "") {
   return {.kind = Kind::Label,
@@ -60,30 +61,31 @@ ControlSpec SettingsBox(std::string name, std::string text, int max_length, std:
 void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = Kind::Shape,
                .name = "Shape1",
-               .accessible_name = "Borde de la pantalla",
+               .accessible_name = N_("Borde de la pantalla"),
                .back_colour = colours::DisplayPalette(1)});
-  c.push_back({.kind = Kind::Screen,
-               .name = "Picture1",
-               .tooltip = " Puedes cargar imágenes sobre la pantalla para usarlas como plantillas ",
-               .accessible_name = "Pantalla del Spectrum",
-               .on = {.mouse_down = [&w](const ui::MouseEvent& e) { w.Picture1_MouseDown(e); },
-                      .mouse_move = [&w](const ui::MouseEvent& e) { w.Picture1_MouseMove(e); },
-                      .mouse_up = [&w](const ui::MouseEvent& e) { w.Picture1_MouseUp(e); }}});
   c.push_back(
-      LabelSpec("Label3", "xxx", " Muestra valor de coordenada X en pantalla del ZX-Spectrum"));
-  c.push_back(
-      LabelSpec("Label4", "yyy", " Muestra valor de coordenada Y en pantalla del ZX-Spectrum"));
-  c.push_back(
-      LabelSpec("Label8", "0", " Límite inferior de coordenadas X en pantalla ZX-Spectrum "));
-  c.push_back(
-      LabelSpec("Label9", "255", " Límite superior de coordenadas X en pantalla ZX-Spectrum "));
-  c.push_back(
-      LabelSpec("Label7", "0", " Límite inferior de coordenadas Y en pantalla ZX-Spectrum "));
-  c.push_back(
-      LabelSpec("Label10", "175", " Límite superior de coordenadas Y en pantalla ZX-Spectrum "));
+      {.kind = Kind::Screen,
+       .name = "Picture1",
+       .tooltip = N_(" Puedes cargar imágenes sobre la pantalla para usarlas como plantillas "),
+       .accessible_name = N_("Pantalla del Spectrum"),
+       .on = {.mouse_down = [&w](const ui::MouseEvent& e) { w.Picture1_MouseDown(e); },
+              .mouse_move = [&w](const ui::MouseEvent& e) { w.Picture1_MouseMove(e); },
+              .mouse_up = [&w](const ui::MouseEvent& e) { w.Picture1_MouseUp(e); }}});
+  c.push_back(LabelSpec("Label3", N_("xxx"),
+                        N_(" Muestra valor de coordenada X en pantalla del ZX-Spectrum")));
+  c.push_back(LabelSpec("Label4", N_("yyy"),
+                        N_(" Muestra valor de coordenada Y en pantalla del ZX-Spectrum")));
+  c.push_back(LabelSpec("Label8", N_("0"),
+                        N_(" Límite inferior de coordenadas X en pantalla ZX-Spectrum ")));
+  c.push_back(LabelSpec("Label9", N_("255"),
+                        N_(" Límite superior de coordenadas X en pantalla ZX-Spectrum ")));
+  c.push_back(LabelSpec("Label7", N_("0"),
+                        N_(" Límite inferior de coordenadas Y en pantalla ZX-Spectrum ")));
+  c.push_back(LabelSpec("Label10", N_("175"),
+                        N_(" Límite superior de coordenadas Y en pantalla ZX-Spectrum ")));
   c.push_back({.kind = Kind::CheckBox,
                .name = "CheckSpectrumView",
-               .caption = "Vista Spectrum",
+               .caption = N_("Vista Spectrum"),
                .tooltip = kSpectrumViewTip,
                .value = 1,
                .on = {.click = [&w] {
@@ -93,35 +95,35 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
   // The screen's zoom and cell grid, and how the template shows.
   c.push_back({.kind = Kind::ComboBox,
                .name = "ComboZoom",
-               .tooltip = " Aumento de la pantalla (Ctrl+más, Ctrl+menos) ",
-               .accessible_name = "Zoom de la pantalla",
+               .tooltip = N_(" Aumento de la pantalla (Ctrl+más, Ctrl+menos) "),
+               .accessible_name = N_("Zoom de la pantalla"),
                .items = {"x1", "x2", "x3", "x4"},
                .on = {.click = [&w] { w.ComboZoom_Click(); }}});
   c.push_back({.kind = Kind::CheckBox,
                .name = "CheckGrid",
-               .caption = "Rejilla",
-               .tooltip = " Muestra las celdas de 8x8 que deciden los colores ",
+               .caption = N_("Rejilla"),
+               .tooltip = N_(" Muestra las celdas de 8x8 que deciden los colores "),
                .on = {.click = [&w] {
                  w.CheckGrid_Click();
                  w.PresentMenus();
                }}});
-  c.push_back(LabelSpec("LabelTemplateStrength", "Plantilla:"));
+  c.push_back(LabelSpec("LabelTemplateStrength", N_("Plantilla:")));
   c.push_back({.kind = Kind::HScrollBar,
                .name = "HScrollTemplateStrength",
-               .tooltip = " Intensidad de la plantilla sobre el PAPER ",
-               .accessible_name = "Intensidad de la plantilla",
+               .tooltip = N_(" Intensidad de la plantilla sobre el PAPER "),
+               .accessible_name = N_("Intensidad de la plantilla"),
                .value = 100,
                .minimum = 0,
                .maximum = 100,
                .small_change = 5,
                .large_change = 20,
                .on = {.change = [&w] { w.HScrollTemplateStrength_Change(); }}});
-  c.push_back(LabelSpec("LabelTemplateStrengthValue", "100 %"));
+  c.push_back(LabelSpec("LabelTemplateStrengthValue", N_("100 %")));
   c.push_back({.kind = Kind::CheckBox,
                .name = "CheckTemplateVisible",
-               .caption = "Ver",
-               .tooltip = " Muestra u oculta la plantilla sin tocar el dibujo ",
-               .accessible_name = "Plantilla visible",
+               .caption = N_("Ver"),
+               .tooltip = N_(" Muestra u oculta la plantilla sin tocar el dibujo "),
+               .accessible_name = N_("Plantilla visible"),
                .value = 1,
                .on = {.click = [&w] {
                  w.CheckTemplateVisible_Click();
@@ -143,26 +145,26 @@ void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
     c.push_back(LabelSpec(name, caption));
   }
   c.push_back(LabelSpec("LabelProgramSize", "",
-                        " Tamaño del programa BASIC y memoria que le queda libre en un "
-                        "Spectrum 48K "));
+                        N_(" Tamaño del programa BASIC y memoria que le queda libre en un "
+                           "Spectrum 48K ")));
   c.push_back(LabelSpec("LabelSpectrumReport", "",
-                        " Lo que el Spectrum informa al ejecutar el programa; pulse sobre un "
-                        "error para ir a su línea "));
+                        N_(" Lo que el Spectrum informa al ejecutar el programa; pulse sobre un "
+                           "error para ir a su línea ")));
   c.back().on.click = [&w] { w.LabelSpectrumReport_Click(); };
   c.push_back({.kind = Kind::ProgressBar,
                .name = "ProgressSpectrumRun",
-               .tooltip = " Parte del tiempo máximo de Spectrum que lleva la ejecución "});
+               .tooltip = N_(" Parte del tiempo máximo de Spectrum que lleva la ejecución ")});
   // Polls a Spectrum run that outlasted the window's wait.
   c.push_back({.kind = Kind::Timer,
                .name = "TimerSpectrum",
                .enabled = false,
                .interval_ms = 10,
                .on = {.timer = [&w] { w.TimerSpectrum_Timer(); }}});
-  c.push_back(LabelSpec("LabelStatusMessage", "", " Avisos del editor "));
+  c.push_back(LabelSpec("LabelStatusMessage", "", N_(" Avisos del editor ")));
 }
 
 void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back({.kind = Kind::Frame, .name = "Frame1", .caption = "Modos de dibujo:"});
+  c.push_back({.kind = Kind::Frame, .name = "Frame1", .caption = N_("Modos de dibujo:")});
   struct Mode {
     const char* name;
     const char* caption;
@@ -209,15 +211,15 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
                  .value = std::string(m.name) == "Option1" ? 1 : 0,
                  .on = {.click = [&w, handler] { (w.*handler)(); }}});
   }
-  c.push_back(LabelSpec("Label34", "Modos artísticos:",
-                        " Use estos modos lo mínimo posible o en pantallas de carga. El código "
-                        "resultante puede ser excesivo. "));
+  c.push_back(LabelSpec("Label34", N_("Modos artísticos:"),
+                        N_(" Use estos modos lo mínimo posible o en pantallas de carga. El código "
+                           "resultante puede ser excesivo. ")));
   c.back().container = "Frame1";
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command43",
-               .caption = "x",
-               .tooltip = " Pulse para finalizar el trazado de líneas conectadas en modo DRAW ",
-               .accessible_name = "Terminar DRAW",
+               .caption = N_("x"),
+               .tooltip = N_(" Pulse para finalizar el trazado de líneas conectadas en modo DRAW "),
+               .accessible_name = N_("Terminar DRAW"),
                .container = "Frame1",
                .back_colour = ui::Rgb{255, 0, 0},
                .fore_colour = ui::Rgb{255, 255, 255},
@@ -229,37 +231,38 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
 void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = Kind::CheckBox,
                .name = "Check3",
-               .caption = "Generar código BASIC:",
+               .caption = N_("Generar código BASIC:"),
                .on = {.click = [&w] { w.Check3_Click(); }}});
-  c.push_back(CodeBox("Text3", "Código BASIC"));
+  c.push_back(CodeBox("Text3", N_("Código BASIC")));
   c.back().on.change = [&w] { w.Text3_Change(); };
   c.back().on.lost_focus = [&w] { w.Text3_LostFocus(); };
-  c.push_back(LabelSpec("Label39", "Código de SUBrutinas recursivas:"));
-  c.push_back(CodeBox("Text4", "Código de SUBrutinas"));
+  c.push_back(LabelSpec("Label39", N_("Código de SUBrutinas recursivas:")));
+  c.push_back(CodeBox("Text4", N_("Código de SUBrutinas")));
   c.back().on.change = [&w] { w.Text4_Change(); };
   c.back().on.lost_focus = [&w] { w.Text4_LostFocus(); };
 }
 
 void AddSettings(std::vector<ControlSpec>& c) {
   c.push_back(
-      {.kind = Kind::Frame, .name = "Frame2", .caption = "Ajustes del Generador de Código"});
-  c.push_back(LabelSpec("Label1", "Línea inicial"));
+      {.kind = Kind::Frame, .name = "Frame2", .caption = N_("Ajustes del Generador de Código")});
+  c.push_back(LabelSpec("Label1", N_("Línea inicial")));
   c.back().container = "Frame2";
   c.push_back(SettingsBox("Text1", "10", 4,
-                          " Establece el número de línea inicial para el código generado ",
-                          "Línea inicial"));
-  c.push_back(LabelSpec("Label2", "Incremento contador líneas:"));
+                          N_(" Establece el número de línea inicial para el código generado "),
+                          N_("Línea inicial")));
+  c.push_back(LabelSpec("Label2", N_("Incremento contador líneas:")));
   c.back().container = "Frame2";
-  c.push_back(SettingsBox("Text2", "2", 3,
-                          " Establece el incremento en el número de líneas del código BASIC (10, "
-                          "20, 30, etc... ) ",
-                          "Incremento de líneas"));
-  c.push_back(LabelSpec("Label5", "Lín.inic. SubRut."));
+  c.push_back(
+      SettingsBox("Text2", "2", 3,
+                  N_(" Establece el incremento en el número de líneas del código BASIC (10, "
+                     "20, 30, etc... ) "),
+                  N_("Incremento de líneas")));
+  c.push_back(LabelSpec("Label5", N_("Lín.inic. SubRut.")));
   c.back().container = "Frame2";
   c.push_back(SettingsBox("Text5", "9000", 5,
-                          " Establece el número de línea inicial para el código de SUBrutinas "
-                          "recursivas ",
-                          "Línea inicial de SUBrutinas"));
+                          N_(" Establece el número de línea inicial para el código de SUBrutinas "
+                             "recursivas "),
+                          N_("Línea inicial de SUBrutinas")));
 }
 
 // Beside the save and copy buttons; disabled while there is nothing to take
@@ -267,15 +270,15 @@ void AddSettings(std::vector<ControlSpec>& c) {
 void AddUndoRedo(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = Kind::CommandButton,
                .name = "CommandUndo",
-               .tooltip = " Deshacer (Ctrl+Z) ",
-               .accessible_name = "Deshacer",
+               .tooltip = N_(" Deshacer (Ctrl+Z) "),
+               .accessible_name = N_("Deshacer"),
                .enabled = false,
                .picture = "undo",
                .on = {.click = [&w] { w.CommandUndo_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "CommandRedo",
-               .tooltip = " Rehacer (Ctrl+Y) ",
-               .accessible_name = "Rehacer",
+               .tooltip = N_(" Rehacer (Ctrl+Y) "),
+               .accessible_name = N_("Rehacer"),
                .enabled = false,
                .picture = "redo",
                .on = {.click = [&w] { w.CommandRedo_Click(); }}});
@@ -292,7 +295,7 @@ void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
 }  // namespace
 
 ui::WindowSpec Tramolux::Declaration() {
-  ui::WindowSpec spec{.name = "Tramolux", .caption = "Plumio 1.01 - Brezomar Project"};
+  ui::WindowSpec spec{.name = "Tramolux", .caption = N_("Plumio 1.01 - Brezomar Project")};
   auto& c = spec.controls;
   colours::AddColourPanel(c, *this);
   AddScreen(c, *this);
@@ -317,8 +320,8 @@ ui::WindowSpec Tramolux::Declaration() {
   // Opening a listing (input/), beside the save button.
   c.push_back({.kind = Kind::CommandButton,
                .name = "CommandOpenListing",
-               .tooltip = " Abre un listado .asc para seguir dibujando ",
-               .accessible_name = "Abrir listado",
+               .tooltip = N_(" Abre un listado .asc para seguir dibujando "),
+               .accessible_name = N_("Abrir listado"),
                .picture = "open-listing",
                .on = {.click = [this] { CommandOpenListing_Click(); }}});
 

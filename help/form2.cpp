@@ -1,5 +1,6 @@
 // The help window: its declaration and handlers.
 #include "help/form2.h"
+#include "texts/marker.h"
 
 #include <utility>
 
@@ -45,11 +46,11 @@ Form2::Form2(ui::Platform& platform, std::string web_page_address)
       window_(platform.CreateWindow(Declaration())) {}
 
 ui::WindowSpec Form2::Declaration() {
-  ui::WindowSpec spec{.name = "Form2", .caption = "Plumio - Ayuda integrada ..."};
+  ui::WindowSpec spec{.name = "Form2", .caption = N_("Plumio - Ayuda integrada ...")};
   auto& c = spec.controls;
   c.push_back({.kind = Kind::Picture,
                .name = "Image3",
-               .accessible_name = "Ayuda integrada de Plumio",
+               .accessible_name = N_("Ayuda integrada de Plumio"),
                .picture = "help-title"});
   for (const Section& s : kSections) {
     c.push_back({.kind = Kind::Label, .name = s.heading_name, .caption = s.heading});
@@ -61,30 +62,31 @@ ui::WindowSpec Form2::Declaration() {
                  .locked = true,
                  .back_colour = s.back});
   }
-  c.push_back(Link({.kind = Kind::CommandButton,
-                    .name = "Command1",
-                    .caption = "Descargar BASin ...",
-                    .tooltip = " Descarga la utilidad BASinC completa desde un servidor seguro "},
-                   &Form2::Command1_Click, *this));
+  c.push_back(
+      Link({.kind = Kind::CommandButton,
+            .name = "Command1",
+            .caption = N_("Descargar BASin ..."),
+            .tooltip = N_(" Descarga la utilidad BASinC completa desde un servidor seguro ")},
+           &Form2::Command1_Click, *this));
   c.push_back(Link({.kind = Kind::Picture,
                     .name = "Image1",
-                    .tooltip = " Visita la web de Plumio y descubre las novedades acerca de "
-                               "este software ... ",
+                    .tooltip = N_(" Visita la web de Plumio y descubre las novedades acerca de "
+                                  "este software ... "),
                     .picture = "logo-plumio"},
                    &Form2::Image1_Click, *this));
   c.push_back(Link({.kind = Kind::Label,
                     .name = "Label6",
-                    .caption = "web del proyecto ...",
-                    .tooltip = " Visita la web del proyecto ... "},
+                    .caption = N_("web del proyecto ..."),
+                    .tooltip = N_(" Visita la web del proyecto ... ")},
                    &Form2::Label6_Click, *this));
   c.push_back(Link({.kind = Kind::Picture,
                     .name = "Image15",
-                    .accessible_name = "Banner del proyecto Brezomar",
+                    .accessible_name = N_("Banner del proyecto Brezomar"),
                     .picture = "banner-brezomar"},
                    &Form2::Image15_Click, *this));
   c.push_back(Link({.kind = Kind::Picture,
                     .name = "Image2",
-                    .tooltip = " Visita la web del proyecto Brezomar ... ",
+                    .tooltip = N_(" Visita la web del proyecto Brezomar ... "),
                     .picture = "logo-brezomar"},
                    &Form2::Image2_Click, *this));
   c.push_back(Link({.kind = Kind::Label, .name = "Label32", .caption = kBannerCaption},

@@ -1,5 +1,6 @@
 // The main window's help button and web links: declaration and handlers.
 #include "help/help_links.h"
+#include "texts/marker.h"
 
 #include <memory>
 
@@ -27,18 +28,19 @@ ui::ControlSpec LinkPicture(std::string name, std::string picture, std::string t
 void AddHelpAndLinks(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
   c.push_back({.kind = ui::Kind::CommandButton,
                .name = "Command36",
-               .tooltip = " Consulte aquí el completo sistema de ayuda integrada ... ",
-               .accessible_name = "Ayuda",
+               .tooltip = N_(" Consulte aquí el completo sistema de ayuda integrada ... "),
+               .accessible_name = N_("Ayuda"),
                .on = {.click = [&w] { w.Command36_Click(); }}});
-  c.push_back(LinkPicture("Image4", "logo-plumio", " Estás a un Clic! de la web de Plumio! ",
-                          "Web de Plumio", &core::Tramolux::Image4_Click, w));
-  c.push_back(LinkPicture("Image2", "logo-brezomar", " Visita la web del proyecto Brezomar ... ",
-                          "Web del proyecto Brezomar", &core::Tramolux::Image2_Click, w));
+  c.push_back(LinkPicture("Image4", "logo-plumio", N_(" Estás a un Clic! de la web de Plumio! "),
+                          N_("Web de Plumio"), &core::Tramolux::Image4_Click, w));
+  c.push_back(LinkPicture("Image2", "logo-brezomar",
+                          N_(" Visita la web del proyecto Brezomar ... "),
+                          N_("Web del proyecto Brezomar"), &core::Tramolux::Image2_Click, w));
   c.push_back(LinkPicture("Image8", "logo-tarvex",
-                          "Con Tarvex podrás gestionar librerías de GDU's para tus programas de "
-                          "ZX-Spectrum ... ",
-                          "Web de Tarvex, librerías de UDG", &core::Tramolux::Image8_Click, w));
-  c.push_back(LinkPicture("Image15", "banner-brezomar", "", "Banner del proyecto Brezomar",
+                          N_("Con Tarvex podrás gestionar librerías de GDU's para tus programas de "
+                             "ZX-Spectrum ... "),
+                          N_("Web de Tarvex, librerías de UDG"), &core::Tramolux::Image8_Click, w));
+  c.push_back(LinkPicture("Image15", "banner-brezomar", "", N_("Banner del proyecto Brezomar"),
                           &core::Tramolux::Image15_Click, w));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "texts/marker.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
@@ -16,9 +17,9 @@ namespace help {
 
 // The banner of the main window and of the help window.
 inline constexpr const char* kBannerCaption =
-    "¡¡ Descubre el renacimiento del ordenador milagroso desde el proyecto Brezomar y adéntrate "
-    "en el apasionante universo del desarrollo homebrew para la computadora del futuro "
-    "ZX-SPECTRUM !! ...";
+    N_("¡¡ Descubre el renacimiento del ordenador milagroso desde el proyecto Brezomar y adéntrate "
+       "en el apasionante universo del desarrollo homebrew para la computadora del futuro "
+       "ZX-SPECTRUM !! ...");
 
 // Declares Command36 and the link pictures; the banner Label32 is declared
 // with the window's start-up controls.

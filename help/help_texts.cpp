@@ -1,8 +1,9 @@
 #include "help/help_texts.h"
+#include "texts/marker.h"
 
 namespace help::texts {
 
-const char* const kGenesis =
+const char* const kGenesis = N_(
     "Plumio nació de una pregunta sencilla: ¿por qué seguir dibujando las pantallas del "
     "ZX-Spectrum sobre papel cuadriculado, calculando a mano cada coordenada de PLOT, DRAW y "
     "CIRCLE?\r\n"
@@ -12,9 +13,9 @@ const char* const kGenesis =
     "del dibujo.\r\n"
     "Es una aportación gratuita del proyecto Brezomar a la comunidad del ZX-Spectrum, para que "
     "quien escribe hoy programas homebrew en BASIC tenga sus gráficos en minutos y no en tardes "
-    "enteras.";
+    "enteras.");
 
-const char* const kAuthorTips =
+const char* const kAuthorTips = N_(
     "1. La pantalla de dibujo se muestra al doble de su tamaño y no se puede agrandar. Si le "
     "resulta pequeña, baje la resolución del escritorio: cada punto del Spectrum se verá mayor y "
     "acertará mejor con el ratón.\r\n"
@@ -28,9 +29,9 @@ const char* const kAuthorTips =
     "4. Trabaje con BASin (o con su emulador favorito) abierto al lado: pegue el código de vez "
     "en cuando y compruebe el resultado en un Spectrum de verdad.\r\n"
     "5. Practique. Los primeros dibujos salen torpes; después de unas cuantas figuras sabrá qué "
-    "modo conviene a cada forma y su código será más corto.";
+    "modo conviene a cada forma y su código será más corto.");
 
-const char* const kPortability =
+const char* const kPortability = N_(
     "Hay dos caminos para llevar su dibujo a un Spectrum o a un emulador:\r\n"
     "a) Portapapeles. El botón de copiar (bajo la pantalla) pone todo el código, subrutinas "
     "incluidas, en el portapapeles. En BASin pegue el texto en el editor de programa y pulse RUN."
@@ -45,57 +46,57 @@ const char* const kPortability =
     "¡Planifique los números de línea! Al mezclar programas, una línea con el mismo número "
     "sustituye a la anterior. Ajuste la línea inicial, el incremento y la línea de las "
     "subrutinas en el marco \"Ajustes del Generador de Código\", arriba a la derecha de la "
-    "ventana principal, antes de empezar a generar.";
+    "ventana principal, antes de empezar a generar.");
 
 const char* const kColourPanel =
-    "El panel de colores, arriba a la izquierda, tiene tres filas con los ocho colores del "
-    "Spectrum (0 negro, 1 azul, 2 rojo, 3 magenta, 4 verde, 5 cian, 6 amarillo, 7 blanco):\r\n"
-    "PAPER: el color del fondo. ¡Cuidado! Cambiarlo borra los trazos de la pantalla (no el "
-    "código ni la plantilla). Mientras se genera código, añade una línea con BORDER, PAPER, INK "
-    "y CLS.\r\n"
-    "BORDER: el color del marco que rodea la pantalla. Se escribe en la siguiente línea de "
-    "colores del programa.\r\n"
-    "INK: el color de la tinta de los trazos siguientes; los ya dibujados no cambian. Mientras "
-    "se genera código, añade una línea BRIGHT, INK y PAPER.\r\n"
-    "BRIGHT: la casilla al final de la fila de PAPER y la de INK dan el brillo. El borde no "
-    "tiene brillo.\r\n"
-    "Los valores actuales se leen siempre en la línea de estado bajo la pantalla.";
+    N_("El panel de colores, arriba a la izquierda, tiene tres filas con los ocho colores del "
+       "Spectrum (0 negro, 1 azul, 2 rojo, 3 magenta, 4 verde, 5 cian, 6 amarillo, 7 blanco):\r\n"
+       "PAPER: el color del fondo. ¡Cuidado! Cambiarlo borra los trazos de la pantalla (no el "
+       "código ni la plantilla). Mientras se genera código, añade una línea con BORDER, PAPER, INK "
+       "y CLS.\r\n"
+       "BORDER: el color del marco que rodea la pantalla. Se escribe en la siguiente línea de "
+       "colores del programa.\r\n"
+       "INK: el color de la tinta de los trazos siguientes; los ya dibujados no cambian. Mientras "
+       "se genera código, añade una línea BRIGHT, INK y PAPER.\r\n"
+       "BRIGHT: la casilla al final de la fila de PAPER y la de INK dan el brillo. El borde no "
+       "tiene brillo.\r\n"
+       "Los valores actuales se leen siempre en la línea de estado bajo la pantalla.");
 
 const char* const kDrawingModes =
-    "Elija el modo en el marco \"Modos de dibujo\"; bajo él se explica el modo elegido.\r\n"
-    "PLOT: un punto por cada pulsación. Con el botón pulsado puede dibujar a mano alzada: se "
-    "genera un PLOT donde pulsó y un DRAW hasta cada punto por el que pasa. Si el trazo sale de "
-    "la pantalla, se corta y sigue con un nuevo PLOT donde vuelva a entrar.\r\n"
-    "DRAW: líneas encadenadas. Pulse en el origen, arrastre y suelte; el siguiente trazo "
-    "continúa desde el final del anterior. Termine la figura con el botoncito rojo X antes de "
-    "empezar otra.\r\n"
-    "LINE: líneas sueltas, de donde pulsa a donde suelta. Ambos extremos deben quedar dentro de "
-    "la pantalla.\r\n"
-    "CIRCLE: pulse en el centro y arrastre horizontalmente hasta el radio deseado. Un círculo "
-    "que se saldría de la pantalla no se dibuja: detendría el programa BASIC con un error.\r\n"
-    "BOX: pulse en la esquina superior izquierda y arrastre hasta la inferior derecha.\r\n"
-    "Modos artísticos: los tres rellenos (liso, sombra oscura, sombra clara) colorean con un "
-    "clic el área cerrada en la que pulsa; el aerógrafo pulveriza puntos con el radio y la "
-    "densidad que elija. No funcionan sobre plantillas de imágenes: el Spectrum no tiene la "
-    "plantilla, así que rellene solo áreas cerradas por sus propios trazos. Generan mucho "
-    "código: úselos con mesura. STOP detiene un relleno en marcha.";
+    N_("Elija el modo en el marco \"Modos de dibujo\"; bajo él se explica el modo elegido.\r\n"
+       "PLOT: un punto por cada pulsación. Con el botón pulsado puede dibujar a mano alzada: se "
+       "genera un PLOT donde pulsó y un DRAW hasta cada punto por el que pasa. Si el trazo sale de "
+       "la pantalla, se corta y sigue con un nuevo PLOT donde vuelva a entrar.\r\n"
+       "DRAW: líneas encadenadas. Pulse en el origen, arrastre y suelte; el siguiente trazo "
+       "continúa desde el final del anterior. Termine la figura con el botoncito rojo X antes de "
+       "empezar otra.\r\n"
+       "LINE: líneas sueltas, de donde pulsa a donde suelta. Ambos extremos deben quedar dentro de "
+       "la pantalla.\r\n"
+       "CIRCLE: pulse en el centro y arrastre horizontalmente hasta el radio deseado. Un círculo "
+       "que se saldría de la pantalla no se dibuja: detendría el programa BASIC con un error.\r\n"
+       "BOX: pulse en la esquina superior izquierda y arrastre hasta la inferior derecha.\r\n"
+       "Modos artísticos: los tres rellenos (liso, sombra oscura, sombra clara) colorean con un "
+       "clic el área cerrada en la que pulsa; el aerógrafo pulveriza puntos con el radio y la "
+       "densidad que elija. No funcionan sobre plantillas de imágenes: el Spectrum no tiene la "
+       "plantilla, así que rellene solo áreas cerradas por sus propios trazos. Generan mucho "
+       "código: úselos con mesura. STOP detiene un relleno en marcha.");
 
 const char* const kScreen =
-    "La pantalla simulada es el área de dibujo del Spectrum: 256 puntos de ancho por 176 de "
-    "alto, la zona que alcanzan PLOT, DRAW y CIRCLE (las dos últimas filas de texto quedan "
-    "fuera). Lo que ve en tinta es exactamente lo que dibujará el programa en el Spectrum.\r\n"
-    "Botones sobre la pantalla, de izquierda a derecha:\r\n"
-    "- Cargar plantilla: coloca una imagen (JPG, GIF, BMP o PNG, o una pantalla .SCR de "
-    "Spectrum) debajo del dibujo para calcarla. La plantilla nunca genera código.\r\n"
-    "- Zoom: muestra la plantilla ampliada en una ventana aparte que puede agrandar.\r\n"
-    "- Borrar pantalla: quita la plantilla y los trazos; el código se queda.\r\n"
-    "- Reiniciar: tras preguntarle, lo borra todo, también el código no guardado, y vuelve a "
-    "los colores y a la numeración iniciales.\r\n"
-    "Bajo la pantalla se ven las coordenadas del puntero en el sistema del Spectrum (X de 0 a "
-    "255 desde la izquierda, Y de 0 a 175 desde abajo) y los valores actuales de PAPER, BRIGHT, "
-    "BORDER, INK y BRIGHT.";
+    N_("La pantalla simulada es el área de dibujo del Spectrum: 256 puntos de ancho por 176 de "
+       "alto, la zona que alcanzan PLOT, DRAW y CIRCLE (las dos últimas filas de texto quedan "
+       "fuera). Lo que ve en tinta es exactamente lo que dibujará el programa en el Spectrum.\r\n"
+       "Botones sobre la pantalla, de izquierda a derecha:\r\n"
+       "- Cargar plantilla: coloca una imagen (JPG, GIF, BMP o PNG, o una pantalla .SCR de "
+       "Spectrum) debajo del dibujo para calcarla. La plantilla nunca genera código.\r\n"
+       "- Zoom: muestra la plantilla ampliada en una ventana aparte que puede agrandar.\r\n"
+       "- Borrar pantalla: quita la plantilla y los trazos; el código se queda.\r\n"
+       "- Reiniciar: tras preguntarle, lo borra todo, también el código no guardado, y vuelve a "
+       "los colores y a la numeración iniciales.\r\n"
+       "Bajo la pantalla se ven las coordenadas del puntero en el sistema del Spectrum (X de 0 a "
+       "255 desde la izquierda, Y de 0 a 175 desde abajo) y los valores actuales de PAPER, BRIGHT, "
+       "BORDER, INK y BRIGHT.");
 
-const char* const kCodeGenerator =
+const char* const kCodeGenerator = N_(
     "Marque \"Generar código BASIC\" para que cada trazo añada su línea al cuadro de código; al "
     "marcarlo se escribe una cabecera con un comentario y los colores actuales. Desmárquelo para "
     "dibujar sin generar nada.\r\n"
@@ -110,6 +111,6 @@ const char* const kCodeGenerator =
     "añaden las líneas POKE USR CHR$ que lo definen, en binario o, con la casilla Dec, en "
     "decimal.\r\n"
     "Con BASin puede abrir el archivo .asc, probarlo y convertirlo a otros formatos (.TAP, "
-    ".SNA, .Z80). Descárguelo con el botón \"Descargar BASin ...\" de esta ventana.";
+    ".SNA, .Z80). Descárguelo con el botón \"Descargar BASin ...\" de esta ventana.");
 
 }  // namespace help::texts

@@ -5,14 +5,15 @@
 #include "core/tramolux.h"
 #include "output/formsave.h"
 #include "output/program_file.h"
+#include "texts/marker.h"
 
 namespace core {
 
 namespace {
 const char* const kCloseQuestion =
-    "El listado ha cambiado desde la última vez que se guardó.\r\r"
-    "¿Desea guardarlo antes de salir? Si no lo guarda, perderá el código y el dibujo.";
-const char* const kCloseTitle = "Plumio - Salir";
+    N_("El listado ha cambiado desde la última vez que se guardó.\r\r"
+       "¿Desea guardarlo antes de salir? Si no lo guarda, perderá el código y el dibujo.");
+const char* const kCloseTitle = N_("Plumio - Salir");
 }  // namespace
 
 // Measured anew from the code boxes: a save or a copy costs the listing's

@@ -9,6 +9,7 @@
 #include "core/tramolux.h"
 #include "output/listing_file.h"
 #include "output/program_file.h"
+#include "texts/marker.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
 #include "ui/kept_folder.h"
@@ -21,10 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr ui::Rgb kWhite{255, 255, 255};
 constexpr ui::Rgb kLightOrange{255, 224, 192};
-constexpr ui::DriveWarning kDriveWarning{"No está disponible la Unidad ",
-                                         "Advertencia - Plumio"};
-constexpr char kWarningTitle[] = "Advertencia - Plumio";
-constexpr char kReplaceTitle[] = "Plumio - Guardar";
+constexpr ui::DriveWarning kDriveWarning{"No está disponible la Unidad ", "Advertencia - Plumio"};
+constexpr char kWarningTitle[] = N_("Advertencia - Plumio");
+constexpr char kReplaceTitle[] = N_("Plumio - Guardar");
 constexpr char kKeptFolder[] = "folders/save";  // where the last save went
 
 bool Listable(const std::string& folder) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "output/save_report.h"
+#include "texts/marker.h"
 #include "ui/platform.h"
 
 namespace core {
@@ -24,9 +25,9 @@ namespace output {
 
 // The tooltips of "Agregar pantalla .SCR", with a Spectrum and without.
 inline constexpr const char* kScreenTickTip =
-    " Guarda también NOMBRE.scr: la pantalla que deja el programa en el Spectrum (6912 bytes) ";
+    N_(" Guarda también NOMBRE.scr: la pantalla que deja el programa en el Spectrum (6912 bytes) ");
 inline constexpr const char* kNoSpectrumScreenTip =
-    " Sin Spectrum no hay pantalla que guardar: no se ha encontrado una ROM de 48K utilizable ";
+    N_(" Sin Spectrum no hay pantalla que guardar: no se ha encontrado una ROM de 48K utilizable ");
 
 class Formsave {
  public:

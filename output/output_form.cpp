@@ -1,4 +1,5 @@
 #include "output/output_form.h"
+#include "texts/marker.h"
 
 #include <stdexcept>
 #include <string>
@@ -40,23 +41,25 @@ void AddStepButtons(std::vector<ControlSpec>& c, Tramolux& w) {
   const std::string subroutine = Declared(c, "Text5").tooltip;
   Declared(c, "Text1").on.lost_focus = [&w] { w.Text1_LostFocus(); };
   Declared(c, "Text2").on.lost_focus = [&w] { w.Text2_LostFocus(); };
-  c.push_back(PictureButton("Command31", "down", start, "Frame2", &Tramolux::Command31_Click, w,
+  c.push_back(PictureButton("Command31", "down", start, N_("Frame2"), &Tramolux::Command31_Click, w,
                             "Bajar la línea inicial"));
-  c.push_back(PictureButton("Command33", "up", start, "Frame2", &Tramolux::Command33_Click, w,
+  c.push_back(PictureButton("Command33", "up", start, N_("Frame2"), &Tramolux::Command33_Click, w,
                             "Subir la línea inicial"));
-  c.push_back(PictureButton("Command32", "down", increment, "Frame2", &Tramolux::Command32_Click, w,
-                            "Bajar el incremento"));
-  c.push_back(PictureButton("Command34", "up", increment, "Frame2", &Tramolux::Command34_Click, w,
-                            "Subir el incremento"));
-  c.push_back(PictureButton("Command39", "down", subroutine + " ", "Frame2",
+  c.push_back(PictureButton("Command32", "down", increment, N_("Frame2"),
+                            &Tramolux::Command32_Click, w, "Bajar el incremento"));
+  c.push_back(PictureButton("Command34", "up", increment, N_("Frame2"), &Tramolux::Command34_Click,
+                            w, "Subir el incremento"));
+  c.push_back(PictureButton("Command39", "down", subroutine + " ", N_("Frame2"),
                             &Tramolux::Command39_Click, w, "Bajar la línea de SUBrutinas"));
-  c.push_back(PictureButton("Command38", "up", " " + subroutine, "Frame2",
+  c.push_back(PictureButton("Command38", "up", " " + subroutine, N_("Frame2"),
                             &Tramolux::Command38_Click, w, "Subir la línea de SUBrutinas"));
 }
 
 void AddFontSizes(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back(
-      {.kind = Kind::Frame, .name = "Frame3", .caption = "Tamaño letra", .container = "Frame2"});
+  c.push_back({.kind = Kind::Frame,
+               .name = "Frame3",
+               .caption = N_("Tamaño letra"),
+               .container = "Frame2"});
   struct Size {
     const char* name;
     const char* caption;
@@ -83,19 +86,19 @@ void AddFontSizes(std::vector<ControlSpec>& c, Tramolux& w) {
 
 void AddSettingsAndOutput(std::vector<ControlSpec>& c, Tramolux& w) {
   AddStepButtons(c, w);
-  c.push_back(PictureButton("Command15", "clear-code", " Borra todo el código generado ", "Frame2",
-                            &Tramolux::Command15_Click, w, "Borrar código"));
+  c.push_back(PictureButton("Command15", "clear-code", N_(" Borra todo el código generado "),
+                            N_("Frame2"), &Tramolux::Command15_Click, w, "Borrar código"));
   AddFontSizes(c, w);
   c.push_back(PictureButton(
       "Command30", "reset",
-      " RESETea y reinicializa todos los parámetros del programa ¡¡ Eliminando código!!! ", "",
+      N_(" RESETea y reinicializa todos los parámetros del programa ¡¡ Eliminando código!!! "), "",
       &Tramolux::Command30_Click, w, "Reiniciar"));
   c.push_back(PictureButton("Command27", "save",
-                            " Guarda el código generado a un archivo de texto ASCII ... ", "",
+                            N_(" Guarda el código generado a un archivo de texto ASCII ... "), "",
                             &Tramolux::Command27_Click, w, "Guardar"));
   c.push_back(PictureButton(
       "Command35", "copy",
-      " Copia todo el código generado (incluido SUBrutinas) al portapapeles del sistema ", "",
+      N_(" Copia todo el código generado (incluido SUBrutinas) al portapapeles del sistema "), "",
       &Tramolux::Command35_Click, w, "Copiar listados"));
 }
 

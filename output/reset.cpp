@@ -1,14 +1,15 @@
 // Clearing the code, and the reset of the whole editor.
 #include "core/number_format.h"
 #include "core/tramolux.h"
+#include "texts/marker.h"
 
 namespace core {
 
 namespace {
-const char* const kResetPrompt =
+const char* const kResetPrompt = N_(
     "¡Atención! Se va a proceder a eliminar todos los datos de PLUMIO y perderá el código que no "
-    "ha guardado.";
-const char* const kResetTitle = "Plumio - RESETeo de parámetros!";
+    "ha guardado.");
+const char* const kResetTitle = N_("Plumio - RESETeo de parámetros!");
 }  // namespace
 
 // Empties both listings and forgets every line a generator left open, so the

@@ -1,5 +1,6 @@
 // The zoom window: its declaration and handlers.
 #include "templates/form1.h"
+#include "texts/marker.h"
 
 #include <utility>
 
@@ -12,10 +13,10 @@ Form1::Form1(ui::Platform& platform, int screen_width, int screen_height)
 
 ui::WindowSpec Form1::Declaration() {
   return {.name = "Form1",
-          .caption = "Plumio - Zoom de la plantilla en uso ",
+          .caption = N_("Plumio - Zoom de la plantilla en uso "),
           .controls = {{.kind = ui::Kind::Picture,
                         .name = "Image1",
-                        .accessible_name = "Zoom de la plantilla",
+                        .accessible_name = N_("Zoom de la plantilla"),
                         .stretch = true},
                        {.kind = ui::Kind::Timer,
                         .name = "Timer1",

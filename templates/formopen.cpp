@@ -7,6 +7,7 @@
 #include "model/canvas.h"
 #include "templates/picker_paths.h"
 #include "templates/screen_file.h"
+#include "texts/marker.h"
 
 namespace templates {
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr char kKeptFolder[] = "folders/template";  // where the last one was opened from
 
-const char* const kWarningTitle = "Advertencia - Plumio";
+const char* const kWarningTitle = N_("Advertencia - Plumio");
 
 std::string UnreadableMessage(const std::string& path) {
   return "  No se ha podido leer la imagen:\r\r  " + path +

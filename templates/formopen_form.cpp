@@ -2,6 +2,7 @@
 #include <string>
 
 #include "templates/formopen.h"
+#include "texts/marker.h"
 
 namespace templates {
 
@@ -18,19 +19,19 @@ ControlSpec InFrame(ControlSpec spec) {
 }  // namespace
 
 ui::WindowSpec Formopen::Declaration() {
-  ui::WindowSpec spec{.name = "Formopen", .caption = " Plumio - OpenFile ..."};
+  ui::WindowSpec spec{.name = "Formopen", .caption = N_(" Plumio - OpenFile ...")};
   auto& c = spec.controls;
   c.push_back(
       {.kind = Kind::Frame,
        .name = "Frame1",
-       .caption = "Seleccione el archivo que contiene la plantilla a calcar desde el editor"});
+       .caption = N_("Seleccione el archivo que contiene la plantilla a calcar desde el editor")});
   c.push_back(InFrame({.kind = Kind::DriveList,
                        .name = "Drive1",
-                       .accessible_name = "Unidad",
+                       .accessible_name = N_("Unidad"),
                        .on = {.change = [this] { Drive1_Change(); }}}));
   c.push_back(InFrame({.kind = Kind::DirList,
                        .name = "Dir1",
-                       .accessible_name = "Carpeta",
+                       .accessible_name = N_("Carpeta"),
                        .on = {.change = [this] { Dir1_Change(); }}}));
   // Declared with its pattern too, so that it lists pictures only even when
   // the drive check at loading is given up before the pattern is set.
@@ -38,34 +39,35 @@ ui::WindowSpec Formopen::Declaration() {
       {.kind = Kind::FileList,
        .name = "File1",
        .caption = kPicturePattern,
-       .accessible_name = "Archivos de la carpeta",
+       .accessible_name = N_("Archivos de la carpeta"),
        .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}}));
-  c.push_back(
-      {.kind = Kind::Label, .name = "Label1", .caption = " Imagen que se mostrará en el Editor:"});
+  c.push_back({.kind = Kind::Label,
+               .name = "Label1",
+               .caption = N_(" Imagen que se mostrará en el Editor:")});
   c.push_back({.kind = Kind::Picture,
                .name = "Picture1",
-               .accessible_name = "Imagen que se mostrará en el editor"});
+               .accessible_name = N_("Imagen que se mostrará en el editor")});
   c.push_back(
-      {.kind = Kind::Label, .name = "Label2", .caption = " Imagen completa redimensionada:"});
+      {.kind = Kind::Label, .name = "Label2", .caption = N_(" Imagen completa redimensionada:")});
   c.push_back({.kind = Kind::Picture,
                .name = "Image2",
-               .accessible_name = "Imagen completa redimensionada",
+               .accessible_name = N_("Imagen completa redimensionada"),
                .stretch = true});
-  c.push_back({.kind = Kind::Label,
-               .name = "Label3",
-               .caption =
-                   "        Seleccione el fichero de imagen que desea cargar en el editor. La "
-                   "imagen debe tener una resolución de 256 de ancho por 176 de alto "
-                   "(resolución nativa del ZX-Spectrum), si no es el caso, redimesione la "
-                   "imagen antes con cualquier software de retoque gráfico."});
+  c.push_back(
+      {.kind = Kind::Label,
+       .name = "Label3",
+       .caption = N_("        Seleccione el fichero de imagen que desea cargar en el editor. La "
+                     "imagen debe tener una resolución de 256 de ancho por 176 de alto "
+                     "(resolución nativa del ZX-Spectrum), si no es el caso, redimesione la "
+                     "imagen antes con cualquier software de retoque gráfico.")});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command1",
-               .caption = "&Abrir",
+               .caption = N_("&Abrir"),
                .default_button = true,  // Enter presses it
                .on = {.click = [this] { Command1_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command2",
-               .caption = "&Cancelar",
+               .caption = N_("&Cancelar"),
                .on = {.click = [this] { Command2_Click(); }}});
   // Runs while the picker is loaded.
   c.push_back({.kind = Kind::Timer,

@@ -1,6 +1,7 @@
 #include "templates/picker_lists.h"
 
 #include "templates/picker_paths.h"
+#include "texts/marker.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
 #include "ui/kept_folder.h"
@@ -8,8 +9,8 @@
 namespace templates {
 
 namespace {
-constexpr ui::DriveWarning kDriveWarning{"No es posible leer en la Unidad ",
-                                         "Advertencia - Plumio"};
+constexpr ui::DriveWarning kDriveWarning{N_("No es posible leer en la Unidad "),
+                                         N_("Advertencia - Plumio")};
 }  // namespace
 
 PickerLists::PickerLists(ui::Platform& platform, ui::Window& window, const char* kept_setting,

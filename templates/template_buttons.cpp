@@ -1,5 +1,6 @@
 // The main window's template buttons: their declaration and handlers.
 #include "templates/template_buttons.h"
+#include "texts/marker.h"
 
 #include <memory>
 
@@ -14,19 +15,19 @@ void AddTemplateButtons(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
   c.push_back(
       {.kind = Kind::CommandButton,
        .name = "Command28",
-       .tooltip = " Carga una imagen para usar como plantilla de dibujo y calcar figuras ... ",
-       .accessible_name = "Abrir plantilla",
+       .tooltip = N_(" Carga una imagen para usar como plantilla de dibujo y calcar figuras ... "),
+       .accessible_name = N_("Abrir plantilla"),
        .on = {.click = [&w] { w.Command28_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command16",
-               .tooltip = " Hace Zoom de la plantilla cargada ... ",
-               .accessible_name = "Ampliar plantilla",
+               .tooltip = N_(" Hace Zoom de la plantilla cargada ... "),
+               .accessible_name = N_("Ampliar plantilla"),
                .on = {.click = [&w] { w.Command16_Click(); }}});
   c.push_back(
       {.kind = Kind::CommandButton,
        .name = "Command29",
-       .tooltip = " Borra la pantalla y la plantilla cargada pero no el código ya generado ...",
-       .accessible_name = "Quitar plantilla",
+       .tooltip = N_(" Borra la pantalla y la plantilla cargada pero no el código ya generado ..."),
+       .accessible_name = N_("Quitar plantilla"),
        .on = {.click = [&w] { w.Command29_Click(); }}});
 }
 

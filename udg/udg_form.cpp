@@ -1,4 +1,5 @@
 #include "udg/udg_form.h"
+#include "texts/marker.h"
 
 #include <functional>
 #include <string>
@@ -29,7 +30,7 @@ void AddCells(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
       ++column;
       c.push_back({.kind = ui::Kind::CommandButton,
                    .name = CellName(row, bit_value),
-                   .accessible_name = "Celda de la UDG, fila " + std::to_string(row) +
+                   .accessible_name = N_("Celda de la UDG, fila ") + std::to_string(row) +
                                       ", columna " + std::to_string(column),
                    .back_colour = ClearFace(),
                    .on = {.click = [&w, row, bit_value] { w.UdgCell_Click(row, bit_value); }}});
@@ -46,22 +47,22 @@ std::vector<std::string> Letters() {
 }  // namespace
 
 void AddUdgEditor(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
-  c.push_back(PictureButton("Command41", kClearAllTip, "Vaciar la UDG", "udg-clear",
+  c.push_back(PictureButton("Command41", kClearAllTip, N_("Vaciar la UDG"), "udg-clear",
                             [&w] { w.Command41_Click(); }));
-  c.push_back(PictureButton("Command42", kSetAllTip, "Llenar la UDG", "udg-fill",
+  c.push_back(PictureButton("Command42", kSetAllTip, N_("Llenar la UDG"), "udg-fill",
                             [&w] { w.Command42_Click(); }));
-  c.push_back(PictureButton("Command40", kGenerateTip, "Generar código de la UDG", "udg-generate",
-                            [&w] { w.Command40_Click(); }));
+  c.push_back(PictureButton("Command40", kGenerateTip, N_("Generar código de la UDG"),
+                            "udg-generate", [&w] { w.Command40_Click(); }));
   c.push_back({.kind = ui::Kind::CheckBox,
                .name = "Check7",
-               .caption = "Dec",
+               .caption = N_("Dec"),
                .tooltip = kBaseBoxTip,
-               .accessible_name = "Código de la UDG en decimal",
+               .accessible_name = N_("Código de la UDG en decimal"),
                .on = {.click = [&w] { w.Check7_Click(); }}});
   AddCells(c, w);
   c.push_back({.kind = ui::Kind::ListBox,
                .name = "List1",
-               .accessible_name = "Letra de la UDG",
+               .accessible_name = N_("Letra de la UDG"),
                .items = Letters()});
 }
 

@@ -2,12 +2,13 @@
 // set all 64. The grid is the document's (model::UdgGrid); the buttons' faces
 // show it. Clicks on cells in a row are one undo step.
 #include "core/tramolux.h"
+#include "texts/marker.h"
 #include "udg/udg_cells.h"
 
 namespace core {
 
 namespace {
-const char* const kGrid = "Rejilla UDG";
+const char* const kGrid = N_("Rejilla UDG");
 }  // namespace
 
 ui::CommandButton& Tramolux::UdgCell(int row, int bit_value) {

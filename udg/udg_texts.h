@@ -1,14 +1,15 @@
 // The UDG editor's fixed texts: tooltips and the fragments of its BASIC.
 #pragma once
+#include "texts/marker.h"
 
 namespace udg {
 
-inline constexpr char kClearAllTip[] = " Rellena todo el GDU con valores CERO ";
-inline constexpr char kSetAllTip[] = " Rellena todo el GDU con valores 1 ";
-inline constexpr char kGenerateTip[] = " Genera código del GDU ";
-inline constexpr char kDecimalTip[] = " Pulse para generar código GDU en base DECimal ";
-inline constexpr char kBinaryTip[] = " Pulse para generar código GDU en base BINaria ";
-inline constexpr char kBaseBoxTip[] = " Pulse para generar código del GDU ";
+inline constexpr char kClearAllTip[] = N_(" Rellena todo el GDU con valores CERO ");
+inline constexpr char kSetAllTip[] = N_(" Rellena todo el GDU con valores 1 ");
+inline constexpr char kGenerateTip[] = N_(" Genera código del GDU ");
+inline constexpr char kDecimalTip[] = N_(" Pulse para generar código GDU en base DECimal ");
+inline constexpr char kBinaryTip[] = N_(" Pulse para generar código GDU en base BINaria ");
+inline constexpr char kBaseBoxTip[] = N_(" Pulse para generar código del GDU ");
 
 inline constexpr char kRemText[] = " REM GDU EN CARACTER GRAFICO ";
 inline constexpr char kPokeText[] = " POKE USR CHR$(";

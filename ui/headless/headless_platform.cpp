@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include "ui/file_system.h"
+#include "ui/translated.h"
 
 namespace ui::headless {
 
@@ -13,7 +14,7 @@ ui::Window& HeadlessPlatform::CreateWindow(const WindowSpec& spec) {
   if (FindWindow(spec.name) != nullptr) {
     throw std::logic_error("a window " + spec.name + " exists already");
   }
-  windows_.push_back(std::make_unique<HeadlessWindow>(*this, spec));
+  windows_.push_back(std::make_unique<HeadlessWindow>(*this, Translated(spec)));
   return *windows_.back();
 }
 

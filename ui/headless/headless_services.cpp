@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ui/picture_decoder/picture_decoder.h"
+#include "ui/translated.h"
 
 namespace ui::headless {
 
@@ -84,7 +85,8 @@ const char* AnswerName(Answer answer) {
 
 Answer HeadlessServices::MessageBox(const std::string& text, const std::string& title,
                                     Buttons buttons, Icon icon) {
-  ShownMessage message{title, text, buttons, icon, Unanswered(buttons)};
+  ShownMessage message{TranslatedMessage(title), TranslatedMessage(text), buttons, icon,
+                       Unanswered(buttons)};
   std::optional<Answer> refused;
   std::function<void()> meanwhile;
   if (answers_.empty()) {

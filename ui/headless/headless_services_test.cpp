@@ -10,10 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "texts/catalogue.h"
 #include "ui/headless/headless_platform.h"
 
 namespace ui::headless {
 namespace {
+
+TEST(HeadlessMessageBoxes, ShowTheirTextsInTheLanguageInUse) {
+  HeadlessPlatform platform;
+  texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder());
+  platform.MessageBox("Deshacer", "Advertencia - Plumio", Buttons::Ok, Icon::None);
+  texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder());
+  platform.MessageBox("Deshacer", "Advertencia - Plumio", Buttons::Ok, Icon::None);
+  const auto& shown = platform.Messages();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text, "Undo");
+  EXPECT_EQ(shown[0].title, "Warning - Plumio");
+  EXPECT_EQ(shown[1].text, "Deshacer");
+}
 
 TEST(HeadlessMessageBoxes, TakeQueuedAnswersOrTheirDefault) {
   HeadlessPlatform platform;

@@ -13,6 +13,7 @@
 #include "ui/qt/clipboard.h"
 #include "ui/qt/convert.h"
 #include "ui/qt/message_box.h"
+#include "ui/translated.h"
 
 namespace ui::qt {
 
@@ -30,7 +31,7 @@ Window& QtPlatform::CreateWindow(const WindowSpec& spec) {
   if (FindWindow(spec.name) != nullptr) {
     throw std::logic_error("a second window named " + spec.name);
   }
-  auto window = std::make_unique<QtWindow>(spec, focus_);
+  auto window = std::make_unique<QtWindow>(Translated(spec), focus_);
   // The first window is the main one; the others open centred on it.
   if (!windows_.empty()) window->SetCentredOn(windows_.front().get());
   windows_.push_back(std::move(window));
@@ -50,7 +51,8 @@ QtWindow* QtPlatform::FindQtWindow(const std::string& name) {
 
 Answer QtPlatform::MessageBox(const std::string& text, const std::string& title, Buttons buttons,
                               Icon icon) {
-  return ShowMessageBox(QApplication::activeWindow(), text, title, buttons, icon);
+  return ShowMessageBox(QApplication::activeWindow(), TranslatedMessage(text),
+                        TranslatedMessage(title), buttons, icon);
 }
 
 void QtPlatform::ClearClipboard() {
