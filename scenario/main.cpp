@@ -15,6 +15,7 @@
 #include "core/embedded_spectrum.h"
 #include "core/tramolux.h"
 #include "scenario/script.h"
+#include "texts/catalogue.h"
 #include "ui/headless/headless_platform.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::string Usage() {
   return R"(usage: scenario SCRIPT [--listing FILE] [--subroutines FILE]
                 [--screen FILE.ppm] [--ink FILE] [--state[=NAME,...]]
                 [--controls[=NAME,...]] [--scr FILE.scr] [--report]
-                [--view spectrum|editor]
+                [--view spectrum|editor] [--language es|en]
 
 Replays the user actions of SCRIPT on the editor without a display, then:
   --listing FILE      writes the main listing (Text3) byte for byte, CR LF kept
@@ -47,6 +48,7 @@ Replays the user actions of SCRIPT on the editor without a display, then:
   --report            prints the report of the program run on the Spectrum
   --view VIEW         what --screen and --ink show: spectrum or editor (by
                       default the window's own view)
+  --language LANG     the interface's language: es (by default) or en
 --scr, --report and --view spectrum run the program on the embedded Spectrum
 (the ROM $PLUMIO_ROM names, else the original 48K ROM where it is installed,
 else OpenSE BASIC); without them the editor runs without a Spectrum.
@@ -68,6 +70,7 @@ struct Options {
   std::string scr;
   bool report = false;
   std::string view;  // empty: the window's own
+  texts::Language language = texts::Language::kSpanish;
   std::string ink;
   bool state = false;
   std::vector<std::string> state_names;
@@ -112,6 +115,11 @@ Options ParseOptions(int argc, char** argv) {
       options.scr = value("--scr");
     } else if (arg == "--report") {
       options.report = true;
+    } else if (arg == "--language") {
+      if (i + 1 >= argc) UsageError("--language takes es or en");
+      const std::optional<texts::Language> language = texts::ParseLanguage(argv[++i]);
+      if (!language) UsageError("--language takes es or en");
+      options.language = *language;
     } else if (arg == "--view") {
       options.view = value("--view");
       if (options.view != "spectrum" && options.view != "editor") {
@@ -187,6 +195,7 @@ bool WriteFile(const std::string& path, const std::string& content) {
 
 int main(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
+  texts::UseLanguage(options.language, texts::CatalogueFolder());
 
   std::string why;
   const std::optional<std::string> text = ReadScript(options.script, why);
