@@ -12,5 +12,8 @@ find core colours converter help output templates udg ui scenario \
   LC_ALL=C sort >"$output.files"
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=N_ --keyword=Tr \
   --add-comments=TRANSLATORS: --package-name=plumio \
-  --sort-by-file --no-wrap --files-from="$output.files" --output="$output"
-rm -f "$output.files"
+  --sort-by-file --no-wrap --files-from="$output.files" --output="$output" \
+  2>"$output.log" || { cat "$output.log" >&2; exit 1; }
+# The interface breaks its lines with \r, as its text boxes expect: not a fault.
+grep -v "should not contain the '.r' escape sequence" "$output.log" >&2 || true
+rm -f "$output.files" "$output.log"
