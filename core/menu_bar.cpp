@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/interface_language.h"
 #include "core/tramolux.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 #include "texts/marker.h"
 
 namespace core {
@@ -83,6 +86,12 @@ void AddMenuBar(std::vector<ControlSpec>& c, Tramolux& w) {
 
   c.push_back(Menu("MenuHelp", N_("Ayuda")));
   c.push_back(Entry("MenuHelpHelp", "MenuHelp", N_("Ayuda"), "F1", [&w] { w.Command36_Click(); }));
+  // Each language by its own name, whatever the language in use.
+  const bool english = texts::LanguageInUse() == texts::Language::kEnglish;
+  c.push_back(Tick("MenuHelpSpanish", "MenuHelp", "Español", english ? 0 : 1,
+                   [&w] { w.ChooseLanguage(texts::Language::kSpanish); }));
+  c.push_back(Tick("MenuHelpEnglish", "MenuHelp", "English", english ? 1 : 0,
+                   [&w] { w.ChooseLanguage(texts::Language::kEnglish); }));
   c.push_back(
       Entry("MenuHelpAbout", "MenuHelp", N_("Acerca de"), "", [&w] { w.MenuHelpAbout_Click(); }));
 }
@@ -110,16 +119,30 @@ void Tramolux::MenuViewTemplateVisible_Click() {
   PresentMenus();
 }
 
+// The choice is kept and takes effect at the next start: the windows are
+// built in one language. The note is in the chosen language.
+void Tramolux::ChooseLanguage(texts::Language language) {
+  platform_.SetSetting(kLanguageSetting, texts::LanguageCode(language));
+  const bool english = language == texts::Language::kEnglish;
+  window_.Get<ui::MenuItem>("MenuHelpSpanish").SetValue(english ? 0 : 1);
+  window_.Get<ui::MenuItem>("MenuHelpEnglish").SetValue(english ? 1 : 0);
+  if (language == texts::LanguageInUse()) return;
+  platform_.MessageBox(english ? "Plumio will be in English the next time it starts."
+                               : "Plumio estará en español la próxima vez que se abra.",
+                       "Plumio", ui::Buttons::Ok, ui::Icon::Information);
+}
+
 std::string Tramolux::AboutText() const {
-  const std::string rom = spectrum_ ? "ROM en uso: " + spectrum_->RomName()
-                                    : "Sin ROM de Spectrum: la pantalla muestra solo el dibujo "
-                                      "del editor.";
-  return "Plumio " PLUMIO_VERSION
-         "\nEditor de dibujos para el ZX Spectrum que escribe su Sinclair BASIC."
-         "\n\nSoftware libre bajo la GNU GPL, versión 3 o posterior."
-         "\nUsa z80ex y OpenSE BASIC (GPL-2+) y Qt (LGPL-3)."
-         "\n\n" +
-         rom;
+  const std::string rom =
+      spectrum_ ? texts::Fill(texts::Tr("ROM en uso: %1"), {spectrum_->RomName()})
+                : texts::Tr("Sin ROM de Spectrum: la pantalla muestra solo el dibujo del editor.");
+  return texts::Fill(texts::Tr("Plumio %1\n"
+                               "Editor de dibujos para el ZX Spectrum que escribe su Sinclair "
+                               "BASIC.\n\n"
+                               "Software libre bajo la GNU GPL, versión 3 o posterior.\n"
+                               "Usa z80ex y OpenSE BASIC (GPL-2+) y Qt (LGPL-3).\n\n"
+                               "%2"),
+                     {PLUMIO_VERSION, rom});
 }
 
 void Tramolux::MenuHelpAbout_Click() {

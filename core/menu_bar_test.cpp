@@ -2,7 +2,11 @@
 // that follow their check boxes both ways, Salir and Acerca de.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "core/interface_language.h"
 #include "core/test_editor.h"
+#include "texts/catalogue.h"
 
 namespace core {
 namespace {
@@ -71,6 +75,41 @@ TEST(MenuBar, AboutNamesVersionLicenceAndRom) {
   EXPECT_NE(text.find("Plumio 1.01"), std::string::npos) << text;
   EXPECT_NE(text.find("Software libre bajo la GNU GPL, versión 3 o posterior"), std::string::npos);
   EXPECT_NE(text.find("ROM"), std::string::npos);
+}
+
+TEST(MenuBar, AboutIsWholeInEnglish) {
+  texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder());
+  TestEditor t;
+  t.window.Click("MenuHelpAbout");
+  texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder());
+  ASSERT_FALSE(t.platform.Messages().empty());
+  const std::string text = t.platform.Messages().back().text;
+  EXPECT_EQ(text.rfind("Plumio 1.01\nA ZX Spectrum drawing editor", 0), 0u) << text;
+  EXPECT_NE(text.find("version 3 or later"), std::string::npos) << text;
+  EXPECT_NE(text.find("No Spectrum ROM"), std::string::npos) << "no ROM in this editor: " << text;
+}
+
+// The choice is kept for the next start and outweighs the locale; the
+// ticks follow it; a note says when it takes effect.
+TEST(MenuBar, LanguageChoiceIsKeptForTheNextStart) {
+  ::setenv("LC_ALL", "en_GB.UTF-8", 1);
+  TestEditor t;
+  EXPECT_EQ(Entry(t, "MenuHelpSpanish").Value(), 1) << "the editor runs in Spanish";
+  EXPECT_EQ(core::InterfaceLanguage(t.platform), texts::Language::kEnglish) << "the locale's";
+  t.window.Click("MenuHelpSpanish");
+  EXPECT_TRUE(t.platform.Messages().empty()) << "already in use: nothing to tell";
+  EXPECT_EQ(core::InterfaceLanguage(t.platform), texts::Language::kSpanish) << "the kept choice";
+  t.window.Click("MenuHelpEnglish");
+  EXPECT_EQ(Entry(t, "MenuHelpEnglish").Value(), 1);
+  EXPECT_EQ(Entry(t, "MenuHelpSpanish").Value(), 0);
+  ASSERT_EQ(t.platform.Messages().size(), 1u);
+  EXPECT_EQ(t.platform.Messages()[0].text, "Plumio will be in English the next time it starts.");
+  EXPECT_EQ(t.platform.Setting(core::kLanguageSetting), "en");
+  t.platform.SetSetting(core::kLanguageSetting, "klingon");
+  ::setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(core::InterfaceLanguage(t.platform), texts::Language::kSpanish)
+      << "a mistyped choice leaves the locale's";
+  ::unsetenv("LC_ALL");
 }
 
 }  // namespace

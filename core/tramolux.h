@@ -32,6 +32,7 @@
 #include "model/drawing.h"
 #include "model/history.h"
 #include "output/program_file.h"
+#include "texts/language.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 
@@ -400,6 +401,9 @@ class Tramolux : private draw::Host {
   void MenuViewGrid_Click();
   void MenuViewTemplateVisible_Click();
   void MenuHelpAbout_Click();
+  // Keeps the interface's language for the next start (Ayuda > Español,
+  // English) and ticks it.
+  void ChooseLanguage(texts::Language language);
   // The About box's text: version, licence and the ROM in use.
   std::string AboutText() const;
   // The menu entries as their buttons and check boxes stand: enabled like

@@ -27,7 +27,9 @@ for path in \
   ./usr/share/icons/hicolor/48x48/apps/plumio.png \
   ./usr/share/icons/hicolor/256x256/apps/plumio.png \
   ./usr/share/man/man1/plumio.1.gz \
-  ./usr/share/man/man1/lintap.dll.1.gz; do
+  ./usr/share/man/man1/lintap.dll.1.gz \
+  ./usr/share/doc/plumio/copyright \
+  ./usr/share/locale/en/LC_MESSAGES/plumio.mo; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 
@@ -49,4 +51,6 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/pl
   fail "plumio --version failed"
 [[ $version == "plumio $(dpkg-deb -f "$deb" Version)" ]] ||
   fail "plumio --version printed '$version'"
+grep -q '^License: GPL-3+$' "$root/usr/share/doc/plumio/copyright" ||
+  fail "the copyright file does not give the GPL-3+ licence"
 echo "package ok: $version"

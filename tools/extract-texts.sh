@@ -1,14 +1,14 @@
 #!/bin/sh
 # Writes the catalogue template of the interface's texts: every text the
-# logic marks with N_() or passes to Tr(), from the sources beside this
-# folder (tests left out). Usage: tools/extract-texts.sh [OUTPUT.pot]
+# logic and the Qt front end mark with N_() or pass to Tr(), from the
+# sources beside this folder (tests left out). Usage: tools/extract-texts.sh [OUTPUT.pot]
 # (po/plumio.pot by default).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 output=${1:-$root/po/plumio.pot}
 cd "$root"
-find core colours converter help output templates udg ui scenario \
-  -path ui/qt -prune -o \( -name '*.cpp' -o -name '*.h' \) ! -name '*_test.cpp' -print |
+find core colours converter help input output templates udg ui scenario draw emulator spectrum \
+  -path '*/tests' -prune -o \( -name '*.cpp' -o -name '*.h' \) ! -name '*_test.cpp' -print |
   LC_ALL=C sort >"$output.files"
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=N_ --keyword=Tr \
   --add-comments=TRANSLATORS: --package-name=plumio \

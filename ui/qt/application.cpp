@@ -12,7 +12,6 @@ void SetUpApplication() {
   // The names the user's settings file is known by (ui/qt/platform.h).
   QCoreApplication::setOrganizationName(QStringLiteral("plumio"));
   QCoreApplication::setApplicationName(QStringLiteral("plumio"));
-  InstallSpanishQtTexts();
 }
 
 bool InstallSpanishQtTexts(const QString& folder) {

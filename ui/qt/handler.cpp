@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 #include "ui/qt/message_box.h"
 
 namespace ui::qt {
@@ -18,9 +20,12 @@ void Report(const std::string& what) {
   // Its event loop runs other handlers; one box at a time is enough.
   if (reporting) return;
   reporting = true;
-  ShowMessageBox(QApplication::activeWindow(),
-                 "Error interno: " + what + "\nLa acción no ha terminado; el editor sigue abierto.",
-                 "Advertencia - Plumio", Buttons::Ok, Icon::Exclamation);
+  ShowMessageBox(
+      QApplication::activeWindow(),
+      texts::Fill(
+          texts::Tr("Error interno: %1\nLa acción no ha terminado; el editor sigue abierto."),
+          {what}),
+      texts::Tr("Advertencia - Plumio"), Buttons::Ok, Icon::Exclamation);
   reporting = false;
 }
 
@@ -31,7 +36,7 @@ void Guarded(const Call& call) {
   } catch (const std::exception& error) {
     Report(error.what());
   } catch (...) {
-    Report("error desconocido");
+    Report(texts::Tr("error desconocido"));
   }
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/embedded_spectrum.h"
+#include "core/interface_language.h"
 #include "core/tramolux.h"
+#include "texts/catalogue.h"
 #include "ui/qt/application.h"
 #include "ui/qt/platform.h"
 
@@ -73,6 +75,11 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);  // the main window decides
 
   ui::qt::QtPlatform platform;
+  // The language before the first window: the kept choice, else the
+  // locale's. Qt's standard buttons follow it (English is Qt's own).
+  const texts::Language language = core::InterfaceLanguage(platform);
+  texts::UseLanguage(language, texts::CatalogueFolder());
+  if (language == texts::Language::kSpanish) ui::qt::InstallSpanishQtTexts();
   core::Tramolux editor(platform);
   if (ui::qt::QtWindow* main_window = platform.FindQtWindow("Tramolux")) {
     main_window->SetClosedHook([] { QCoreApplication::quit(); });

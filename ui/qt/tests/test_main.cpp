@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication application(argc, argv);
   ui::qt::SetUpApplication();
+  ui::qt::InstallSpanishQtTexts();
   return RUN_ALL_TESTS();
 }
