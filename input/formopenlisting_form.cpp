@@ -1,5 +1,6 @@
 // The listing picker's controls as a form file declares them.
 #include "input/formopenlisting.h"
+#include "texts/marker.h"
 
 namespace input {
 
@@ -14,34 +15,34 @@ ui::ControlSpec InFrame(ui::ControlSpec spec) {
 
 ui::WindowSpec Formopenlisting::Declaration() {
   using ui::Kind;
-  ui::WindowSpec spec{.name = "Formopenlisting", .caption = " Plumio - Abrir listado ..."};
+  ui::WindowSpec spec{.name = "Formopenlisting", .caption = N_(" Plumio - Abrir listado ...")};
   auto& c = spec.controls;
   c.push_back({.kind = Kind::Frame,
                .name = "Frame1",
-               .caption = "Seleccione el listado .asc con el que desea seguir dibujando"});
+               .caption = N_("Seleccione el listado .asc con el que desea seguir dibujando")});
   c.push_back(InFrame({.kind = Kind::DriveList,
                        .name = "Drive1",
-                       .accessible_name = "Unidad",
+                       .accessible_name = N_("Unidad"),
                        .on = {.change = [this] { Drive1_Change(); }}}));
   c.push_back(InFrame({.kind = Kind::DirList,
                        .name = "Dir1",
-                       .accessible_name = "Carpeta",
+                       .accessible_name = N_("Carpeta"),
                        .on = {.change = [this] { Dir1_Change(); }}}));
   // Declared with its pattern, so that it lists listings only from the start.
   c.push_back(InFrame(
       {.kind = Kind::FileList,
        .name = "File1",
        .caption = kListingPattern,
-       .accessible_name = "Archivos de la carpeta",
+       .accessible_name = N_("Archivos de la carpeta"),
        .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}}));
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command1",
-               .caption = "&Abrir",
+               .caption = N_("&Abrir"),
                .default_button = true,  // Enter presses it
                .on = {.click = [this] { Command1_Click(); }}});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command2",
-               .caption = "&Cancelar",
+               .caption = N_("&Cancelar"),
                .on = {.click = [this] { Command2_Click(); }}});
   spec.unload = [this] { Form_Unload(); };
   spec.escape_closes = true;

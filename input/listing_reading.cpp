@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "output/program_file.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 
 namespace input {
 
@@ -100,9 +102,10 @@ std::string FromLatin1(std::string_view latin1) {
 ReadListingFile SplitListingFile(std::string_view bytes) {
   ReadListingFile read;
   if (std::size_t at = 0; Binary(bytes, at)) {
-    read.problem = "el archivo no es un listado de texto (tiene un byte de control, " +
-                   std::to_string(static_cast<unsigned char>(bytes[at])) + ", en la posición " +
-                   std::to_string(at + 1) + ").";
+    read.problem = texts::Fill(
+        texts::Tr("el archivo no es un listado de texto (tiene un byte de "
+                  "control, %1, en la posición %2)."),
+        {std::to_string(static_cast<unsigned char>(bytes[at])), std::to_string(at + 1)});
     return read;
   }
   std::string text = WithCrLf(FromLatin1(bytes));

@@ -12,7 +12,7 @@ namespace input {
 
 // The two code boxes' texts a listing file holds, each as a code box holds
 // it (CR LF line breaks, every line after its line break), or why the file
-// is no listing (in Spanish; empty when it is one).
+// is no listing (in the language in use; empty when it is one).
 struct ReadListingFile {
   std::string main;
   std::string subroutines;

@@ -15,33 +15,41 @@
 #include "input/formopenlisting.h"
 #include "input/listing_reading.h"
 #include "output/save_report.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
+#include "texts/marker.h"
 
 namespace core {
 
 namespace {
 
 const char* const kOpenQuestion =
-    "El listado ha cambiado desde la última vez que se guardó.\r\r"
-    "¿Desea guardarlo antes de abrir otro? Si no lo guarda, perderá el código y el dibujo.";
-const char* const kOpenTitle = "Plumio - Abrir listado";
-const char* const kWarningTitle = "Advertencia - Plumio";
+    N_("El listado ha cambiado desde la última vez que se guardó.\r\r"
+       "¿Desea guardarlo antes de abrir otro? Si no lo guarda, perderá el código y el dibujo.");
+const char* const kOpenTitle = N_("Plumio - Abrir listado");
+const char* const kWarningTitle = N_("Advertencia - Plumio");
 const char* const kProgramTitle = "Plumio 1.01 - Brezomar Project";
 // Far more than any listing a 48K Spectrum loads; reading stops there.
 constexpr std::size_t kLongestListingFile = 8 * 1024 * 1024;
 
 std::string RefusedMessage(const std::string& path, const std::string& reason) {
-  return "  No se ha podido abrir el listado:\r\r  " + path + "\r\r  Motivo: " + reason +
-         "\r\r  El dibujo y el código actuales no han cambiado.";
+  return texts::Fill(texts::Tr("  No se ha podido abrir el listado:\r\r  %1\r\r  Motivo: %2\r\r  "
+                               "El dibujo y el código actuales no han cambiado."),
+                     {path, reason});
 }
 
 // Why the file cannot be opened; empty when its bytes are in `bytes`.
 std::string ReadFile(const std::string& path, std::string& bytes) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) return "el archivo no existe.";
-  if (std::filesystem::is_directory(path, error)) return "es una carpeta, no un archivo.";
+  if (!std::filesystem::exists(path, error)) return texts::Tr("el archivo no existe.");
+  if (std::filesystem::is_directory(path, error)) {
+    return texts::Tr("es una carpeta, no un archivo.");
+  }
   converter::FileContent content = converter::ReadWholeFile(path, kLongestListingFile);
-  if (!content.error.empty()) return "no se ha podido leer el archivo.";
-  if (content.bytes.size() > kLongestListingFile) return "el archivo es demasiado grande.";
+  if (!content.error.empty()) return texts::Tr("no se ha podido leer el archivo.");
+  if (content.bytes.size() > kLongestListingFile) {
+    return texts::Tr("el archivo es demasiado grande.");
+  }
   bytes = std::move(content.bytes);
   return "";
 }
@@ -130,7 +138,7 @@ bool Tramolux::OpenListing(const std::string& path) {
     last_saved_path_ = opened_path_ = path;
     saved_program_ = WholeProgramText();
     saved_revision_ = doc_.listing.Revision();
-    ShowStatusMessage("Abierto " + output::FileName(path));
+    ShowStatusMessage(texts::Fill(texts::Tr("Abierto %1"), {output::FileName(path)}));
   });
   PresentTitle();
   return true;

@@ -9,6 +9,8 @@
 #include "core/tramolux.h"
 #include "output/listing_file.h"
 #include "output/program_file.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 #include "texts/marker.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
@@ -22,7 +24,9 @@ namespace fs = std::filesystem;
 
 constexpr ui::Rgb kWhite{255, 255, 255};
 constexpr ui::Rgb kLightOrange{255, 224, 192};
-constexpr ui::DriveWarning kDriveWarning{"No está disponible la Unidad ", "Advertencia - Plumio"};
+constexpr ui::DriveWarning kDriveWarning{
+    N_("No está disponible la Unidad %1\r\rAsegúrese que la Unidad esté cerrada"),
+    N_("Advertencia - Plumio")};
 constexpr char kWarningTitle[] = N_("Advertencia - Plumio");
 constexpr char kReplaceTitle[] = N_("Plumio - Guardar");
 constexpr char kKeptFolder[] = "folders/save";  // where the last save went
@@ -34,9 +38,11 @@ bool Listable(const std::string& folder) {
 }
 
 std::string NotWrittenMessage(const std::string& path) {
-  return "  No se ha podido guardar el código en el archivo:\r\r  " + path +
-         "\r\r  Compruebe que la carpeta existe y admite escritura y que el nombre del archivo "
-         "es válido. Si el archivo ya existía, no se ha modificado.";
+  return texts::Fill(
+      texts::Tr("  No se ha podido guardar el código en el archivo:\r\r  %1\r\r  Compruebe que "
+                "la carpeta existe y admite escritura y que el nombre del archivo es válido. Si "
+                "el archivo ya existía, no se ha modificado."),
+      {path});
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ void Formsave::PresentScreenTick() {
   const bool enabled = main_.HasSpectrum();
   if (CheckSaveScreen.Enabled() == enabled) return;
   CheckSaveScreen.SetEnabled(enabled);
-  CheckSaveScreen.SetToolTip(enabled ? kScreenTickTip : kNoSpectrumScreenTip);
+  CheckSaveScreen.SetToolTip(texts::Tr(enabled ? kScreenTickTip : kNoSpectrumScreenTip));
 }
 
 // A dialog loaded anew starts as its form declares it, in the folder the

@@ -31,7 +31,7 @@ ui::WindowSpec Formsave::Declaration() {
   c.push_back(
       {.kind = Kind::FileList,
        .name = "File1",
-       .caption = N_("*.asc;*.tap"),
+       .caption = "*.asc;*.tap",
        .accessible_name = N_("Archivos de la carpeta"),
        .container = "Frame1",
        .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}});

@@ -19,7 +19,8 @@ struct SaveReport {
   std::string problem;                       // the warning to show; empty when none
 };
 
-// A count with the Spanish thousands separator: 12.345.
+// A count with the thousands separator of the language in use: 12.345, or
+// 12,345 in English.
 std::string WithThousands(std::size_t count);
 
 // The file's name without its folder.
@@ -44,7 +45,8 @@ std::string ScreenPathIfSaved(const std::string& listing_path);
 // The program length a tape image's header gives; 0 when it is no tape.
 std::size_t ProgramLengthOf(std::string_view tape);
 
-// "Ya existe el archivo prog.asc. ¿Desea reemplazarlo?", for one name or two.
+// "Ya existe el archivo prog.asc. ¿Desea reemplazarlo?", for one name or
+// several. Like every message here, in the language in use.
 std::string ReplaceQuestion(const std::vector<std::string>& names);
 
 // The main listing has reached the line before the subroutines.

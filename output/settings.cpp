@@ -2,7 +2,6 @@
 // the checks made when a box is left, and the code font size.
 #include "core/number_format.h"
 #include "core/tramolux.h"
-#include "texts/marker.h"
 
 namespace core {
 
@@ -31,8 +30,9 @@ constexpr StepRule kSubroutineDown{[](double v) { return v > 0; }, -100,
 constexpr StepRule kSubroutineUp{[](double v) { return v < 9990; }, 100,
                                  [](double v) { return v >= 9900; }, "9900"};
 
-const char* const kIncrement = N_("Incremento");
-const char* const kSubroutineStart = N_("Línea de subrutinas");
+// Names of undo steps: the history keeps them, the interface never shows them.
+const char* const kIncrement = "Incremento";
+const char* const kSubroutineStart = "Línea de subrutinas";
 
 // A box that fails the guard keeps its text.
 void Step(ui::TextBox& box, const StepRule& rule) {

@@ -1,12 +1,16 @@
 #include "output/size_line.h"
 
 #include "output/save_report.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 
 namespace output {
 
 namespace {
 
 using converter::ProblemKind;
+using texts::Fill;
+using texts::Tr;
 
 bool AllDigits(const std::string& text) {
   if (text.empty()) return false;
@@ -22,13 +26,13 @@ std::string Fault(const converter::Problem& problem) {
   switch (problem.kind) {
     case ProblemKind::kBadLineNumber:
       if (AllDigits(problem.numeral) && problem.numeral.size() >= 5) {
-        return "la línea " + problem.numeral + " pasa de 9999";
+        return Fill(Tr("la línea %1 pasa de 9999"), {problem.numeral});
       }
-      return "\"" + problem.numeral + "\" no es un número de línea (1 a 9999)";
+      return Fill(Tr("\"%1\" no es un número de línea (1 a 9999)"), {problem.numeral});
     case ProblemKind::kNoLineNumber:
-      return "la línea " + std::to_string(problem.text_line) + " del texto no tiene número";
+      return Fill(Tr("la línea %1 del texto no tiene número"), {std::to_string(problem.text_line)});
     case ProblemKind::kBadStatement:
-      return "la línea " + std::to_string(problem.line_number) + " no se puede convertir";
+      return Fill(Tr("la línea %1 no se puede convertir"), {std::to_string(problem.line_number)});
     case ProblemKind::kTooBig:
     case ProblemKind::kNoLines:
     case ProblemKind::kNone:
@@ -37,28 +41,37 @@ std::string Fault(const converter::Problem& problem) {
   return "";
 }
 
+// The figure, then what is told about it.
+SizeLine Told(std::size_t bytes, const std::string& told, bool warning) {
+  return {Fill(Tr("Programa: %1 bytes · %2"), {WithThousands(bytes), told}), warning};
+}
+
 }  // namespace
 
 SizeLine ProgramSizeLine(const converter::ProgramSize& main,
                          const converter::ProgramSize& subroutines,
                          const converter::SavedProgramSize& saved) {
-  const std::string figure = "Programa: " + WithThousands(saved.bytes) + " bytes · ";
   for (const converter::ProgramSize* part : {&main, &subroutines}) {
     if (std::string fault = Fault(part->problem); !fault.empty()) {
-      return {figure + (part == &subroutines ? "subrutinas: " : "") + fault, true};
+      if (part == &subroutines) fault = Fill(Tr("subrutinas: %1"), {fault});
+      return Told(saved.bytes, fault, true);
     }
   }
   if (saved.main_reaches_subroutines) {
-    return {figure + "el listado principal ha llegado a las subrutinas (línea " +
-                std::to_string(subroutines.lowest_line) + ")",
-            true};
+    return Told(saved.bytes,
+                Fill(Tr("el listado principal ha llegado a las subrutinas (línea %1)"),
+                     {std::to_string(subroutines.lowest_line)}),
+                true);
   }
   if (saved.bytes > converter::kLongestProgram) {
-    return {figure + "no cabe en un Spectrum 48K: sobran " +
-                WithThousands(saved.bytes - converter::kLongestProgram),
-            true};
+    return Told(saved.bytes,
+                Fill(Tr("no cabe en un Spectrum 48K: sobran %1"),
+                     {WithThousands(saved.bytes - converter::kLongestProgram)}),
+                true);
   }
-  return {figure + "libres " + WithThousands(converter::kLongestProgram - saved.bytes), false};
+  return Told(saved.bytes,
+              Fill(Tr("libres %1"), {WithThousands(converter::kLongestProgram - saved.bytes)}),
+              false);
 }
 
 }  // namespace output

@@ -14,7 +14,8 @@ struct SizeLine {
   bool warning = false;  // shown in red
 };
 
-// "Programa: 12.345 bytes · libres 29.131", or the figure with the first
+// "Programa: 12.345 bytes · libres 29.131" (in the language in use), or the
+// figure with the first
 // thing that keeps the program from running as drawn: it does not fit, a
 // line number passes 9999 or is no line number, a line the converter
 // cannot read, the main listing reaching the subroutines.

@@ -7,6 +7,8 @@
 #include "model/canvas.h"
 #include "templates/picker_paths.h"
 #include "templates/screen_file.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 #include "texts/marker.h"
 
 namespace templates {
@@ -18,9 +20,9 @@ constexpr char kKeptFolder[] = "folders/template";  // where the last one was op
 const char* const kWarningTitle = N_("Advertencia - Plumio");
 
 std::string UnreadableMessage(const std::string& path) {
-  return "  No se ha podido leer la imagen:\r\r  " + path +
-         "\r\r  El archivo ya no existe o ha dejado de ser una imagen legible. Elija otra "
-         "imagen.";
+  return texts::Fill(texts::Tr("  No se ha podido leer la imagen:\r\r  %1\r\r  El archivo ya no "
+                               "existe o ha dejado de ser una imagen legible. Elija otra imagen."),
+                     {path});
 }
 
 // The part of a picture that the screen shows: from the top-left corner, at

@@ -9,8 +9,9 @@
 namespace templates {
 
 namespace {
-constexpr ui::DriveWarning kDriveWarning{N_("No es posible leer en la Unidad "),
-                                         N_("Advertencia - Plumio")};
+constexpr ui::DriveWarning kDriveWarning{
+    N_("No es posible leer en la Unidad %1\r\rAsegúrese que la Unidad esté cerrada"),
+    N_("Advertencia - Plumio")};
 }  // namespace
 
 PickerLists::PickerLists(ui::Platform& platform, ui::Window& window, const char* kept_setting,

@@ -1,5 +1,8 @@
 #include "ui/drive_check.h"
 
+#include "texts/catalogue.h"
+#include "texts/fill.h"
+
 namespace ui {
 
 std::string DriveCaption(const std::string& drive) {
@@ -14,8 +17,7 @@ bool ReadDriveOrFallBack(Platform& platform, const DriveWarning& warning, const 
                          const std::function<bool()>& read,
                          const std::function<void()>& fall_back) {
   while (!read()) {
-    const std::string text =
-        warning.opening + DriveCaption(drive) + "\r\rAsegúrese que la Unidad esté cerrada";
+    const std::string text = texts::Fill(texts::Tr(warning.message), {DriveCaption(drive)});
     if (platform.MessageBox(text, warning.title, Buttons::RetryCancel, Icon::Exclamation) !=
         kRetry) {
       fall_back();

@@ -10,10 +10,11 @@
 
 namespace ui {
 
-// The warning's text is `opening`, the drive's name in capitals and the
-// advice to close the drive; its title is `title`.
+// The warning's text is `message` with the drive's name in capitals for its
+// %1; its title is `title`. Both are the Spanish texts of the catalogue,
+// shown in the language in use.
 struct DriveWarning {
-  const char* opening;  // "No es posible leer en la Unidad "
+  const char* message;  // "No es posible leer en la Unidad %1\r\rAsegúrese que ..."
   const char* title;
 };
 
