@@ -11,6 +11,7 @@
 #include "input/formopenlisting.h"
 #include "output/test_folder.h"
 #include "spectrum/test_roms.h"
+#include "texts/catalogue.h"
 
 namespace input {
 namespace {
@@ -18,6 +19,12 @@ namespace {
 using output::testing::ReadBytes;
 using output::testing::TestFolder;
 using output::testing::WriteBytes;
+
+// English for as long as it lives.
+struct InEnglish {
+  InEnglish() { texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder()); }
+  ~InEnglish() { texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder()); }
+};
 
 struct OpenListing : ::testing::Test {
   void Stroke(const char* mode, int x1, int y1, int x2, int y2) {
@@ -201,6 +208,39 @@ TEST_F(OpenListing, BadFilesAreReportedAndChangeNothing) {
     EXPECT_EQ(t.editor.UndoSteps(), steps);
   }
   EXPECT_EQ(t.window.Caption(), "Plumio 1.01 - Brezomar Project");
+}
+
+// In English a refusal is one whole message with its reason, and an open
+// names the file in the status line.
+TEST_F(OpenListing, TellsInEnglishWhyAFileIsRefused) {
+  WriteBytes(folder / "binario.asc", std::string("10 PLOT 1,1\r\n\0", 14));
+  WriteBytes(folder / "sin_numero.asc", "10 PLOT 1,1\r\nDRAW 5,5\r\n");
+  WriteBytes(folder / "grande.asc", "10 PLOT 1,1\r\n12000 PLOT 2,2\r\n");
+  WriteBytes(folder / "casa.asc", "\r\n10 PLOT 1,1\r\n");
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {folder / "falta.asc", "the file does not exist."},
+      {folder.Path().string(), "it is a folder, not a file."},
+      {folder / "binario.asc",
+       "the file is not a text listing (it has a control byte, 0, at position 14)."},
+      {folder / "sin_numero.asc", "line 2 of the listing does not start with its line number."},
+      {folder / "grande.asc",
+       "line 2 of the listing starts with \"12000\", which is not a line number: a Spectrum "
+       "numbers its lines with whole numbers from 1 to 9999."},
+  };
+  const InEnglish english;
+  for (const auto& c : cases) {
+    EXPECT_FALSE(t.editor.OpenListing(c.path));
+    ASSERT_FALSE(t.platform.Messages().empty());
+    EXPECT_EQ(t.platform.Messages().back().title, "Warning - Plumio");
+    EXPECT_EQ(t.platform.Messages().back().text,
+              "  The listing could not be opened:\r\r  " + c.path + "\r\r  Reason: " + c.reason +
+                  "\r\r  The drawing and the code have not changed.");
+  }
+  EXPECT_TRUE(t.editor.OpenListing(folder / "casa.asc"));
+  EXPECT_EQ(t.Caption("LabelStatusMessage"), "Opened casa.asc");
 }
 
 // An open is one undo step; the title names the file, marked while the

@@ -14,6 +14,7 @@
 #include "output/save_report.h"
 #include "output/test_folder.h"
 #include "test_support/unprivileged.h"
+#include "texts/catalogue.h"
 #include "ui/file_system.h"
 
 namespace output {
@@ -26,6 +27,28 @@ using testing::WriteBytes;
 
 constexpr ui::Rgb kWhite{255, 255, 255};
 constexpr ui::Rgb kLightOrange{255, 224, 192};
+
+// English for as long as it lives.
+struct InEnglish {
+  InEnglish() { texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder()); }
+  ~InEnglish() { texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder()); }
+};
+
+// A count below a million as English writes it: 12,345.
+std::string EnglishCount(std::size_t count) {
+  if (count < 1000) return std::to_string(count);
+  const std::string low = std::to_string(1000 + count % 1000).substr(1);
+  return std::to_string(count / 1000) + "," + low;
+}
+
+// A listing of `lines` lines of a PLOT and three DRAWs each.
+std::string Drawn(int lines) {
+  std::string listing;
+  for (int line = 1; line <= lines; ++line) {
+    listing += "\r\n" + std::to_string(line) + " PLOT 100,100: DRAW 10,10: DRAW 10,10: DRAW 10,10";
+  }
+  return listing;
+}
 
 struct SaveDialog : ::testing::Test {
   // Opens the dialog (the save button) and moves it to the test's folder.
@@ -255,10 +278,7 @@ TEST_F(SaveDialog, TheFileHoldsTheWholeProgramAndTheTapeIsMadeHere) {
 // is written all the same, and a tape of that name from before stays, said
 // to be out of date.
 TEST_F(SaveDialog, ATapeThatCannotBeMadeIsExplained) {
-  std::string too_big;
-  for (int line = 1; line <= 800; ++line) {
-    too_big += "\r\n" + std::to_string(line) + " PLOT 100,100: DRAW 10,10: DRAW 10,10: DRAW 10,10";
-  }
+  const std::string too_big = Drawn(800);
   const std::size_t needed =
       converter::ReadListing(ListingFileBytes(too_big), std::string::npos).program.bytes.size();
   ASSERT_GT(needed, converter::kLongestProgram);
@@ -383,6 +403,82 @@ TEST_F(SaveDialog, AMainListingThatReachesTheSubroutinesIsSavedWholeAndReported)
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].text.find("línea 8999"), std::string::npos);
   EXPECT_NE(Messages()[0].text.find("STOP"), std::string::npos);
+}
+
+// In English the save's questions, warnings and status line are whole
+// English sentences, their figures with English thousands.
+TEST_F(SaveDialog, TellsItsQuestionsAndReportsInEnglish) {
+  const std::string fits = Drawn(100), too_big = Drawn(800);
+  const converter::Problem big = converter::ReadListing(ListingFileBytes(too_big)).problem;
+  ASSERT_EQ(big.kind, converter::ProblemKind::kTooBig);
+  const std::size_t fits_bytes =
+      converter::ReadListing(ListingFileBytes(fits)).program.bytes.size();
+  ASSERT_GT(fits_bytes, 1000u);
+  const std::size_t sub_bytes =
+      converter::ReadListing("\r\n10 CLS\r\n8999 PLOT 1,1\r\n9000 RETURN\r\n").program.bytes.size();
+  const struct {
+    const char* name;
+    std::string main, subroutines;
+    bool tape;
+    std::vector<std::string> there;  // files of those names from before
+    std::vector<std::string> told;
+    std::string status;
+  } cases[] = {
+      {"otro",
+       fits,
+       "",
+       true,
+       {"otro.asc", "otro.tap"},
+       {"The files otro.asc and otro.tap already exist.\r\rDo you want to replace them?"},
+       "Saved otro.asc and otro.tap (" + EnglishCount(fits_bytes) + " bytes)"},
+      {"grande",
+       too_big,
+       "",
+       true,
+       {"grande.tap"},
+       {"The file grande.tap already exists.\r\rDo you want to replace it?",
+        "  The file grande.tap could not be made:\r\r  the program takes " +
+            EnglishCount(big.program_bytes) +
+            " bytes, and a 48K Spectrum holds 41,476 (it stops fitting at line " +
+            std::to_string(big.line_number) +
+            ").\r\r  The listing itself has been saved.\r\r  The file grande.tap that was "
+            "already there has not been updated: it does not belong to this listing."},
+       "Saved grande.asc"},
+      {"sub",
+       "\r\n10 CLS\r\n8999 PLOT 1,1",
+       "\r\n9000 RETURN",
+       false,
+       {},
+       {"  The main listing has reached line 8999, where it should end before the subroutines "
+        "(line 9000).\r\r  Both listings have been saved as they are, without the STOP line "
+        "between them, and the program will not run as drawn."},
+       "Saved sub.asc (" + std::to_string(sub_bytes) + " bytes)"},
+  };
+  const InEnglish english;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : c.there) WriteBytes(folder / name, "from before");
+    SetListing(c.main);
+    t.TypeListing("Text4", c.subroutines);
+    const std::size_t before = Messages().size();
+    ui::headless::HeadlessWindow& dialog = Open();
+    dialog.Get<ui::CheckBox>("Check1").SetValue(c.tape ? 1 : 0);
+    dialog.Type("Text1", c.name);
+    if (!c.there.empty()) t.platform.QueueAnswer(ui::kYes);
+    dialog.Click("Command1");
+    ASSERT_EQ(Messages().size(), before + c.told.size());
+    for (std::size_t i = 0; i < c.told.size(); ++i) {
+      EXPECT_EQ(Messages()[before + i].text, c.told[i]);
+      EXPECT_EQ(Messages()[before + i].title,
+                i == 0 && !c.there.empty() ? "Plumio - Save" : "Warning - Plumio");
+    }
+    EXPECT_EQ(t.Caption("LabelStatusMessage"), c.status);
+  }
+  t.platform.SetDrives({"/", "/no-such-drive"});
+  t.platform.QueueAnswer(ui::kCancel);
+  Open().Select("Drive1", "/no-such-drive");
+  EXPECT_EQ(Messages().back().text,
+            "Drive /NO-SUCH-DRIVE is not available\r\rMake sure the drive is closed");
 }
 
 TEST_F(SaveDialog, TheBasinLinkOpensTheProgramsPage) {

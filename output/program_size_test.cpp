@@ -6,6 +6,8 @@
 #include "core/test_editor.h"
 #include "output/listing_file.h"
 #include "output/save_report.h"
+#include "output/size_line.h"
+#include "texts/catalogue.h"
 
 namespace core {
 namespace {
@@ -92,6 +94,84 @@ TEST_F(SizeLine, TurnsRedWhenTheProgramWouldNotRunAsDrawn) {
     EXPECT_NE(shown.find(c.told), std::string::npos) << c.start << ": " << shown;
     EXPECT_EQ(e.window.Get<ui::Label>("LabelProgramSize").ForeColour(), (ui::Rgb{192, 0, 0}))
         << c.start;
+  }
+}
+
+// Each thing the line tells, whole, in both languages: the figures with each
+// one's thousands, the subroutines' fault named as theirs.
+TEST(SizeLineText, IsOneSentenceInEachLanguage) {
+  const auto fault = [](converter::ProblemKind kind, std::string numeral, std::size_t text_line,
+                        int line_number) {
+    converter::ProgramSize size;
+    size.problem.kind = kind;
+    size.problem.message = "fault";
+    size.problem.numeral = std::move(numeral);
+    size.problem.text_line = text_line;
+    size.problem.line_number = line_number;
+    return size;
+  };
+  using converter::ProblemKind;
+  converter::ProgramSize subroutines_at_9000;
+  subroutines_at_9000.lowest_line = 9000;
+  const struct {
+    converter::ProgramSize main, subroutines;
+    converter::SavedProgramSize saved;
+    const char* spanish;
+    const char* english;
+    bool warning;
+  } cases[] = {
+      {{},
+       {},
+       {.bytes = 12345},
+       "Programa: 12.345 bytes · libres 29.131",
+       "Program: 12,345 bytes · 29,131 free",
+       false},
+      {{},
+       {},
+       {.bytes = 42710},
+       "Programa: 42.710 bytes · no cabe en un Spectrum 48K: sobran 1.234",
+       "Program: 42,710 bytes · too big for a 48K Spectrum: 1,234 over",
+       true},
+      {fault(ProblemKind::kBadLineNumber, "10000", 3, 0),
+       {},
+       {.bytes = 50},
+       "Programa: 50 bytes · la línea 10000 pasa de 9999",
+       "Program: 50 bytes · line 10000 is past 9999",
+       true},
+      {fault(ProblemKind::kBadLineNumber, "12.5", 3, 0),
+       {},
+       {.bytes = 50},
+       "Programa: 50 bytes · \"12.5\" no es un número de línea (1 a 9999)",
+       "Program: 50 bytes · \"12.5\" is not a line number (1 to 9999)",
+       true},
+      {{},
+       fault(ProblemKind::kNoLineNumber, "", 3, 0),
+       {.bytes = 50},
+       "Programa: 50 bytes · subrutinas: la línea 3 del texto no tiene número",
+       "Program: 50 bytes · subroutines: line 3 of the text has no number",
+       true},
+      {fault(ProblemKind::kBadStatement, "", 2, 20),
+       {},
+       {.bytes = 50},
+       "Programa: 50 bytes · la línea 20 no se puede convertir",
+       "Program: 50 bytes · line 20 cannot be converted",
+       true},
+      {{},
+       subroutines_at_9000,
+       {.bytes = 50, .stop_line = 8999, .main_reaches_subroutines = true},
+       "Programa: 50 bytes · el listado principal ha llegado a las subrutinas (línea 9000)",
+       "Program: 50 bytes · the main listing has reached the subroutines (line 9000)",
+       true},
+  };
+  for (const auto& c : cases) {
+    const output::SizeLine spanish = output::ProgramSizeLine(c.main, c.subroutines, c.saved);
+    texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder());
+    const output::SizeLine english = output::ProgramSizeLine(c.main, c.subroutines, c.saved);
+    texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder());
+    EXPECT_EQ(spanish.text, c.spanish);
+    EXPECT_EQ(english.text, c.english);
+    EXPECT_EQ(spanish.warning, c.warning) << c.spanish;
+    EXPECT_EQ(english.warning, c.warning) << c.english;
   }
 }
 

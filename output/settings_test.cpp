@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/test_editor.h"
+#include "texts/catalogue.h"
 
 namespace core {
 namespace {
@@ -90,6 +91,30 @@ TEST(StepButtons, CarryTheirBoxesTooltips) {
   for (const char* button : {"Command32", "Command34"}) {
     EXPECT_EQ(t.window.Get<ui::Control>(button).ToolTip(), t.Box("Text2").ToolTip());
   }
+}
+
+// In English the buttons' spoken names are English, and the subroutine
+// buttons' blank goes on their box's English tooltip.
+TEST(StepButtons, SpeakEnglish) {
+  texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder());
+  TestEditor t;
+  texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder());
+  const std::pair<const char*, const char*> spoken[] = {
+      {"Command31", "Lower the first line"},
+      {"Command33", "Raise the first line"},
+      {"Command32", "Lower the line number step"},
+      {"Command34", "Raise the line number step"},
+      {"Command39", "Lower the first SUBroutine line"},
+      {"Command38", "Raise the first SUBroutine line"},
+      {"Option13", "7-point font"},
+      {"Option7", "10-point font"},
+      {"Option9", "14-point font"}};
+  for (const auto& [button, name] : spoken) {
+    EXPECT_EQ(t.window.Get<ui::Control>(button).AccessibleName(), name);
+  }
+  const std::string sub = t.Box("Text5").ToolTip();
+  EXPECT_EQ(t.window.Get<ui::Control>("Command38").ToolTip(), " " + sub);
+  EXPECT_EQ(t.window.Get<ui::Control>("Command39").ToolTip(), sub + " ");
 }
 
 struct LeaveCase {

@@ -10,6 +10,7 @@
 #include "core/test_editor.h"
 #include "templates/formopen.h"
 #include "templates/picker_paths.h"
+#include "texts/catalogue.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
 
@@ -21,6 +22,12 @@ namespace fs = std::filesystem;
 constexpr ui::Rgb kRed{200, 0, 0};
 constexpr ui::Rgb kGreen{0, 180, 0};
 constexpr ui::Rgb kInkBlack{0, 0, 0};
+
+// English for as long as it lives.
+struct InEnglish {
+  InEnglish() { texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder()); }
+  ~InEnglish() { texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder()); }
+};
 
 // A picture with a colour of its own at every corner, to see cuts and offsets.
 ui::Image Marked(int width, int height, ui::Rgb colour) {
@@ -279,6 +286,27 @@ TEST_F(Templates, ADriveThatCannotBeReadAsksToRetryOrFallsBack) {
   EXPECT_EQ(Picker().Get<ui::DriveList>("Drive1").Drive(), "C:");
   EXPECT_EQ(Picker().Get<ui::DirList>("Dir1").Path(), ui::CurrentFolder());
   EXPECT_EQ(Picker().Get<ui::FileList>("File1").Path(), ui::CurrentFolder());
+}
+
+// In English the picker's warnings are whole English messages.
+TEST_F(Templates, WarnsInEnglish) {
+  const std::string missing = (folder / "no-such-drive").string();
+  editor.platform.SetDrives({"/", folder.string(), missing});
+  OpenPicker();
+  Picker().Select("File1", "exact.png");
+  pictures.erase(Path("exact.png"));
+  const InEnglish english;
+  Picker().Click("Command1");
+  editor.platform.QueueAnswer(ui::kCancel);
+  Picker().Select("Drive1", missing);
+  const auto& messages = editor.platform.Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, "  The image could not be read:\r\r  " + Path("exact.png") +
+                                  "\r\r  The file is gone or is no longer a readable image. "
+                                  "Choose another image.");
+  EXPECT_EQ(messages[1].text, "Drive " + ui::DriveCaption(missing) +
+                                  " cannot be read\r\rMake sure the drive is closed");
+  for (const auto& message : messages) EXPECT_EQ(message.title, "Warning - Plumio");
 }
 
 TEST_F(Templates, TheTemplateStaysThroughAPaperChange) {
