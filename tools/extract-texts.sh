@@ -7,7 +7,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 output=${1:-$root/po/plumio.pot}
 cd "$root"
-find core colours converter help output templates udg ui scenario \
+find core colours converter draw emulator help output templates udg ui scenario \
   -path ui/qt -prune -o \( -name '*.cpp' -o -name '*.h' \) ! -name '*_test.cpp' -print |
   LC_ALL=C sort >"$output.files"
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=N_ --keyword=Tr \
