@@ -22,8 +22,9 @@ void UseLanguage(Language language, const std::string& folder) {
   // for a switch.
   const bool set = std::setlocale(LC_ALL, "") != nullptr;
   const std::string messages = set ? std::setlocale(LC_MESSAGES, nullptr) : "C";
-  if (!set || (language != Language::kSpanish && (messages == "C" || messages == "POSIX")))
+  if (!set || (language != Language::kSpanish && (messages == "C" || messages == "POSIX"))) {
     std::setlocale(LC_ALL, "C.UTF-8");
+  }
   // Numbers stay as the program writes them, whatever the language.
   std::setlocale(LC_NUMERIC, "C");
   if (!folder.empty()) ::bindtextdomain(kDomain, folder.c_str());
