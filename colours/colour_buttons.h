@@ -4,31 +4,35 @@
 
 #include <array>
 
+#include "texts/marker.h"
+
 namespace colours {
 
 struct ColourRow {
   const char* label;  // "PAPER:", "BORDER:" or "INK:"
   // The buttons for Spectrum colours 0 to 7, left to right.
   std::array<const char*, 8> buttons;
-  const char* bright;   // the row's BRIGHT box
-  const char* keyword;  // "PAPER", "BORDER" or "INK"
+  const char* bright;  // the row's BRIGHT box
+  // What a screen reader says for a button, %1 its colour: "PAPER %1",
+  // "BORDER %1" or "INK %1".
+  const char* spoken;
 };
 
 inline constexpr ColourRow kPaperRow{"Label21",
                                      {"Command1", "Command2", "Command3", "Command4", "Command5",
                                       "Command6", "Command17", "Command7"},
                                      "Check1",
-                                     "PAPER"};
+                                     N_("PAPER %1")};
 inline constexpr ColourRow kBorderRow{"Label22",
                                       {"Command25", "Command24", "Command23", "Command22",
                                        "Command21", "Command20", "Command26", "Command19"},
                                       "Check4",
-                                      "BORDER"};
+                                      N_("BORDER %1")};
 inline constexpr ColourRow kInkRow{"Label23",
                                    {"Command8", "Command9", "Command10", "Command11", "Command12",
                                     "Command13", "Command18", "Command14"},
                                    "Check2",
-                                   "INK"};
+                                   N_("INK %1")};
 
 // The rows top to bottom, as the panel shows them.
 inline constexpr std::array<ColourRow, 3> kColourRows{kPaperRow, kBorderRow, kInkRow};

@@ -1,4 +1,6 @@
 #include "colours/colour_panel_form.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 #include "texts/marker.h"
 
 #include <array>
@@ -67,25 +69,34 @@ void AddButtons(std::vector<ControlSpec>& c, Tramolux& w, const ColourRow& row,
 }
 
 // A code-box colour: its caption, the BRIGHT box above its list, the list;
-// `spoken` says whose colour it is.
-void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const char* label,
-                      const char* caption, const char* spoken, const char* bright,
-                      Handler bright_click, const char* list, Handler list_click) {
-  c.push_back(Caption(label, caption, "", "Frame2"));
+// their spoken names say whose colour it is.
+struct CodeBoxColour {
+  const char* label;
+  const char* caption;
+  const char* bright;
+  const char* bright_spoken;
+  Handler bright_click;
+  const char* list;
+  const char* list_spoken;
+  Handler list_click;
+};
+
+void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const CodeBoxColour& colour) {
+  c.push_back(Caption(colour.label, colour.caption, "", "Frame2"));
   c.push_back({.kind = Kind::CheckBox,
-               .name = bright,
+               .name = colour.bright,
                .caption = N_("BRIGHT"),
-               .accessible_name = std::string("BRIGHT de ") + spoken,
+               .accessible_name = colour.bright_spoken,
                .container = "Frame2",
                .value = 1,
-               .on = Click(w, bright_click)});
+               .on = Click(w, colour.bright_click)});
   const auto& texts = ColourListTexts();
   c.push_back({.kind = Kind::ComboBox,
-               .name = list,
-               .accessible_name = std::string("Color de ") + spoken,
+               .name = colour.list,
+               .accessible_name = colour.list_spoken,
                .container = "Frame2",
                .items = {texts.begin(), texts.end()},
-               .on = Click(w, list_click)});
+               .on = Click(w, colour.list_click)});
 }
 
 }  // namespace
@@ -120,18 +131,27 @@ void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
 }
 
 void AddCodeBoxColours(std::vector<ControlSpec>& c, Tramolux& w) {
-  AddCodeBoxColour(c, w, "Label24", N_("Fondo:"), "fondo del código", "Check5",
-                   &Tramolux::Check5_Click, "Combo1", &Tramolux::Combo1_Click);
-  AddCodeBoxColour(c, w, "Label25", N_("Letras:"), "letras del código", "Check6",
-                   &Tramolux::Check6_Click, "Combo2", &Tramolux::Combo2_Click);
+  AddCodeBoxColour(
+      c, w,
+      {"Label24", N_("Fondo:"), "Check5", N_("BRIGHT de fondo del código"), &Tramolux::Check5_Click,
+       "Combo1", N_("Color de fondo del código"), &Tramolux::Combo1_Click});
+  AddCodeBoxColour(c, w,
+                   {"Label25", N_("Letras:"), "Check6", N_("BRIGHT de letras del código"),
+                    &Tramolux::Check6_Click, "Combo2", N_("Color de letras del código"),
+                    &Tramolux::Combo2_Click});
 }
 
 std::string ColourButtonName(const ColourRow& row, int colour, bool bright) {
-  static const std::array<const char*, 8> kNames{"negro", "azul", "rojo",     "magenta",
-                                                 "verde", "cian", "amarillo", "blanco"};
-  std::string name = std::string(row.keyword) + " " + kNames.at(static_cast<std::size_t>(colour));
-  if (bright) name += " brillante";
-  return name;
+  // The Spectrum's colours 0 to 7, as the row's BRIGHT box has them.
+  static const std::array<const char*, 8> kNames{N_("negro"),    N_("azul"),  N_("rojo"),
+                                                 N_("magenta"),  N_("verde"), N_("cian"),
+                                                 N_("amarillo"), N_("blanco")};
+  static const std::array<const char*, 8> kBrightNames{
+      N_("negro brillante"),    N_("azul brillante"),  N_("rojo brillante"),
+      N_("magenta brillante"),  N_("verde brillante"), N_("cian brillante"),
+      N_("amarillo brillante"), N_("blanco brillante")};
+  const char* name = (bright ? kBrightNames : kNames).at(static_cast<std::size_t>(colour));
+  return texts::Fill(texts::Tr(row.spoken), {texts::Tr(name)});
 }
 
 void NameColourButtons(ui::Window& window, bool paper_bright, bool ink_bright) {

@@ -19,9 +19,9 @@ namespace colours {
 // in Spectrum order 0-7 and a BRIGHT box.
 void AddColourPanel(std::vector<ui::ControlSpec>& c, core::Tramolux& w);
 
-// What a screen reader says for a colour button: the row's keyword and the
-// colour, "brillante" while the row's BRIGHT box is ticked ("PAPER azul",
-// "INK rojo brillante").
+// What a screen reader says for a colour button, in the language in use:
+// the row's keyword and the colour, "brillante" while the row's BRIGHT box is
+// ticked ("PAPER azul", "INK rojo brillante").
 std::string ColourButtonName(const ColourRow& row, int colour, bool bright);
 
 // Names the PAPER and INK buttons after their rows' BRIGHT boxes; a button

@@ -1,5 +1,7 @@
 #include "colours/palette.h"
 
+#include "texts/marker.h"
+
 namespace colours {
 
 namespace {
@@ -26,9 +28,9 @@ ui::Rgb ButtonFace(int n) {
 }
 
 const std::array<std::string, 8>& ColourListTexts() {
-  static const std::array<std::string, 8> texts{"Negro-Black",     "Blue-Azul",   "Red-Rojo",
-                                                "Lila-Magenta",   "Green-Verde", "Celeste-Cyan",
-                                                "Yellow-Amarillo", "White-Blanco"};
+  static const std::array<std::string, 8> texts{
+      N_("Negro-Black"), N_("Blue-Azul"),    N_("Red-Rojo"),        N_("Lila-Magenta"),
+      N_("Green-Verde"), N_("Celeste-Cyan"), N_("Yellow-Amarillo"), N_("White-Blanco")};
   return texts;
 }
 

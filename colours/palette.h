@@ -18,7 +18,8 @@ using model::SpectrumToPalette;
 // The face colour of the colour button for Spectrum colour n.
 ui::Rgb ButtonFace(int n);
 
-// The texts of the eight colours in Spectrum order, for the colour lists.
+// The texts of the eight colours in Spectrum order, for the colour lists
+// (marked for the catalogue, translated where the lists are declared).
 const std::array<std::string, 8>& ColourListTexts();
 
 }  // namespace colours

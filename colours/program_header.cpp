@@ -4,6 +4,7 @@
 
 #include "core/tramolux.h"
 #include "model/number_format.h"
+#include "texts/marker.h"
 
 namespace colours {
 
@@ -39,7 +40,7 @@ namespace core {
 
 // Ticking it is one undo step with the header it writes; an undo unticks it.
 void Tramolux::Check3_Click() {
-  Edit("Generar código", [this] {
+  Edit(N_("Generar código"), [this] {
     doc_.code_generation = Check3.Value() == 1;
     if (GenerationOn()) {
       colours::WriteProgramHeader(doc_);

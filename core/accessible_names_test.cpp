@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/test_editor.h"
+#include "texts/scoped_language.h"
 
 namespace core {
 namespace {
@@ -70,6 +71,41 @@ TEST(AccessibleNames, ColourButtonsSayTheirColourAndBright) {
   t.window.Click("CommandUndo");  // INK's BRIGHT back on
   EXPECT_EQ(spoken("Command10"), "INK rojo brillante");
   EXPECT_EQ(spoken("Command2"), "PAPER azul brillante");
+}
+
+// The names composed of a row and a colour, or a box and whose colour it
+// sets, are whole phrases of the language in use, also once renamed by a
+// BRIGHT box; the colour lists say their colours in it too.
+TEST(AccessibleNames, ComposedNamesAreWholeInEitherLanguage) {
+  const struct {
+    const char* control;
+    const char* spanish;
+    const char* english;
+  } cases[] = {
+      {"Command2", "PAPER azul", "PAPER blue"},
+      {"Command10", "INK rojo brillante", "INK bright red"},
+      {"Command25", "BORDER negro", "BORDER black"},
+      {"Check5", "BRIGHT de fondo del código", "Code background BRIGHT"},
+      {"Combo1", "Color de fondo del código", "Code background colour"},
+      {"Check6", "BRIGHT de letras del código", "Code text BRIGHT"},
+      {"Combo2", "Color de letras del código", "Code text colour"},
+  };
+  for (const texts::Language language : {texts::Language::kSpanish, texts::Language::kEnglish}) {
+    const bool english = language == texts::Language::kEnglish;
+    const texts::ScopedLanguage in(language);
+    TestEditor t;
+    const auto spoken = [&t](const char* name) {
+      return t.window.Get<ui::Control>(name).AccessibleName();
+    };
+    for (const auto& c : cases) EXPECT_EQ(spoken(c.control), english ? c.english : c.spanish);
+    t.window.Click("Check1");  // BRIGHT of PAPER on
+    t.window.Click("Check2");  // BRIGHT of INK off
+    EXPECT_EQ(spoken("Command7"), english ? "PAPER bright white" : "PAPER blanco brillante");
+    EXPECT_EQ(spoken("Command13"), english ? "INK cyan" : "INK cian");
+    // The code-box colour lists name the same colours.
+    EXPECT_EQ(t.window.Get<ui::ListControl>("Combo1").Items()[5],
+              english ? "Cyan" : "Celeste-Cyan");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/test_editor.h"
+#include "texts/scoped_language.h"
 
 namespace core {
 namespace {
@@ -144,6 +145,32 @@ TEST(Circle, OneTheSpectrumCannotDrawIsRefusedWithAMessage) {
       EXPECT_EQ(t.platform.Messages()[0].title, "Plumio - Información");
       EXPECT_NE(t.platform.Messages()[0].text.find("se sale de la pantalla"), std::string::npos);
     }
+  }
+}
+
+// The tools' refusals reach the user whole in the language in use.
+TEST(DrawingModes, ARefusedStrokeIsToldInEnglish) {
+  const struct {
+    const char* mode;
+    int x1, y1, x2, y2;
+    const char* told;
+  } cases[] = {
+      {"Option4", 50, 50, 20, 20,
+       "To draw a box in BOX mode, first mark its TOP-LEFT CORNER and, holding the mouse button "
+       "down, drag to the BOTTOM-RIGHT CORNER, then let go of the button."},
+      {"Option3", 30, 87, 62, 87,
+       "This circle goes off the screen, and the ZX Spectrum would stop at it with the error \"B "
+       "Integer out of range\". Choose a smaller radius or move the centre away from the edge."},
+  };
+  const texts::ScopedLanguage in(texts::Language::kEnglish);
+  for (const auto& c : cases) {
+    TestEditor t;
+    t.window.Click(c.mode);
+    t.window.MouseDown(c.x1, c.y1);
+    t.window.MouseUp(c.x2, c.y2);
+    ASSERT_EQ(t.platform.Messages().size(), 1u) << c.mode;
+    EXPECT_EQ(t.platform.Messages()[0].title, "Plumio - Information");
+    EXPECT_EQ(t.platform.Messages()[0].text, c.told);
   }
 }
 

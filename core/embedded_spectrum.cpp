@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "converter/listing_reader.h"
 #include "output/listing_file.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 
 namespace core {
 
@@ -26,11 +29,50 @@ std::string Seconds(double seconds) {
 
 }  // namespace
 
+std::string ShownRomName(const spectrum::Rom& rom) {
+  using texts::Tr;
+  switch (rom.kind) {
+    case spectrum::RomKind::kOriginal:
+      return Tr("ROM original 48K");
+    case spectrum::RomKind::kOpenSe:
+      return "OpenSE BASIC";  // its own name
+    case spectrum::RomKind::kOther:
+      break;
+  }
+  // TRANSLATORS: %1 is the ROM's file name.
+  return texts::Fill(Tr("ROM %1"), {std::filesystem::path(rom.path).filename().string()});
+}
+
+std::string RomFailureText(const spectrum::RomFailure& failure) {
+  using Kind = spectrum::RomFailure::Kind;
+  using texts::Fill;
+  using texts::Tr;
+  switch (failure.kind) {
+    case Kind::kNone:
+      break;
+    case Kind::kFolder:
+      return Fill(Tr("No se puede leer la ROM %1: es una carpeta"), {failure.path});
+    case Kind::kUnreadable:
+      if (failure.reason.empty()) return Fill(Tr("No se puede leer la ROM %1"), {failure.path});
+      return Fill(Tr("No se puede leer la ROM %1: %2"), {failure.path, failure.reason});
+    case Kind::kWrongSize:
+      return Fill(Tr("La ROM %1 tiene %2 bytes; una ROM de 48K tiene 16384"),
+                  {failure.path, std::to_string(failure.size)});
+    case Kind::kNoBasic:
+      return Fill(Tr("La ROM %1 no arranca el BASIC de un Spectrum 48K"), {failure.path});
+    case Kind::kCancelled:
+      return Tr("Arranque del Spectrum cancelado");
+  }
+  return {};
+}
+
 std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::Start(std::string& error,
                                                           const std::string& kept_rom) {
   spectrum::BootResult booted = spectrum::Spectrum::Boot(spectrum::ChosenRomPath(kept_rom));
   if (!booted.spectrum) {
-    error = booted.error;
+    error = booted.failure.kind != spectrum::RomFailure::Kind::kNone
+                ? RomFailureText(booted.failure)
+                : booted.error;
     return nullptr;
   }
   return std::unique_ptr<EmbeddedSpectrum>(new EmbeddedSpectrum(std::move(booted.spectrum)));
@@ -45,7 +87,7 @@ void EmbeddedSpectrum::Keep(Kept kept) {
 }
 
 std::string EmbeddedSpectrum::RomName() const {
-  return spectrum_->rom().name;
+  return ShownRomName(spectrum_->rom());
 }
 
 // A listing the converter refuses keeps the last display; the report names
@@ -59,10 +101,10 @@ std::optional<SpectrumShown> EmbeddedSpectrum::Run(const std::string& program,
     SpectrumShown kept = last_;
     kept.normal_end = false;
     kept.report_line = read.problem.line_number;
-    kept.report =
-        "el programa no se puede convertir" +
-        (read.problem.line_number > 0 ? ": línea " + std::to_string(read.problem.line_number)
-                                      : std::string());
+    kept.report = read.problem.line_number > 0
+                      ? texts::Fill(texts::Tr("el programa no se puede convertir: línea %1"),
+                                    {std::to_string(read.problem.line_number)})
+                      : std::string(texts::Tr("el programa no se puede convertir"));
     return kept;
   }
   const std::string& bytes = read.program.bytes;
@@ -98,7 +140,8 @@ std::optional<SpectrumShown> EmbeddedSpectrum::Run(const std::string& program,
     shown.normal_end = result->report.Normal();
     shown.report_line = result->report.line;
   } else {
-    shown.report = "Programa detenido tras " + Seconds(result->Seconds()) + " s de Spectrum";
+    shown.report = texts::Fill(texts::Tr("Programa detenido tras %1 s de Spectrum"),
+                               {Seconds(result->Seconds())});
     shown.normal_end = false;
   }
   return last_ = shown;

@@ -13,16 +13,27 @@
 
 namespace core {
 
+// What the status line calls `rom`, in the language in use: "ROM original
+// 48K", "OpenSE BASIC", or "ROM " and the file's name.
+std::string ShownRomName(const spectrum::Rom& rom);
+
+// Why a ROM could not be used, in the language in use, naming its file.
+std::string RomFailureText(const spectrum::RomFailure& failure);
+
 class EmbeddedSpectrum : public SpectrumRunner {
  public:
   // Boots the chosen ROM ($PLUMIO_ROM, else `kept_rom` from the settings,
-  // else the original ROM where it is installed, else OpenSE BASIC); null with `error` (Spanish,
-  // naming the file) when it cannot.
+  // else the original ROM where it is installed, else OpenSE BASIC); null
+  // with `error` (in the language in use, naming the file) when it cannot.
   static std::unique_ptr<EmbeddedSpectrum> Start(std::string& error,
                                                  const std::string& kept_rom = "");
 
+  // A report of the editor's own (a program that cannot be converted, or
+  // one stopped at the budget) is in the language in use; the Spectrum's
+  // reports stay as its ROM writes them.
   std::optional<SpectrumShown> Run(const std::string& program,
                                    const spectrum::Budget& budget) override;
+  // ShownRomName of the ROM it runs.
   std::string RomName() const override;
 
  private:

@@ -16,6 +16,8 @@
 #include "emulator/emulator_command.h"
 #include "output/listing_file.h"
 #include "output/save_report.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 #include "texts/marker.h"
 
 namespace core {
@@ -38,10 +40,11 @@ std::string TapeFileName(const std::string& drawing_file) {
 }
 
 std::string NoEmulatorMessage() {
-  return std::string(
-             "  No se ha encontrado ningún emulador de Spectrum.\r\r  Instale el paquete ") +
-         emulator::kEmulatorPackage + " (Fuse) o indique la orden de otro emulador en el ajuste " +
-         Tramolux::kEmulatorCommandSetting + ".";
+  // TRANSLATORS: %1 is the Debian package of Fuse, %2 the setting's name.
+  return texts::Fill(texts::Tr("  No se ha encontrado ningún emulador de Spectrum.\r\r  Instale el "
+                               "paquete %1 (Fuse) o indique la orden de otro emulador en el "
+                               "ajuste %2."),
+                     {emulator::kEmulatorPackage, Tramolux::kEmulatorCommandSetting});
 }
 
 }  // namespace
@@ -62,6 +65,8 @@ std::optional<std::string> EmulatorTapeFolders::Make() {
 }
 
 void Tramolux::TryInEmulator() {
+  using texts::Fill;
+  using texts::Tr;
   const auto warn = [this](const std::string& text) {
     platform_.MessageBox(text, kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
   };
@@ -69,8 +74,9 @@ void Tramolux::TryInEmulator() {
   const converter::Conversion conversion = converter::ConvertListing(
       output::ListingFileBytes(WholeProgramNow().text), converter::TapeName(name));
   if (!conversion.problem.message.empty()) {
-    warn("  No se ha podido crear la cinta para el emulador:\r\r  " +
-         output::ProblemReason(conversion.problem));
+    // TRANSLATORS: %1 is why the listing cannot be converted.
+    warn(Fill(Tr("  No se ha podido crear la cinta para el emulador:\r\r  %1"),
+              {output::ProblemReason(conversion.problem)}));
     return;
   }
 
@@ -95,17 +101,20 @@ void Tramolux::TryInEmulator() {
   // A command that cannot start is told before any tape is written.
   const emulator::ParsedCommand checked = emulator::ParseCommand(command_text, "");
   if (!checked.command) {
-    warn("  La orden del ajuste " + std::string(kEmulatorCommandSetting) + " (" + command_text +
-         ") no sirve: " + checked.error);
+    // TRANSLATORS: %1 is the setting's name, %2 the command it holds, %3 what
+    // is wrong with it.
+    warn(Fill(Tr("  La orden del ajuste %1 (%2) no sirve: %3"),
+              {kEmulatorCommandSetting, command_text, checked.error}));
     return;
   }
   const std::optional<std::string> program =
       emulator::FindProgram(checked.command->program, SearchPath());
   if (!program) {
-    warn("  No se encuentra el programa " + checked.command->program + ", que el ajuste " +
-         kEmulatorCommandSetting +
-         " indica como emulador.\r\r  Para usar Fuse, instale el paquete " +
-         emulator::kEmulatorPackage + " y borre ese ajuste.");
+    // TRANSLATORS: %1 is the program, %2 the setting's name, %3 the Debian
+    // package of Fuse.
+    warn(Fill(Tr("  No se encuentra el programa %1, que el ajuste %2 indica como emulador.\r\r  "
+                 "Para usar Fuse, instale el paquete %3 y borre ese ajuste."),
+              {checked.command->program, kEmulatorCommandSetting, emulator::kEmulatorPackage}));
     return;
   }
 
@@ -113,17 +122,18 @@ void Tramolux::TryInEmulator() {
   const std::string tape = folder ? (fs::path(*folder) / name).string() : std::string();
   if (!folder || !output::WriteWholeFile(tape, conversion.tape)) {
     warn(
-        "  No se ha podido escribir la cinta en la carpeta temporal del sistema. Compruebe que "
-        "admite escritura y que queda espacio en el disco.");
+        N_("  No se ha podido escribir la cinta en la carpeta temporal del sistema. Compruebe "
+           "que admite escritura y que queda espacio en el disco."));
     return;
   }
   const emulator::Command command = *emulator::ParseCommand(command_text, tape).command;
   if (!platform_.StartProgram(*program, command.arguments, *folder)) {
-    warn("  No se ha podido iniciar el emulador " + command.program + ".");
+    warn(Fill(Tr("  No se ha podido iniciar el emulador %1."), {command.program}));
     return;
   }
-  ShowStatusMessage("Cinta " + name + " cargada en " +
-                    fs::path(command.program).filename().string());
+  // TRANSLATORS: %1 is the tape's file name, %2 the emulator's program.
+  ShowStatusMessage(
+      Fill(Tr("Cinta %1 cargada en %2"), {name, fs::path(command.program).filename().string()}));
 }
 
 }  // namespace core

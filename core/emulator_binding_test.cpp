@@ -15,6 +15,7 @@
 #include "converter/command.h"
 #include "core/test_editor.h"
 #include "output/test_folder.h"
+#include "texts/scoped_language.h"
 
 namespace core {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(EmulatorStart, F5HandsTheProgramsTapeToTheFirstFuseInPath) {
 
   ASSERT_EQ(Started().size(), 1u);
   const ui::headless::StartedProgram start = Started()[0];  // a copy: the list grows below
-  EXPECT_EQ(start.program, gtk);  // fuse-gtk comes before fuse-sdl
+  EXPECT_EQ(start.program, gtk);                            // fuse-gtk comes before fuse-sdl
   ASSERT_EQ(start.arguments.size(), 1u);
   const std::string& tape = start.arguments[0];
   EXPECT_EQ(fs::path(tape).filename(), "plumio.tap");
@@ -161,6 +162,56 @@ TEST_F(EmulatorStart, AnEmulatorThatDoesNotStartIsTold) {
   Editor().editor.TryInEmulator();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].text.find("No se ha podido iniciar"), std::string::npos);
+}
+
+// Each message is one sentence of the language in use, with the package,
+// the setting and the program in their places.
+TEST_F(EmulatorStart, TellsWholeSentencesInEitherLanguage) {
+  struct Case {
+    std::optional<std::string> setting;
+    const char* spanish;
+    const char* english;
+  };
+  const Case cases[] = {
+      {std::nullopt,
+       "  No se ha encontrado ningún emulador de Spectrum.\r\r  Instale el paquete "
+       "fuse-emulator-gtk (Fuse) o indique la orden de otro emulador en el ajuste "
+       "emulator/command.",
+       "  No Spectrum emulator was found.\r\r  Install the package fuse-emulator-gtk (Fuse), or "
+       "give another emulator's command in the setting emulator/command."},
+      {"xspect %f",
+       "  No se encuentra el programa xspect, que el ajuste emulator/command indica como "
+       "emulador.\r\r  Para usar Fuse, instale el paquete fuse-emulator-gtk y borre ese ajuste.",
+       "  The program xspect, which the setting emulator/command names as the emulator, cannot be "
+       "found.\r\r  To use Fuse, install the package fuse-emulator-gtk and delete that setting."},
+      {"fuse-gtk 'sin cerrar",
+       "  La orden del ajuste emulator/command (fuse-gtk 'sin cerrar) no sirve: La orden del "
+       "emulador tiene unas comillas sin cerrar",
+       "  The command in the setting emulator/command (fuse-gtk 'sin cerrar) cannot be used: The "
+       "emulator's command has a quote that is not closed"},
+  };
+  for (const texts::Language language : {texts::Language::kSpanish, texts::Language::kEnglish}) {
+    const bool english = language == texts::Language::kEnglish;
+    const texts::ScopedLanguage in(language);
+    for (const Case& c : cases) {
+      editor_ = std::make_unique<TestEditor>();
+      if (c.setting) Editor().platform.SetSetting("emulator/command", *c.setting);
+      Editor().TypeListing("Text3", "10 PRINT 1");
+      Editor().editor.TryInEmulator();
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_EQ(Messages()[0].text, english ? c.english : c.spanish);
+    }
+    // A start says so in the status line.
+    StandIn("fuse-gtk");
+    editor_ = std::make_unique<TestEditor>();
+    Editor().TypeListing("Text3", "10 PRINT 1");
+    Editor().editor.TryInEmulator();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Editor().Caption("LabelStatusMessage"), english
+                                                          ? "Tape plumio.tap loaded in fuse-gtk"
+                                                          : "Cinta plumio.tap cargada en fuse-gtk");
+    fs::remove(bin_ / "fuse-gtk");
+  }
 }
 
 }  // namespace

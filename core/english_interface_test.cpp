@@ -46,6 +46,7 @@ class EnglishInterface : public ::testing::Test {
         const ui::Control& control = held->AsControl();
         const std::string where = window->Name() + "." + control.Name();
         const ui::Kind kind = held->GetKind();
+        if (control.Name() == "MenuHelpSpanish") continue;  // "Español", by its own name
         if (ui::CaptionNames(kind)) ExpectEnglish(control.Caption(), where);
         ExpectEnglish(control.ToolTip(), where + " tooltip");
         ExpectEnglish(control.AccessibleName(), where + " spoken name");

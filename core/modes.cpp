@@ -3,35 +3,37 @@
 // document joins the step of the stroke after it.
 #include "core/mode_help.h"
 #include "core/tramolux.h"
+#include "texts/catalogue.h"
 #include "texts/marker.h"
 
 namespace core {
 
 namespace {
 const char* const kMode = N_("Modo");
+const char* const kEndOfDraw = N_("Fin de DRAW");
 }  // namespace
 
 void Tramolux::Option1_Click() {
-  Label28.SetCaption(mode_help::kPlot);
+  Label28.SetCaption(texts::Tr(mode_help::kPlot));
 }
 
 void Tramolux::Option10_Click() {
-  Label28.SetCaption(mode_help::kLine);
+  Label28.SetCaption(texts::Tr(mode_help::kLine));
 }
 
 void Tramolux::Option2_Click() {
-  Label28.SetCaption(mode_help::kDraw);
+  Label28.SetCaption(texts::Tr(mode_help::kDraw));
   Edit(
       kMode, [this] { FinishChain(); }, model::Merge::kWithNext);
 }
 
 void Tramolux::Option3_Click() {
-  Label28.SetCaption(mode_help::kCircle);
+  Label28.SetCaption(texts::Tr(mode_help::kCircle));
   CloseLineLine();
 }
 
 void Tramolux::Option4_Click() {
-  Label28.SetCaption(mode_help::kBox);
+  Label28.SetCaption(texts::Tr(mode_help::kBox));
   CloseLineLine();
 }
 
@@ -49,17 +51,17 @@ void Tramolux::Option12_Click() {
 }
 
 void Tramolux::ChooseFill() {
-  Label28.SetCaption(mode_help::kFill);
+  Label28.SetCaption(texts::Tr(mode_help::kFill));
   CloseLineLine();
 }
 
 void Tramolux::Option14_Click() {
-  Label28.SetCaption(mode_help::kAirbrush);
+  Label28.SetCaption(texts::Tr(mode_help::kAirbrush));
 }
 
 // The red "x": the chain ends, and the next line takes the next number.
 void Tramolux::Command43_Click() {
-  Edit("Fin de DRAW", [this] { FinishChain(); });
+  Edit(kEndOfDraw, [this] { FinishChain(); });
 }
 
 // Only a mode click that changes the document is an edit: during a fill,

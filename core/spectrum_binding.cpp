@@ -4,6 +4,8 @@
 // status area shows its report.
 #include "colours/palette.h"
 #include "core/tramolux.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 #include "texts/marker.h"
 
 namespace core {
@@ -160,8 +162,10 @@ void Tramolux::PresentSpectrumReport() {
   const bool enabled = spectrum_ != nullptr && doc_.code_generation;
   if (CheckSpectrumView.Enabled() != enabled) {
     CheckSpectrumView.SetEnabled(enabled);
-    CheckSpectrumView.SetToolTip(enabled ? kViewTip : kViewOffTip);
+    CheckSpectrumView.SetToolTip(texts::Tr(enabled ? kViewTip : kViewOffTip));
   }
+  using texts::Fill;
+  using texts::Tr;
   // A run still under way keeps the timer going; after a while it shows.
   const bool busy = SpectrumRuns() && SpectrumBusy();
   if (TimerSpectrum.Enabled() != busy) TimerSpectrum.SetEnabled(busy);
@@ -172,18 +176,22 @@ void Tramolux::PresentSpectrumReport() {
   if (long_run) {
     const int used = static_cast<int>(spectrum_->BudgetUsed() * 100);
     if (ProgressSpectrumRun.Value() != used) ProgressSpectrumRun.SetValue(used);
-    text = "Spectrum: ejecutando el programa… · " + spectrum_->RomName();
+    text = Fill(Tr("Spectrum: ejecutando el programa… · %1"), {spectrum_->RomName()});
   } else if (SpectrumRuns() && spectrum_shown_) {
-    text = "Spectrum: " + spectrum_shown_->report + " · " + spectrum_->RomName();
+    // TRANSLATORS: %1 is the Spectrum's report as its ROM writes it ("0 OK,
+    // 10:1"), %2 the ROM's name.
+    text = Fill(Tr("Spectrum: %1 · %2"), {spectrum_shown_->report, spectrum_->RomName()});
     error = !spectrum_shown_->normal_end;
   } else if (spectrum_) {
-    text = "Spectrum: " + spectrum_->RomName();  // nothing runs without code generation
+    // Nothing runs without code generation: the ROM alone.
+    // TRANSLATORS: %1 is the ROM's name, or why no ROM could be used.
+    text = Fill(Tr("Spectrum: %1"), {spectrum_->RomName()});
   } else if (!spectrum_unavailable_.empty()) {
-    text = "Spectrum: " + spectrum_unavailable_;
+    text = Fill(Tr("Spectrum: %1"), {spectrum_unavailable_});
     error = true;
   }
   if (SpectrumRuns() && doc_.uncoded_ink)
-    text += (text.empty() ? "" : " · ") + std::string(kUncodedInk);
+    text += (text.empty() ? "" : " · ") + std::string(Tr(kUncodedInk));
   if (LabelSpectrumReport.Caption() != text) LabelSpectrumReport.SetCaption(text);
   const ui::Rgb colour = error ? kWarningRed : kPlainText;
   if (LabelSpectrumReport.ForeColour() != colour) LabelSpectrumReport.SetForeColour(colour);

@@ -2,11 +2,16 @@
 // ran the listing, its report, the sprays it draws, and when the view applies.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "core/embedded_spectrum.h"
 #include "core/test_editor.h"
 #include "spectrum/test_roms.h"
+#include "texts/scoped_language.h"
 
 namespace core {
 namespace {
@@ -94,6 +99,127 @@ TEST_F(SpectrumView, ReportsErrorsAndProgramsThatDoNotEnd) {
   t.window.Click("CommandUndo");
   EXPECT_EQ(t.Screen().Pixels(), drawn);
   EXPECT_EQ(Report().rfind("Spectrum: 0 OK", 0), 0u) << Report();
+}
+
+// Without $PLUMIO_ROM for the test's length, so that the ROM a test names
+// is the one that boots.
+class NoRomVariable {
+ public:
+  NoRomVariable() {
+    if (const char* value = std::getenv("PLUMIO_ROM")) kept_ = value;
+    ::unsetenv("PLUMIO_ROM");
+  }
+  ~NoRomVariable() {
+    if (kept_) ::setenv("PLUMIO_ROM", kept_->c_str(), 1);
+  }
+  NoRomVariable(const NoRomVariable&) = delete;
+  NoRomVariable& operator=(const NoRomVariable&) = delete;
+
+ private:
+  std::optional<std::string> kept_;
+};
+
+constexpr texts::Language kLanguages[] = {texts::Language::kSpanish, texts::Language::kEnglish};
+
+// Why a ROM file cannot be used, naming it: in Spanish word for word what
+// the Spectrum's library says, in English a sentence of its own; the
+// window's Spectrum line shows it.
+TEST(RomTexts, AFileThatCannotBeUsedIsNamedInEitherLanguage) {
+  namespace fs = std::filesystem;
+  const NoRomVariable no_variable;
+  const fs::path folder =
+      fs::temp_directory_path() / ("plumio-rom-texts-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string missing = (folder / "missing.rom").string();
+  const std::string short_rom = (folder / "short.rom").string();
+  const std::string junk = (folder / "junk.rom").string();
+  std::ofstream(short_rom, std::ios::binary) << std::string(10, '\0');
+  std::ofstream(junk, std::ios::binary) << std::string(spectrum::kRomBytes, '\xFF');
+  const struct {
+    spectrum::BootResult boot;
+    std::string english;
+  } cases[] = {
+      {spectrum::Spectrum::Boot(missing), "Cannot read the ROM " + missing + ": "},
+      {spectrum::Spectrum::Boot(folder.string()),
+       "Cannot read the ROM " + folder.string() + ": it is a folder"},
+      {spectrum::Spectrum::Boot(short_rom),
+       "The ROM " + short_rom + " has 10 bytes; a 48K ROM has 16384"},
+      {spectrum::Spectrum::Boot(spectrum::LoadRom(junk).rom, {spectrum::SecondsToTStates(2)}),
+       "The ROM " + junk + " does not start the BASIC of a 48K Spectrum"},
+  };
+  for (const texts::Language language : kLanguages) {
+    const texts::ScopedLanguage in(language);
+    for (const auto& c : cases) {
+      ASSERT_EQ(c.boot.spectrum, nullptr);
+      const std::string text = RomFailureText(c.boot.failure);
+      if (language == texts::Language::kSpanish) {
+        EXPECT_EQ(text, c.boot.error);
+      } else {
+        // The system's own reason ends the text of a file it cannot open.
+        EXPECT_EQ(text, c.english + c.boot.failure.reason);
+      }
+    }
+    std::string error;
+    EXPECT_EQ(EmbeddedSpectrum::Start(error, short_rom), nullptr);
+    TestEditor t;
+    t.editor.SetSpectrumUnavailable(error);
+    EXPECT_EQ(t.Caption("LabelSpectrumReport"),
+              language == texts::Language::kSpanish
+                  ? "Spectrum: La ROM " + short_rom + " tiene 10 bytes; una ROM de 48K tiene 16384"
+                  : "Spectrum: The ROM " + short_rom + " has 10 bytes; a 48K ROM has 16384");
+  }
+  fs::remove_all(folder);
+}
+
+TEST(RomTexts, TheRomInUseIsNamedInEitherLanguage) {
+  const struct {
+    spectrum::RomKind kind;
+    const char* spanish;
+    const char* english;
+  } cases[] = {
+      {spectrum::RomKind::kOriginal, "ROM original 48K", "original 48K ROM"},
+      {spectrum::RomKind::kOpenSe, "OpenSE BASIC", "OpenSE BASIC"},
+      {spectrum::RomKind::kOther, "ROM mine.rom", "ROM mine.rom"},
+  };
+  for (const texts::Language language : kLanguages) {
+    const texts::ScopedLanguage in(language);
+    for (const auto& c : cases) {
+      spectrum::Rom rom;
+      rom.path = "/roms/mine.rom";
+      rom.kind = c.kind;
+      EXPECT_EQ(ShownRomName(rom), language == texts::Language::kSpanish ? c.spanish : c.english);
+    }
+  }
+}
+
+// The Spectrum's line in either language: the ROM alone until code is
+// generated, then the report as the ROM writes it, or the editor's own word
+// on a listing it cannot convert or a program it stopped.
+TEST(SpectrumStatusLine, IsWholeInEitherLanguageWithTheRomsOwnReport) {
+  const std::optional<std::string> rom = spectrum::testing::OpenSeRomPath();
+  if (!rom) GTEST_SKIP() << "no OpenSE BASIC here";
+  const NoRomVariable no_variable;
+  for (const texts::Language language : kLanguages) {
+    const bool english = language == texts::Language::kEnglish;
+    const texts::ScopedLanguage in(language);
+    TestEditor t;
+    std::string error;
+    std::unique_ptr<EmbeddedSpectrum> spectrum = EmbeddedSpectrum::Start(error, *rom);
+    ASSERT_NE(spectrum, nullptr) << error;
+    t.editor.SetSpectrum(std::move(spectrum));
+    EXPECT_EQ(t.Caption("LabelSpectrumReport"), "Spectrum: OpenSE BASIC");
+    t.window.Click("Check3");
+    t.window.Type("Text3", "10 PRINT 1");
+    EXPECT_EQ(t.Caption("LabelSpectrumReport"), "Spectrum: 0 OK, 10:1 · OpenSE BASIC");
+    t.window.Type("Text3", "10 PRINT 1\r\n20 PRINT BIN 11111111111111111");
+    EXPECT_EQ(t.Caption("LabelSpectrumReport"),
+              english ? "Spectrum: the program cannot be converted: line 20 · OpenSE BASIC"
+                      : "Spectrum: el programa no se puede convertir: línea 20 · OpenSE BASIC");
+    t.window.Type("Text3", "10 PAUSE 0");
+    EXPECT_EQ(t.Caption("LabelSpectrumReport"),
+              english ? "Spectrum: Program stopped after 600 s of Spectrum time · OpenSE BASIC"
+                      : "Spectrum: Programa detenido tras 600 s de Spectrum · OpenSE BASIC");
+  }
 }
 
 }  // namespace

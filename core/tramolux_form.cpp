@@ -11,6 +11,7 @@
 #include "help/help_links.h"
 #include "output/output_form.h"
 #include "templates/template_buttons.h"
+#include "texts/catalogue.h"
 #include "texts/marker.h"
 #include "udg/udg_form.h"
 
@@ -173,32 +174,32 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
   };
   const Mode modes[] = {
       {"Option1", "PLOT",
-       " Modo PLOT: Dibuja un punto en la pantalla mientras pulsamos el botón izdo. del mouse ",
+       N_(" Modo PLOT: Dibuja un punto en la pantalla mientras pulsamos el botón izdo. del mouse "),
        &Tramolux::Option1_Click},
-      {"Option10", "LINE", " Modo LINE: Traza líneas independientes en la pantalla ",
+      {"Option10", "LINE", N_(" Modo LINE: Traza líneas independientes en la pantalla "),
        &Tramolux::Option10_Click},
-      {"Option2", "DRAW", " MODO DRAW: traza líneas conectadas / encadenadas ",
+      {"Option2", "DRAW", N_(" MODO DRAW: traza líneas conectadas / encadenadas "),
        &Tramolux::Option2_Click},
       {"Option3", "CIRCLE",
-       " Pinche en el centro y arrastre el mouse desde el centro de la circunferencia hacia la "
-       "derecha y suelte ",
+       N_(" Pinche en el centro y arrastre el mouse desde el centro de la circunferencia hacia "
+          "la derecha y suelte "),
        &Tramolux::Option3_Click},
       {"Option4", "BOX",
-       " Pulse el botón izquierdo del mouse y arrastre el mismo en diagonal desde esquina "
-       "Superior-IZQuierda  hasta   esquina Inferior-DERecha y suelte ",
+       N_(" Pulse el botón izquierdo del mouse y arrastre el mismo en diagonal desde esquina "
+          "Superior-IZQuierda  hasta   esquina Inferior-DERecha y suelte "),
        &Tramolux::Option4_Click},
-      {"Option5", "Relleno liso",
-       " Relleno LISO: No funciona sobre imágenes de plantilla cargadas. Pulse CLS para usar ",
+      {"Option5", N_("Relleno liso"),
+       N_(" Relleno LISO: No funciona sobre imágenes de plantilla cargadas. Pulse CLS para usar "),
        &Tramolux::Option5_Click},
-      {"Option11", "Sombra oscura",
-       " Relleno SOMBRA OSCURA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
-       "para usar ",
+      {"Option11", N_("Sombra oscura"),
+       N_(" Relleno SOMBRA OSCURA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
+          "para usar "),
        &Tramolux::Option11_Click},
-      {"Option12", "Sombra clara",
-       " Relleno SOMBRA CLARA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
-       "para usar ",
+      {"Option12", N_("Sombra clara"),
+       N_(" Relleno SOMBRA CLARA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
+          "para usar "),
        &Tramolux::Option12_Click},
-      {"Option14", "Aerógrafo", " Herramienta aerógrafo para pulverizar tinta ",
+      {"Option14", N_("Aerógrafo"), N_(" Herramienta aerógrafo para pulverizar tinta "),
        &Tramolux::Option14_Click},
   };
   for (const Mode& m : modes) {
@@ -225,7 +226,7 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
                .fore_colour = ui::Rgb{255, 255, 255},
                .on = {.click = [&w] { w.Command43_Click(); }}});
   // At start the PLOT text stands with ten leading blanks instead of five.
-  c.push_back(LabelSpec("Label28", std::string(5, ' ') + mode_help::kPlot));
+  c.push_back(LabelSpec("Label28", std::string(5, ' ') + texts::Tr(mode_help::kPlot)));
 }
 
 void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {

@@ -3,6 +3,7 @@
 // loses the focus. The box already shows the text, so only the rest of the
 // window is presented.
 #include "core/tramolux.h"
+#include "texts/marker.h"
 
 namespace core {
 
@@ -16,7 +17,7 @@ void Tramolux::UserTyped(ui::TextBox& box, model::ListingPart part) {
   // While a fill lets events run, the typing waits for it like any edit;
   // the box's text is read when the edit runs.
   Edit(
-      "Escribir",
+      N_("Escribir"),
       [this, &box, part] {
         doc_.listing.ReplaceByUser(part, box.Text());
         // The box shows what the user typed: nothing of it is presented again.

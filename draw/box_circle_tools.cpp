@@ -2,20 +2,22 @@
 
 #include "draw/stroke_text.h"
 #include "model/spectrum_pen.h"
+#include "texts/marker.h"
 
 namespace draw {
 
 namespace {
 
-const char* const kInformationTitle = "Plumio - Información";
+// Whole messages: the message box shows them in the language in use.
+const char* const kInformationTitle = N_("Plumio - Información");
 const char* const kBoxDirectionText =
-    "Para dibujar una caja en el Modo de dibujo BOX debe marcar primero la ESQUINA SUPERIOR "
-    "IZQUIERDA de la misma y, sin soltar el botón del mouse, arrastre hasta la ESQUINA INFERIOR "
-    "DERECHA y luego suelte el botón.";
+    N_("Para dibujar una caja en el Modo de dibujo BOX debe marcar primero la ESQUINA SUPERIOR "
+       "IZQUIERDA de la misma y, sin soltar el botón del mouse, arrastre hasta la ESQUINA "
+       "INFERIOR DERECHA y luego suelte el botón.");
 
 const char* const kCircleOffScreenText =
-    "Este círculo se sale de la pantalla y el ZX Spectrum se detendría en él con el error \"B "
-    "Integer out of range\". Elija un radio menor o aleje el centro del borde.";
+    N_("Este círculo se sale de la pantalla y el ZX Spectrum se detendría en él con el error \"B "
+       "Integer out of range\". Elija un radio menor o aleje el centro del borde.");
 
 using model::FormatNumber;
 using model::FormatPadded;

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include "texts/catalogue.h"
+
 namespace emulator {
 
 namespace {
@@ -40,7 +42,7 @@ ParsedCommand ParseCommand(std::string_view setting, const std::string& tape) {
         word += setting[j];
       }
       if (end == std::string_view::npos || j >= setting.size()) {
-        return {std::nullopt, "La orden del emulador tiene unas comillas sin cerrar"};
+        return {std::nullopt, texts::Tr("La orden del emulador tiene unas comillas sin cerrar")};
       }
       i = j;
     } else if (c == '\\' && i + 1 < setting.size()) {
@@ -58,7 +60,7 @@ ParsedCommand ParseCommand(std::string_view setting, const std::string& tape) {
   }
   if (in_word) words.push_back(std::move(word));
   if (words.empty() || words.front().empty()) {
-    return {std::nullopt, "No hay orden para el emulador"};
+    return {std::nullopt, texts::Tr("No hay orden para el emulador")};
   }
   if (!has_tape) words.push_back(tape);
   Command command{words.front(), {words.begin() + 1, words.end()}};

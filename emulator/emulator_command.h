@@ -19,7 +19,7 @@ struct Command {
 
 struct ParsedCommand {
   std::optional<Command> command;
-  std::string error;  // in Spanish, when there is no command
+  std::string error;  // in the language in use, when there is no command
 };
 
 // Words are split at spaces and tabs; '...' keeps its text as it is, "..."

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "texts/scoped_language.h"
+
 namespace emulator {
 namespace {
 
@@ -37,6 +39,13 @@ TEST(ParseCommand, RefusesWhatNamesNoProgram) {
     EXPECT_FALSE(parsed.command) << setting;
     EXPECT_FALSE(parsed.error.empty()) << setting;
   }
+}
+
+TEST(ParseCommand, SaysWhyInTheLanguageInUse) {
+  const texts::ScopedLanguage in(texts::Language::kEnglish);
+  EXPECT_EQ(ParseCommand("  ", "t.tap").error, "There is no command for the emulator");
+  EXPECT_EQ(ParseCommand("emu \"unclosed %f", "t.tap").error,
+            "The emulator's command has a quote that is not closed");
 }
 
 TEST(FindProgram, LooksInEachFolderOfThePath) {

@@ -24,13 +24,13 @@ struct Section {
 };
 
 const Section kSections[] = {
-    {"Label1", "GÉNESIS DEL PROGRAMA", "Text3", texts::kGenesis, {255, 250, 225}},
-    {"Label2", "CONSEJOS DEL AUTOR", "Text7", texts::kAuthorTips, {232, 246, 228}},
-    {"Label3", "PORTABILIDAD", "Text6", texts::kPortability, {228, 238, 252}},
-    {"Label4", "PANEL DE COLORES", "Text1", texts::kColourPanel, {252, 232, 236}},
-    {"Label5", "MODO DE DIBUJO", "Text2", texts::kDrawingModes, {238, 232, 252}},
-    {"Label7", "PANTALLA SIMULADA", "Text4", texts::kScreen, {226, 246, 246}},
-    {"Label8", "GENERADOR DE CÓDIGO", "Text5", texts::kCodeGenerator, {252, 240, 224}},
+    {"Label1", N_("GÉNESIS DEL PROGRAMA"), "Text3", texts::kGenesis, {255, 250, 225}},
+    {"Label2", N_("CONSEJOS DEL AUTOR"), "Text7", texts::kAuthorTips, {232, 246, 228}},
+    {"Label3", N_("PORTABILIDAD"), "Text6", texts::kPortability, {228, 238, 252}},
+    {"Label4", N_("PANEL DE COLORES"), "Text1", texts::kColourPanel, {252, 232, 236}},
+    {"Label5", N_("MODO DE DIBUJO"), "Text2", texts::kDrawingModes, {238, 232, 252}},
+    {"Label7", N_("PANTALLA SIMULADA"), "Text4", texts::kScreen, {226, 246, 246}},
+    {"Label8", N_("GENERADOR DE CÓDIGO"), "Text5", texts::kCodeGenerator, {252, 240, 224}},
 };
 
 ControlSpec Link(ControlSpec spec, void (Form2::*handler)(), Form2& w) {

@@ -136,7 +136,10 @@ std::optional<std::string> Breaks(const std::string& include, bool angled, bool 
 }
 
 const std::vector<std::string> kModelMay = {"model/", "ui/rgb.h", "ui/image.h"};
-const std::vector<std::string> kDrawMay = {"draw/", "model/", "ui/rgb.h", "ui/image.h"};
+// The tools' messages are marked for the catalogue (texts/marker.h, a macro
+// and nothing more); the window translates them where it shows them.
+const std::vector<std::string> kDrawMay = {"draw/", "model/", "ui/rgb.h", "ui/image.h",
+                                           "texts/marker.h"};
 
 TEST(Includes, TheRuleRefusesSubsystemsToolkitsAndOtherFolders) {
   const struct {

@@ -15,12 +15,33 @@ namespace spectrum {
 inline constexpr const char* kOriginalRomPath = "/usr/share/spectrum-roms/48.rom";
 inline constexpr const char* kOpenSeRomPath = "/usr/share/spectrum-roms/opense.rom";
 
+// Which ROM a file holds, as its copyright message tells.
+enum class RomKind { kOriginal, kOpenSe, kOther };
+
 struct Rom {
   std::string path;
   // What the editor calls it: "ROM original 48K", "OpenSE BASIC", or for
   // any other ROM "ROM " and its file name.
   std::string name;
   std::array<std::uint8_t, kRomBytes> bytes{};
+  RomKind kind = RomKind::kOther;
+};
+
+// Why a ROM could not be used, as data, for the editor to say in the
+// language of its interface.
+struct RomFailure {
+  enum class Kind {
+    kNone,
+    kFolder,      // the path names a folder
+    kUnreadable,  // the file cannot be opened or read
+    kWrongSize,   // the file is not 16384 bytes long
+    kNoBasic,     // the ROM does not start a Spectrum's BASIC
+    kCancelled,   // the boot was cancelled
+  };
+  Kind kind = Kind::kNone;
+  std::string path;      // the ROM's file
+  std::string reason;    // kUnreadable: the system's reason; empty when it gave none
+  std::size_t size = 0;  // kWrongSize: the file's length in bytes
 };
 
 struct RomLoad {
@@ -28,6 +49,7 @@ struct RomLoad {
   // Why not, in Spanish, naming the file: it cannot be read, or it is not
   // 16384 bytes long. Empty when the ROM was read.
   std::string error;
+  RomFailure failure;  // the same as data
 };
 
 // The ROM to use: $PLUMIO_ROM when it is set and not empty; else `kept`,

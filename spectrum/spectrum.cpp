@@ -265,17 +265,34 @@ BootResult Spectrum::Boot(std::shared_ptr<const Rom> rom, const Budget& budget) 
   Machine machine(rom->bytes);
   ReadyWatcher ready(machine);
   const Machine::Stop stop = machine.Run(ready, budget);
-  if (stop == Machine::Stop::kCancelled) return {nullptr, "Arranque del Spectrum cancelado"};
+  const auto refused = [&rom](std::string error, RomFailure::Kind kind) {
+    BootResult result;
+    result.error = std::move(error);
+    result.failure.kind = kind;
+    result.failure.path = rom->path;
+    return result;
+  };
+  if (stop == Machine::Stop::kCancelled) {
+    return refused("Arranque del Spectrum cancelado", RomFailure::Kind::kCancelled);
+  }
   if (stop != Machine::Stop::kWatcher) {
-    return {nullptr, "La ROM " + rom->path + " no arranca el BASIC de un Spectrum 48K"};
+    return refused("La ROM " + rom->path + " no arranca el BASIC de un Spectrum 48K",
+                   RomFailure::Kind::kNoBasic);
   }
   const std::int64_t tstates = machine.TStates();
-  return {std::unique_ptr<Spectrum>(new Spectrum(std::move(rom), machine, tstates)), {}};
+  BootResult result;
+  result.spectrum.reset(new Spectrum(std::move(rom), machine, tstates));
+  return result;
 }
 
 BootResult Spectrum::Boot(const std::string& path) {
   RomLoad load = LoadRom(path);
-  if (!load.rom) return {nullptr, std::move(load.error)};
+  if (!load.rom) {
+    BootResult result;
+    result.error = std::move(load.error);
+    result.failure = std::move(load.failure);
+    return result;
+  }
   return Boot(std::move(load.rom));
 }
 

@@ -40,6 +40,7 @@ class Spectrum;
 struct BootResult {
   std::unique_ptr<Spectrum> spectrum;  // null when the ROM did not start BASIC
   std::string error;                   // in Spanish, naming the ROM's file; empty on success
+  RomFailure failure;                  // the same as data
 };
 
 class Spectrum {

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace texts {
 
@@ -15,10 +16,15 @@ Language in_use = Language::kSpanish;
 void UseLanguage(Language language, const std::string& folder) {
   in_use = language;
   ::setenv("LANGUAGE", LanguageCode(language), 1);
-  // A locale that is not installed leaves the C locale, in which gettext
-  // ignores LANGUAGE; C.UTF-8 lets it through. Setting the locale again
-  // also drops what gettext found before, for a switch.
-  if (std::setlocale(LC_ALL, "") == nullptr) std::setlocale(LC_ALL, "C.UTF-8");
+  // A locale that is not installed, or no locale variable at all, leaves
+  // the C locale, in which gettext ignores LANGUAGE; C.UTF-8 lets it
+  // through. Setting the locale again also drops what gettext found before,
+  // for a switch.
+  const bool set = std::setlocale(LC_ALL, "") != nullptr;
+  const std::string messages = set ? std::setlocale(LC_MESSAGES, nullptr) : "C";
+  if (!set || (language != Language::kSpanish && (messages == "C" || messages == "POSIX"))) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+  }
   // Numbers stay as the program writes them, whatever the language.
   std::setlocale(LC_NUMERIC, "C");
   if (!folder.empty()) ::bindtextdomain(kDomain, folder.c_str());

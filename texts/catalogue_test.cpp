@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace texts {
 namespace {
@@ -23,6 +26,21 @@ TEST(Catalogue, TranslatesIntoTheLanguageInUseAndBack) {
   UseLanguage(Language::kEnglish, folder);
   EXPECT_STREQ(Tr("Rehacer"), "Redo") << "a second switch";
   ::unsetenv("LC_ALL");
+}
+
+// With no locale variable at all (a bare environment, a service) the C
+// locale is in use, in which gettext would ignore the language asked for.
+TEST(Catalogue, TranslatesWithNoLocaleVariableSet) {
+  std::vector<std::pair<const char*, std::string>> kept;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+    ::unsetenv(name);
+  }
+  UseLanguage(Language::kEnglish, CatalogueFolder());
+  EXPECT_STREQ(Tr("Deshacer"), "Undo");
+  UseLanguage(Language::kSpanish, CatalogueFolder());
+  EXPECT_STREQ(Tr("Deshacer"), "Deshacer");
+  for (const auto& [name, value] : kept) ::setenv(name, value.c_str(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/tramolux.h"
 #include "model/generator.h"
 #include "model/number_format.h"
+#include "texts/catalogue.h"
 #include "udg/udg_cells.h"
 #include "udg/udg_texts.h"
 
@@ -84,7 +85,7 @@ void Tramolux::Command40_Click() {
 }
 
 void Tramolux::Check7_Click() {
-  Command40.SetToolTip(Check7.Value() == 1 ? udg::kDecimalTip : udg::kBinaryTip);
+  Command40.SetToolTip(texts::Tr(Check7.Value() == 1 ? udg::kDecimalTip : udg::kBinaryTip));
 }
 
 }  // namespace core

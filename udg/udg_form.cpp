@@ -1,4 +1,6 @@
 #include "udg/udg_form.h"
+#include "texts/catalogue.h"
+#include "texts/fill.h"
 #include "texts/marker.h"
 
 #include <functional>
@@ -30,8 +32,9 @@ void AddCells(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
       ++column;
       c.push_back({.kind = ui::Kind::CommandButton,
                    .name = CellName(row, bit_value),
-                   .accessible_name = N_("Celda de la UDG, fila ") + std::to_string(row) +
-                                      ", columna " + std::to_string(column),
+                   // Composed here: the platform finds no such text to translate.
+                   .accessible_name = texts::Fill(texts::Tr("Celda de la UDG, fila %1, columna %2"),
+                                                  {std::to_string(row), std::to_string(column)}),
                    .back_colour = ClearFace(),
                    .on = {.click = [&w, row, bit_value] { w.UdgCell_Click(row, bit_value); }}});
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/test_editor.h"
+#include "texts/scoped_language.h"
 #include "udg/udg_cells.h"
 
 namespace core {
@@ -68,6 +69,18 @@ TEST(UdgEditor, StartsAllClearWithNoLetterAndBinary) {
   EXPECT_EQ(ToolTip(t, "Command42"), " Rellena todo el GDU con valores 1 ");
   for (const char* button : {"Command40", "Command41", "Command42"}) {
     EXPECT_EQ(t.Caption(button), "") << button;
+  }
+}
+
+// A cell says where it stands, as one phrase of the language in use: rows
+// top down, columns left to right from bit 128.
+TEST(UdgEditor, ACellSaysItsRowAndColumnInEitherLanguage) {
+  for (const auto& [language, spoken] :
+       {std::pair{texts::Language::kSpanish, "Celda de la UDG, fila 3, columna 6"},
+        std::pair{texts::Language::kEnglish, "UDG cell, row 3, column 6"}}) {
+    const texts::ScopedLanguage in(language);
+    TestEditor t;
+    EXPECT_EQ(t.window.Get<ui::Control>(udg::CellName(3, 4)).AccessibleName(), spoken);
   }
 }
 
