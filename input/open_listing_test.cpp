@@ -11,7 +11,7 @@
 #include "input/formopenlisting.h"
 #include "output/test_folder.h"
 #include "spectrum/test_roms.h"
-#include "texts/catalogue.h"
+#include "texts/scoped_language.h"
 
 namespace input {
 namespace {
@@ -19,12 +19,6 @@ namespace {
 using output::testing::ReadBytes;
 using output::testing::TestFolder;
 using output::testing::WriteBytes;
-
-// English for as long as it lives.
-struct InEnglish {
-  InEnglish() { texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder()); }
-  ~InEnglish() { texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder()); }
-};
 
 struct OpenListing : ::testing::Test {
   void Stroke(const char* mode, int x1, int y1, int x2, int y2) {
@@ -230,7 +224,7 @@ TEST_F(OpenListing, TellsInEnglishWhyAFileIsRefused) {
        "line 2 of the listing starts with \"12000\", which is not a line number: a Spectrum "
        "numbers its lines with whole numbers from 1 to 9999."},
   };
-  const InEnglish english;
+  const texts::ScopedLanguage english(texts::Language::kEnglish);
   for (const auto& c : cases) {
     EXPECT_FALSE(t.editor.OpenListing(c.path));
     ASSERT_FALSE(t.platform.Messages().empty());

@@ -14,7 +14,7 @@
 #include "output/save_report.h"
 #include "output/test_folder.h"
 #include "test_support/unprivileged.h"
-#include "texts/catalogue.h"
+#include "texts/scoped_language.h"
 #include "ui/file_system.h"
 
 namespace output {
@@ -27,12 +27,6 @@ using testing::WriteBytes;
 
 constexpr ui::Rgb kWhite{255, 255, 255};
 constexpr ui::Rgb kLightOrange{255, 224, 192};
-
-// English for as long as it lives.
-struct InEnglish {
-  InEnglish() { texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder()); }
-  ~InEnglish() { texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder()); }
-};
 
 // A count below a million as English writes it: 12,345.
 std::string EnglishCount(std::size_t count) {
@@ -454,7 +448,7 @@ TEST_F(SaveDialog, TellsItsQuestionsAndReportsInEnglish) {
         "between them, and the program will not run as drawn."},
        "Saved sub.asc (" + std::to_string(sub_bytes) + " bytes)"},
   };
-  const InEnglish english;
+  const texts::ScopedLanguage english(texts::Language::kEnglish);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const std::string& name : c.there) WriteBytes(folder / name, "from before");

@@ -7,7 +7,7 @@
 #include "output/listing_file.h"
 #include "output/save_report.h"
 #include "output/size_line.h"
-#include "texts/catalogue.h"
+#include "texts/scoped_language.h"
 
 namespace core {
 namespace {
@@ -165,9 +165,10 @@ TEST(SizeLineText, IsOneSentenceInEachLanguage) {
   };
   for (const auto& c : cases) {
     const output::SizeLine spanish = output::ProgramSizeLine(c.main, c.subroutines, c.saved);
-    texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder());
-    const output::SizeLine english = output::ProgramSizeLine(c.main, c.subroutines, c.saved);
-    texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder());
+    const output::SizeLine english = [&] {
+      const texts::ScopedLanguage in_english(texts::Language::kEnglish);
+      return output::ProgramSizeLine(c.main, c.subroutines, c.saved);
+    }();
     EXPECT_EQ(spanish.text, c.spanish);
     EXPECT_EQ(english.text, c.english);
     EXPECT_EQ(spanish.warning, c.warning) << c.spanish;

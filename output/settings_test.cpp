@@ -4,7 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/test_editor.h"
-#include "texts/catalogue.h"
+#include "texts/scoped_language.h"
 
 namespace core {
 namespace {
@@ -96,9 +96,8 @@ TEST(StepButtons, CarryTheirBoxesTooltips) {
 // In English the buttons' spoken names are English, and the subroutine
 // buttons' blank goes on their box's English tooltip.
 TEST(StepButtons, SpeakEnglish) {
-  texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder());
+  const texts::ScopedLanguage english(texts::Language::kEnglish);
   TestEditor t;
-  texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder());
   const std::pair<const char*, const char*> spoken[] = {
       {"Command31", "Lower the first line"},
       {"Command33", "Raise the first line"},
@@ -112,7 +111,8 @@ TEST(StepButtons, SpeakEnglish) {
   for (const auto& [button, name] : spoken) {
     EXPECT_EQ(t.window.Get<ui::Control>(button).AccessibleName(), name);
   }
-  const std::string sub = t.Box("Text5").ToolTip();
+  const std::string sub = " Sets the first line number of the recursive SUBroutines' code ";
+  EXPECT_EQ(t.Box("Text5").ToolTip(), sub);
   EXPECT_EQ(t.window.Get<ui::Control>("Command38").ToolTip(), " " + sub);
   EXPECT_EQ(t.window.Get<ui::Control>("Command39").ToolTip(), sub + " ");
 }

@@ -10,7 +10,7 @@
 #include "core/test_editor.h"
 #include "templates/formopen.h"
 #include "templates/picker_paths.h"
-#include "texts/catalogue.h"
+#include "texts/scoped_language.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
 
@@ -22,12 +22,6 @@ namespace fs = std::filesystem;
 constexpr ui::Rgb kRed{200, 0, 0};
 constexpr ui::Rgb kGreen{0, 180, 0};
 constexpr ui::Rgb kInkBlack{0, 0, 0};
-
-// English for as long as it lives.
-struct InEnglish {
-  InEnglish() { texts::UseLanguage(texts::Language::kEnglish, texts::CatalogueFolder()); }
-  ~InEnglish() { texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder()); }
-};
 
 // A picture with a colour of its own at every corner, to see cuts and offsets.
 ui::Image Marked(int width, int height, ui::Rgb colour) {
@@ -295,7 +289,7 @@ TEST_F(Templates, WarnsInEnglish) {
   OpenPicker();
   Picker().Select("File1", "exact.png");
   pictures.erase(Path("exact.png"));
-  const InEnglish english;
+  const texts::ScopedLanguage english(texts::Language::kEnglish);
   Picker().Click("Command1");
   editor.platform.QueueAnswer(ui::kCancel);
   Picker().Select("Drive1", missing);
