@@ -12,12 +12,14 @@
 namespace core {
 namespace {
 
-// Words and letters of Spanish that English texts never have. The BASIC
+// Words and letters of Spanish that English texts never have (the letters
+// as alternatives: the pattern reads bytes, and "·" shares its first byte
+// with "¿"). The BASIC
 // the editor writes is Spanish-free too, but its REM header is not: code
 // boxes are left out.
 bool LooksSpanish(const std::string& text) {
   static const std::regex spanish(
-      "[áéíóúñÁÉÍÓÚÑ¿¡]|\\b(de|del|la|las|los|el|con|para|una|que|por|pantalla|dibujo|"
+      "(á|é|í|ó|ú|ñ|Á|É|Í|Ó|Ú|Ñ|¿|¡)|\\b(de|del|la|las|los|el|con|para|una|que|por|pantalla|dibujo|"
       "archivo|modo|relleno|plantilla|tinta|borde|brillante|azul|rojo|verde|amarillo|blanco|"
       "negro|sin|letra|código|linea|línea|guardar|abrir|cerrar|salir|ayuda)\\b",
       std::regex::icase);
