@@ -28,7 +28,11 @@ TEST(EmulatorWindow, F5StartsTheEmulatorOnTheProgramsTape) {
   {
     QFile script(emulator);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\ncp \"$1\" \"$0.tap\"\nprintf '%s\\n' \"$PWD\" \"$@\" > \"$0.args\"\n");
+    // The arguments appear whole or not at all: the test reads them as soon
+    // as the file exists.
+    script.write(
+        "#!/bin/sh\ncp \"$1\" \"$0.tap\"\nprintf '%s\\n' \"$PWD\" \"$@\" > \"$0.part\"\n"
+        "mv \"$0.part\" \"$0.args\"\n");
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   const QByteArray old_path = qgetenv("PATH");
