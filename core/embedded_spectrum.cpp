@@ -70,9 +70,7 @@ std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::Start(std::string& error,
                                                           const std::string& kept_rom) {
   spectrum::BootResult booted = spectrum::Spectrum::Boot(spectrum::ChosenRomPath(kept_rom));
   if (!booted.spectrum) {
-    error = booted.failure.kind != spectrum::RomFailure::Kind::kNone
-                ? RomFailureText(booted.failure)
-                : booted.error;
+    error = RomFailureText(booted.failure);
     return nullptr;
   }
   return std::unique_ptr<EmbeddedSpectrum>(new EmbeddedSpectrum(std::move(booted.spectrum)));

@@ -121,8 +121,7 @@ class NoRomVariable {
 
 constexpr texts::Language kLanguages[] = {texts::Language::kSpanish, texts::Language::kEnglish};
 
-// Why a ROM file cannot be used, naming it: in Spanish word for word what
-// the Spectrum's library says, in English a sentence of its own; the
+// Why a ROM file cannot be used, naming it, in either language; the
 // window's Spectrum line shows it.
 TEST(RomTexts, AFileThatCannotBeUsedIsNamedInEitherLanguage) {
   namespace fs = std::filesystem;
@@ -137,27 +136,28 @@ TEST(RomTexts, AFileThatCannotBeUsedIsNamedInEitherLanguage) {
   std::ofstream(junk, std::ios::binary) << std::string(spectrum::kRomBytes, '\xFF');
   const struct {
     spectrum::BootResult boot;
-    std::string english;
+    std::string spanish, english;
   } cases[] = {
-      {spectrum::Spectrum::Boot(missing), "Cannot read the ROM " + missing + ": "},
+      {spectrum::Spectrum::Boot(missing), "No se puede leer la ROM " + missing + ": ",
+       "Cannot read the ROM " + missing + ": "},
       {spectrum::Spectrum::Boot(folder.string()),
+       "No se puede leer la ROM " + folder.string() + ": es una carpeta",
        "Cannot read the ROM " + folder.string() + ": it is a folder"},
       {spectrum::Spectrum::Boot(short_rom),
+       "La ROM " + short_rom + " tiene 10 bytes; una ROM de 48K tiene 16384",
        "The ROM " + short_rom + " has 10 bytes; a 48K ROM has 16384"},
       {spectrum::Spectrum::Boot(spectrum::LoadRom(junk).rom, {spectrum::SecondsToTStates(2)}),
+       "La ROM " + junk + " no arranca el BASIC de un Spectrum 48K",
        "The ROM " + junk + " does not start the BASIC of a 48K Spectrum"},
   };
   for (const texts::Language language : kLanguages) {
     const texts::ScopedLanguage in(language);
     for (const auto& c : cases) {
       ASSERT_EQ(c.boot.spectrum, nullptr);
-      const std::string text = RomFailureText(c.boot.failure);
-      if (language == texts::Language::kSpanish) {
-        EXPECT_EQ(text, c.boot.error);
-      } else {
-        // The system's own reason ends the text of a file it cannot open.
-        EXPECT_EQ(text, c.english + c.boot.failure.reason);
-      }
+      // The system's own reason ends the text of a file it cannot open.
+      EXPECT_EQ(
+          RomFailureText(c.boot.failure),
+          (language == texts::Language::kSpanish ? c.spanish : c.english) + c.boot.failure.reason);
     }
     std::string error;
     EXPECT_EQ(EmbeddedSpectrum::Start(error, short_rom), nullptr);

@@ -33,18 +33,6 @@ RomKind KindOf(const Rom& rom) {
   return RomKind::kOther;
 }
 
-std::string NameOf(const Rom& rom) {
-  switch (rom.kind) {
-    case RomKind::kOriginal:
-      return "ROM original 48K";
-    case RomKind::kOpenSe:
-      return "OpenSE BASIC";
-    case RomKind::kOther:
-      break;
-  }
-  return "ROM " + std::filesystem::path(rom.path).filename().string();
-}
-
 }  // namespace
 
 std::string ChosenRomPath(const std::string& kept) {
@@ -58,10 +46,8 @@ std::string ChosenRomPath(const std::string& kept) {
 
 RomLoad LoadRom(const std::string& path) {
   using Kind = RomFailure::Kind;
-  const auto refused = [&path](std::string error, Kind kind, std::string reason = {},
-                               std::size_t size = 0) {
+  const auto refused = [&path](Kind kind, std::string reason = {}, std::size_t size = 0) {
     RomLoad load;
-    load.error = std::move(error);
     load.failure.kind = kind;
     load.failure.path = path;
     load.failure.reason = std::move(reason);
@@ -70,26 +56,22 @@ RomLoad LoadRom(const std::string& path) {
   };
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
-    return refused("No se puede leer la ROM " + path + ": es una carpeta", Kind::kFolder);
+    return refused(Kind::kFolder);
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    const std::string reason = std::strerror(errno);
-    return refused("No se puede leer la ROM " + path + ": " + reason, Kind::kUnreadable, reason);
+    return refused(Kind::kUnreadable, std::strerror(errno));
   }
   const std::vector<char> data{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-  if (in.bad()) return refused("No se puede leer la ROM " + path, Kind::kUnreadable);
+  if (in.bad()) return refused(Kind::kUnreadable);
   if (data.size() != kRomBytes) {
-    return refused("La ROM " + path + " tiene " + std::to_string(data.size()) +
-                       " bytes; una ROM de 48K tiene 16384",
-                   Kind::kWrongSize, {}, data.size());
+    return refused(Kind::kWrongSize, {}, data.size());
   }
   auto rom = std::make_shared<Rom>();
   rom->path = path;
   std::copy(data.begin(), data.end(), rom->bytes.begin());
   rom->kind = KindOf(*rom);
-  rom->name = NameOf(*rom);
   RomLoad load;
   load.rom = std::move(rom);
   return load;

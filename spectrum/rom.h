@@ -18,11 +18,10 @@ inline constexpr const char* kOpenSeRomPath = "/usr/share/spectrum-roms/opense.r
 // Which ROM a file holds, as its copyright message tells.
 enum class RomKind { kOriginal, kOpenSe, kOther };
 
+// A ROM as read; the editor names it from its kind and path in the
+// language of its interface.
 struct Rom {
   std::string path;
-  // What the editor calls it: "ROM original 48K", "OpenSE BASIC", or for
-  // any other ROM "ROM " and its file name.
-  std::string name;
   std::array<std::uint8_t, kRomBytes> bytes{};
   RomKind kind = RomKind::kOther;
 };
@@ -46,10 +45,9 @@ struct RomFailure {
 
 struct RomLoad {
   std::shared_ptr<const Rom> rom;  // null when the file could not be used
-  // Why not, in Spanish, naming the file: it cannot be read, or it is not
-  // 16384 bytes long. Empty when the ROM was read.
-  std::string error;
-  RomFailure failure;  // the same as data
+  // Why not: it is a folder, cannot be read, or is not 16384 bytes long.
+  // Kind::kNone when the ROM was read.
+  RomFailure failure;
 };
 
 // The ROM to use: $PLUMIO_ROM when it is set and not empty; else `kept`,

@@ -33,24 +33,29 @@ class RomFiles : public ::testing::Test {
   fs::path folder_;
 };
 
-TEST_F(RomFiles, AFileThatIsNoRomIsNamedInItsError) {
+TEST_F(RomFiles, AFileThatIsNoRomIsRefusedWithItsReason) {
+  using Kind = RomFailure::Kind;
   const struct {
-    std::string path, says;
+    std::string path;
+    Kind kind;
+    std::size_t size;
   } cases[] = {
-      {(folder_ / "missing.rom").string(), "No se puede leer la ROM"},
-      {folder_.string(), "es una carpeta"},
-      {Write("short.rom", std::string(10, '\0')), "tiene 10 bytes; una ROM de 48K tiene 16384"},
-      {Write("long.rom", std::string(kRomBytes + 1, '\0')), "tiene 16385 bytes"},
+      {(folder_ / "missing.rom").string(), Kind::kUnreadable, 0},
+      {folder_.string(), Kind::kFolder, 0},
+      {Write("short.rom", std::string(10, '\0')), Kind::kWrongSize, 10},
+      {Write("long.rom", std::string(kRomBytes + 1, '\0')), Kind::kWrongSize, kRomBytes + 1},
   };
   for (const auto& c : cases) {
     const RomLoad load = LoadRom(c.path);
     EXPECT_EQ(load.rom, nullptr) << c.path;
-    EXPECT_NE(load.error.find(c.path), std::string::npos) << load.error;
-    EXPECT_NE(load.error.find(c.says), std::string::npos) << load.error;
+    EXPECT_EQ(load.failure.kind, c.kind) << c.path;
+    EXPECT_EQ(load.failure.path, c.path);
+    EXPECT_EQ(load.failure.size, c.size) << c.path;
     const BootResult boot = Spectrum::Boot(c.path);
     EXPECT_EQ(boot.spectrum, nullptr);
-    EXPECT_EQ(boot.error, load.error);
+    EXPECT_EQ(boot.failure.kind, c.kind) << c.path;
   }
+  EXPECT_FALSE(LoadRom(cases[0].path).failure.reason.empty()) << "the system's reason";
 }
 
 // 16 KB that never reach BASIC: the boot gives up within its budget.
@@ -58,10 +63,11 @@ TEST_F(RomFiles, ARomThatDoesNotStartBasicIsReported) {
   const std::string path = Write("junk.rom", std::string(kRomBytes, '\xFF'));
   const RomLoad load = LoadRom(path);
   ASSERT_NE(load.rom, nullptr);
-  EXPECT_EQ(load.rom->name, "ROM junk.rom");
+  EXPECT_EQ(load.rom->kind, RomKind::kOther);
   const BootResult boot = Spectrum::Boot(load.rom, {SecondsToTStates(2)});
   EXPECT_EQ(boot.spectrum, nullptr);
-  EXPECT_EQ(boot.error, "La ROM " + path + " no arranca el BASIC de un Spectrum 48K");
+  EXPECT_EQ(boot.failure.kind, RomFailure::Kind::kNoBasic);
+  EXPECT_EQ(boot.failure.path, path);
 }
 
 TEST(RomChoice, TheEnvironmentChoosesTheRom) {
@@ -86,8 +92,8 @@ TEST(RomChoice, KnownRomsAreNamedByTheirContents) {
     const auto path = testing::RomPath(which);
     if (!path) continue;
     const RomLoad load = LoadRom(*path);
-    ASSERT_NE(load.rom, nullptr) << load.error;
-    EXPECT_EQ(load.rom->name, which == "original" ? "ROM original 48K" : "OpenSE BASIC");
+    ASSERT_NE(load.rom, nullptr) << *path;
+    EXPECT_EQ(load.rom->kind, which == "original" ? RomKind::kOriginal : RomKind::kOpenSe);
   }
 }
 

@@ -265,19 +265,17 @@ BootResult Spectrum::Boot(std::shared_ptr<const Rom> rom, const Budget& budget) 
   Machine machine(rom->bytes);
   ReadyWatcher ready(machine);
   const Machine::Stop stop = machine.Run(ready, budget);
-  const auto refused = [&rom](std::string error, RomFailure::Kind kind) {
+  const auto refused = [&rom](RomFailure::Kind kind) {
     BootResult result;
-    result.error = std::move(error);
     result.failure.kind = kind;
     result.failure.path = rom->path;
     return result;
   };
   if (stop == Machine::Stop::kCancelled) {
-    return refused("Arranque del Spectrum cancelado", RomFailure::Kind::kCancelled);
+    return refused(RomFailure::Kind::kCancelled);
   }
   if (stop != Machine::Stop::kWatcher) {
-    return refused("La ROM " + rom->path + " no arranca el BASIC de un Spectrum 48K",
-                   RomFailure::Kind::kNoBasic);
+    return refused(RomFailure::Kind::kNoBasic);
   }
   const std::int64_t tstates = machine.TStates();
   BootResult result;
@@ -289,7 +287,6 @@ BootResult Spectrum::Boot(const std::string& path) {
   RomLoad load = LoadRom(path);
   if (!load.rom) {
     BootResult result;
-    result.error = std::move(load.error);
     result.failure = std::move(load.failure);
     return result;
   }

@@ -39,8 +39,7 @@ class Spectrum;
 
 struct BootResult {
   std::unique_ptr<Spectrum> spectrum;  // null when the ROM did not start BASIC
-  std::string error;                   // in Spanish, naming the ROM's file; empty on success
-  RomFailure failure;                  // the same as data
+  RomFailure failure;                  // why not; Kind::kNone on success
 };
 
 class Spectrum {
@@ -51,7 +50,7 @@ class Spectrum {
   // the original ROM (its RAM test), 0.3 on OpenSE.
   static BootResult Boot(std::shared_ptr<const Rom> rom, const Budget& budget = {});
   // Reads the ROM at `path` and boots it; a ROM that cannot be read gives
-  // LoadRom's error.
+  // LoadRom's failure.
   static BootResult Boot(const std::string& path = ChosenRomPath());
 
   // A copy has the booted machine in common and a machine of its own as

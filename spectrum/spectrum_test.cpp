@@ -46,7 +46,8 @@ class OnEachRom : public ::testing::TestWithParam<std::string> {
 INSTANTIATE_TEST_SUITE_P(Roms, OnEachRom, ::testing::Values("original", "opense"));
 
 TEST_P(OnEachRom, BootsIntoBasicAndNamesItsRom) {
-  EXPECT_EQ(spectrum_->rom().name, GetParam() == "original" ? "ROM original 48K" : "OpenSE BASIC");
+  EXPECT_EQ(spectrum_->rom().kind,
+            GetParam() == "original" ? RomKind::kOriginal : RomKind::kOpenSe);
   // The original tests all 48K of RAM first; both take a moment of
   // Spectrum time, not seconds.
   EXPECT_GT(spectrum_->BootTStates(), SecondsToTStates(0.1));
