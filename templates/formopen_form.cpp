@@ -58,7 +58,7 @@ ui::WindowSpec Formopen::Declaration() {
        .name = "Label3",
        .caption = N_("        Seleccione el fichero de imagen que desea cargar en el editor. La "
                      "imagen debe tener una resolución de 256 de ancho por 176 de alto "
-                     "(resolución nativa del ZX-Spectrum), si no es el caso, redimesione la "
+                     "(resolución nativa del ZX-Spectrum), si no es el caso, redimensione la "
                      "imagen antes con cualquier software de retoque gráfico.")});
   c.push_back({.kind = Kind::CommandButton,
                .name = "Command1",
