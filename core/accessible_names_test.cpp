@@ -11,19 +11,6 @@
 namespace core {
 namespace {
 
-// Opens every window of the editor once (the modal ones are cancelled
-// again), so that each has been made.
-void OpenEveryWindow(TestEditor& t) {
-  for (auto [button, window] : {std::pair{"Command27", "Formsave"},
-                                {"CommandOpenListing", "Formopenlisting"},
-                                {"Command28", "Formopen"}}) {
-    t.window.Click(button);
-    t.platform.Window(window).Click("Command2");
-  }
-  t.window.Click("Command36");  // help
-  t.window.Click("Command16");  // the template's zoom
-}
-
 // Controls a user acts on, whose names must tell them apart. A menu entry
 // may say what its button says: both do the same.
 bool Acted(ui::Kind kind) {
@@ -33,7 +20,7 @@ bool Acted(ui::Kind kind) {
 
 TEST(AccessibleNames, EveryControlOfEveryWindowHasOne) {
   TestEditor t;
-  OpenEveryWindow(t);
+  t.OpenEveryWindow();
   ASSERT_EQ(t.platform.Windows().size(), 6u);
   for (const auto& window : t.platform.Windows()) {
     std::map<std::string, std::string> acted;  // spoken name -> the control that has it

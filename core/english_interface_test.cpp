@@ -74,14 +74,7 @@ class EnglishInterface : public ::testing::Test {
 
 TEST_F(EnglishInterface, EveryWindowAndTheModeHelp) {
   TestEditor t;
-  for (auto [button, window] : {std::pair{"Command27", "Formsave"},
-                                {"CommandOpenListing", "Formopenlisting"},
-                                {"Command28", "Formopen"}}) {
-    t.window.Click(button);
-    t.platform.Window(window).Click("Command2");
-  }
-  t.window.Click("Command36");  // help
-  t.window.Click("Command16");  // the template's zoom
+  t.OpenEveryWindow();
   t.window.Click("MenuHelpAbout");
   ExpectWindowsEnglish(t);
   for (const char* mode : {"Option1", "Option10", "Option2", "Option3", "Option4", "Option5",

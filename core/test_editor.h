@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/tramolux.h"
 #include "ui/headless/headless_platform.h"
@@ -28,6 +29,19 @@ class TestEditor {
   // template), as if drawn there.
   void Prepare(const std::function<void(model::Drawing&)>& work) {
     editor.EditDocument("prueba", work);
+  }
+  // Opens every window of the editor once, so that each has been made: the
+  // save dialog and the two pickers are cancelled again, the help and the
+  // template's zoom stay open.
+  void OpenEveryWindow() {
+    for (auto [button, dialog] : {std::pair{"Command27", "Formsave"},
+                                  {"CommandOpenListing", "Formopenlisting"},
+                                  {"Command28", "Formopen"}}) {
+      window.Click(button);
+      platform.Window(dialog).Click("Command2");
+    }
+    window.Click("Command36");  // help
+    window.Click("Command16");  // the template's zoom
   }
   // The user's own text in a code box (it runs the box's change handler).
   void TypeListing(const std::string& box, const std::string& text) { window.Type(box, text); }
