@@ -31,6 +31,12 @@ ControlSpec Entry(const char* name, const char* menu, const char* caption, const
           .on = {.click = std::move(click)}};
 }
 
+// The first entry of a group, below a line.
+ControlSpec Grouped(ControlSpec spec) {
+  spec.group_start = true;
+  return spec;
+}
+
 ControlSpec Tick(const char* name, const char* menu, const char* caption, int value,
                  std::function<void()> click) {
   ControlSpec spec = Entry(name, menu, caption, "", std::move(click));
@@ -51,20 +57,20 @@ void AddMenuBar(std::vector<ControlSpec>& c, Tramolux& w) {
       Entry("MenuFileSave", "MenuFile", N_("Guardar…"), "Ctrl+S", [&w] { w.Command27_Click(); }));
   c.push_back(
       Entry("MenuFileCopy", "MenuFile", N_("Copiar listados"), "", [&w] { w.Command35_Click(); }));
-  c.push_back(Entry("MenuFileTryInEmulator", "MenuFile", N_("Probar en un emulador"), "F5",
-                    [&w] { w.TryInEmulator(); }));
-  c.push_back(
-      Entry("MenuFileReset", "MenuFile", N_("Reiniciar…"), "", [&w] { w.Command30_Click(); }));
-  c.push_back(
-      Entry("MenuFileQuit", "MenuFile", N_("Salir"), "Ctrl+Q", [&w] { w.MenuFileQuit_Click(); }));
+  c.push_back(Grouped(Entry("MenuFileTryInEmulator", "MenuFile", N_("Probar en un emulador"), "F5",
+                            [&w] { w.TryInEmulator(); })));
+  c.push_back(Grouped(
+      Entry("MenuFileReset", "MenuFile", N_("Reiniciar…"), "", [&w] { w.Command30_Click(); })));
+  c.push_back(Grouped(
+      Entry("MenuFileQuit", "MenuFile", N_("Salir"), "Ctrl+Q", [&w] { w.MenuFileQuit_Click(); })));
 
   c.push_back(Menu("MenuEdit", N_("Editar")));
   c.push_back(
       Entry("MenuEditUndo", "MenuEdit", N_("Deshacer"), "Ctrl+Z", [&w] { w.CommandUndo_Click(); }));
   c.push_back(
       Entry("MenuEditRedo", "MenuEdit", N_("Rehacer"), "Ctrl+Y", [&w] { w.CommandRedo_Click(); }));
-  c.push_back(Entry("MenuEditClearCode", "MenuEdit", N_("Borrar código"), "",
-                    [&w] { w.Command15_Click(); }));
+  c.push_back(Grouped(Entry("MenuEditClearCode", "MenuEdit", N_("Borrar código"), "",
+                            [&w] { w.Command15_Click(); })));
 
   c.push_back(Menu("MenuTemplate", N_("Plantilla")));
   c.push_back(Entry("MenuTemplateOpen", "MenuTemplate", N_("Abrir plantilla…"), "",
@@ -78,22 +84,23 @@ void AddMenuBar(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back(Tick("MenuViewSpectrum", "MenuView", N_("Vista Spectrum"), 1,
                    [&w] { w.MenuViewSpectrum_Click(); }));
   c.push_back(Tick("MenuViewGrid", "MenuView", N_("Rejilla"), 0, [&w] { w.MenuViewGrid_Click(); }));
-  c.push_back(Entry("MenuViewZoomIn", "MenuView", N_("Zoom +"), "Ctrl+Plus", [&w] { w.ZoomIn(); }));
+  c.push_back(Grouped(
+      Entry("MenuViewZoomIn", "MenuView", N_("Zoom +"), "Ctrl+Plus", [&w] { w.ZoomIn(); })));
   c.push_back(
       Entry("MenuViewZoomOut", "MenuView", N_("Zoom -"), "Ctrl+Minus", [&w] { w.ZoomOut(); }));
-  c.push_back(Tick("MenuViewTemplateVisible", "MenuView", N_("Plantilla visible"), 1,
-                   [&w] { w.MenuViewTemplateVisible_Click(); }));
+  c.push_back(Grouped(Tick("MenuViewTemplateVisible", "MenuView", N_("Plantilla visible"), 1,
+                           [&w] { w.MenuViewTemplateVisible_Click(); })));
 
   c.push_back(Menu("MenuHelp", N_("Ayuda")));
   c.push_back(Entry("MenuHelpHelp", "MenuHelp", N_("Ayuda"), "F1", [&w] { w.Command36_Click(); }));
   // Each language by its own name, whatever the language in use.
   const bool english = texts::LanguageInUse() == texts::Language::kEnglish;
-  c.push_back(Tick("MenuHelpSpanish", "MenuHelp", "Español", english ? 0 : 1,
-                   [&w] { w.ChooseLanguage(texts::Language::kSpanish); }));
+  c.push_back(Grouped(Tick("MenuHelpSpanish", "MenuHelp", "Español", english ? 0 : 1,
+                           [&w] { w.ChooseLanguage(texts::Language::kSpanish); })));
   c.push_back(Tick("MenuHelpEnglish", "MenuHelp", "English", english ? 1 : 0,
                    [&w] { w.ChooseLanguage(texts::Language::kEnglish); }));
-  c.push_back(
-      Entry("MenuHelpAbout", "MenuHelp", N_("Acerca de"), "", [&w] { w.MenuHelpAbout_Click(); }));
+  c.push_back(Grouped(
+      Entry("MenuHelpAbout", "MenuHelp", N_("Acerca de"), "", [&w] { w.MenuHelpAbout_Click(); })));
 }
 
 // As the close box: the unsaved-work question first.

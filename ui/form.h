@@ -101,7 +101,8 @@ struct ControlSpec {
   // shortcuts stays the window's: it runs the window's handler whatever the
   // entry's state, and the entry only shows it.
   std::string shortcut{};
-  bool checkable = false;  // menu entry: a tick that a choice toggles (value 0/1)
+  bool checkable = false;    // menu entry: a tick that a choice toggles (value 0/1)
+  bool group_start = false;  // menu entry: a line above it starts a group of entries
   // Command button: the one Enter presses wherever the focus is in the
   // window (a multi-line text box the user types in keeps its Enter).
   bool default_button = false;

@@ -46,12 +46,17 @@ void QtMenu::Refresh() {
 namespace {
 // A menu shows the text after a tab as the entry's key combination.
 constexpr QChar kKeysColumn = u'\t';
+
+QAction* AddEntry(QMenu& menu, const ControlSpec& spec) {
+  if (spec.group_start) menu.addSeparator();
+  return menu.addAction(QString());
+}
 }  // namespace
 
 QtMenuItem::QtMenuItem(const ControlSpec& spec, QtMenu& menu, const std::string& keys, bool windows)
     : MenuControl(spec),
       menu_(menu),
-      action_(menu.Widget().addAction(QString())),
+      action_(AddEntry(menu.Widget(), spec)),
       keys_(keys),
       windows_(windows),
       on_click_(spec.on.click),

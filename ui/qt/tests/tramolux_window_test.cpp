@@ -9,7 +9,9 @@
 
 #include "core/tramolux.h"
 #include "ui/qt/layout.h"
+#include "ui/qt/menus.h"
 #include "ui/qt/tests/support.h"
+#include "ui/qt/window.h"
 #include "ui/screen.h"
 
 namespace ui::qt::testing {
@@ -29,6 +31,18 @@ struct Editor : ::testing::Test {
 TEST_F(Editor, StartsWithItsCaption) {
   EXPECT_EQ(window.Caption(), "Plumio 1.01 - Brezomar Project");
   EXPECT_EQ(FormOf(window).windowTitle(), "Plumio 1.01 - Brezomar Project");
+}
+
+// The Ayuda menu: the help, a line, the two languages, a line, About.
+TEST_F(Editor, MenuGroupsStandBetweenLines) {
+  auto& qt_window = dynamic_cast<QtWindow&>(window);
+  QStringList shown;
+  for (const QAction* action :
+       dynamic_cast<QtMenu&>(*qt_window.Core("MenuHelp")).Widget().actions()) {
+    shown << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+  }
+  EXPECT_EQ(shown.join(' ').toStdString(),
+            "MenuHelpHelp - MenuHelpSpanish MenuHelpEnglish - MenuHelpAbout");
 }
 
 TEST_F(Editor, MovingTheMouseOverTheScreenShowsSpectrumCoordinates) {
