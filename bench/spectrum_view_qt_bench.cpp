@@ -27,13 +27,12 @@ struct QtSpectrumEditor {
       state.SkipWithError("no original 48K ROM here");
       return;
     }
-    ::setenv("PLUMIO_ROM", rom->c_str(), 1);
     form = &dynamic_cast<ui::qt::QtWindow&>(window).Widget();
     window.Show(false);
     if (!QTest::qWaitForWindowExposed(form)) throw std::runtime_error("the window did not show");
     screen = form->findChild<QWidget*>("Picture1");
     std::string error;
-    std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::Start(error);
+    std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::StartOn(*rom, error);
     if (!spectrum) throw std::runtime_error(error);
     editor.SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly);
     window.Get<ui::CheckBox>("Check3").SetValue(1);

@@ -68,7 +68,12 @@ std::string RomFailureText(const spectrum::RomFailure& failure) {
 
 std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::Start(std::string& error,
                                                           const std::string& kept_rom) {
-  spectrum::BootResult booted = spectrum::Spectrum::Boot(spectrum::ChosenRomPath(kept_rom));
+  return StartOn(spectrum::ChosenRomPath(kept_rom), error);
+}
+
+std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::StartOn(const std::string& rom_path,
+                                                            std::string& error) {
+  spectrum::BootResult booted = spectrum::Spectrum::Boot(rom_path);
   if (!booted.spectrum) {
     error = RomFailureText(booted.failure);
     return nullptr;

@@ -27,6 +27,8 @@ class EmbeddedSpectrum : public SpectrumRunner {
   // with `error` (in the language in use, naming the file) when it cannot.
   static std::unique_ptr<EmbeddedSpectrum> Start(std::string& error,
                                                  const std::string& kept_rom = "");
+  // Boots the ROM at `rom_path` and no other, whatever the environment says.
+  static std::unique_ptr<EmbeddedSpectrum> StartOn(const std::string& rom_path, std::string& error);
 
   // A report of the editor's own (a program that cannot be converted, or
   // one stopped at the budget) is in the language in use; the Spectrum's

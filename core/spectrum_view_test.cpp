@@ -24,11 +24,7 @@ struct SpectrumView : ::testing::Test {
   void SetUp() override {
     const std::optional<std::string> rom = spectrum::testing::RomPath("original");
     if (!rom) GTEST_SKIP() << "no original 48K ROM here";
-    ::setenv("PLUMIO_ROM", rom->c_str(), 1);
-    std::string error;
-    std::unique_ptr<EmbeddedSpectrum> spectrum = EmbeddedSpectrum::Start(error);
-    ASSERT_NE(spectrum, nullptr) << error;
-    t.editor.SetSpectrum(std::move(spectrum));
+    ASSERT_EQ(t.UseSpectrum(*rom), "");
   }
   void Stroke(const char* mode, int x1, int y1, int x2, int y2) {
     t.window.Click(mode);

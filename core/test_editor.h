@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "core/embedded_spectrum.h"
 #include "core/tramolux.h"
 #include "ui/headless/headless_platform.h"
 
@@ -29,6 +31,14 @@ class TestEditor {
   // template), as if drawn there.
   void Prepare(const std::function<void(model::Drawing&)>& work) {
     editor.EditDocument("prueba", work);
+  }
+  // Gives the editor a Spectrum on the ROM at `rom_path`, which it waits
+  // for on every run; the reason it cannot boot, else empty.
+  std::string UseSpectrum(const std::string& rom_path) {
+    std::string error;
+    std::unique_ptr<EmbeddedSpectrum> spectrum = EmbeddedSpectrum::StartOn(rom_path, error);
+    if (spectrum) editor.SetSpectrum(std::move(spectrum));
+    return error;
   }
   // Opens every window of the editor once, so that each has been made: the
   // save dialog and the two pickers are cancelled again, the help and the

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "colours/palette.h"
 #include "core/embedded_spectrum.h"
@@ -49,11 +48,7 @@ struct OpenOnSpectrum : OpenListing {
   void SetUp() override {
     const std::optional<std::string> rom = spectrum::testing::RomPath("original");
     if (!rom) GTEST_SKIP() << "no original 48K ROM here";
-    ::setenv("PLUMIO_ROM", rom->c_str(), 1);
-    std::string error;
-    std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::Start(error);
-    ASSERT_NE(spectrum, nullptr) << error;
-    t.editor.SetSpectrum(std::move(spectrum));
+    ASSERT_EQ(t.UseSpectrum(*rom), "");
   }
 };
 

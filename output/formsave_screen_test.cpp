@@ -2,7 +2,6 @@
 // written by the save's rules, and greyed out while there is no Spectrum.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/embedded_spectrum.h"
@@ -27,15 +26,9 @@ struct ScreenSave : ::testing::Test {
     std::optional<std::string> rom = spectrum::testing::RomPath("original");
     if (!rom) rom = spectrum::testing::RomPath("opense");
     if (!rom) return true;
-    ::setenv("PLUMIO_ROM", rom->c_str(), 1);
-    std::string error;
-    std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::Start(error);
-    if (spectrum == nullptr) {
-      ADD_FAILURE() << error;
-      return true;
-    }
-    t.editor.SetSpectrum(std::move(spectrum));
-    return false;
+    const std::string error = t.UseSpectrum(*rom);
+    if (!error.empty()) ADD_FAILURE() << error;
+    return !error.empty();
   }
   ui::headless::HeadlessWindow& Open() {
     t.window.Click("Command27");

@@ -126,9 +126,8 @@ SpectrumResult SpectrumFidelityTest::RunOnZxRun(const std::string& program, int 
 }
 
 std::unique_ptr<core::EmbeddedSpectrum> SpectrumFidelityTest::StartEmbeddedSpectrum() {
-  ::setenv("PLUMIO_ROM", rom_.c_str(), 1);
   std::string error;
-  std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::Start(error);
+  std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::StartOn(rom_, error);
   EXPECT_NE(spectrum, nullptr) << error;
   return spectrum;
 }
