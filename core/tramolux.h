@@ -117,6 +117,9 @@ class Tramolux : private draw::Host {
   // run before it presents on and takes the result when it comes (a timer
   // polls); without a limit every change shows its run at once, which
   // scripts and tests rely on.
+  // The main window's title: the program's name, the same in every
+  // language; an opened or saved listing's name goes before it.
+  static constexpr const char* kProgramTitle = "Plumio 1.01 - Brezomar Project";
   enum class SpectrumWaits { kForEveryRun, kBriefly };
   static constexpr double kSpectrumBudgetSeconds = 600;  // Spectrum time a run may take
   static constexpr int kBriefSpectrumWaitMs = 12;

@@ -296,7 +296,7 @@ void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
 }  // namespace
 
 ui::WindowSpec Tramolux::Declaration() {
-  ui::WindowSpec spec{.name = "Tramolux", .caption = N_("Plumio 1.01 - Brezomar Project")};
+  ui::WindowSpec spec{.name = "Tramolux", .caption = kProgramTitle};
   auto& c = spec.controls;
   colours::AddColourPanel(c, *this);
   AddScreen(c, *this);

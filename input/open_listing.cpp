@@ -28,7 +28,6 @@ const char* const kOpenQuestion =
        "¿Desea guardarlo antes de abrir otro? Si no lo guarda, perderá el código y el dibujo.");
 const char* const kOpenTitle = N_("Plumio - Abrir listado");
 const char* const kWarningTitle = N_("Advertencia - Plumio");
-const char* const kProgramTitle = "Plumio 1.01 - Brezomar Project";
 // Far more than any listing a 48K Spectrum loads; reading stops there.
 constexpr std::size_t kLongestListingFile = 8 * 1024 * 1024;
 

@@ -6,17 +6,7 @@
 
 namespace templates {
 
-namespace {
-
-using ui::ControlSpec;
 using ui::Kind;
-
-ControlSpec InFrame(ControlSpec spec) {
-  spec.container = "Frame1";
-  return spec;
-}
-
-}  // namespace
 
 ui::WindowSpec Formopen::Declaration() {
   ui::WindowSpec spec{.name = "Formopen", .caption = N_(" Plumio - OpenFile ...")};
@@ -25,22 +15,11 @@ ui::WindowSpec Formopen::Declaration() {
       {.kind = Kind::Frame,
        .name = "Frame1",
        .caption = N_("Seleccione el archivo que contiene la plantilla a calcar desde el editor")});
-  c.push_back(InFrame({.kind = Kind::DriveList,
-                       .name = "Drive1",
-                       .accessible_name = N_("Unidad"),
-                       .on = {.change = [this] { Drive1_Change(); }}}));
-  c.push_back(InFrame({.kind = Kind::DirList,
-                       .name = "Dir1",
-                       .accessible_name = N_("Carpeta"),
-                       .on = {.change = [this] { Dir1_Change(); }}}));
-  // Declared with its pattern too, so that it lists pictures only even when
-  // the drive check at loading is given up before the pattern is set.
-  c.push_back(InFrame(
-      {.kind = Kind::FileList,
-       .name = "File1",
-       .caption = kPicturePattern,
-       .accessible_name = N_("Archivos de la carpeta"),
-       .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}}));
+  PickerLists::Declare(c, "Frame1", kPicturePattern,
+                       {.drive_change = [this] { Drive1_Change(); },
+                        .dir_change = [this] { Dir1_Change(); },
+                        .file_click = [this] { File1_Click(); },
+                        .file_dbl_click = [this] { File1_DblClick(); }});
   c.push_back({.kind = Kind::Label,
                .name = "Label1",
                .caption = N_(" Imagen que se mostrará en el Editor:")});

@@ -14,6 +14,28 @@ constexpr ui::DriveWarning kDriveWarning{
     N_("Advertencia - Plumio")};
 }  // namespace
 
+void PickerLists::Declare(std::vector<ui::ControlSpec>& controls, const char* container,
+                          const char* pattern, Handlers handlers) {
+  using ui::Kind;
+  controls.push_back({.kind = Kind::DriveList,
+                      .name = "Drive1",
+                      .accessible_name = N_("Unidad"),
+                      .container = container,
+                      .on = {.change = std::move(handlers.drive_change)}});
+  controls.push_back({.kind = Kind::DirList,
+                      .name = "Dir1",
+                      .accessible_name = N_("Carpeta"),
+                      .container = container,
+                      .on = {.change = std::move(handlers.dir_change)}});
+  controls.push_back({.kind = Kind::FileList,
+                      .name = "File1",
+                      .caption = pattern,
+                      .accessible_name = N_("Archivos de la carpeta"),
+                      .container = container,
+                      .on = {.click = std::move(handlers.file_click),
+                             .dbl_click = std::move(handlers.file_dbl_click)}});
+}
+
 PickerLists::PickerLists(ui::Platform& platform, ui::Window& window, const char* kept_setting,
                          const char* pattern)
     : platform_(platform),

@@ -5,7 +5,9 @@
 // opened from is kept in the settings for the next session.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/platform.h"
 
@@ -13,6 +15,17 @@ namespace templates {
 
 class PickerLists {
  public:
+  // What the picker does as its lists change and a file is clicked or
+  // double-clicked.
+  struct Handlers {
+    std::function<void()> drive_change, dir_change, file_click, file_dbl_click;
+  };
+  // Declares Drive1, Dir1 and File1 in the frame `container`, the file list
+  // with `pattern` from the start, so that it lists only those files even
+  // when the drive check at loading is given up before the pattern is set.
+  static void Declare(std::vector<ui::ControlSpec>& controls, const char* container,
+                      const char* pattern, Handlers handlers);
+
   // `kept_setting` names the setting of the folder; `pattern` the files the
   // file list shows. Both must outlive the lists.
   PickerLists(ui::Platform& platform, ui::Window& window, const char* kept_setting,

@@ -7,7 +7,7 @@
 namespace ui::qt {
 
 QtMenu::QtMenu(const ControlSpec& spec, QMenuBar& bar)
-    : MenuControl(spec), menu_(bar.addMenu(ToQString(spec.caption))), enabled_(spec.enabled) {
+    : MenuControl(spec), menu_(bar.addMenu(ToQString(spec.caption))) {
   menu_->setObjectName(ToQString(spec.name));
   menu_->menuAction()->setObjectName(ToQString(spec.name));
   menu_->setToolTipsVisible(true);
@@ -20,21 +20,6 @@ std::string QtMenu::Caption() const {
 
 void QtMenu::SetCaption(const std::string& caption) {
   menu_->setTitle(ToQString(caption));
-}
-
-void QtMenu::SetToolTip(const std::string& tooltip) {
-  tooltip_ = tooltip;
-  menu_->menuAction()->setToolTip(ToQString(tooltip));
-}
-
-void QtMenu::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  Refresh();
-}
-
-void QtMenu::SetVisible(bool visible) {
-  visible_ = visible;
-  Refresh();
 }
 
 void QtMenu::Refresh() {
@@ -59,8 +44,7 @@ QtMenuItem::QtMenuItem(const ControlSpec& spec, QtMenu& menu, const std::string&
       action_(AddEntry(menu.Widget(), spec)),
       keys_(keys),
       windows_(windows),
-      on_click_(spec.on.click),
-      enabled_(spec.enabled) {
+      on_click_(spec.on.click) {
   action_->setObjectName(ToQString(spec.name));
   if (!spec.tooltip.empty()) action_->setToolTip(ToQString(spec.tooltip));
   action_->setCheckable(spec.checkable);
@@ -86,21 +70,6 @@ void QtMenuItem::SetCaption(const std::string& caption) {
     text += kKeysColumn + ToKeySequence(keys_).toString(QKeySequence::NativeText);
   }
   action_->setText(text);
-}
-
-void QtMenuItem::SetToolTip(const std::string& tooltip) {
-  tooltip_ = tooltip;
-  action_->setToolTip(ToQString(tooltip));
-}
-
-void QtMenuItem::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  Refresh();
-}
-
-void QtMenuItem::SetVisible(bool visible) {
-  visible_ = visible;
-  Refresh();
 }
 
 void QtMenuItem::SetValue(int value) {

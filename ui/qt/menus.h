@@ -18,15 +18,34 @@ namespace ui::qt {
 class QtMenuItem;
 
 // The common control properties of a menu or entry as plain values: neither
-// takes the focus nor has colours of its own.
+// takes the focus nor has colours of its own. Each stands for a QAction (a
+// menu for the one the bar shows), which takes its tooltip; a change of
+// enabled or shown goes through Refresh().
 template <class Base>
 class MenuControl : public Base, public ControlCore {
  public:
   explicit MenuControl(const ControlSpec& spec)
-      : name_(spec.name), tooltip_(spec.tooltip), accessible_name_(spec.accessible_name) {}
+      : name_(spec.name),
+        tooltip_(spec.tooltip),
+        accessible_name_(spec.accessible_name),
+        enabled_(spec.enabled) {}
 
   const std::string& Name() const override { return name_; }
   std::string ToolTip() const override { return tooltip_; }
+  void SetToolTip(const std::string& tooltip) override {
+    tooltip_ = tooltip;
+    Action().setToolTip(ToQString(tooltip));
+  }
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override {
+    enabled_ = enabled;
+    Refresh();
+  }
+  bool Visible() const override { return visible_; }
+  void SetVisible(bool visible) override {
+    visible_ = visible;
+    Refresh();
+  }
   std::string AccessibleName() const override {
     return SpokenName(accessible_name_, this->Caption(), tooltip_);
   }
@@ -43,10 +62,16 @@ class MenuControl : public Base, public ControlCore {
   void RunGotFocus() override {}
   void RunLostFocus() override {}
 
+  virtual QAction& Action() = 0;
+  // Takes enabled and shown into the action.
+  virtual void Refresh() = 0;
+
  protected:
   std::string name_;
   std::string tooltip_;
   std::string accessible_name_;
+  bool enabled_;
+  bool visible_ = true;
 };
 
 class QtMenu : public MenuControl<Menu> {
@@ -55,22 +80,17 @@ class QtMenu : public MenuControl<Menu> {
 
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;
-  void SetToolTip(const std::string& tooltip) override;
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override;
-  bool Visible() const override { return visible_; }
-  void SetVisible(bool visible) override;
   void Silence() override {}
 
   QMenu& Widget() { return *menu_; }
+  QAction& Action() override { return *menu_->menuAction(); }
   void Adopt(QtMenuItem& item) { items_.push_back(&item); }
 
  private:
-  void Refresh();
+  // Its entries follow it.
+  void Refresh() override;
 
   QMenu* menu_;  // a child of the bar
-  bool enabled_;
-  bool visible_ = true;
   std::vector<QtMenuItem*> items_;
 };
 
@@ -83,11 +103,6 @@ class QtMenuItem : public MenuControl<MenuItem> {
 
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;
-  void SetToolTip(const std::string& tooltip) override;
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override;
-  bool Visible() const override { return visible_; }
-  void SetVisible(bool visible) override;
   void Silence() override { on_click_ = nullptr; }
 
   std::string Shortcut() const override { return keys_; }
@@ -95,9 +110,10 @@ class QtMenuItem : public MenuControl<MenuItem> {
   int Value() const override { return action_->isChecked() ? 1 : 0; }
   void SetValue(int value) override;
 
-  QAction& Action() { return *action_; }
-  // Takes the menu's state into the action: enabled and shown only while both are.
-  void Refresh();
+  QAction& Action() override { return *action_; }
+  // Takes the menu's state into the action too: enabled and shown only
+  // while both are.
+  void Refresh() override;
 
  private:
   QtMenu& menu_;
@@ -105,8 +121,6 @@ class QtMenuItem : public MenuControl<MenuItem> {
   std::string keys_;
   bool windows_;
   std::function<void()> on_click_;
-  bool enabled_;
-  bool visible_ = true;
 };
 
 }  // namespace ui::qt
