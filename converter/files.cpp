@@ -210,16 +210,47 @@ FileContent ReadWholeFile(const std::string& path, std::size_t longest) {
   return content;
 }
 
-std::string ReplaceFile(const std::string& path, std::string_view bytes) {
-  if (path.empty() || path.back() == '/') return "cannot write " + path + ": no file name";
+namespace {
+
+// The kind of refusal CannotReplace gave for what is at the target.
+WriteRefusal RefusalOf(const Target& target) {
+  const mode_t mode = target.status.st_mode;
+  if (S_ISDIR(mode)) return WriteRefusal::kFolder;
+  if (S_ISFIFO(mode)) return WriteRefusal::kNamedPipe;
+  if (S_ISSOCK(mode)) return WriteRefusal::kSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return WriteRefusal::kDevice;
+  if (!S_ISREG(mode)) return WriteRefusal::kNotPlainFile;
+  return WriteRefusal::kReadOnly;
+}
+
+}  // namespace
+
+WriteResult WriteFileWhole(const std::string& path, std::string_view bytes) {
+  WriteResult result;
+  if (path.empty() || path.back() == '/') {
+    result.message = "cannot write " + path + ": no file name";
+    result.refusal = WriteRefusal::kNoName;
+    return result;
+  }
   const Target target = FollowLinks(path);
+  result.target = target.path;
   std::string failure = "cannot write " + path;
   if (target.path != path) failure += " (a link to " + target.path + ")";
   failure += ": ";
-  if (target.error != 0) return failure + Reason(target.error);
+  const auto fail = [&](int error, const std::string& reason = {}) {
+    result.error = error;
+    result.message = failure + (reason.empty() ? Reason(error) : reason);
+    return result;
+  };
+  if (target.error != 0) return fail(target.error);
   if (target.exists) {
     if (const std::string refused = CannotReplace(target); !refused.empty()) {
-      return failure + refused;
+      const int access_error = errno;  // faccessat's, for a file that may not be written
+      result.refusal = RefusalOf(target);
+      const int error = result.refusal == WriteRefusal::kReadOnly ? access_error
+                        : result.refusal == WriteRefusal::kFolder ? EISDIR
+                                                                  : 0;
+      return fail(error, refused);
     }
   }
   const mode_t mode = target.exists ? target.status.st_mode & 07777 : NewFileMode();
@@ -229,19 +260,51 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes) {
   pattern.append(kTemporaryStart).append("XXXXXX").append(kTemporaryEnd);
   // Created exclusively under a name no other file has.
   const int fd = mkostemps(pattern.data(), static_cast<int>(kTemporaryEnd.size()), O_CLOEXEC);
-  if (fd < 0) return failure + Reason();
+  if (fd < 0) return fail(errno);
   const std::string& temporary = pattern;
-  std::string error;
-  if (!WriteAll(fd, bytes) || fchmod(fd, mode) != 0 || fsync(fd) != 0) error = Reason();
-  if (close(fd) != 0 && error.empty()) error = Reason();
-  if (error.empty() && std::rename(temporary.c_str(), target.path.c_str()) != 0) error = Reason();
-  if (!error.empty()) {
+  int error = 0;
+  struct stat written {};
+  if (!WriteAll(fd, bytes) || fchmod(fd, mode) != 0 || fsync(fd) != 0 || fstat(fd, &written) != 0) {
+    error = errno;
+  }
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(temporary.c_str(), target.path.c_str()) != 0) error = errno;
+  if (error != 0) {
     unlink(temporary.c_str());
-    return failure + error;
+    return fail(error);
   }
   SyncFolder(folder);
   RemoveLeftovers(folder);
-  return {};
+  result.device = written.st_dev;
+  result.inode = written.st_ino;
+  return result;
+}
+
+std::string ReplaceFile(const std::string& path, std::string_view bytes) {
+  return WriteFileWhole(path, bytes).message;
+}
+
+LinkEnd WhereLinksLead(const std::string& path) {
+  const Target target = FollowLinks(path);
+  struct stat status {};
+  LinkEnd end;
+  end.path = fs::path(target.path).lexically_normal().string();
+  end.through_link = lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+  end.exists = target.exists;
+  end.error = target.error;
+  return end;
+}
+
+bool StillTheFileWritten(const std::string& path, const WriteResult& written,
+                         std::string_view bytes) {
+  struct stat status {};
+  if (!written.Written() || stat(path.c_str(), &status) != 0 ||
+      status.st_dev != written.device || status.st_ino != written.inode ||
+      static_cast<std::size_t>(status.st_size) != bytes.size()) {
+    return false;
+  }
+  const FileContent content = ReadWholeFile(path, bytes.size());
+  return content.error.empty() && content.bytes == bytes;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -38,6 +38,49 @@ FileContent ReadWholeFile(const std::string& path, std::size_t longest);
 // after PATH when a link led elsewhere), or an empty text.
 std::string ReplaceFile(const std::string& path, std::string_view bytes);
 
+// What was at the path instead of a plain file that may be replaced.
+enum class WriteRefusal {
+  kNone,       // nothing refused: a step failed (error says which way) or the file was written
+  kNoName,     // the path names no file
+  kFolder,     // a folder of that name
+  kNamedPipe,  // a named pipe
+  kSocket,
+  kDevice,
+  kNotPlainFile,  // anything else that is not a plain file
+  kReadOnly,      // a plain file that this process may not write
+};
+
+// ReplaceFile's outcome in full, for callers that tell the user why in
+// their own words, and that check afterwards whether the file is still the
+// one written.
+struct WriteResult {
+  std::string message;  // ReplaceFile's text; empty when the file was written
+  int error = 0;        // the system's error number behind a failure (ENOSPC, ELOOP, EACCES...)
+  WriteRefusal refusal = WriteRefusal::kNone;
+  std::string target;  // the file at the end of the links, written or meant to be
+  // The written file on disk, when written.
+  unsigned long long device = 0, inode = 0;
+  bool Written() const { return message.empty(); }
+};
+
+// ReplaceFile, telling all of the above.
+WriteResult WriteFileWhole(const std::string& path, std::string_view bytes);
+
+// Where a path leads at the end of its symbolic links (the path itself when
+// it is no link), as ReplaceFile follows them.
+struct LinkEnd {
+  std::string path;     // lexically normal; a relative link is taken from its folder
+  bool through_link = false;  // the path is a link
+  bool exists = false;  // something is at the end
+  int error = 0;        // why the links could not be followed (ELOOP...); 0 when they could
+};
+LinkEnd WhereLinksLead(const std::string& path);
+
+// Whether the file at `path` is the one written (device and inode) and
+// holds exactly `bytes`; false when it cannot be read.
+bool StillTheFileWritten(const std::string& path, const WriteResult& written,
+                         std::string_view bytes);
+
 // Whether the two paths name the same file on disk (through links, other
 // names for one folder, hard links). False when either is not there.
 bool SameFile(const std::string& a, const std::string& b);

@@ -37,12 +37,8 @@ bool Listable(const std::string& folder) {
   return !error;
 }
 
-std::string NotWrittenMessage(const std::string& path) {
-  return texts::Fill(
-      texts::Tr("  No se ha podido guardar el código en el archivo:\r\r  %1\r\r  Compruebe que "
-                "la carpeta existe y admite escritura y que el nombre del archivo es válido. Si "
-                "el archivo ya existía, no se ha modificado."),
-      {path});
+int KeptTick(const ui::Platform& platform, const char* key) {
+  return platform.Setting(key).value_or("0") == "1" ? 1 : 0;
 }
 
 }  // namespace
@@ -54,6 +50,12 @@ Formsave::Formsave(ui::Platform& platform, core::Tramolux& main)
       kept_folder_(ui::KeptFolder(platform_, kKeptFolder)) {}
 
 void Formsave::Open() {
+  // Left hidden after a save, it comes back as it was for that drawing;
+  // for another (opened, or new after a reset) it loads anew for that one.
+  if (loaded_ && main_.LastSavedPath() != drawing_) {
+    SaveFileName.clear();
+    loaded_ = false;
+  }
   if (!loaded_) Form_Load();
   PresentScreenTick();
   window_.Show(true);
@@ -73,8 +75,9 @@ void Formsave::PresentScreenTick() {
 void Formsave::RestoreStartState() {
   Text1.SetText("");
   Text1.SetBackColour(kWhite);
-  Check1.SetValue(0);
-  CheckSaveScreen.SetValue(0);
+  const Ticks ticks = TicksForDrawing();
+  Check1.SetValue(ticks.tape);
+  CheckSaveScreen.SetValue(ticks.screen);
   Drive1.SetDrive(start_drive_);
   Dir1.SetPath(start_folder_);
   if (kept_folder_) Dir1.SetPath(*kept_folder_);
@@ -87,6 +90,7 @@ void Formsave::RestoreStartState() {
 
 void Formsave::Form_Load() {
   loaded_ = true;
+  drawing_ = main_.LastSavedPath();
   RestoreStartState();
   if (WithDriveCheck([this] { File1.Refresh(); })) Dir1_Change();
 }
@@ -158,9 +162,10 @@ void Formsave::Save() {
   const std::string name = TrimBlanks(Text1.Text());
   const std::string path = name.empty() ? SaveFileName : ListingFilePath(Dir1.Path(), name);
   if (path.empty()) return;
-  const bool with_tape = Check1.Value() == 1;
+  const Ticks ticks{Check1.Value() == 1 ? 1 : 0, CheckSaveScreen.Value() == 1 ? 1 : 0};
+  const bool with_tape = ticks.tape == 1;
   const std::string tape_path = TapePath(path);
-  const bool with_screen = CheckSaveScreen.Value() == 1 && main_.HasSpectrum();
+  const bool with_screen = ticks.screen == 1 && main_.HasSpectrum();
   const std::string screen_path = ScreenPath(path);
   if (!MayReplace({path, with_tape ? tape_path : std::string(),
                    with_screen ? screen_path : std::string()})) {
@@ -168,16 +173,24 @@ void Formsave::Save() {
   }
   const WholeProgram program = main_.WholeProgramNow();
   const std::string bytes = ListingFileBytes(program.text);
-  if (!WriteWholeFile(path, bytes)) {
-    platform_.MessageBox(NotWrittenMessage(path), kWarningTitle, ui::Buttons::Ok,
+  converter::WriteResult written;
+  if (!WriteWholeFile(path, bytes, &written)) {
+    platform_.MessageBox(NotWrittenMessage(path, written), kWarningTitle, ui::Buttons::Ok,
                          ui::Icon::Exclamation);
     return;
   }
   SaveFileName = path;
   platform_.SetSetting(kKeptFolder, fs::path(path).parent_path().string());
-  const SaveReport report = with_tape ? MakeTape(path, bytes, tape_path) : MeasureOnly(bytes);
-  const std::string screen_problem = with_screen ? WriteScreen(path, screen_path) : "";
+  if (BetweenSaveSteps) BetweenSaveSteps(SaveStage::kListingWritten);
+  const SaveReport report =
+      with_tape ? MakeTape(path, bytes, written, program.text, tape_path) : MeasureOnly(bytes);
   File1.Refresh();
+  if (report.listing_changed) {
+    // Another save of that name came between: this drawing is not on disk.
+    platform_.MessageBox(report.problem, kWarningTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+    return;
+  }
+  const std::string screen_problem = with_screen ? WriteScreen(path, screen_path) : "";
   if (program.reaches_subroutines) {
     platform_.MessageBox(ReachesSubroutinesMessage(program.subroutine_start), kWarningTitle,
                          ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -188,25 +201,72 @@ void Formsave::Save() {
   if (!screen_problem.empty()) {
     platform_.MessageBox(screen_problem, kWarningTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
   }
+  TellOutOfDate({with_tape ? std::string() : tape_path, with_screen ? std::string() : screen_path},
+                path);
+  KeepTicks(path, ticks);
   const bool screen_written = with_screen && screen_problem.empty();
   main_.ShowStatusMessage(
       SavedMessage(FileName(path), report.tape_written ? FileName(tape_path) : "",
                    report.program_bytes, screen_written ? FileName(screen_path) : ""));
   window_.Hide();
   main_.NoteSaved(path, program.text);
+  drawing_ = main_.LastSavedPath();
+}
+
+// Files of the drawing's name that this save left as they were: said to be
+// out of date, so that nobody takes an older tape for this drawing's.
+void Formsave::TellOutOfDate(const std::vector<std::string>& paths,
+                             const std::string& listing_path) {
+  std::vector<std::string> names;
+  for (const std::string& path : paths) {
+    if (!path.empty() && IsRegularFile(path) && !SameFile(path, listing_path)) {
+      names.push_back(FileName(path));
+    }
+  }
+  if (names.empty()) return;
+  platform_.MessageBox(OutOfDateMessage(names), kWarningTitle, ui::Buttons::Ok,
+                       ui::Icon::Exclamation);
+}
+
+// A drawing saved this session takes the ticks of its last save; one opened
+// from a file, those of the files of its name beside it (when any is there);
+// any other, the ticks of the last save, kept between sessions.
+Formsave::Ticks Formsave::TicksForDrawing() const {
+  const std::string& own = main_.LastSavedPath();
+  if (!own.empty()) {
+    if (const auto kept = drawing_ticks_.find(own); kept != drawing_ticks_.end()) {
+      return kept->second;
+    }
+    const Ticks beside{IsRegularFile(TapePath(own)) ? 1 : 0,
+                       IsRegularFile(ScreenPath(own)) ? 1 : 0};
+    if (beside.tape == 1 || beside.screen == 1) return beside;
+  }
+  return {KeptTick(platform_, kTapeTickSetting), KeptTick(platform_, kScreenTickSetting)};
+}
+
+void Formsave::KeepTicks(const std::string& path, Ticks ticks) {
+  drawing_ticks_[path] = ticks;
+  platform_.SetSetting(kTapeTickSetting, std::to_string(ticks.tape));
+  platform_.SetSetting(kScreenTickSetting, std::to_string(ticks.screen));
 }
 
 // Another file of that name is replaced only when the user says so; the
 // drawing's own file, saved again, is not asked about, and what is no file
-// (a folder, a device) is refused by the writing itself.
+// (a folder, a device) is refused by the writing itself. A link is written
+// through, so the question names the file at its end, and a link that
+// leads to no file yet is asked about too: the save would create its file.
 bool Formsave::MayReplace(const std::vector<std::string>& paths) {
   const std::string& own = main_.LastSavedPath();
-  std::vector<std::string> others;
+  std::vector<FileToReplace> others;
   for (const std::string& path : paths) {
-    if (!path.empty() && IsRegularFile(path) && !SameFile(path, own) &&
-        !SameFile(path, TapePathIfSaved(own)) && !SameFile(path, ScreenPathIfSaved(own))) {
-      others.push_back(FileName(path));
-    }
+    if (path.empty()) continue;
+    const converter::LinkEnd end = converter::WhereLinksLead(path);
+    const bool dangling = end.through_link && end.error == 0 && !end.exists;
+    const bool other_file = IsRegularFile(path) && !SameFile(path, own) &&
+                            !SameFile(path, TapePathIfSaved(own)) &&
+                            !SameFile(path, ScreenPathIfSaved(own));
+    if (!dangling && !other_file) continue;
+    others.push_back({FileName(path), end.through_link ? end.path : std::string(), !dangling});
   }
   if (others.empty()) return true;
   return platform_.MessageBox(ReplaceQuestion(others), kReplaceTitle, ui::Buttons::YesNo,
@@ -215,26 +275,42 @@ bool Formsave::MayReplace(const std::vector<std::string>& paths) {
 
 // The tape, made here through the converter: what was written, or why not.
 SaveReport Formsave::MakeTape(const std::string& listing_path, const std::string& listing_bytes,
-                              const std::string& tape_path) {
+                              const converter::WriteResult& listing_written,
+                              const std::string& program_text, const std::string& tape_path) {
   SaveReport report;
   // A tape that is a link to the listing would be written over it.
   if (SameFile(listing_path, tape_path)) {
     report.problem = TapeIsTheListingMessage(FileName(tape_path), FileName(listing_path));
     return report;
   }
+  // Converted as the code boxes hold it, so that a line the converter
+  // refuses is numbered as the boxes show it (the file lacks their empty
+  // first line); the tape is the same.
   const converter::Conversion conversion =
-      converter::ConvertListing(listing_bytes, converter::TapeName(tape_path));
+      converter::ConvertListing(ToLatin1(program_text), converter::TapeName(tape_path));
   const bool old_tape = Exists(tape_path);
   if (!conversion.problem.message.empty()) {
     report.problem = TapeNotMadeMessage(conversion.problem, FileName(tape_path), old_tape);
     return report;
   }
   report.program_bytes = ProgramLengthOf(conversion.tape);
-  if (!WriteWholeFile(tape_path, conversion.tape)) {
-    report.problem = TapeNotWrittenMessage(tape_path, old_tape);
+  // The tape goes beside this save's listing only: another save of that
+  // name (another editor) may have come between.
+  const auto listing_changed = [&] {
+    if (converter::StillTheFileWritten(listing_path, listing_written, listing_bytes)) return false;
+    report.listing_changed = true;
+    report.problem = ListingChangedMessage(listing_path, FileName(tape_path), report.tape_written);
+    return true;
+  };
+  if (listing_changed()) return report;
+  converter::WriteResult written;
+  if (!WriteWholeFile(tape_path, conversion.tape, &written)) {
+    report.problem = TapeNotWrittenMessage(tape_path, old_tape, written);
     return report;
   }
   report.tape_written = true;
+  if (BetweenSaveSteps) BetweenSaveSteps(SaveStage::kTapeWritten);
+  listing_changed();
   return report;
 }
 
@@ -246,8 +322,9 @@ std::string Formsave::WriteScreen(const std::string& listing_path, const std::st
   }
   const bool old_screen = Exists(screen_path);
   const std::array<std::uint8_t, 6912> display = main_.SpectrumScreenFile();
-  if (!WriteWholeFile(screen_path, std::string(display.begin(), display.end()))) {
-    return ScreenNotWrittenMessage(screen_path, old_screen);
+  converter::WriteResult written;
+  if (!WriteWholeFile(screen_path, std::string(display.begin(), display.end()), &written)) {
+    return ScreenNotWrittenMessage(screen_path, old_screen, written);
   }
   return "";
 }

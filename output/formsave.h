@@ -5,14 +5,18 @@
 //
 // It is made at its first showing and then only hidden after a save; its
 // "&Cancelar" button and its close box unload it, and the next showing loads
-// it again from its start state.
+// it again from its start state, as does the first showing for another
+// drawing. Its ticks (.TAP, .SCR) start as the drawing's last save left
+// them, else as the last save of any drawing left them (a setting).
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "converter/files.h"
 #include "output/save_report.h"
 #include "texts/marker.h"
 #include "ui/platform.h"
@@ -48,6 +52,16 @@ class Formsave {
   // The full path of the file the dialog last wrote; emptied on unloading.
   std::string SaveFileName;
 
+  // The moments of a save that another program may come between: after the
+  // listing file is written, and after the tape is. Tests put another
+  // editor's save there; empty otherwise.
+  enum class SaveStage { kListingWritten, kTapeWritten };
+  std::function<void(SaveStage)> BetweenSaveSteps;
+
+  // The settings that keep the last save's ticks for a new drawing.
+  static constexpr const char* kTapeTickSetting = "save/tap";
+  static constexpr const char* kScreenTickSetting = "save/scr";
+
   void Form_Load();
   void Form_Unload();
   void Drive1_Change();
@@ -71,8 +85,24 @@ class Formsave {
   bool MayReplace(const std::vector<std::string>& paths);
   std::string WriteScreen(const std::string& listing_path, const std::string& screen_path);
   SaveReport MakeTape(const std::string& listing_path, const std::string& listing_bytes,
-                      const std::string& tape_path);
+                      const converter::WriteResult& listing_written,
+                      const std::string& program_text, const std::string& tape_path);
   SaveReport MeasureOnly(const std::string& listing_bytes);
+  void TellOutOfDate(const std::vector<std::string>& paths, const std::string& listing_path);
+
+  // The dialog's two ticks: those of the drawing's last save, else those
+  // kept as settings.
+  struct Ticks {
+    int tape = 0;
+    int screen = 0;
+  };
+  Ticks TicksForDrawing() const;
+  void KeepTicks(const std::string& path, Ticks ticks);
+  // The drawing (its file, LastSavedPath) the dialog was loaded or last
+  // saved for.
+  std::string drawing_;
+  // The ticks each file saved this session was saved with.
+  std::map<std::string, Ticks> drawing_ticks_;
 
   ui::Platform& platform_;
   core::Tramolux& main_;

@@ -8,11 +8,13 @@
 #include <optional>
 
 #include "converter/listing_reader.h"
+#include "converter/tests/run_program.h"
 #include "converter/tests/tape_check.h"
 #include "core/test_editor.h"
 #include "output/listing_file.h"
 #include "output/save_report.h"
 #include "output/test_folder.h"
+#include "test_support/child_process.h"
 #include "test_support/unprivileged.h"
 #include "texts/scoped_language.h"
 #include "ui/file_system.h"
@@ -108,7 +110,7 @@ TEST_F(SaveDialog, NameRulesAndTheFileItWrites) {
   SetListing("\r\n10 PLOT 1,2\r\n20 REM Año 5 €");
   for (const auto& c : cases) {
     SaveAs(c.typed);
-    EXPECT_EQ(ReadBytes(folder / c.file), "\r\n10 PLOT 1,2\r\n20 REM A\xF1o 5 ?\r\n") << c.typed;
+    EXPECT_EQ(ReadBytes(folder / c.file), "10 PLOT 1,2\r\n20 REM A\xF1o 5 ?\r\n") << c.typed;
     EXPECT_EQ(Dialog().SaveFileName, folder / c.file);
     EXPECT_FALSE(t.platform.Window("Formsave").IsShown());
   }
@@ -117,9 +119,10 @@ TEST_F(SaveDialog, NameRulesAndTheFileItWrites) {
   EXPECT_TRUE(t.platform.StartedPrograms().empty());
 }
 
-TEST_F(SaveDialog, AnEmptyListingGivesTwoBytes) {
+TEST_F(SaveDialog, AnEmptyListingGivesAnEmptyFile) {
   SaveAs("empty");
-  EXPECT_EQ(ReadBytes(folder / "empty.asc"), "\r\n");
+  EXPECT_TRUE(fs::exists(folder / "empty.asc"));
+  EXPECT_EQ(ReadBytes(folder / "empty.asc"), "");
 }
 
 TEST_F(SaveDialog, ComesBackAsItWasAndAnEmptyNameWritesThePreviousFileAgain) {
@@ -136,7 +139,7 @@ TEST_F(SaveDialog, ComesBackAsItWasAndAnEmptyNameWritesThePreviousFileAgain) {
   dialog.Select("Dir1", "other");
   dialog.Type("Text1", "");
   dialog.Click("Command1");
-  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 REM second\r\n");
+  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "10 REM second\r\n");
   EXPECT_TRUE(fs::is_empty(folder.Path() / "other"));
   EXPECT_FALSE(dialog.IsShown());
 }
@@ -159,7 +162,7 @@ TEST_F(SaveDialog, AClickOnAFilePicksItsNameAndADoubleClickSaves) {
   dialog.Select("File1", "old.ASC");
   EXPECT_EQ(dialog.Get<ui::TextBox>("Text1").Text(), "old.ASC");
   dialog.DblClick("File1");
-  EXPECT_EQ(ReadBytes(folder / "old.ASC"), "\r\n10 REM new\r\n");
+  EXPECT_EQ(ReadBytes(folder / "old.ASC"), "10 REM new\r\n");
   EXPECT_FALSE(dialog.IsShown());
 }
 
@@ -235,7 +238,7 @@ TEST_F(SaveDialog, AnUnwritableFolderKeepsTheOldFile) {
   ASSERT_EQ(saved.failure, "");
   ASSERT_EQ(saved.status, 0) << "1 closed, 2 not one message, 4 threw, 8 unbound: " << saved.text;
   EXPECT_EQ(saved.text, "Advertencia - Plumio");
-  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 REM old\r\n");
+  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "10 REM old\r\n");
   EXPECT_EQ(folder.Names(), "prog.asc");
 }
 
@@ -253,7 +256,7 @@ TEST_F(SaveDialog, TheFileHoldsTheWholeProgramAndTheTapeIsMadeHere) {
     dialog.Click("Command1");
     EXPECT_FALSE(dialog.IsShown()) << name;
     const std::string asc = Dialog().SaveFileName;
-    EXPECT_EQ(ReadBytes(asc), "\r\n10 GO SUB 9000\r\n12 PLOT 1,1\r\n8999 STOP\r\n9000 RETURN\r\n");
+    EXPECT_EQ(ReadBytes(asc), "10 GO SUB 9000\r\n12 PLOT 1,1\r\n8999 STOP\r\n9000 RETURN\r\n");
     const std::string tap = asc.substr(0, asc.size() - 4) + ".tap";
     const converter::testing::TapeContents tape = converter::testing::CheckTape(ReadBytes(tap));
     EXPECT_EQ(tape.problem, "") << name;
@@ -324,7 +327,7 @@ TEST_F(SaveDialog, ATapeThatCannotBeWrittenIsReported) {
   dialog.Get<ui::CheckBox>("Check1").SetValue(1);
   dialog.Type("Text1", "prog");
   dialog.Click("Command1");
-  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 CLS\r\n");
+  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "10 CLS\r\n");
   EXPECT_TRUE(fs::is_directory(folder.Path() / "prog.tap"));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].text.find("No se ha podido escribir la cinta"), std::string::npos);
@@ -340,7 +343,7 @@ TEST_F(SaveDialog, ATapeThatIsALinkToTheListingIsNotWrittenOverIt) {
   dialog.Get<ui::CheckBox>("Check1").SetValue(1);
   dialog.Type("Text1", "prog");
   dialog.Click("Command1");
-  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 CLS\r\n");
+  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "10 CLS\r\n");
   EXPECT_TRUE(fs::is_symlink(folder.Path() / "prog.tap"));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].text.find("mismo archivo"), std::string::npos) << Messages()[0].text;
@@ -369,12 +372,12 @@ TEST_F(SaveDialog, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(Messages()[0].buttons, ui::Buttons::YesNo);
   t.platform.Window("Formsave").UserClose();
   EXPECT_FALSE(save_as_otro(ui::kYes));
-  EXPECT_EQ(ReadBytes(folder / "otro.asc"), "\r\n10 CLS\r\n");
+  EXPECT_EQ(ReadBytes(folder / "otro.asc"), "10 CLS\r\n");
   EXPECT_EQ(Messages().size(), 2u);
   // Its own file again: nothing asked.
   SetListing("\r\n10 CLS\r\n20 CLS");
   EXPECT_FALSE(save_as_otro(std::nullopt));
-  EXPECT_EQ(ReadBytes(folder / "otro.asc"), "\r\n10 CLS\r\n20 CLS\r\n");
+  EXPECT_EQ(ReadBytes(folder / "otro.asc"), "10 CLS\r\n20 CLS\r\n");
   EXPECT_EQ(Messages().size(), 2u);
   // Only the listing is asked about when no tape is made.
   WriteBytes(folder / "tercero.asc", "x");
@@ -393,7 +396,7 @@ TEST_F(SaveDialog, AMainListingThatReachesTheSubroutinesIsSavedWholeAndReported)
   SetListing("\r\n10 CLS\r\n8999 PLOT 1,1");
   t.TypeListing("Text4", "\r\n9000 RETURN");
   SaveAs("prog");
-  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "\r\n10 CLS\r\n8999 PLOT 1,1\r\n9000 RETURN\r\n");
+  EXPECT_EQ(ReadBytes(folder / "prog.asc"), "10 CLS\r\n8999 PLOT 1,1\r\n9000 RETURN\r\n");
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].text.find("línea 8999"), std::string::npos);
   EXPECT_NE(Messages()[0].text.find("STOP"), std::string::npos);
@@ -473,6 +476,306 @@ TEST_F(SaveDialog, TellsItsQuestionsAndReportsInEnglish) {
   Open().Select("Drive1", "/no-such-drive");
   EXPECT_EQ(Messages().back().text,
             "Drive /NO-SUCH-DRIVE is not available\r\rMake sure the drive is closed");
+}
+
+// The file starts with its first numbered line, so zmakebas takes it as it
+// is; without the CRs (which zmakebas 1.2 keeps in its lines) it makes the
+// tape the dialog made, byte for byte.
+TEST_F(SaveDialog, ZmakebasTakesTheSavedFileAndMakesTheSameTape) {
+  const std::string zmakebas = converter::testing::FindOnPath("zmakebas");
+  if (zmakebas.empty()) GTEST_SKIP() << "zmakebas is not installed (Debian package zmakebas)";
+  SetListing("\r\n10 GO SUB 9000\r\n12 PLOT 1,1: DRAW 10,-5\r\n14 PRINT \"Plumio\"");
+  t.TypeListing("Text4", "\r\n9000 RETURN");
+  ui::headless::HeadlessWindow& dialog = Open();
+  dialog.Get<ui::CheckBox>("Check1").SetValue(1);
+  dialog.Type("Text1", "prog");
+  dialog.Click("Command1");
+  const std::string saved = ReadBytes(folder / "prog.asc");
+  EXPECT_EQ(saved.substr(0, 3), "10 ");
+  EXPECT_TRUE(saved.ends_with("9000 RETURN\r\n"));
+  const converter::testing::ProgramRun as_saved =
+      converter::testing::RunProgram({zmakebas, "-o", folder / "as_saved.tap", folder / "prog.asc"});
+  EXPECT_EQ(as_saved.status, 0) << as_saved.err;
+  std::string without_cr;
+  for (const char c : saved) {
+    if (c != '\r') without_cr += c;
+  }
+  WriteBytes(folder / "lf.bas", without_cr);
+  const converter::testing::ProgramRun plain = converter::testing::RunProgram(
+      {zmakebas, "-a", "10", "-n", "prog", "-o", folder / "theirs.tap", folder / "lf.bas"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(ReadBytes(folder / "theirs.tap"), ReadBytes(folder / "prog.tap"));
+}
+
+// The ticks of a save come back: for the drawing saved (also after the
+// dialog was cancelled and loaded again), for a drawing opened with its
+// tape beside it, and through the settings for a new drawing, also in the
+// next session.
+TEST_F(SaveDialog, TheTicksAreKeptForTheDrawingAndAsSettings) {
+  const auto ticks = [&] {
+    auto& dialog = t.platform.Window("Formsave");
+    return std::to_string(dialog.Get<ui::CheckBox>("Check1").Value()) +
+           std::to_string(dialog.Get<ui::CheckBox>("CheckSaveScreen").Value());
+  };
+  const auto cancel = [&] { t.platform.Window("Formsave").Click("Command2"); };
+  const auto save = [&](const std::string& name, int tape, int screen) {
+    ui::headless::HeadlessWindow& dialog = Open();
+    dialog.Get<ui::CheckBox>("Check1").SetValue(tape);
+    dialog.Get<ui::CheckBox>("CheckSaveScreen").SetValue(screen);
+    dialog.Type("Text1", name);
+    dialog.Click("Command1");
+    ASSERT_FALSE(dialog.IsShown()) << name;
+  };
+  t.platform.SetSetting(Formsave::kScreenTickSetting, "1");  // from an earlier session
+  SetListing("\r\n10 CLS");
+  Open();
+  EXPECT_EQ(ticks(), "01");
+  cancel();
+  save("uno", 1, 0);
+  EXPECT_EQ(t.platform.Setting(Formsave::kTapeTickSetting), "1");
+  EXPECT_EQ(t.platform.Setting(Formsave::kScreenTickSetting), "0");
+  t.window.Click("Command27");  // the dialog was only hidden: as it was left
+  EXPECT_EQ(ticks(), "10");
+  cancel();
+  t.window.Click("Command27");  // loaded again: the drawing's ticks
+  EXPECT_EQ(ticks(), "10");
+  cancel();
+
+  t.platform.QueueAnswer(ui::kOk);
+  t.window.Click("Command30");  // a new drawing: the last save's ticks
+  SetListing("\r\n10 PLOT 1,1");
+  Open();
+  EXPECT_EQ(ticks(), "10");
+  cancel();
+  save("dos", 0, 1);
+  ASSERT_TRUE(t.editor.OpenListing(folder / "uno.asc"));  // saved with its tape
+  Open();
+  EXPECT_EQ(ticks(), "10");
+  EXPECT_EQ(t.platform.Window("Formsave").Get<ui::TextBox>("Text1").Text(), "uno.asc");
+  cancel();
+
+  // Opened in a later session: the files of its name beside it.
+  core::TestEditor later;
+  later.platform.SetSettings(t.platform.Settings());
+  WriteBytes(folder / "tres.asc", "10 CLS\r\n");
+  WriteBytes(folder / "tres.tap", "a tape");
+  ASSERT_TRUE(later.editor.OpenListing(folder / "tres.asc"));
+  later.window.Click("Command27");
+  auto& dialog = later.platform.Window("Formsave");
+  EXPECT_EQ(dialog.Get<ui::CheckBox>("Check1").Value(), 1);
+  EXPECT_EQ(dialog.Get<ui::CheckBox>("CheckSaveScreen").Value(), 0);
+  dialog.Click("Command2");
+  later.platform.QueueAnswer(ui::kOk);
+  later.window.Click("Command30");
+  later.window.Click("Command27");
+  EXPECT_EQ(dialog.Get<ui::CheckBox>("Check1").Value(), 0);  // as "dos" was saved
+  EXPECT_EQ(dialog.Get<ui::CheckBox>("CheckSaveScreen").Value(), 1);
+}
+
+// A save that leaves an older NAME.tap or NAME.scr beside the listing says
+// that they are out of date; what it wrote, or what is no file, is not named.
+TEST_F(SaveDialog, OlderFilesOfTheNameLeftBesideAreSaidToBeOutOfDate) {
+  const struct {
+    std::vector<std::string> there;
+    int tape;
+    std::string told;  // empty: nothing
+  } cases[] = {
+      {{"prog.tap", "prog.scr"}, 0,
+       "  Los archivos prog.tap y prog.scr, que ya estaban junto al listado, no se han "
+       "actualizado: ya no corresponden a lo guardado."},
+      {{"prog.tap", "prog.scr"}, 1,
+       "  El archivo prog.scr, que ya estaba junto al listado, no se ha actualizado: ya no "
+       "corresponde a lo guardado."},
+      {{"prog.tap/"}, 0, ""},
+      {{}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    TestFolder here;
+    for (const std::string& name : c.there) {
+      if (name.ends_with('/')) {
+        fs::create_directory(here / name);
+      } else {
+        WriteBytes(here / name, "from before");
+      }
+    }
+    SetListing("\r\n10 CLS");
+    ui::headless::HeadlessWindow& dialog = Open();
+    dialog.Select("Dir1", here.Path().string());
+    dialog.Get<ui::CheckBox>("Check1").SetValue(c.tape);
+    dialog.Type("Text1", "prog");
+    if (c.tape == 1) t.platform.QueueAnswer(ui::kYes);  // the old tape may be replaced
+    const std::size_t before = Messages().size() + (c.tape == 1 ? 1 : 0);
+    dialog.Click("Command1");
+    EXPECT_FALSE(dialog.IsShown());
+    if (c.told.empty()) {
+      EXPECT_EQ(Messages().size(), before) << c.there.size();
+    } else {
+      ASSERT_EQ(Messages().size(), before + 1) << c.told;
+      EXPECT_EQ(Messages().back().text, c.told);
+      EXPECT_EQ(Messages().back().title, "Advertencia - Plumio");
+    }
+    EXPECT_EQ(ReadBytes(here / "prog.scr"), c.there.size() == 2 ? "from before" : "");
+  }
+  const texts::ScopedLanguage english(texts::Language::kEnglish);
+  EXPECT_EQ(OutOfDateMessage({"a.tap"}),
+            "  The file a.tap, already beside the listing, has not been updated: it no longer "
+            "matches what was saved.");
+}
+
+// Another editor saving the same name between this save's listing and its
+// tape: the tape never goes beside a listing that is not this save's, or
+// the user is told that it did; the drawing is not taken for saved.
+TEST_F(SaveDialog, AnotherSaveBetweenTheListingAndTheTapeIsTold) {
+  const std::string others = "10 PRINT \"the other editor\"\r\n";
+  const struct {
+    Formsave::SaveStage stage;
+    bool in_place;  // the other program rewrites the file itself, not a new one
+    const char* told;
+    const char* tape;  // what prog.tap holds after
+  } cases[] = {
+      {Formsave::SaveStage::kListingWritten, false, "No se ha escrito la cinta prog.tap", ""},
+      {Formsave::SaveStage::kListingWritten, true, "No se ha escrito la cinta prog.tap", ""},
+      {Formsave::SaveStage::kTapeWritten, false, "La cinta prog.tap que se acaba de escribir",
+       "ours"},
+  };
+  for (const auto& c : cases) {
+    TestFolder here;
+    SetListing("\r\n10 CLS");
+    ui::headless::HeadlessWindow& dialog = Open();
+    dialog.Select("Dir1", here.Path().string());
+    dialog.Get<ui::CheckBox>("Check1").SetValue(1);
+    dialog.Type("Text1", "prog");
+    Dialog().BetweenSaveSteps = [&](Formsave::SaveStage stage) {
+      if (stage != c.stage) return;
+      if (c.in_place) {
+        WriteBytes(here / "prog.asc", others);
+      } else {
+        ASSERT_TRUE(WriteWholeFile(here / "prog.asc", others));
+      }
+    };
+    const std::size_t before = Messages().size();
+    dialog.Click("Command1");
+    Dialog().BetweenSaveSteps = nullptr;
+    EXPECT_EQ(ReadBytes(here / "prog.asc"), others);
+    const std::string tape = ReadBytes(here / "prog.tap");
+    EXPECT_EQ(tape.empty() ? "" : "ours", std::string(c.tape));
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_NE(Messages().back().text.find("otro programa ha cambiado"), std::string::npos);
+    EXPECT_NE(Messages().back().text.find(c.told), std::string::npos) << Messages().back().text;
+    EXPECT_NE(Messages().back().text.find(here / "prog.asc"), std::string::npos);
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(t.editor.ListingChangedSinceSave());
+    EXPECT_EQ(t.Caption("LabelStatusMessage").find("Guardado"), std::string::npos);
+    dialog.Click("Command2");
+  }
+  // Undisturbed, the same save writes both and checks nothing aloud.
+  TestFolder here;
+  ui::headless::HeadlessWindow& dialog = Open();
+  dialog.Select("Dir1", here.Path().string());
+  dialog.Get<ui::CheckBox>("Check1").SetValue(1);
+  dialog.Type("Text1", "prog");
+  const std::size_t before = Messages().size();
+  dialog.Click("Command1");
+  EXPECT_EQ(Messages().size(), before);
+  EXPECT_EQ(here.Names(), "prog.asc|prog.tap");
+}
+
+// A link is written through: the question names the file it leads to, and
+// a link that leads to no file yet asks too, since the save would create
+// that file.
+TEST_F(SaveDialog, ALinkIsAskedAboutByTheFileItLeadsTo) {
+  TestFolder elsewhere;
+  const std::string target = elsewhere / "file";
+  SetListing("\r\n10 CLS");
+  const auto save = [&](const std::string& name, int tape, ui::Answer answer) {
+    ui::headless::HeadlessWindow& dialog = Open();
+    dialog.Get<ui::CheckBox>("Check1").SetValue(tape);
+    dialog.Type("Text1", name);
+    t.platform.QueueAnswer(answer);
+    const std::size_t before = Messages().size();
+    dialog.Click("Command1");
+    EXPECT_EQ(Messages().size(), before + 1) << name;
+    const std::string asked = Messages().size() > before ? Messages()[before].text : "";
+    if (dialog.IsShown()) dialog.Click("Command2");
+    return asked;
+  };
+  WriteBytes(target, "someone's file");
+  fs::create_symlink(target, folder / "victim.asc");
+  EXPECT_EQ(save("victim", 0, ui::kNo), "El archivo victim.asc es un enlace a " + target +
+                                            ", que ya existe.\r\r¿Desea reemplazar " + target +
+                                            "?");
+  EXPECT_EQ(ReadBytes(target), "someone's file");
+
+  // Dangling, through a relative link and a chain of two.
+  fs::create_directory(folder / "sub");
+  fs::create_symlink("../sub/new.asc", folder / "sub/hop.asc");
+  fs::create_symlink("sub/hop.asc", folder / "dangling.asc");
+  const std::string created = folder / "sub/new.asc";
+  EXPECT_EQ(save("dangling", 0, ui::kNo), "El archivo dangling.asc es un enlace a " + created +
+                                              ", que no existe.\r\r¿Desea crear " + created + "?");
+  EXPECT_FALSE(fs::exists(created));
+  EXPECT_NE(save("dangling", 0, ui::kYes).find("¿Desea crear"), std::string::npos);
+  EXPECT_EQ(ReadBytes(created), "10 CLS\r\n");
+  EXPECT_TRUE(fs::is_symlink(folder / "dangling.asc"));
+
+  // Several files: each link named with the file it leads to.
+  WriteBytes(folder / "both.asc", "old");
+  fs::create_symlink(elsewhere / "tape", folder / "both.tap");
+  EXPECT_EQ(save("both", 1, ui::kNo),
+            "Ya existen los archivos both.asc y both.tap (un enlace a " + (elsewhere / "tape") +
+                ", que no existe y se creará).\r\r¿Desea reemplazarlos?");
+  EXPECT_FALSE(fs::exists(elsewhere / "tape"));
+  const texts::ScopedLanguage english(texts::Language::kEnglish);
+  EXPECT_EQ(save("victim", 0, ui::kNo), "The file victim.asc is a link to " + target +
+                                            ", which already exists.\r\rDo you want to replace " +
+                                            target + "?");
+}
+
+// A save that fails says why: the cause the system gave, in the
+// interface's words.
+TEST_F(SaveDialog, AFailedSaveSaysWhy) {
+  WriteBytes(folder / "plain", "a file");
+  fs::create_directory(folder / "taken.asc");
+  fs::create_symlink("loop2.asc", folder / "loop1.asc");
+  fs::create_symlink("loop1.asc", folder / "loop2.asc");
+  const struct {
+    const char* name;
+    const char* why;
+    const char* english;
+  } cases[] = {
+      {"taken", "Motivo: hay una carpeta con ese nombre.", "Reason: there is a folder of that name."},
+      {"missing/prog", "Motivo: la carpeta no existe.", "Reason: the folder does not exist."},
+      {"plain/prog", "Motivo: una parte de la ruta no es una carpeta.",
+       "Reason: part of the path is not a folder."},
+      {"loop1", "Motivo: los enlaces simbólicos forman un bucle y no llevan a ningún archivo.",
+       "Reason: the symbolic links form a loop and lead to no file."},
+  };
+  for (const bool english : {false, true}) {
+    std::optional<texts::ScopedLanguage> language;
+    if (english) language.emplace(texts::Language::kEnglish);
+    for (const auto& c : cases) {
+      ui::headless::HeadlessWindow& dialog = Open();
+      dialog.Type("Text1", c.name);
+      const std::size_t before = Messages().size();
+      dialog.Click("Command1");
+      ASSERT_EQ(Messages().size(), before + 1) << c.name;
+      EXPECT_NE(Messages().back().text.find(english ? c.english : c.why), std::string::npos)
+          << Messages().back().text;
+      EXPECT_TRUE(dialog.IsShown());
+      dialog.Click("Command2");
+    }
+  }
+  // The disk fills up while the listing is written.
+  SetListing(Drawn(400));
+  const test_support::ChildRun full =
+      test_support::RunOnSmallDisk(folder.Path(), 16384, [&](std::string& text) {
+        SaveAs("prog");
+        if (!Messages().empty()) text = Messages().back().text;
+        return fs::exists(folder / "prog.asc") ? 1 : 0;
+      });
+  if (!full.failure.empty()) GTEST_SKIP() << full.failure;
+  EXPECT_EQ(full.status, 0) << "a part of the file was left";
+  EXPECT_NE(full.text.find("Motivo: el disco está lleno."), std::string::npos) << full.text;
 }
 
 TEST_F(SaveDialog, TheBasinLinkOpensTheProgramsPage) {

@@ -1,6 +1,7 @@
 #include "output/listing_file.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "converter/files.h"
 
@@ -82,11 +83,22 @@ std::string ToLatin1(const std::string& utf8) {
 }
 
 std::string ListingFileBytes(const std::string& listing) {
-  return ToLatin1(listing) + "\r\n";
+  std::string_view lines = listing;
+  if (lines.starts_with("\r\n")) {
+    lines.remove_prefix(2);
+  } else if (lines.starts_with('\r') || lines.starts_with('\n')) {
+    lines.remove_prefix(1);
+  }
+  if (lines.empty()) return "";  // no lines, so no line end either
+  return ToLatin1(std::string(lines)) + "\r\n";
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  return converter::ReplaceFile(path, bytes).empty();
+bool WriteWholeFile(const std::string& path, const std::string& bytes,
+                    converter::WriteResult* result) {
+  converter::WriteResult written = converter::WriteFileWhole(path, bytes);
+  const bool ok = written.Written();
+  if (result != nullptr) *result = std::move(written);
+  return ok;
 }
 
 }  // namespace output

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "converter/files.h"
+
 namespace output {
 
 // Removes the blanks at both ends (blanks only, as the classic Trim does).
@@ -26,13 +28,18 @@ std::string ScreenPath(const std::string& listing_path);
 // no UTF-8, become "?".
 std::string ToLatin1(const std::string& utf8);
 
-// What the file holds: the listing in Latin-1, then CR LF.
+// What the file holds: the listing in Latin-1, then CR LF. The line break
+// a code box holds before its first line is not written, so that the file
+// starts with its first line as other tools (zmakebas) want it; opening the
+// file puts it back (input/listing_reading.h). No text gives an empty file.
 std::string ListingFileBytes(const std::string& listing);
 
-// Writes `bytes` to `path` as converter::ReplaceFile does (which also says
-// why it failed): whole or not at all, through links, never onto what is
-// not a plain file or a file this user may not write. False when the file
-// could not be written; an existing file is then left as it was.
-bool WriteWholeFile(const std::string& path, const std::string& bytes);
+// Writes `bytes` to `path` as converter::ReplaceFile does: whole or not at
+// all, through links, never onto what is not a plain file or a file this
+// user may not write. False when the file could not be written; an existing
+// file is then left as it was. `result`, when given, gets what happened
+// (why it failed, or which file on disk was written).
+bool WriteWholeFile(const std::string& path, const std::string& bytes,
+                    converter::WriteResult* result = nullptr);
 
 }  // namespace output

@@ -48,9 +48,16 @@ TEST(ListingFilePath, TheTapeImageReplacesTheEnding) {
   EXPECT_EQ(TapePath("/work/prog.tap.asc"), "/work/prog.tap.tap");
 }
 
-TEST(ListingFileBytes, SingleByteLatin1ThenCrLf) {
-  EXPECT_EQ(ListingFileBytes(""), "\r\n");
-  EXPECT_EQ(ListingFileBytes("\r\n10 PRINT \"a\"\r\n20 STOP"), "\r\n10 PRINT \"a\"\r\n20 STOP\r\n");
+// The file starts with its first line: the code box's line break before it
+// is not written (zmakebas refuses a file that starts with an empty line).
+TEST(ListingFileBytes, SingleByteLatin1FromTheFirstLineThenCrLf) {
+  EXPECT_EQ(ListingFileBytes(""), "");
+  EXPECT_EQ(ListingFileBytes("\r\n"), "");
+  EXPECT_EQ(ListingFileBytes("\r\n10 PRINT \"a\"\r\n20 STOP"), "10 PRINT \"a\"\r\n20 STOP\r\n");
+  EXPECT_EQ(ListingFileBytes("10 PRINT \"a\""), "10 PRINT \"a\"\r\n");
+  // Only the one break before the first line goes; an empty line typed
+  // below it stays.
+  EXPECT_EQ(ListingFileBytes("\r\n\r\n10 CLS"), "\r\n10 CLS\r\n");
   const struct {
     const char* utf8;
     const char* latin1;

@@ -1,5 +1,7 @@
 #include "output/save_report.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -68,6 +70,96 @@ std::string ListOfNames(const std::vector<std::string>& names) {
 }
 
 }  // namespace
+
+std::string ReplaceQuestion(const std::vector<FileToReplace>& files) {
+  if (files.size() == 1 && !files[0].link_target.empty()) {
+    const FileToReplace& file = files[0];
+    return Fill(file.target_exists
+                    ? Tr("El archivo %1 es un enlace a %2, que ya existe.\r\r¿Desea reemplazar %2?")
+                    : Tr("El archivo %1 es un enlace a %2, que no existe.\r\r¿Desea crear %2?"),
+                {file.name, file.link_target});
+  }
+  std::vector<std::string> names;
+  for (const FileToReplace& file : files) {
+    if (file.link_target.empty()) {
+      names.push_back(file.name);
+    } else {
+      names.push_back(Fill(file.target_exists ? Tr("%1 (un enlace a %2)")
+                                              : Tr("%1 (un enlace a %2, que no existe y se creará)"),
+                           {file.name, file.link_target}));
+    }
+  }
+  return ReplaceQuestion(names);
+}
+
+std::string WriteFailureReason(const converter::WriteResult& result) {
+  using converter::WriteRefusal;
+  switch (result.refusal) {
+    case WriteRefusal::kNoName:
+      return Tr("falta el nombre del archivo");
+    case WriteRefusal::kFolder:
+      return Tr("hay una carpeta con ese nombre");
+    case WriteRefusal::kNamedPipe:
+      return Tr("con ese nombre hay una tubería con nombre (FIFO), no un archivo normal");
+    case WriteRefusal::kSocket:
+      return Tr("con ese nombre hay un socket, no un archivo normal");
+    case WriteRefusal::kDevice:
+      return Tr("con ese nombre hay un dispositivo, no un archivo normal");
+    case WriteRefusal::kNotPlainFile:
+      return Tr("con ese nombre hay algo que no es un archivo normal");
+    case WriteRefusal::kReadOnly:
+      return Tr("el archivo es de solo lectura: no tiene permiso para modificarlo");
+    case WriteRefusal::kNone:
+      break;
+  }
+  switch (result.error) {
+    case ENOSPC:
+      return Tr("el disco está lleno");
+    case EDQUOT:
+      return Tr("se ha agotado su cuota de disco");
+    case EFBIG:
+      return Tr("el archivo supera el tamaño máximo que se le permite");
+    case ELOOP:
+      return Tr("los enlaces simbólicos forman un bucle y no llevan a ningún archivo");
+    case EACCES:
+    case EPERM:
+      return Tr("no tiene permiso para escribir en la carpeta");
+    case EROFS:
+      return Tr("el disco es de solo lectura");
+    case ENOENT:
+      return Tr("la carpeta no existe");
+    case ENOTDIR:
+      return Tr("una parte de la ruta no es una carpeta");
+    case EISDIR:
+      return Tr("hay una carpeta con ese nombre");
+    case ENAMETOOLONG:
+      return Tr("el nombre es demasiado largo");
+    case EIO:
+      return Tr("el disco ha dado un error de lectura o escritura");
+    case 0:
+      break;
+    default:
+      return Fill(Tr("error del sistema %1 (%2)"),
+                  {std::to_string(result.error), std::strerror(result.error)});
+  }
+  return result.message;
+}
+
+namespace {
+
+// The path, and where a link led it.
+std::string PathWritten(const std::string& path, const converter::WriteResult& result) {
+  if (result.target.empty() || result.target == path) return path;
+  return Fill(Tr("%1 (un enlace a %2)"), {path, result.target});
+}
+
+}  // namespace
+
+std::string NotWrittenMessage(const std::string& path, const converter::WriteResult& result) {
+  return Fill(Tr("  No se ha podido guardar el código en el archivo:\r\r  %1\r\r  Motivo: "
+                 "%2.\r\r  Si el archivo ya existía, no se ha modificado."),
+              {PathWritten(path, result), WriteFailureReason(result)});
+}
 
 std::string ReplaceQuestion(const std::vector<std::string>& names) {
   if (names.size() == 1) {
@@ -142,12 +234,37 @@ std::string TapeIsTheListingMessage(const std::string& tape_name, const std::str
               {tape_name, listing_name});
 }
 
-std::string TapeNotWrittenMessage(const std::string& tape_path, bool old_tape) {
-  return Fill(Tr("  No se ha podido escribir la cinta en el archivo:\r\r  %1\r\r  Compruebe que "
-                 "la carpeta admite escritura y que queda espacio en el disco. El listado sí se "
-                 "ha guardado."),
-              {tape_path}) +
+std::string TapeNotWrittenMessage(const std::string& tape_path, bool old_tape,
+                                  const converter::WriteResult& result) {
+  return Fill(Tr("  No se ha podido escribir la cinta en el archivo:\r\r  %1\r\r  Motivo: "
+                 "%2.\r\r  El listado sí se ha guardado."),
+              {PathWritten(tape_path, result), WriteFailureReason(result)}) +
          OldTapeNote(FileName(tape_path), old_tape);
+}
+
+std::string ListingChangedMessage(const std::string& listing_path, const std::string& tape_name,
+                                  bool tape_written) {
+  if (tape_written) {
+    return Fill(Tr("  Mientras se guardaba, otro programa ha cambiado el archivo:\r\r  "
+                   "%1\r\r  La cinta %2 que se acaba de escribir no corresponde a lo que "
+                   "tiene ahora, y el dibujo no está guardado en él. Vuelva a guardar."),
+                {listing_path, tape_name});
+  }
+  return Fill(Tr("  Mientras se guardaba, otro programa ha cambiado el archivo:\r\r  %1\r\r  "
+                 "No se ha escrito la cinta %2, que no correspondería a lo que tiene ahora, y el "
+                 "dibujo no está guardado en él. Vuelva a guardar."),
+              {listing_path, tape_name});
+}
+
+std::string OutOfDateMessage(const std::vector<std::string>& names) {
+  if (names.size() == 1) {
+    return Fill(Tr("  El archivo %1, que ya estaba junto al listado, no se ha actualizado: ya no "
+                   "corresponde a lo guardado."),
+                {names[0]});
+  }
+  return Fill(Tr("  Los archivos %1, que ya estaban junto al listado, no se han actualizado: ya "
+                 "no corresponden a lo guardado."),
+              {ListOfNames(names)});
 }
 
 std::string ScreenIsTheListingMessage(const std::string& screen_name,
@@ -157,12 +274,11 @@ std::string ScreenIsTheListingMessage(const std::string& screen_name,
               {screen_name, listing_name});
 }
 
-std::string ScreenNotWrittenMessage(const std::string& screen_path, bool old_screen) {
-  std::string message =
-      Fill(Tr("  No se ha podido escribir la pantalla en el archivo:\r\r  %1\r\r  Compruebe que "
-              "la carpeta admite escritura y que queda espacio en el disco. El listado sí se ha "
-              "guardado."),
-           {screen_path});
+std::string ScreenNotWrittenMessage(const std::string& screen_path, bool old_screen,
+                                    const converter::WriteResult& result) {
+  std::string message = Fill(Tr("  No se ha podido escribir la pantalla en el archivo:\r\r  "
+                                "%1\r\r  Motivo: %2.\r\r  El listado sí se ha guardado."),
+                             {PathWritten(screen_path, result), WriteFailureReason(result)});
   if (old_screen) {
     message += "\r\r" + Fill(Tr("  El archivo %1 que ya existía no se ha actualizado: no "
                                 "corresponde a este dibujo."),

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/files.h"
 #include "converter/listing_reader.h"
 
 namespace output {
@@ -17,6 +18,8 @@ struct SaveReport {
   bool tape_written = false;
   std::optional<std::size_t> program_bytes;  // the program's length, when it converts
   std::string problem;                       // the warning to show; empty when none
+  // Another program replaced or changed the listing file during the save.
+  bool listing_changed = false;
 };
 
 // A count with the thousands separator of the language in use: 12.345, or
@@ -45,9 +48,28 @@ std::string ScreenPathIfSaved(const std::string& listing_path);
 // The program length a tape image's header gives; 0 when it is no tape.
 std::size_t ProgramLengthOf(std::string_view tape);
 
+// A file a save is about to write over, and where it really goes: a link
+// is written through, so the question names the file at its end.
+struct FileToReplace {
+  std::string name;         // the name in the folder
+  std::string link_target;  // the file the link leads to; empty for no link
+  bool target_exists = true;
+};
+
 // "Ya existe el archivo prog.asc. ¿Desea reemplazarlo?", for one name or
-// several. Like every message here, in the language in use.
+// several; a link names the file that will be written (replaced, or created
+// for a link that leads nowhere yet). Like every message here, in the
+// language in use.
+std::string ReplaceQuestion(const std::vector<FileToReplace>& files);
 std::string ReplaceQuestion(const std::vector<std::string>& names);
+
+// Why a file could not be written, in the interface's words: the disk is
+// full, a folder has that name, the links form a loop, no permission...
+// Without a final stop.
+std::string WriteFailureReason(const converter::WriteResult& result);
+
+// The listing file could not be written, and why.
+std::string NotWrittenMessage(const std::string& path, const converter::WriteResult& result);
 
 // The main listing has reached the line before the subroutines.
 std::string ReachesSubroutinesMessage(int subroutine_start);
@@ -64,16 +86,29 @@ std::string ProblemReason(const converter::Problem& problem);
 // The tape's name leads to the listing file itself (a link).
 std::string TapeIsTheListingMessage(const std::string& tape_name, const std::string& listing_name);
 
-// The tape could not be written to `tape_path`.
-std::string TapeNotWrittenMessage(const std::string& tape_path, bool old_tape);
+// The tape could not be written to `tape_path`, and why (`result`).
+std::string TapeNotWrittenMessage(const std::string& tape_path, bool old_tape,
+                                  const converter::WriteResult& result);
+
+// While the save wrote the tape, another program replaced or changed the
+// listing file it had just written: the two would not belong together.
+// `tape_written`: the tape was written before that was seen.
+std::string ListingChangedMessage(const std::string& listing_path, const std::string& tape_name,
+                                  bool tape_written);
+
+// Files of the drawing's name from before that this save did not write
+// (NAME.tap, NAME.scr with their ticks off): they are now out of date.
+std::string OutOfDateMessage(const std::vector<std::string>& names);
 
 // The screen file's name leads to the listing file itself (a link).
 std::string ScreenIsTheListingMessage(const std::string& screen_name,
                                       const std::string& listing_name);
 
-// The screen file could not be written to `screen_path`; `old_screen` says
-// that an older one of that name is still there, not updated.
-std::string ScreenNotWrittenMessage(const std::string& screen_path, bool old_screen);
+// The screen file could not be written to `screen_path`, and why
+// (`result`); `old_screen` says that an older one of that name is still
+// there, not updated.
+std::string ScreenNotWrittenMessage(const std::string& screen_path, bool old_screen,
+                                    const converter::WriteResult& result);
 
 // "Guardado prog.asc y prog.tap (12.345 bytes)"; with a screen file
 // "Guardado prog.asc, prog.tap y prog.scr (12.345 bytes)". An empty name is

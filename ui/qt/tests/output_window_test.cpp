@@ -55,7 +55,7 @@ TEST_F(OutputOnQt, TheRealDialogSavesTheListing) {
 
   QFile file(folder.filePath("mi prog.asc"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), QByteArray("\r\n10 PLOT 1,2\r\n20 REM A\xF1o\r\n"));
+  EXPECT_EQ(file.readAll(), QByteArray("10 PLOT 1,2\r\n20 REM A\xF1o\r\n"));
   EXPECT_EQ(dialog->Get<FileList>("File1").Files(), std::vector<std::string>{"mi prog.asc"});
 }
 
@@ -92,7 +92,7 @@ TEST_F(OutputOnQt, TheKeysChooseTheFileToSaveTo) {
   EXPECT_TRUE(WaitFor([&] { return !dialog->IsShown(); }));
   QFile saved(folder.filePath("uno.asc"));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll(), QByteArray("\r\n10 PLOT 3,4\r\n"));
+  EXPECT_EQ(saved.readAll(), QByteArray("10 PLOT 3,4\r\n"));
   ASSERT_TRUE(other.open(QIODevice::ReadOnly));
   EXPECT_EQ(other.readAll(), QByteArray("otro"));
 }

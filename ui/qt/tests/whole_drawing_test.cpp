@@ -180,10 +180,12 @@ TEST_F(WholeDrawing, FromTheWindowToARunningTape) {
   EXPECT_EQ(subroutines.rfind("\r\n9000 ", 0), 0u) << subroutines;
   ASSERT_NO_FATAL_FAILURE(Save(" mi dibujo "));
 
-  // The whole program: the listing, the STOP before the subroutines, the
-  // subroutines; and its tape, made before the dialog closed.
+  // The whole program from its first line: the listing, the STOP before the
+  // subroutines, the subroutines; and its tape, made before the dialog closed.
+  ASSERT_TRUE(listing.startsWith("\r\n"));
   EXPECT_EQ(ReadFile(folder.filePath("mi dibujo.asc")),
-            (listing + "\r\n8999 STOP" + QString::fromStdString(subroutines)).toLatin1() + "\r\n");
+            (listing.mid(2) + "\r\n8999 STOP" + QString::fromStdString(subroutines)).toLatin1() +
+                "\r\n");
   const QString tape = folder.filePath("mi dibujo.tap");
   ASSERT_TRUE(QFileInfo::exists(tape)) << "no tape was made";
   EXPECT_EQ(window.Get<Label>("LabelStatusMessage")
