@@ -149,6 +149,23 @@ TEST_F(OpenListing, WithoutASpectrumTheLastColourStatementsCount) {
   EXPECT_EQ(t.editor.BorderColour, 5);
 }
 
+// A listing opened and saved again gives the same bytes: the file starts
+// with its first line, and the code box shows it below its empty first line
+// as a box always does. A file that an earlier save started with an empty
+// line comes back the same and is saved from its first line.
+TEST_F(OpenListing, SavingAnOpenedListingWritesTheSameBytes) {
+  const std::string lines = "10 BORDER 5: CLS\r\n20 PLOT 1,1: DRAW 10,10\r\n8999 STOP\r\n9000 RETURN\r\n";
+  for (const std::string& file : {lines, "\r\n" + lines}) {
+    WriteBytes(folder / "a.asc", file);
+    ASSERT_TRUE(t.editor.OpenListing(folder / "a.asc"));
+    EXPECT_EQ(Main(), "\r\n10 BORDER 5: CLS\r\n20 PLOT 1,1: DRAW 10,10");
+    EXPECT_EQ(Subroutines(), "\r\n9000 RETURN");
+    SaveAs("a");
+    EXPECT_EQ(ReadBytes(folder / "a.asc"), lines);
+    EXPECT_EQ(MessageCount(), 0u);
+  }
+}
+
 // An open chosen while a fill lets events run waits for the fill's row to
 // end, then opens the file whole, as its own undo step.
 TEST_F(OpenListing, AnOpenDuringAFillWaitsForItAndOpensTheFile) {
