@@ -231,13 +231,16 @@ TEST_F(SaveDialog, AnUnwritableFolderKeepsTheOldFile) {
           title = error.what();
           return int{kThrew};
         }
-        if (!Messages().empty()) title = Messages()[0].title;
+        if (!Messages().empty()) title = Messages()[0].title + "|" + Messages()[0].text;
         return (t.platform.Window("Formsave").IsShown() ? 0 : int{kClosed}) |
                (Messages().size() == 1 ? 0 : int{kNotOneMessage});
       });
   ASSERT_EQ(saved.failure, "");
   ASSERT_EQ(saved.status, 0) << "1 closed, 2 not one message, 4 threw, 8 unbound: " << saved.text;
-  EXPECT_EQ(saved.text, "Advertencia - Plumio");
+  EXPECT_TRUE(saved.text.starts_with("Advertencia - Plumio|")) << saved.text;
+  EXPECT_NE(saved.text.find("Motivo: no tiene permiso para "),
+            std::string::npos)
+      << saved.text;
   EXPECT_EQ(ReadBytes(folder / "prog.asc"), "10 REM old\r\n");
   EXPECT_EQ(folder.Names(), "prog.asc");
 }

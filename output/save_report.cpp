@@ -108,7 +108,8 @@ std::string WriteFailureReason(const converter::WriteResult& result) {
     case WriteRefusal::kNotPlainFile:
       return Tr("con ese nombre hay algo que no es un archivo normal");
     case WriteRefusal::kReadOnly:
-      return Tr("el archivo es de solo lectura: no tiene permiso para modificarlo");
+      if (result.error == EROFS) return Tr("el disco es de solo lectura");
+      return Tr("no tiene permiso para modificar el archivo");
     case WriteRefusal::kNone:
       break;
   }
