@@ -298,9 +298,8 @@ LinkEnd WhereLinksLead(const std::string& path) {
 bool StillTheFileWritten(const std::string& path, const WriteResult& written,
                          std::string_view bytes) {
   struct stat status {};
-  if (!written.Written() || stat(path.c_str(), &status) != 0 ||
-      status.st_dev != written.device || status.st_ino != written.inode ||
-      static_cast<std::size_t>(status.st_size) != bytes.size()) {
+  if (!written.Written() || stat(path.c_str(), &status) != 0 || status.st_dev != written.device ||
+      status.st_ino != written.inode || static_cast<std::size_t>(status.st_size) != bytes.size()) {
     return false;
   }
   const FileContent content = ReadWholeFile(path, bytes.size());

@@ -69,10 +69,10 @@ WriteResult WriteFileWhole(const std::string& path, std::string_view bytes);
 // Where a path leads at the end of its symbolic links (the path itself when
 // it is no link), as ReplaceFile follows them.
 struct LinkEnd {
-  std::string path;     // lexically normal; a relative link is taken from its folder
+  std::string path;           // lexically normal; a relative link is taken from its folder
   bool through_link = false;  // the path is a link
-  bool exists = false;  // something is at the end
-  int error = 0;        // why the links could not be followed (ELOOP...); 0 when they could
+  bool exists = false;        // something is at the end
+  int error = 0;              // why the links could not be followed (ELOOP...); 0 when they could
 };
 LinkEnd WhereLinksLead(const std::string& path);
 

@@ -71,8 +71,10 @@ void Tramolux::TryInEmulator() {
     platform_.MessageBox(text, kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
   };
   const std::string name = TapeFileName(OpenedPath());
+  // The code boxes' text, so that a line the converter refuses is numbered
+  // as the boxes show it; the tape is the one a save makes.
   const converter::Conversion conversion = converter::ConvertListing(
-      output::ListingFileBytes(WholeProgramNow().text), converter::TapeName(name));
+      output::ToLatin1(WholeProgramNow().text), converter::TapeName(name));
   if (!conversion.problem.message.empty()) {
     // TRANSLATORS: %1 is why the listing cannot be converted.
     warn(Fill(Tr("  No se ha podido crear la cinta para el emulador:\r\r  %1"),

@@ -136,6 +136,8 @@ TEST_F(EmulatorStart, NoTapeOrNoEmulatorIsToldAndStartsNothing) {
       {"10 PRINT 1", "", false, "fuse-emulator-gtk"},  // an empty setting is none
       {"", std::nullopt, true, "no tiene ninguna línea numerada"},
       {"12000 PRINT 1", std::nullopt, true, "del 1 al 9999"},
+      // Numbered as the code box shows it, below its empty first line.
+      {"\r\n10 PRINT 1\r\nPRINT 2", std::nullopt, true, "la línea 3 del listado"},
       {"10 PRINT 1", "xspect %f", true, "No se encuentra el programa xspect"},
       {"10 PRINT 1", "fuse-gtk 'sin cerrar", true, "no sirve"},
   };

@@ -154,7 +154,8 @@ TEST_F(OpenListing, WithoutASpectrumTheLastColourStatementsCount) {
 // as a box always does. A file that an earlier save started with an empty
 // line comes back the same and is saved from its first line.
 TEST_F(OpenListing, SavingAnOpenedListingWritesTheSameBytes) {
-  const std::string lines = "10 BORDER 5: CLS\r\n20 PLOT 1,1: DRAW 10,10\r\n8999 STOP\r\n9000 RETURN\r\n";
+  const std::string lines =
+      "10 BORDER 5: CLS\r\n20 PLOT 1,1: DRAW 10,10\r\n8999 STOP\r\n9000 RETURN\r\n";
   for (const std::string& file : {lines, "\r\n" + lines}) {
     WriteBytes(folder / "a.asc", file);
     ASSERT_TRUE(t.editor.OpenListing(folder / "a.asc"));

@@ -238,9 +238,7 @@ TEST_F(SaveDialog, AnUnwritableFolderKeepsTheOldFile) {
   ASSERT_EQ(saved.failure, "");
   ASSERT_EQ(saved.status, 0) << "1 closed, 2 not one message, 4 threw, 8 unbound: " << saved.text;
   EXPECT_TRUE(saved.text.starts_with("Advertencia - Plumio|")) << saved.text;
-  EXPECT_NE(saved.text.find("Motivo: no tiene permiso para "),
-            std::string::npos)
-      << saved.text;
+  EXPECT_NE(saved.text.find("Motivo: no tiene permiso para "), std::string::npos) << saved.text;
   EXPECT_EQ(ReadBytes(folder / "prog.asc"), "10 REM old\r\n");
   EXPECT_EQ(folder.Names(), "prog.asc");
 }
@@ -496,8 +494,8 @@ TEST_F(SaveDialog, ZmakebasTakesTheSavedFileAndMakesTheSameTape) {
   const std::string saved = ReadBytes(folder / "prog.asc");
   EXPECT_EQ(saved.substr(0, 3), "10 ");
   EXPECT_TRUE(saved.ends_with("9000 RETURN\r\n"));
-  const converter::testing::ProgramRun as_saved =
-      converter::testing::RunProgram({zmakebas, "-o", folder / "as_saved.tap", folder / "prog.asc"});
+  const converter::testing::ProgramRun as_saved = converter::testing::RunProgram(
+      {zmakebas, "-o", folder / "as_saved.tap", folder / "prog.asc"});
   EXPECT_EQ(as_saved.status, 0) << as_saved.err;
   std::string without_cr;
   for (const char c : saved) {
@@ -583,10 +581,12 @@ TEST_F(SaveDialog, OlderFilesOfTheNameLeftBesideAreSaidToBeOutOfDate) {
     int tape;
     std::string told;  // empty: nothing
   } cases[] = {
-      {{"prog.tap", "prog.scr"}, 0,
+      {{"prog.tap", "prog.scr"},
+       0,
        "  Los archivos prog.tap y prog.scr, que ya estaban junto al listado, no se han "
        "actualizado: ya no corresponden a lo guardado."},
-      {{"prog.tap", "prog.scr"}, 1,
+      {{"prog.tap", "prog.scr"},
+       1,
        "  El archivo prog.scr, que ya estaba junto al listado, no se ha actualizado: ya no "
        "corresponde a lo guardado."},
       {{"prog.tap/"}, 0, ""},
@@ -724,9 +724,9 @@ TEST_F(SaveDialog, ALinkIsAskedAboutByTheFileItLeadsTo) {
   // Several files: each link named with the file it leads to.
   WriteBytes(folder / "both.asc", "old");
   fs::create_symlink(elsewhere / "tape", folder / "both.tap");
-  EXPECT_EQ(save("both", 1, ui::kNo),
-            "Ya existen los archivos both.asc y both.tap (un enlace a " + (elsewhere / "tape") +
-                ", que no existe y se creará).\r\r¿Desea reemplazarlos?");
+  EXPECT_EQ(save("both", 1, ui::kNo), "Ya existen los archivos both.asc y both.tap (un enlace a " +
+                                          (elsewhere / "tape") +
+                                          ", que no existe y se creará).\r\r¿Desea reemplazarlos?");
   EXPECT_FALSE(fs::exists(elsewhere / "tape"));
   const texts::ScopedLanguage english(texts::Language::kEnglish);
   EXPECT_EQ(save("victim", 0, ui::kNo), "The file victim.asc is a link to " + target +
@@ -746,7 +746,8 @@ TEST_F(SaveDialog, AFailedSaveSaysWhy) {
     const char* why;
     const char* english;
   } cases[] = {
-      {"taken", "Motivo: hay una carpeta con ese nombre.", "Reason: there is a folder of that name."},
+      {"taken", "Motivo: hay una carpeta con ese nombre.",
+       "Reason: there is a folder of that name."},
       {"missing/prog", "Motivo: la carpeta no existe.", "Reason: the folder does not exist."},
       {"plain/prog", "Motivo: una parte de la ruta no es una carpeta.",
        "Reason: part of the path is not a folder."},

@@ -84,8 +84,9 @@ std::string ReplaceQuestion(const std::vector<FileToReplace>& files) {
     if (file.link_target.empty()) {
       names.push_back(file.name);
     } else {
-      names.push_back(Fill(file.target_exists ? Tr("%1 (un enlace a %2)")
-                                              : Tr("%1 (un enlace a %2, que no existe y se creará)"),
+      names.push_back(Fill(file.target_exists
+                               ? Tr("%1 (un enlace a %2)")
+                               : Tr("%1 (un enlace a %2, que no existe y se creará)"),
                            {file.name, file.link_target}));
     }
   }

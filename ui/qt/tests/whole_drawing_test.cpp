@@ -183,9 +183,9 @@ TEST_F(WholeDrawing, FromTheWindowToARunningTape) {
   // The whole program from its first line: the listing, the STOP before the
   // subroutines, the subroutines; and its tape, made before the dialog closed.
   ASSERT_TRUE(listing.startsWith("\r\n"));
-  EXPECT_EQ(ReadFile(folder.filePath("mi dibujo.asc")),
-            (listing.mid(2) + "\r\n8999 STOP" + QString::fromStdString(subroutines)).toLatin1() +
-                "\r\n");
+  EXPECT_EQ(
+      ReadFile(folder.filePath("mi dibujo.asc")),
+      (listing.mid(2) + "\r\n8999 STOP" + QString::fromStdString(subroutines)).toLatin1() + "\r\n");
   const QString tape = folder.filePath("mi dibujo.tap");
   ASSERT_TRUE(QFileInfo::exists(tape)) << "no tape was made";
   EXPECT_EQ(window.Get<Label>("LabelStatusMessage")
