@@ -247,8 +247,7 @@ void Invariants::CheckFields(std::vector<std::string>& failures) const {
   range("InkPalette", e.InkPalette, 0, 7);
   range("InkColour", e.InkColour, 0, 7);
   range("FillInkPalette", e.FillInkPalette, 0, 15);
-  range("PaperBright", e.PaperBright, 0, 1);
-  range("InkBright", e.InkBright, 0, 1);
+  range("Bright", e.Bright, 0, 1);
   range("BannerBlink", e.BannerBlink, 0, 1);
   range("ChainState", e.ChainState, 0, 14);
   range("LineModeSegments", e.LineModeSegments, 0, 8);
