@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "colours/colour_buttons.h"
 #include "ui/screen.h"
 
 namespace scenario::random {
@@ -222,6 +223,26 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
       failures.push_back(std::string(box) + " does not show the document's listing: it shows " +
                          Shown(shown.substr(at)) + " where the document holds " +
                          Shown(held.substr(at)) + ", from byte " + std::to_string(at));
+    }
+  }
+  // Both BRIGHT boxes show the one BRIGHT; each colour row marks the colour
+  // in use and no other.
+  for (const char* box : {"Check1", "Check2"}) {
+    if (window.Get<ui::CheckBox>(box).Value() != document.attributes.Bright) {
+      failures.push_back(std::string(box) + " does not show BRIGHT " +
+                         std::to_string(document.attributes.Bright));
+    }
+  }
+  const model::Attributes& a = document.attributes;
+  for (const auto& [row, current] : {std::pair{&colours::kPaperRow, int{a.PaperColour}},
+                                     std::pair{&colours::kBorderRow, int{a.BorderColour}},
+                                     std::pair{&colours::kInkRow, int{a.InkColour}}}) {
+    for (int colour = 0; colour < 8; ++colour) {
+      if (window.Get<ui::CommandButton>(row->buttons[colour]).Marked() != (colour == current)) {
+        failures.push_back(std::string(row->buttons[colour]) +
+                           (colour == current ? " is not marked" : " is marked") + " with " +
+                           row->label + " " + std::to_string(current));
+      }
     }
   }
   if (std::string failure = history_.Check(editor_, facts); !failure.empty()) {

@@ -21,27 +21,22 @@ void FaceButton::SetMarked(bool marked) {
 }
 
 // The mark of the choice in use: a frame inside the edge and a tick in the
-// middle, black on a light face and white on a dark one, with a thin line of
-// the other around each so that it shows on every colour.
+// middle, black on a light face and white on a dark one (by the eye's
+// weighting of red, green and blue), the face showing between them.
 void FaceButton::PaintMark(QPainter& p, const QRect& box, const QColor& face) {
-  const bool light = face.lightness() > 128;
-  const QColor mark = light ? Qt::black : Qt::white;
-  const QColor halo = light ? Qt::white : Qt::black;
-  const QRect frame = box.adjusted(2, 2, -2, -2);
+  const int weight = (299 * face.red() + 587 * face.green() + 114 * face.blue()) / 1000;
+  const QColor mark = weight > 140 ? Qt::black : Qt::white;
+  const QRect frame = box.adjusted(3, 3, -3, -3);
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(halo, 1));
-  p.drawRect(frame.adjusted(2, 2, -2, -2));
   p.setPen(QPen(mark, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  p.drawRect(frame.adjusted(1, 1, -1, -1));
+  p.drawRect(frame);
   // The tick: down to the lower middle, then up to the upper right.
   const double w = frame.width(), h = frame.height();
   const QPointF at = frame.topLeft();
-  const QPointF tick[3] = {at + QPointF(w * 0.28, h * 0.52), at + QPointF(w * 0.45, h * 0.70),
-                           at + QPointF(w * 0.74, h * 0.32)};
+  const QPointF tick[3] = {at + QPointF(w * 0.22, h * 0.50), at + QPointF(w * 0.42, h * 0.72),
+                           at + QPointF(w * 0.78, h * 0.26)};
   p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(halo, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolyline(tick, 3);
   p.setPen(QPen(mark, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPolyline(tick, 3);
   p.restore();
