@@ -1,5 +1,6 @@
-// The colour panel: the PAPER, BORDER and INK buttons and the two BRIGHT
-// boxes. Each family of buttons is one routine taking the Spectrum colour.
+// The colour panel: the PAPER, BORDER and INK buttons and the BRIGHT boxes
+// of the PAPER and INK rows, which are one setting. Each family of buttons is
+// one routine taking the Spectrum colour.
 #include <cstdint>
 #include <string>
 
@@ -29,7 +30,7 @@ void Tramolux::ChooseInk(int colour) {
     InkColour = static_cast<std::int16_t>(colour);
     if (GenerationOn()) {
       AdvanceLineNumber();
-      AppendNumberedLine(std::string(InkBright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
+      AppendNumberedLine(std::string(Bright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
                          FormatNumber(InkColour) + ": PAPER " + FormatNumber(PaperColour));
       AdvanceLineNumber();
       FocusListing();
@@ -38,12 +39,20 @@ void Tramolux::ChooseInk(int colour) {
   });
 }
 
-// The border shows at once; the listing gets it with the next attribute
-// line or program header.
+// The border shows at once. While generating, a line of its own writes it
+// at once, so that the Spectrum's border, the tape and the emulator show it
+// as the editor does; otherwise the next attribute line or program header
+// states it. Nothing is erased: the open LINE line stays open.
 void Tramolux::ChooseBorder(int colour) {
   Edit("BORDER", [this, colour] {
     BorderPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
     BorderColour = static_cast<std::int16_t>(colour);
+    if (GenerationOn()) {
+      AppendNumberedLine(" BORDER " + FormatNumber(BorderColour));
+      AdvanceLineNumber();
+      FocusListing();
+      RevealListingEnd();
+    }
   });
 }
 
@@ -122,15 +131,22 @@ void Tramolux::Command14_Click() {
   ChooseInk(7);
 }
 
-// BRIGHT of PAPER: repaints (erasing the drawing) and, while generating,
-// writes an attribute line; the open LINE line stays open.
+// BRIGHT from the PAPER row: the INK row's box follows; repaints (erasing
+// the drawing) and, while generating, writes an attribute line; the open
+// LINE line stays open.
 void Tramolux::Check1_Click() {
-  Edit("BRIGHT", [this] { ApplyAttributes(); });
+  Edit("BRIGHT", [this] {
+    Bright = Check1.Value() == 1 ? 1 : 0;
+    ApplyAttributes();
+  });
 }
 
-// BRIGHT of INK: later strokes, INK lines, attribute lines and headers use it.
+// BRIGHT from the INK row: the PAPER row's box follows; later strokes, INK
+// lines, attribute lines and headers use it. Nothing is repainted, as on
+// the Spectrum, whose cells keep their BRIGHT until they are drawn on or
+// cleared.
 void Tramolux::Check2_Click() {
-  Edit("BRIGHT", [this] { InkBright = Check2.Value() == 1 ? 1 : 0; });
+  Edit("BRIGHT", [this] { Bright = Check2.Value() == 1 ? 1 : 0; });
 }
 
 }  // namespace core

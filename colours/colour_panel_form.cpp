@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "colours/colour_buttons.h"
@@ -55,15 +56,18 @@ ControlSpec Caption(std::string name, std::string caption, std::string tooltip =
           .container = std::move(container)};
 }
 
-// No caption: the face shows the colour, the spoken name says it.
+// No caption: the face shows the colour, the spoken name says it; the
+// colour in use is marked. The names and marks are those of the start; the
+// window presents them as the colours change.
 void AddButtons(std::vector<ControlSpec>& c, Tramolux& w, const ColourRow& row,
-                const RowClicks& clicks, const char* tooltip, bool bright) {
+                const RowClicks& clicks, const char* tooltip, bool bright, int current) {
   for (int colour = 0; colour < 8; ++colour) {
     c.push_back({.kind = Kind::CommandButton,
                  .name = row.buttons[colour],
                  .tooltip = tooltip,
-                 .accessible_name = ColourButtonName(row, colour, bright),
+                 .accessible_name = ColourButtonName(row, colour, bright, colour == current),
                  .back_colour = ButtonFace(colour),
+                 .marked = colour == current,
                  .on = Click(w, clicks[colour])});
   }
 }
@@ -102,17 +106,21 @@ void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const CodeBoxCol
 }  // namespace
 
 void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
+  const model::Attributes start;
+  const bool bright = start.Bright == 1;
   c.push_back(Caption(kPaperRow.label, N_("PAPER:"), kPaperTip));
-  AddButtons(c, w, kPaperRow, kPaperClicks, kPaperTip, false);
+  AddButtons(c, w, kPaperRow, kPaperClicks, kPaperTip, bright, start.PaperColour);
+  // The PAPER and INK rows' boxes are one BRIGHT: the window ticks both.
   c.push_back({.kind = Kind::CheckBox,
                .name = kPaperRow.bright,
                .caption = N_("BRIGHT"),
                .tooltip = kPaperTip,
                .accessible_name = N_("BRIGHT de PAPER"),
+               .value = start.Bright,
                .on = Click(w, &Tramolux::Check1_Click)});
 
   c.push_back(Caption(kBorderRow.label, N_("BORDER:")));
-  AddButtons(c, w, kBorderRow, kBorderClicks, kBorderTip, false);
+  AddButtons(c, w, kBorderRow, kBorderClicks, kBorderTip, false, start.BorderColour);
   // The border has no brightness: this box is there for the look only.
   c.push_back({.kind = Kind::CheckBox,
                .name = kBorderRow.bright,
@@ -121,12 +129,12 @@ void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
                .enabled = false});
 
   c.push_back(Caption(kInkRow.label, N_("INK:"), kInkTip));
-  AddButtons(c, w, kInkRow, kInkClicks, kInkTip, true);
+  AddButtons(c, w, kInkRow, kInkClicks, kInkTip, bright, start.InkColour);
   c.push_back({.kind = Kind::CheckBox,
                .name = kInkRow.bright,
                .caption = N_("BRIGHT"),
                .accessible_name = N_("BRIGHT de INK"),
-               .value = 1,
+               .value = start.Bright,
                .on = Click(w, &Tramolux::Check2_Click)});
 }
 
@@ -141,7 +149,7 @@ void AddCodeBoxColours(std::vector<ControlSpec>& c, Tramolux& w) {
                     &Tramolux::Combo2_Click});
 }
 
-std::string ColourButtonName(const ColourRow& row, int colour, bool bright) {
+std::string ColourButtonName(const ColourRow& row, int colour, bool bright, bool current) {
   // The Spectrum's colours 0 to 7, as the row's BRIGHT box has them.
   static const std::array<const char*, 8> kNames{N_("negro"),    N_("azul"),  N_("rojo"),
                                                  N_("magenta"),  N_("verde"), N_("cian"),
@@ -150,17 +158,26 @@ std::string ColourButtonName(const ColourRow& row, int colour, bool bright) {
       N_("negro brillante"),    N_("azul brillante"),  N_("rojo brillante"),
       N_("magenta brillante"),  N_("verde brillante"), N_("cian brillante"),
       N_("amarillo brillante"), N_("blanco brillante")};
-  const char* name = (bright ? kBrightNames : kNames).at(static_cast<std::size_t>(colour));
-  return texts::Fill(texts::Tr(row.spoken), {texts::Tr(name)});
+  // The border has no BRIGHT.
+  const bool shown_bright = bright && std::string_view(row.label) != kBorderRow.label;
+  const char* name = (shown_bright ? kBrightNames : kNames).at(static_cast<std::size_t>(colour));
+  const std::string spoken = texts::Fill(texts::Tr(row.spoken), {texts::Tr(name)});
+  // TRANSLATORS: %1 is a colour button's name ("PAPER azul"): the colour in use.
+  return current ? texts::Fill(texts::Tr(N_("%1 (actual)")), {spoken}) : spoken;
 }
 
-void NameColourButtons(ui::Window& window, bool paper_bright, bool ink_bright) {
-  for (auto [row, bright] : {std::pair{&kPaperRow, paper_bright}, {&kInkRow, ink_bright}}) {
+void PresentColourButtons(ui::Window& window, const model::Attributes& attributes) {
+  const bool bright = attributes.Bright == 1;
+  const std::pair<const ColourRow*, int> rows[] = {{&kPaperRow, attributes.PaperColour},
+                                                   {&kBorderRow, attributes.BorderColour},
+                                                   {&kInkRow, attributes.InkColour}};
+  for (const auto& [row, current] : rows) {
     for (int colour = 0; colour < 8; ++colour) {
-      ui::Control* button = window.Find(row->buttons[colour]);
+      auto* button = dynamic_cast<ui::CommandButton*>(window.Find(row->buttons[colour]));
       if (button == nullptr) continue;
-      std::string name = ColourButtonName(*row, colour, bright);
+      const std::string name = ColourButtonName(*row, colour, bright, colour == current);
       if (button->AccessibleName() != name) button->SetAccessibleName(name);
+      if (button->Marked() != (colour == current)) button->SetMarked(colour == current);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colours/colour_buttons.h"
+#include "model/attributes.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
@@ -20,13 +21,15 @@ namespace colours {
 void AddColourPanel(std::vector<ui::ControlSpec>& c, core::Tramolux& w);
 
 // What a screen reader says for a colour button, in the language in use:
-// the row's keyword and the colour, "brillante" while the row's BRIGHT box is
-// ticked ("PAPER azul", "INK rojo brillante").
-std::string ColourButtonName(const ColourRow& row, int colour, bool bright);
+// the row's keyword and the colour, "brillante" on the PAPER and INK rows
+// while BRIGHT is ticked, "(actual)" for the colour in use ("PAPER azul",
+// "INK rojo brillante (actual)").
+std::string ColourButtonName(const ColourRow& row, int colour, bool bright, bool current);
 
-// Names the PAPER and INK buttons after their rows' BRIGHT boxes; a button
-// already so named is left alone.
-void NameColourButtons(ui::Window& window, bool paper_bright, bool ink_bright);
+// Marks the buttons of the current PAPER, BORDER and INK, and names every
+// colour button after BRIGHT and the colours in use; a button already so
+// marked or named is left alone.
+void PresentColourButtons(ui::Window& window, const model::Attributes& attributes);
 
 // The code boxes' background ("Fondo:") and letter ("Letras:") colours in
 // the generator settings frame Frame2, which must be declared before.

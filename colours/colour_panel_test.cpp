@@ -1,6 +1,6 @@
 // The colour panel on the headless editor: the three families of colour
-// buttons, the BRIGHT boxes, and what each changes on the screen, the
-// border, the status line, the listing and the counters.
+// buttons, the BRIGHT boxes (one setting), and what each changes on the
+// screen, the border, the status line, the listing and the counters.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -74,9 +74,9 @@ TEST(PaperButtons, RepaintTheScreenCloseTheLineLineAndWriteAnAttributeLine) {
       t.window.Click(colours::kPaperRow.buttons[c]);
       EXPECT_EQ(t.editor.PaperColour, c);
       EXPECT_EQ(t.editor.PaperPalette, kPalette[c]);
-      EXPECT_TRUE(WholeScreenIs(t.Screen(), kNormal[c])) << "repainted, the dot erased";
+      EXPECT_TRUE(WholeScreenIs(t.Screen(), kBright[c])) << "repainted, the dot erased";
       EXPECT_EQ(t.editor.LineModeSegments, 0);
-      EXPECT_EQ(Status(t), " " + std::to_string(c) + "| 0| 1| 0|1|");
+      EXPECT_EQ(Status(t), " " + std::to_string(c) + "| 1| 1| 0|1|");
       const std::string line =
           "\r\n10 BORDER 1:  PAPER " + std::to_string(c) + ":  BRIGHT 1: INK 0: CLS";
       EXPECT_EQ(t.Box("Text3").Text(), generating ? line : "");
@@ -91,7 +91,7 @@ TEST(PaperButtons, TheCurrentColourAgainErasesAndWritesAgain) {
   for (int click = 0; click < 2; ++click) {
     t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
     t.window.Click("Command7");
-    EXPECT_EQ(t.Screen().Pixel(5, 5), kLightGrey);
+    EXPECT_EQ(t.Screen().Pixel(5, 5), kBright[7]);
   }
   EXPECT_EQ(t.Box("Text3").Text(),
             "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS"
@@ -102,13 +102,10 @@ TEST(PaperButtons, TheCurrentColourAgainErasesAndWritesAgain) {
 TEST(PaperButtons, BrightBlackPaperStaysBlack) {
   TestEditor t;
   t.Check("Check3").SetValue(1);
-  t.window.Click("Check1");
   t.window.Click("Command1");
   EXPECT_TRUE(WholeScreenIs(t.Screen(), {0, 0, 0}));
   EXPECT_EQ(Status(t), " 0| 1| 1| 0|1|");
-  EXPECT_EQ(t.Box("Text3").Text(),
-            "\r\n10 BORDER 1:  BRIGHT 1: PAPER 7:  BRIGHT 1: INK 0: CLS"
-            "\r\n12 BORDER 1:  BRIGHT 1: PAPER 0:  BRIGHT 1: INK 0: CLS");
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n10 BORDER 1:  PAPER 0:  BRIGHT 1: INK 0: CLS");
 }
 
 TEST(InkButtons, ChangeLaterStrokesAndWriteAnInkLineBeyondLineNumber) {
@@ -123,9 +120,9 @@ TEST(InkButtons, ChangeLaterStrokesAndWriteAnInkLineBeyondLineNumber) {
       EXPECT_EQ(t.editor.InkColour, c);
       EXPECT_EQ(t.editor.InkPalette, kPalette[c]);
       EXPECT_EQ(t.Screen().Pixel(5, 5), kOddDot) << "not repainted";
-      EXPECT_EQ(t.Screen().Pixel(6, 5), kLightGrey);
+      EXPECT_EQ(t.Screen().Pixel(6, 5), kBright[7]);
       EXPECT_EQ(t.editor.LineModeSegments, 3);
-      EXPECT_EQ(Status(t), " 7| 0| 1| " + std::to_string(c) + "|1|");
+      EXPECT_EQ(Status(t), " 7| 1| 1| " + std::to_string(c) + "|1|");
       const std::string line = "\r\n12 BRIGHT 1: INK " + std::to_string(c) + ": PAPER 7";
       EXPECT_EQ(t.Box("Text3").Text(), generating ? line : "");
       EXPECT_EQ(t.editor.LineNumber, generating ? 14 : 10);
@@ -177,7 +174,10 @@ TEST(InkButtons, LaterStrokesTakeTheNewInkAndItsBright) {
   EXPECT_EQ(t.Screen().Pixel(30, 10), (ui::Rgb{128, 0, 0}));
 }
 
-TEST(BorderButtons, FillTheBorderAndWriteNothing) {
+// A BORDER click shows at once and, while generating, writes its own
+// line at once, so that the Spectrum's border is the editor's; the drawing
+// stays and so does the LINE line's count.
+TEST(BorderButtons, FillTheBorderAndWriteABorderLineWhileGenerating) {
   for (int generating : {0, 1}) {
     for (int c = 0; c < 8; ++c) {
       SCOPED_TRACE(std::string(colours::kBorderRow.buttons[c]) + (generating ? " generating" : ""));
@@ -190,67 +190,80 @@ TEST(BorderButtons, FillTheBorderAndWriteNothing) {
       EXPECT_EQ(t.editor.BorderPalette, kPalette[c]);
       EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), kNormal[c]);
       EXPECT_EQ(t.Screen().Pixel(5, 5), kOddDot) << "not repainted";
-      EXPECT_EQ(Status(t), " 7| 0| " + std::to_string(c) + "| 0|1|");
-      EXPECT_EQ(t.Box("Text3").Text(), "");
-      EXPECT_EQ(t.editor.LineNumber, 10);
+      EXPECT_EQ(Status(t), " 7| 1| " + std::to_string(c) + "| 0|1|");
+      const std::string line = "\r\n10 BORDER " + std::to_string(c);
+      EXPECT_EQ(t.Box("Text3").Text(), generating ? line : "");
+      EXPECT_EQ(t.editor.LineNumber, generating ? 12 : 10);
       EXPECT_EQ(t.editor.LineModeSegments, 3);
+      if (generating) {
+        EXPECT_TRUE(t.Box("Text3").HasFocus());
+        EXPECT_EQ(t.Box("Text3").Caret(), line.size());
+      }
     }
   }
 }
 
-TEST(BorderButtons, TheNextAttributeLineWritesTheBorder) {
+TEST(BorderButtons, TheNextAttributeLineStatesTheBorderToo) {
   TestEditor t;
+  t.window.Click("Command22");  // magenta, not generating: nothing written
   t.Check("Check3").SetValue(1);
-  t.window.Click("Command22");  // magenta
+  t.window.Click("Command21");  // green, written at once
   t.window.Click("Command7");
-  EXPECT_EQ(t.Box("Text3").Text(), "\r\n10 BORDER 3:  PAPER 7:  BRIGHT 1: INK 0: CLS");
+  EXPECT_EQ(t.Box("Text3").Text(),
+            "\r\n10 BORDER 4"
+            "\r\n12 BORDER 4:  PAPER 7:  BRIGHT 1: INK 0: CLS");
 }
 
-TEST(PaperBright, EachClickRepaintsAndWritesButKeepsTheLineLineOpen) {
+// The PAPER and INK rows' boxes are one BRIGHT: a click on either ticks or
+// unticks both. The PAPER row's repaints, erasing the drawing, and writes
+// an attribute line while generating; the INK row's leaves the picture
+// and writes nothing, the next line states it.
+TEST(Bright, EitherBoxSetsTheOneBright) {
   const struct {
-    int generating;
-    const char* text;
-    double line_number;
+    const char* box;
+    bool repaints;
+    const char* generated;
   } cases[] = {
-      {0, "", 10},
-      {1,
-       "\r\n10 BORDER 1:  BRIGHT 1: PAPER 7:  BRIGHT 1: INK 0: CLS"
-       "\r\n12 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS",
-       14},
+      {"Check1", true,
+       "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 0: INK 0: CLS"
+       "\r\n12 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS"},
+      {"Check2", false, ""},
   };
   for (const auto& c : cases) {
-    TestEditor t;
-    t.Check("Check3").SetValue(c.generating);
-    t.editor.LineModeSegments = 3;
-    t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
-    t.window.Click("Check1");
-    EXPECT_EQ(t.editor.PaperBright, 1);
-    EXPECT_TRUE(WholeScreenIs(t.Screen(), {255, 255, 255}));
-    EXPECT_EQ(Status(t), " 7| 1| 1| 0|1|");
-    t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
-    t.window.Click("Check1");
-    EXPECT_EQ(t.editor.PaperBright, 0);
-    EXPECT_TRUE(WholeScreenIs(t.Screen(), kLightGrey));
-    EXPECT_EQ(t.editor.LineModeSegments, 3);
-    EXPECT_EQ(t.Box("Text3").Text(), c.text);
-    EXPECT_EQ(t.editor.LineNumber, c.line_number);
-  }
-}
-
-TEST(InkBright, ChangesTheStatusLineOnlyAndIsWrittenByTheNextLine) {
-  for (int generating : {0, 1}) {
-    TestEditor t;
-    t.Check("Check3").SetValue(generating);
-    t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
-    t.window.Click("Check2");
-    EXPECT_EQ(t.editor.InkBright, 0);
-    EXPECT_EQ(Status(t), " 7| 0| 1| 0|0|");
-    EXPECT_EQ(t.Screen().Pixel(5, 5), kOddDot);
-    EXPECT_EQ(t.Box("Text3").Text(), "");
-    EXPECT_EQ(t.editor.LineNumber, 10);
-    t.window.Click("Command7");
-    EXPECT_EQ(t.Box("Text3").Text(),
-              generating ? "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 0: INK 0: CLS" : "");
+    for (int generating : {0, 1}) {
+      SCOPED_TRACE(std::string(c.box) + (generating ? " generating" : ""));
+      TestEditor t;
+      EXPECT_EQ(t.Check("Check1").Value(), 1) << "ticked at the start";
+      EXPECT_EQ(t.Check("Check2").Value(), 1);
+      t.Check("Check3").SetValue(generating);
+      t.editor.LineModeSegments = 3;
+      t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
+      t.window.Click(c.box);
+      EXPECT_EQ(t.editor.Bright, 0);
+      EXPECT_EQ(t.Check("Check1").Value(), 0);
+      EXPECT_EQ(t.Check("Check2").Value(), 0);
+      EXPECT_EQ(Status(t), " 7| 0| 1| 0|0|");
+      EXPECT_EQ(t.Screen().Pixel(5, 5), c.repaints ? kNormal[7] : kOddDot);
+      EXPECT_EQ(t.Screen().Pixel(6, 5), c.repaints ? kNormal[7] : kBright[7]);
+      t.window.Click(c.box);
+      EXPECT_EQ(t.editor.Bright, 1);
+      EXPECT_EQ(t.Check("Check1").Value(), 1);
+      EXPECT_EQ(t.Check("Check2").Value(), 1);
+      EXPECT_EQ(Status(t), " 7| 1| 1| 0|1|");
+      EXPECT_TRUE(!c.repaints || WholeScreenIs(t.Screen(), kBright[7]));
+      EXPECT_EQ(t.editor.LineModeSegments, 3);
+      EXPECT_EQ(t.Box("Text3").Text(), generating ? c.generated : "");
+      // The next attribute line writes BRIGHT once, as it stands.
+      t.window.Click("Check2");
+      t.window.Click("Command6");
+      const std::string text = t.Box("Text3").Text();
+      const std::size_t last = text.rfind("\r\n");
+      EXPECT_EQ(last == std::string::npos ? "" : text.substr(last + 2),
+                generating ? std::string(c.repaints ? "14" : "10") +
+                                 " BORDER 1:  PAPER 5:  BRIGHT 0: INK 0: CLS"
+                           : "");
+      EXPECT_TRUE(WholeScreenIs(t.Screen(), kNormal[5]));
+    }
   }
 }
 

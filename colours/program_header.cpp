@@ -4,6 +4,7 @@
 
 #include "core/tramolux.h"
 #include "model/number_format.h"
+#include "model/palette.h"
 #include "texts/marker.h"
 
 namespace colours {
@@ -25,12 +26,16 @@ void WriteProgramHeader(model::Drawing& drawing) {
   // The comment ends with the line break; the second line is its number and
   // a blank, then the statements.
   writer.StartBareNumberedLine();
-  writer.Append(" PAPER " + FormatNumber(a.PaperColour) +
-                (a.PaperBright == 1 ? ": BRIGHT 1:" : ":"));
-  writer.Append(" BORDER " + FormatNumber(a.BorderColour) + ":");
-  writer.Append(" INK " + FormatNumber(a.InkColour) +
-                (a.InkBright == 1 ? ": BRIGHT 1" : ": BRIGHT 0") + (clears ? ": CLS" : ""));
+  // One BRIGHT, before the CLS: it is the paper's and the ink's alike.
+  writer.Append(" PAPER " + FormatNumber(a.PaperColour) + ": BORDER " +
+                FormatNumber(a.BorderColour) + ": INK " + FormatNumber(a.InkColour) + ": BRIGHT " +
+                FormatNumber(a.Bright) + (clears ? ": CLS" : ""));
   writer.AdvanceLineNumber();
+  // The CLS paints the Spectrum's paper in these colours; the editor's
+  // picture is repainted where its paper differs (BRIGHT changed from the INK
+  // row while nothing was generated), so that both show the same.
+  const ui::Rgb paper = model::ScreenColour(a.PaperPalette, a.Bright);
+  if (clears && drawing.canvas.Paper() != paper) drawing.canvas.SetPaper(paper);
   followed = drawing.canvas.Erasures();
 }
 

@@ -55,6 +55,7 @@ TEST(ProgramHeader, ALaterHeaderClearsOnlyWhatTheEditorErased) {
       {"Check1", false, true},     // PAPER BRIGHT
       {"Command29", false, true},  // the template removed
       {"Command29", true, true},  {"Command8", false, false},  // INK changes erase nothing
+      {"Check2", false, false},                                // nor does BRIGHT from the INK row
   };
   for (const auto& c : cases) {
     TestEditor t;
@@ -73,36 +74,56 @@ TEST(ProgramHeader, ALaterHeaderClearsOnlyWhatTheEditorErased) {
   }
 }
 
+// The header's second line states the colours of the moment and BRIGHT
+// once, before its CLS: on a Spectrum the last BRIGHT is the one the whole
+// screen takes.
 TEST(ProgramHeader, SecondLineFollowsTheColoursOfTheMoment) {
   const struct {
     const char* paper_button;
-    bool paper_bright;
+    const char* bright_box;  // clicked once: BRIGHT off
     const char* border_button;
     const char* ink_button;
-    bool ink_bright;
     const char* line;
   } cases[] = {
-      {"Command7", false, "Command24", "Command8", true,
-       "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS"},
-      {"Command7", true, "Command24", "Command8", true,
-       "\r\n12 PAPER 7: BRIGHT 1: BORDER 1: INK 0: BRIGHT 1: CLS"},
-      {"Command7", false, "Command24", "Command8", false,
+      {"Command7", "", "Command24", "Command8", "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS"},
+      {"Command7", "Check1", "Command24", "Command8",
        "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 0: CLS"},
-      {"Command6", true, "Command21", "Command10", false,
-       "\r\n12 PAPER 5: BRIGHT 1: BORDER 4: INK 2: BRIGHT 0: CLS"},
-      {"Command1", false, "Command25", "Command14", true,
-       "\r\n12 PAPER 0: BORDER 0: INK 7: BRIGHT 1: CLS"},
+      {"Command6", "Check2", "Command21", "Command10",
+       "\r\n12 PAPER 5: BORDER 4: INK 2: BRIGHT 0: CLS"},
+      {"Command1", "", "Command25", "Command14", "\r\n12 PAPER 0: BORDER 0: INK 7: BRIGHT 1: CLS"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
     TestEditor t;  // not generating while the colours are chosen
     t.window.Click(c.paper_button);
-    if (c.paper_bright) t.window.Click("Check1");
+    if (*c.bright_box != '\0') t.window.Click(c.bright_box);
     t.window.Click(c.border_button);
     t.window.Click(c.ink_button);
-    if (!c.ink_bright) t.window.Click("Check2");
     t.window.Click("Check3");
     const std::string text = t.Box("Text3").Text();
     EXPECT_EQ(text.substr(text.find("\r\n12")), c.line);
+  }
+}
+
+// BRIGHT from the INK row repaints nothing; a header that clears paints the
+// Spectrum's whole screen in it, so the editor's picture takes it too. One
+// that does not clear leaves the picture as the Spectrum leaves its cells.
+TEST(ProgramHeader, AHeaderThatClearsShowsItsPaperOnTheEditorsPicture) {
+  for (bool drawn_first : {false, true}) {
+    SCOPED_TRACE(drawn_first ? "after a coded stroke" : "into an empty listing");
+    TestEditor t;
+    if (drawn_first) {
+      t.window.Click("Check3");
+      t.window.MouseDown(10, 10);  // PLOT
+      t.window.MouseUp(10, 10);
+      t.window.Click("Check3");
+    }
+    t.window.Click("Check2");  // BRIGHT off: the white paper stays bright
+    EXPECT_EQ(t.Screen().Pixel(100, 100), (ui::Rgb{255, 255, 255}));
+    t.window.Click("Check3");
+    const ui::Rgb paper = drawn_first ? ui::Rgb{255, 255, 255} : ui::Rgb{192, 192, 192};
+    EXPECT_EQ(t.Screen().Pixel(100, 100), paper);
+    EXPECT_EQ(t.Screen().Pixel(10, 10), (drawn_first ? ui::Rgb{0, 0, 0} : paper));
   }
 }
 
@@ -110,13 +131,14 @@ TEST(ProgramHeader, LaterColourChangesAddLinesOfTheirOwn) {
   TestEditor t;
   t.window.Click("Check3");
   t.window.Click("Command10");  // INK red
-  t.window.Click("Command21");  // BORDER green: nothing written
+  t.window.Click("Command21");  // BORDER green
   t.window.Click("Command6");   // PAPER cyan
   EXPECT_EQ(t.Box("Text3").Text(), "\r\n10" + kComment +
                                        "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS"
                                        "\r\n16 BRIGHT 1: INK 2: PAPER 7"
-                                       "\r\n18 BORDER 4:  PAPER 5:  BRIGHT 1: INK 2: CLS");
-  EXPECT_EQ(t.editor.LineNumber, 20);
+                                       "\r\n18 BORDER 4"
+                                       "\r\n20 BORDER 4:  PAPER 5:  BRIGHT 1: INK 2: CLS");
+  EXPECT_EQ(t.editor.LineNumber, 22);
 }
 
 }  // namespace

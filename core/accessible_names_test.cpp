@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "colours/colour_buttons.h"
 #include "core/test_editor.h"
 #include "texts/scoped_language.h"
 
@@ -38,26 +39,49 @@ TEST(AccessibleNames, EveryControlOfEveryWindowHasOne) {
   }
 }
 
-// The colour buttons say their row and colour, and BRIGHT as their row's
-// box has it; the tooltip stays the row's.
-TEST(AccessibleNames, ColourButtonsSayTheirColourAndBright) {
+// The colour buttons say their row and colour, BRIGHT on the PAPER and INK
+// rows while it is ticked, and which colour of each row is in use; that
+// button is marked. The tooltip stays the row's.
+TEST(AccessibleNames, ColourButtonsSayTheirColourBrightAndTheColourInUse) {
   TestEditor t;
   const auto spoken = [&t](const char* name) {
     return t.window.Get<ui::Control>(name).AccessibleName();
   };
-  EXPECT_EQ(spoken("Command2"), "PAPER azul");
+  const auto marked = [&t](const char* name) {
+    return t.window.Get<ui::CommandButton>(name).Marked();
+  };
+  EXPECT_EQ(spoken("Command2"), "PAPER azul brillante");
+  EXPECT_EQ(spoken("Command7"), "PAPER blanco brillante (actual)");
   EXPECT_EQ(spoken("Command10"), "INK rojo brillante");
+  EXPECT_EQ(spoken("Command8"), "INK negro brillante (actual)");
   EXPECT_EQ(spoken("Command22"), "BORDER magenta");
+  EXPECT_EQ(spoken("Command24"), "BORDER azul (actual)");
   EXPECT_EQ(t.window.Get<ui::Control>("Command10").ToolTip(),
             t.window.Get<ui::Control>("Command8").ToolTip());
+  // Exactly the current colour of each row is marked.
+  for (const colours::ColourRow& row : colours::kColourRows) {
+    int marks = 0;
+    for (const char* button : row.buttons) marks += marked(button);
+    EXPECT_EQ(marks, 1) << row.label;
+  }
+  EXPECT_TRUE(marked("Command7") && marked("Command24") && marked("Command8"));
 
-  t.window.Click("Check1");  // BRIGHT of PAPER on
-  t.window.Click("Check2");  // BRIGHT of INK off
-  EXPECT_EQ(spoken("Command2"), "PAPER azul brillante");
-  EXPECT_EQ(spoken("Command10"), "INK rojo");
-  t.window.Click("CommandUndo");  // INK's BRIGHT back on
-  EXPECT_EQ(spoken("Command10"), "INK rojo brillante");
-  EXPECT_EQ(spoken("Command2"), "PAPER azul brillante");
+  t.window.Click("Check2");     // BRIGHT off
+  t.window.Click("Command2");   // PAPER 1
+  t.window.Click("Command22");  // BORDER 3
+  t.window.Click("Command10");  // INK 2
+  EXPECT_EQ(spoken("Command2"), "PAPER azul (actual)");
+  EXPECT_EQ(spoken("Command7"), "PAPER blanco");
+  EXPECT_EQ(spoken("Command10"), "INK rojo (actual)");
+  EXPECT_EQ(spoken("Command22"), "BORDER magenta (actual)");
+  EXPECT_EQ(spoken("Command24"), "BORDER azul");
+  EXPECT_TRUE(marked("Command2") && marked("Command22") && marked("Command10"));
+  EXPECT_FALSE(marked("Command7") || marked("Command24") || marked("Command8"));
+  // Undo takes the mark back with the colour.
+  t.window.Click("CommandUndo");
+  EXPECT_TRUE(marked("Command8"));
+  EXPECT_FALSE(marked("Command10"));
+  EXPECT_EQ(spoken("Command8"), "INK negro (actual)");
 }
 
 // The names composed of a row and a colour, or a box and whose colour it
@@ -69,9 +93,10 @@ TEST(AccessibleNames, ComposedNamesAreWholeInEitherLanguage) {
     const char* spanish;
     const char* english;
   } cases[] = {
-      {"Command2", "PAPER azul", "PAPER blue"},
-      {"Command10", "INK rojo brillante", "INK bright red"},
+      {"Command2", "PAPER azul brillante", "PAPER bright blue"},
+      {"Command8", "INK negro brillante (actual)", "INK bright black (current)"},
       {"Command25", "BORDER negro", "BORDER black"},
+      {"Command24", "BORDER azul (actual)", "BORDER blue (current)"},
       {"Check5", "BRIGHT de fondo del código", "Code background BRIGHT"},
       {"Combo1", "Color de fondo del código", "Code background colour"},
       {"Check6", "BRIGHT de letras del código", "Code text BRIGHT"},
@@ -85,9 +110,8 @@ TEST(AccessibleNames, ComposedNamesAreWholeInEitherLanguage) {
       return t.window.Get<ui::Control>(name).AccessibleName();
     };
     for (const auto& c : cases) EXPECT_EQ(spoken(c.control), english ? c.english : c.spanish);
-    t.window.Click("Check1");  // BRIGHT of PAPER on
-    t.window.Click("Check2");  // BRIGHT of INK off
-    EXPECT_EQ(spoken("Command7"), english ? "PAPER bright white" : "PAPER blanco brillante");
+    t.window.Click("Check2");  // BRIGHT off
+    EXPECT_EQ(spoken("Command7"), english ? "PAPER white (current)" : "PAPER blanco (actual)");
     EXPECT_EQ(spoken("Command13"), english ? "INK cyan" : "INK cian");
     // The code-box colour lists name the same colours.
     EXPECT_EQ(t.window.Get<ui::ListControl>("Combo1").Items()[5],

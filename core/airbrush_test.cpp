@@ -77,7 +77,7 @@ TEST(Airbrush, DotsFillTheSubroutinesSquareInTheInk) {
   for (const auto& ink : inks) {
     Airbrush t;
     t.editor.InkPalette = static_cast<std::int16_t>(ink.palette);
-    t.editor.InkBright = static_cast<std::int16_t>(ink.bright);
+    t.editor.Bright = static_cast<std::int16_t>(ink.bright);
     t.window.MouseDown(100, 50);
     EXPECT_EQ(t.Screen().Pixel(InkPixels(t.Screen()).begin()->first,
                                InkPixels(t.Screen()).begin()->second),

@@ -172,13 +172,13 @@ void Tramolux::PresentWidgets() {
   const model::Attributes& a = doc_.attributes;
   RefreshAttributeLabels();
   if (!spectrum_frame_shown_) Shape1.SetFillColour(colours::DisplayPalette(a.BorderPalette));
-  if (Check1.Value() != a.PaperBright) Check1.SetValue(a.PaperBright);
-  if (Check2.Value() != a.InkBright) Check2.SetValue(a.InkBright);
-  // The colour buttons' spoken names follow their rows' BRIGHT.
-  const std::pair bright{a.PaperBright == 1, a.InkBright == 1};
-  if (colour_names_bright_ != bright) {
-    colours::NameColourButtons(window_, bright.first, bright.second);
-    colour_names_bright_ = bright;
+  // Both rows' boxes show the one BRIGHT.
+  if (Check1.Value() != a.Bright) Check1.SetValue(a.Bright);
+  if (Check2.Value() != a.Bright) Check2.SetValue(a.Bright);
+  // The colour buttons' marks and spoken names follow the colours in use.
+  if (colour_buttons_shown_ != a) {
+    colours::PresentColourButtons(window_, a);
+    colour_buttons_shown_ = a;
   }
   if (Check3.Value() != (doc_.code_generation ? 1 : 0)) Check3.SetValue(doc_.code_generation);
   if (!(shown_.udg == doc_.udg)) PresentUdgGrid();

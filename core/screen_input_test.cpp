@@ -94,9 +94,9 @@ TEST(PlotFreehand, JoinsEveryReportedPositionWhileHeld) {
 TEST(PlotFreehand, PaintsInTheInkOfTheMoment) {
   TestEditor t;
   t.editor.InkPalette = 1;
-  t.editor.InkBright = 0;
+  t.editor.Bright = 0;
   t.window.MouseDown(50, 50);
-  t.editor.InkBright = 1;
+  t.editor.Bright = 1;
   t.window.MouseMove(51, 50);
   t.window.MouseUp(51, 50);
   EXPECT_EQ(t.Screen().Pixel(50, 50), (ui::Rgb{0, 0, 128}));

@@ -84,6 +84,29 @@ void Tramolux::TakeSpectrumResult(std::optional<SpectrumShown> shown) {
   spectrum_shown_ = std::move(shown);
   spectrum_revision_ = spectrum_asked_->Revision();
   ++spectrum_results_;
+  FollowProgramColours();
+}
+
+// The first run of a listing the user edited by hand gives the panel the
+// colours the program leaves (ATTR_P and BORDCR), as opening a listing
+// does, when it ended normally and the listing is still the one typed; a
+// later edit, an undo or a generator's line in between leaves the panel as
+// it is. The step of the typing takes the colours in its place, so undo
+// and redo bring them with it. The picture is not repainted.
+void Tramolux::FollowProgramColours() {
+  if (!colours_follow_revision_ || spectrum_revision_ != colours_follow_revision_ ||
+      doc_.listing.Revision() != *colours_follow_revision_ || pumping_) {
+    return;
+  }
+  colours_follow_revision_.reset();
+  if (!spectrum_shown_->normal_end) return;
+  model::Attributes left = doc_.attributes;
+  TakeColoursLeft(*spectrum_shown_, left);
+  if (left == doc_.attributes) return;
+  doc_.attributes = left;
+  // Outside an edit the history's step is the typing's; an edit under way
+  // commits the colours with its own work.
+  if (edit_depth_ == 0) state_->history.Amend(doc_);
 }
 
 const SpectrumShown& Tramolux::RunSpectrum() {

@@ -18,6 +18,17 @@ ui::Rgb Colour(int spectrum_colour, int bright) {
 
 }  // namespace
 
+void TakeColoursLeft(const SpectrumShown& shown, model::Attributes& a) {
+  const auto set = [](std::int16_t& palette, std::int16_t& colour, int spectrum_colour) {
+    colour = static_cast<std::int16_t>(spectrum_colour);
+    palette = static_cast<std::int16_t>(model::SpectrumToPalette(spectrum_colour));
+  };
+  set(a.InkPalette, a.InkColour, shown.attr_p & 7);
+  set(a.PaperPalette, a.PaperColour, (shown.attr_p >> 3) & 7);
+  set(a.BorderPalette, a.BorderColour, (shown.bordcr >> 3) & 7);
+  a.Bright = static_cast<std::int16_t>((shown.attr_p >> 6) & 1);
+}
+
 bool DisplayInk(const std::array<std::uint8_t, 6912>& display, int x, int y) {
   return (display[BitmapByte(x, y)] & (0x80 >> (x & 7))) != 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/template_view.h"
+#include "model/attributes.h"
 #include "model/canvas.h"
 #include "spectrum/machine.h"
 #include "ui/rgb.h"
@@ -54,6 +55,10 @@ std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display
 // of its lower two character rows (rows 176 to 191, where the ROM prints its
 // report) cleared; their attributes stay.
 std::array<std::uint8_t, 6912> DrawingDisplayFile(const std::array<std::uint8_t, 6912>& display);
+
+// The colours the run left, as the panel takes them: INK, PAPER and BRIGHT
+// from ATTR_P, the border from BORDCR.
+void TakeColoursLeft(const SpectrumShown& shown, model::Attributes& attributes);
 
 // Whether the pixel (x, y), y downwards from the top, is set in the display.
 bool DisplayInk(const std::array<std::uint8_t, 6912>& display, int x, int y);

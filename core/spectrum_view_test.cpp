@@ -17,7 +17,6 @@ namespace core {
 namespace {
 
 constexpr ui::Rgb kBrightWhite{255, 255, 255};
-constexpr ui::Rgb kLightGrey{192, 192, 192};
 constexpr ui::Rgb kBrightRed{255, 0, 0};
 
 struct SpectrumView : ::testing::Test {
@@ -40,7 +39,7 @@ struct SpectrumView : ::testing::Test {
 // paper is bright, as BRIGHT 1 makes every cell, and the first line's pixels
 // that share cells with the red one turn red.
 TEST_F(SpectrumView, ShowsTheSpectrumsColoursBrightPaperAndTheClash) {
-  EXPECT_EQ(t.Screen().Pixel(200, 150), kLightGrey) << "the editor's picture until generating";
+  EXPECT_EQ(t.Screen().Pixel(200, 150), kBrightWhite) << "the editor's picture until generating";
   EXPECT_FALSE(t.Check("CheckSpectrumView").Enabled());
   t.window.Click("Check3");
   EXPECT_TRUE(t.Check("CheckSpectrumView").Enabled());
@@ -56,7 +55,7 @@ TEST_F(SpectrumView, ShowsTheSpectrumsColoursBrightPaperAndTheClash) {
   // Unticked, the editor's own picture with its colour per pixel.
   t.window.Click("CheckSpectrumView");
   EXPECT_EQ(t.Screen().Pixel(57, 40), (ui::Rgb{0, 0, 0}));
-  EXPECT_EQ(t.Screen().Pixel(200, 150), kLightGrey);
+  EXPECT_EQ(t.Screen().Pixel(200, 150), kBrightWhite) << "the paper as bright as the Spectrum's";
 }
 
 // The spray's dots on the editor's picture are the Spectrum's own: its RND.

@@ -35,7 +35,7 @@ void Tramolux::Form_Load() {
   SubLineNumber = TextValue(Text5.Text());
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
-  ApplyAttributes();  // the BRIGHT boxes as they are declared
+  ApplyAttributes();
   RestoreSettings();
   state_->history.Reset(doc_);
   Present();
@@ -51,17 +51,15 @@ void Tramolux::Form_Unload() {
   }
 }
 
-// The attribute procedure: the BRIGHT boxes' values into the document, a new
-// paper (which erases the drawing) and, while generating, an attribute line.
+// The attribute procedure: the document's colours as a new paper (which
+// erases the drawing) and, while generating, an attribute line. Its one
+// BRIGHT comes after PAPER, so the CLS paints the paper as bright as the
+// editor shows it.
 void Tramolux::ApplyAttributes() {
-  PaperBright = Check1.Value() == 1 ? 1 : 0;
-  InkBright = Check2.Value() == 1 ? 1 : 0;
-  doc_.canvas.SetPaper(colours::ScreenColour(PaperPalette, PaperBright));
+  doc_.canvas.SetPaper(colours::ScreenColour(PaperPalette, Bright));
   if (GenerationOn()) {
-    AppendNumberedLine(" BORDER " + FormatNumber(BorderColour) + ": " +
-                       (PaperBright == 1 ? " BRIGHT 1: PAPER " : " PAPER ") +
-                       FormatNumber(PaperColour) + ": " +
-                       (InkBright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
+    AppendNumberedLine(" BORDER " + FormatNumber(BorderColour) + ":  PAPER " +
+                       FormatNumber(PaperColour) + ":  BRIGHT " + FormatNumber(Bright) + ": INK " +
                        FormatNumber(InkColour) + ": CLS");
     AdvanceLineNumber();
     FocusListing();
@@ -75,10 +73,10 @@ void Tramolux::RefreshAttributeLabels() {
     if (label.Caption() != caption) label.SetCaption(caption);
   };
   show(Label16, FormatPadded(static_cast<double>(PaperColour)));
-  show(Label26, FormatPadded(static_cast<double>(PaperBright)));
+  show(Label26, FormatPadded(static_cast<double>(Bright)));
   show(Label17, FormatPadded(static_cast<double>(BorderColour)));
   show(Label19, FormatPadded(static_cast<double>(InkColour)));
-  show(Label18, InkBright == 1 ? "1" : "0");
+  show(Label18, Bright == 1 ? "1" : "0");
 }
 
 void Tramolux::Timer2_Timer() {

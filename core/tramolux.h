@@ -215,8 +215,7 @@ class Tramolux : private draw::Host {
   std::int16_t& BorderColour = doc_.attributes.BorderColour;
   std::int16_t& InkPalette = doc_.attributes.InkPalette;
   std::int16_t& InkColour = doc_.attributes.InkColour;
-  std::int16_t& PaperBright = doc_.attributes.PaperBright;
-  std::int16_t& InkBright = doc_.attributes.InkBright;
+  std::int16_t& Bright = doc_.attributes.Bright;  // the PAPER and INK rows' one BRIGHT
   std::int16_t& LineModeSegments = doc_.generator.LineModeSegments;
   std::int16_t& ChainState = doc_.generator.ChainState;
   bool& ChainLineWrapped = doc_.generator.ChainLineWrapped;
@@ -458,7 +457,7 @@ class Tramolux : private draw::Host {
   bool focus_listing_ = false;  // asked for by the edit being presented
   bool reveal_listing_end_ = false;
   bool presenting_ = false;
-  std::optional<std::pair<bool, bool>> colour_names_bright_;  // PAPER's, INK's, as named
+  std::optional<model::Attributes> colour_buttons_shown_;  // as the colour buttons show them
   bool present_again_ = false;  // an edit ended while the widgets were written
   void PresentWidgets();
   void PresentScreen();
@@ -467,6 +466,10 @@ class Tramolux : private draw::Host {
   void NoteUncodedInk(const std::optional<model::Canvas>& before, std::uint64_t erasures);
   void AskSpectrum();  // for the listing as it stands, when not asked yet
   void TakeSpectrumResult(std::optional<SpectrumShown> shown);
+  // After the user's own edit of a code box, the colours that the run of
+  // that listing leaves become the panel's (see FollowProgramColours).
+  std::optional<std::uint64_t> colours_follow_revision_;
+  void FollowProgramColours();
   std::unique_ptr<SpectrumWorker> spectrum_;
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;
   std::string spectrum_unavailable_;              // why there is no Spectrum, when none could start

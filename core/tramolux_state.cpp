@@ -18,8 +18,9 @@ std::vector<std::pair<std::string, std::string>> Tramolux::StateLines() const {
   number("BorderColour", BorderColour);
   number("InkPalette", InkPalette);
   number("InkColour", InkColour);
-  number("PaperBright", PaperBright);
-  number("InkBright", InkBright);
+  // The one BRIGHT under both rows' names, as the scripts read it.
+  number("PaperBright", Bright);
+  number("InkBright", Bright);
   single("StartX", StartX);
   single("StartY", StartY);
   flag("PlotButtonDown", PlotButtonDown);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr ui::Rgb kLightGrey{192, 192, 192};
 constexpr ui::Rgb kDarkBlue{0, 0, 128};
+constexpr ui::Rgb kWhite{255, 255, 255};
 
 std::map<std::string, std::string> State(const Tramolux& editor) {
   std::map<std::string, std::string> state;
@@ -27,7 +28,7 @@ TEST(FormLoad, StartsWithTheFixedValuesAndTheSettingsBoxes) {
       {"LineNumber", "10"},  {"LineIncrement", "2"},  {"SubLineNumber", "9000"},
       {"PaperPalette", "7"}, {"PaperColour", "7"},    {"BorderPalette", "1"},
       {"BorderColour", "1"}, {"InkPalette", "0"},     {"InkColour", "0"},
-      {"PaperBright", "0"},  {"InkBright", "1"},      {"LineModeSegments", "0"},
+      {"PaperBright", "1"},  {"InkBright", "1"},      {"LineModeSegments", "0"},
       {"ChainState", "0"},   {"PlotButtonDown", "0"}, {"SprayRoutineWritten", "0"},
       {"BannerBlink", "0"},  {"ScreenWidth", "256"},  {"ScreenHeight", "176"},
   };
@@ -41,14 +42,15 @@ TEST(FormLoad, StartsWithTheFixedValuesAndTheSettingsBoxes) {
 
 TEST(FormLoad, PaintsScreenBorderAndStatusLine) {
   TestEditor t;
-  for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kLightGrey);
+  // BRIGHT is ticked: the white paper is as bright as the header's CLS makes it.
+  for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kWhite);
   EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), kDarkBlue);
   std::string status;
   for (const char* label : {"Label13", "Label16", "Label27", "Label26", "Label14", "Label17",
                             "Label20", "Label19", "Label15", "Label18"}) {
     status += t.Caption(label) + "|";
   }
-  EXPECT_EQ(status, "PAPER| 7|BRIGHT| 0|BORDER| 1|INK| 0|BRIGHT|1|");
+  EXPECT_EQ(status, "PAPER| 7|BRIGHT| 1|BORDER| 1|INK| 0|BRIGHT|1|");
   EXPECT_EQ(t.Caption("Label28"), std::string(5, ' ') + mode_help::kPlot);
   EXPECT_EQ(t.Caption("Label28").find_first_not_of(' '), 10u);
 }
@@ -71,32 +73,33 @@ TEST(ApplyAttributes, WritesNothingWhileGenerationIsOff) {
   EXPECT_EQ(t.editor.LineNumber, 10);
 }
 
-TEST(ApplyAttributes, AttributeLineFollowsBothBrightBoxes) {
+// One BRIGHT, written once after PAPER so that the CLS paints the paper as
+// the editor shows it; both BRIGHT boxes and both status fields show it.
+TEST(ApplyAttributes, AttributeLineWritesTheOneBrightOnce) {
   const struct {
-    int paper_bright, ink_bright;
+    int bright;
     const char* line;
     ui::Rgb paper;
   } cases[] = {
-      {0, 1, "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS", kLightGrey},
-      {1, 1, "\r\n10 BORDER 1:  BRIGHT 1: PAPER 7:  BRIGHT 1: INK 0: CLS", {255, 255, 255}},
-      {0, 0, "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 0: INK 0: CLS", kLightGrey},
+      {1, "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS", kWhite},
+      {0, "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 0: INK 0: CLS", kLightGrey},
   };
   for (const auto& c : cases) {
     TestEditor t;
     t.Check("Check3").SetValue(1);
-    t.Check("Check1").SetValue(c.paper_bright);
-    t.Check("Check2").SetValue(c.ink_bright);
     t.Box("Text5").SetFocus();  // a box without a lost-focus check of its own
-    t.Run([&] { t.editor.ApplyAttributes(); });
+    t.Run([&] {
+      t.editor.Bright = static_cast<std::int16_t>(c.bright);
+      t.editor.ApplyAttributes();
+    });
     EXPECT_EQ(t.Box("Text3").Text(), c.line);
     EXPECT_EQ(t.editor.LineNumber, 12);
-    EXPECT_EQ(t.editor.PaperBright, c.paper_bright);
-    EXPECT_EQ(t.editor.InkBright, c.ink_bright);
     EXPECT_EQ(t.Screen().Pixel(0, 0), c.paper);
     EXPECT_TRUE(t.Box("Text3").HasFocus());
     EXPECT_EQ(t.Box("Text3").Caret(), 0u) << "the caret is not moved";
-    EXPECT_EQ(t.Caption("Label26"), c.paper_bright ? " 1" : " 0");
-    EXPECT_EQ(t.Caption("Label18"), c.ink_bright ? "1" : "0");
+    for (const char* box : {"Check1", "Check2"}) EXPECT_EQ(t.Check(box).Value(), c.bright) << box;
+    EXPECT_EQ(t.Caption("Label26"), c.bright ? " 1" : " 0");
+    EXPECT_EQ(t.Caption("Label18"), c.bright ? "1" : "0");
   }
 }
 
@@ -106,7 +109,6 @@ TEST(ApplyAttributes, ErasesStrokesAndPaintsTheCurrentColours) {
   t.editor.PaperPalette = 0;
   t.editor.InkPalette = 2;
   t.editor.BorderPalette = 4;
-  t.Check("Check1").SetValue(1);
   t.Run([&] { t.editor.ApplyAttributes(); });
   EXPECT_EQ(t.Screen().Pixel(5, 5), (ui::Rgb{0, 0, 0})) << "bright black paper stays black";
   EXPECT_EQ(t.Screen().Pixel(200, 100), (ui::Rgb{0, 0, 0}));
@@ -115,7 +117,7 @@ TEST(ApplyAttributes, ErasesStrokesAndPaintsTheCurrentColours) {
 
   t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, {0, 0, 0}); });
   t.editor.PaperPalette = 7;
-  t.Check("Check1").SetValue(0);
+  t.editor.Bright = 0;
   t.Run([&] { t.editor.ApplyAttributes(); });
   EXPECT_EQ(t.Screen().Pixel(5, 5), kLightGrey);
 }

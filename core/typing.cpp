@@ -20,6 +20,8 @@ void Tramolux::UserTyped(ui::TextBox& box, model::ListingPart part) {
       N_("Escribir"),
       [this, &box, part] {
         doc_.listing.ReplaceByUser(part, box.Text());
+        // The user may have changed the colours: the run of this text says.
+        colours_follow_revision_ = doc_.listing.Revision();
         // The box shows what the user typed: nothing of it is presented again.
         shown_.listing = doc_.listing;
       },

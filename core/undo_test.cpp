@@ -160,7 +160,7 @@ TEST(UndoSteps, TemplatesColoursResetAndClearCodeAreSteps) {
   const std::function<void()> actions[] = {
       [&] { t.window.Click("Command6"); },   // PAPER 5
       [&] { t.window.Click("Command21"); },  // BORDER 4
-      [&] { t.window.Click("Check1"); },     // PAPER BRIGHT
+      [&] { t.window.Click("Check1"); },     // BRIGHT off, from the PAPER row
       [&] { t.window.Click("Command15"); },  // clear code
       [&] { t.window.Click("Command30"); },  // reset, answered OK
       [&] { t.window.Click("Command29"); },  // the template removed (none: the strokes go)
@@ -176,7 +176,8 @@ TEST(UndoSteps, TemplatesColoursResetAndClearCodeAreSteps) {
     EXPECT_EQ(t.Box("Text3").Text(), listing);
     EXPECT_EQ(t.Pixels(), pixels);
     EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), (ui::Rgb{0, 0, 128}));
-    EXPECT_EQ(t.Check("Check1").Value(), 0);
+    EXPECT_EQ(t.Check("Check1").Value(), 1);
+    EXPECT_EQ(t.Check("Check2").Value(), 1);
   }
 }
 

@@ -47,7 +47,7 @@ Pause FillTool::Press(model::Drawing& drawing, Host& host, float x, float y, int
   g.LineModeSegments = 0;
   gesture_.FillStopRequested = false;
   gesture_.FillInkPalette = static_cast<std::int16_t>(
-      a.InkBright == 1 && a.InkPalette > 0 ? a.InkPalette + 8 : a.InkPalette);
+      a.Bright == 1 && a.InkPalette > 0 ? a.InkPalette + 8 : a.InkPalette);
   gesture_.FillRightCount = 0;
   gesture_.FillLeftCount = 0;
 

@@ -28,7 +28,7 @@ inline std::string LineSegmentText(float x1, float y1, float x2, float y2) {
 
 // The colour the editor shows the drawing's INK in.
 inline ui::Rgb InkColour(const model::Drawing& drawing) {
-  return model::ScreenColour(drawing.attributes.InkPalette, drawing.attributes.InkBright);
+  return model::ScreenColour(drawing.attributes.InkPalette, drawing.attributes.Bright);
 }
 
 inline model::ListingWriter Writer(model::Drawing& drawing) {

@@ -54,13 +54,15 @@ const char* const kColourPanel =
        "PAPER: el color del fondo. ¡Cuidado! Cambiarlo borra los trazos de la pantalla (no el "
        "código ni la plantilla). Mientras se genera código, añade una línea con BORDER, PAPER, INK "
        "y CLS.\r\n"
-       "BORDER: el color del marco que rodea la pantalla. Se escribe en la siguiente línea de "
-       "colores del programa.\r\n"
+       "BORDER: el color del marco que rodea la pantalla. Mientras se genera código, añade al "
+       "momento una línea BORDER.\r\n"
        "INK: el color de la tinta de los trazos siguientes; los ya dibujados no cambian. Mientras "
        "se genera código, añade una línea BRIGHT, INK y PAPER.\r\n"
-       "BRIGHT: la casilla al final de la fila de PAPER y la de INK dan el brillo. El borde no "
-       "tiene brillo.\r\n"
-       "Los valores actuales se leen siempre en la línea de estado bajo la pantalla.");
+       "BRIGHT: las casillas al final de las filas de PAPER e INK son un solo brillo, como el "
+       "Spectrum tiene uno por celda: marcar una marca las dos. La de PAPER repinta la pantalla; "
+       "la de INK vale para los trazos siguientes. El borde no tiene brillo.\r\n"
+       "El color en uso de cada fila lleva una marca. Los valores actuales se leen siempre en la "
+       "línea de estado bajo la pantalla.");
 
 const char* const kDrawingModes =
     N_("Elija el modo en el marco \"Modos de dibujo\"; bajo él se explica el modo elegido.\r\n"

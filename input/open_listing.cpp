@@ -153,7 +153,7 @@ void Tramolux::RestoreColours(const model::Listing& listing) {
     palette = static_cast<std::int16_t>(colours::SpectrumToPalette(spectrum_colour));
   };
   if (!spectrum_) {
-    int found[4] = {a.PaperColour, a.InkColour, a.BorderColour, a.InkBright};
+    int found[4] = {a.PaperColour, a.InkColour, a.BorderColour, a.Bright};
     static const std::regex kColour("(PAPER|INK|BORDER|BRIGHT) *([0-9])");
     const std::string text = listing.Text(model::ListingPart::kMain);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kColour);
@@ -166,25 +166,20 @@ void Tramolux::RestoreColours(const model::Listing& listing) {
     set(a.PaperPalette, a.PaperColour, found[0]);
     set(a.InkPalette, a.InkColour, found[1]);
     set(a.BorderPalette, a.BorderColour, found[2]);
-    a.PaperBright = a.InkBright = static_cast<std::int16_t>(found[3]);
-    doc_.canvas.SetPaper(colours::ScreenColour(a.PaperPalette, a.PaperBright));
+    a.Bright = static_cast<std::int16_t>(found[3]);
+    doc_.canvas.SetPaper(colours::ScreenColour(a.PaperPalette, a.Bright));
     return;
   }
   const SpectrumShown& shown = RunSpectrum();
-  set(a.InkPalette, a.InkColour, shown.attr_p & 7);
-  set(a.PaperPalette, a.PaperColour, (shown.attr_p >> 3) & 7);
-  set(a.BorderPalette, a.BorderColour, (shown.bordcr >> 3) & 7);
-  a.InkBright = static_cast<std::int16_t>((shown.attr_p >> 6) & 1);
-  // The paper's BRIGHT is that of the cells the last CLS left, the most
-  // common attribute, when it is of this paper.
+  TakeColoursLeft(shown, a);
+  // The picture's paper is as bright as the cells the last CLS left, the
+  // most common attribute, when it is of this paper.
   std::array<int, 256> cells{};
   for (std::size_t i = 6144; i < shown.display.size(); ++i) ++cells[shown.display[i]];
   const auto common =
       static_cast<int>(std::max_element(cells.begin(), cells.end()) - cells.begin());
-  a.PaperBright = ((common >> 3) & 7) == a.PaperColour
-                      ? static_cast<std::int16_t>((common >> 6) & 1)
-                      : a.InkBright;
-  doc_.canvas.SetPaper(colours::ScreenColour(a.PaperPalette, a.PaperBright));
+  const int paper_bright = ((common >> 3) & 7) == a.PaperColour ? (common >> 6) & 1 : a.Bright;
+  doc_.canvas.SetPaper(colours::ScreenColour(a.PaperPalette, paper_bright));
   for (int y = 0; y < model::Canvas::kHeight; ++y) {
     for (int x = 0; x < model::Canvas::kWidth; ++x) {
       if (!DisplayInk(shown.display, x, y)) continue;

@@ -81,10 +81,9 @@ TEST_F(OpenOnSpectrum, ADrawingOfEveryModeComesBackAndGoesOn) {
   ASSERT_TRUE(t.editor.OpenListing(folder / "casa.asc"));
   EXPECT_EQ(Main(), main);
   EXPECT_EQ(Subroutines(), subroutines);
-  // The ink and the paper's and border's colours as they were; the paper's
-  // BRIGHT is the Spectrum's, which the header's last BRIGHT sets.
+  // The colours as they were.
   EXPECT_EQ(t.editor.InkColour, colours.InkColour);
-  EXPECT_EQ(t.editor.InkBright, colours.InkBright);
+  EXPECT_EQ(t.editor.Bright, colours.Bright);
   EXPECT_EQ(t.editor.PaperColour, colours.PaperColour);
   EXPECT_EQ(t.editor.BorderColour, colours.BorderColour);
   EXPECT_EQ(t.editor.LineNumber, line_number);

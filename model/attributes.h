@@ -1,6 +1,7 @@
 // The colours a program draws in: PAPER, BORDER and INK, each as the
 // Spectrum colour the BASIC writes and the palette entry the editor shows,
-// and the two BRIGHTs.
+// and BRIGHT. The Spectrum keeps one BRIGHT for a cell's paper and ink
+// alike, so the PAPER and INK rows' BRIGHT boxes are this one setting.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,7 @@ struct Attributes {
   std::int16_t BorderColour = 1;
   std::int16_t InkPalette = 0;
   std::int16_t InkColour = 0;
-  std::int16_t PaperBright = 1;
-  std::int16_t InkBright = 1;
+  std::int16_t Bright = 1;
 
   bool operator==(const Attributes&) const = default;
 };

@@ -98,6 +98,27 @@ class History {
     Trim();
   }
 
+  // The entry at the cursor takes `snapshot` in its place, with its label:
+  // work that completes that step after it was committed (the colours a
+  // run of the program it wrote left), as no step of its own. The steps
+  // after the cursor and whether a step joins it stay as they were. Refused
+  // (false) while a transaction is open.
+  bool Amend(Snapshot snapshot) {
+    if (transactions_ > 0) return false;
+    Entry entry{entries_[cursor_].label, std::move(snapshot)};
+    census_.Add(entry.snapshot);
+    if (tracking_) {
+      at_cursor_.Add(entry.snapshot);
+      at_cursor_.Remove(entries_[cursor_].snapshot);
+    }
+    census_.Remove(entries_[cursor_].snapshot);
+    own_bytes_ -= OwnBytes(entries_[cursor_]);
+    entries_[cursor_] = std::move(entry);
+    own_bytes_ += OwnBytes(entries_[cursor_]);
+    Trim();
+    return true;
+  }
+
   // No step joins the step at the cursor any more (a code box lost the
   // focus).
   void EndRun() { open_ = Open::kNo; }

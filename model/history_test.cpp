@@ -157,6 +157,32 @@ TEST(History, SharedBlocksAreCountedOnce) {
   EXPECT_GE(history.UnsharedBytes(), kBig);  // the big block now only the history holds
 }
 
+// An amended step keeps its label and place: undo goes back beyond it, redo
+// brings the amended snapshot, a run still joins it, the blocks it let go
+// are no longer counted; refused inside a transaction.
+TEST(History, AmendReplacesTheStepAtTheCursor) {
+  constexpr std::size_t kBig = 1 << 20;
+  History<Doc> history(Valued(0));
+  history.Commit("typing", Doc{1, {Block(kBig)}}, Merge::kRun);
+  ASSERT_TRUE(history.Amend(Valued(2)));
+  EXPECT_EQ(history.UndoSteps(), 1u);
+  EXPECT_EQ(history.UndoLabel(), "typing");
+  EXPECT_EQ(history.Current(), Valued(2));
+  EXPECT_LT(history.UnsharedBytes(), kBig) << "the big block went with the old snapshot";
+  history.Commit("typing", Valued(3), Merge::kRun);
+  EXPECT_EQ(history.UndoSteps(), 1u) << "the run still joins";
+  Doc doc = Valued(3);
+  ASSERT_TRUE(history.Undo(doc));
+  EXPECT_EQ(doc, Valued(0));
+  ASSERT_TRUE(history.Redo(doc));
+  EXPECT_EQ(doc, Valued(3));
+  {
+    Transaction<Doc> open(history, doc, "open");
+    EXPECT_FALSE(history.Amend(Valued(4)));
+  }
+  EXPECT_EQ(history.Current(), Valued(3));
+}
+
 TEST(Transaction, CommitsAStepOnlyWhenTheDocumentChanged) {
   Doc doc = Valued(0);
   History<Doc> history(doc);

@@ -47,6 +47,8 @@ void Tramolux::Command30_Click() {
     doc_.attributes = model::Attributes{};
     ApplyAttributes();
   });
+  // The start state: no word of an earlier save or open.
+  ShowStatusMessage("");
 }
 
 }  // namespace core

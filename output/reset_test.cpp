@@ -7,7 +7,7 @@
 namespace core {
 namespace {
 
-constexpr ui::Rgb kLightGrey{192, 192, 192};  // PAPER 7 without BRIGHT
+constexpr ui::Rgb kWhite{255, 255, 255};  // PAPER 7 with BRIGHT, as at the start
 
 // An editor in the middle of its work: listings, open lines, moved counters,
 // other colours, a template and a stroke on the screen.
@@ -26,6 +26,8 @@ void MakeBusy(TestEditor& t) {
     d.canvas.SetTemplate(std::make_shared<const ui::Image>(ui::SolidImage(20, 20, {255, 0, 0})));
   });
   t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(100, 100, {0, 0, 0}); });
+  t.window.Click("Check2");  // BRIGHT off, from the INK row
+  t.editor.ShowStatusMessage("Guardado casa.asc (187 bytes)");
 }
 
 TEST(ClearCode, EmptiesBothListingsAndKeepsTheNumbering) {
@@ -79,7 +81,7 @@ TEST(Reset, WithGenerationOffStartsAfreshFromTheBoxesCurrentTexts) {
   t.window.Click("Command30");  // answered OK
   EXPECT_EQ(t.editor.DialogResult, ui::kOk);
   EXPECT_FALSE((t.Template() != nullptr));
-  for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kLightGrey);
+  for (ui::Rgb pixel : t.Screen().Pixels()) ASSERT_EQ(pixel, kWhite);
   EXPECT_EQ(t.Box("Text3").Text(), "");
   EXPECT_EQ(t.Box("Text4").Text(), "");
   EXPECT_EQ(t.editor.ChainState, 0);
@@ -90,8 +92,13 @@ TEST(Reset, WithGenerationOffStartsAfreshFromTheBoxesCurrentTexts) {
   const std::pair<std::int16_t, int> colours[] = {
       {t.editor.PaperPalette, 7}, {t.editor.PaperColour, 7}, {t.editor.BorderPalette, 1},
       {t.editor.BorderColour, 1}, {t.editor.InkPalette, 0},  {t.editor.InkColour, 0},
-      {t.editor.PaperBright, 0},  {t.editor.InkBright, 1}};
+      {t.editor.Bright, 1}};
   for (const auto& [field, value] : colours) EXPECT_EQ(field, value);
+  // The start state: both BRIGHT boxes ticked, no word of the last save.
+  EXPECT_EQ(t.Check("Check1").Value(), 1);
+  EXPECT_EQ(t.Check("Check2").Value(), 1);
+  EXPECT_EQ(t.Caption("Label26"), " 1");
+  EXPECT_EQ(t.Caption("LabelStatusMessage"), "");
   EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), colours::DisplayPalette(1));
   EXPECT_EQ(t.Caption("Label16"), " 7");
   // Left alone: the settings texts, the increment, the font size.
@@ -107,12 +114,11 @@ TEST(Reset, WithGenerationOnWritesTheAttributeLineIntoTheEmptyListing) {
   t.Box("Text1").SetText("100");
   t.editor.LineIncrement = 10;
   t.Check("Check3").SetValue(1);
-  t.Check("Check1").SetValue(1);  // PAPER BRIGHT stays as its box says
   t.window.Click("Command30");
-  EXPECT_EQ(t.Box("Text3").Text(), "\r\n100 BORDER 1:  BRIGHT 1: PAPER 7:  BRIGHT 1: INK 0: CLS");
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n100 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS");
   EXPECT_EQ(t.Box("Text4").Text(), "");
   EXPECT_EQ(t.editor.LineNumber, 110);
-  EXPECT_EQ(t.editor.PaperBright, 1);
+  EXPECT_EQ(t.editor.Bright, 1);
   EXPECT_EQ(t.Screen().Pixel(0, 0), colours::ScreenColour(7, 1));
   EXPECT_EQ(t.Check("Check3").Value(), 1);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "colours/colour_buttons.h"
 #include "ui/screen.h"
 
 namespace scenario::random {
@@ -224,6 +225,26 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
                          Shown(held.substr(at)) + ", from byte " + std::to_string(at));
     }
   }
+  // Both BRIGHT boxes show the one BRIGHT; each colour row marks the colour
+  // in use and no other.
+  for (const char* box : {"Check1", "Check2"}) {
+    if (window.Get<ui::CheckBox>(box).Value() != document.attributes.Bright) {
+      failures.push_back(std::string(box) + " does not show BRIGHT " +
+                         std::to_string(document.attributes.Bright));
+    }
+  }
+  const model::Attributes& a = document.attributes;
+  for (const auto& [row, current] : {std::pair{&colours::kPaperRow, int{a.PaperColour}},
+                                     std::pair{&colours::kBorderRow, int{a.BorderColour}},
+                                     std::pair{&colours::kInkRow, int{a.InkColour}}}) {
+    for (int colour = 0; colour < 8; ++colour) {
+      if (window.Get<ui::CommandButton>(row->buttons[colour]).Marked() != (colour == current)) {
+        failures.push_back(std::string(row->buttons[colour]) +
+                           (colour == current ? " is not marked" : " is marked") + " with " +
+                           row->label + " " + std::to_string(current));
+      }
+    }
+  }
   if (std::string failure = history_.Check(editor_, facts); !failure.empty()) {
     failures.push_back(std::move(failure));
   }
@@ -247,8 +268,7 @@ void Invariants::CheckFields(std::vector<std::string>& failures) const {
   range("InkPalette", e.InkPalette, 0, 7);
   range("InkColour", e.InkColour, 0, 7);
   range("FillInkPalette", e.FillInkPalette, 0, 15);
-  range("PaperBright", e.PaperBright, 0, 1);
-  range("InkBright", e.InkBright, 0, 1);
+  range("Bright", e.Bright, 0, 1);
   range("BannerBlink", e.BannerBlink, 0, 1);
   range("ChainState", e.ChainState, 0, 14);
   range("LineModeSegments", e.LineModeSegments, 0, 8);

@@ -83,6 +83,13 @@ class MenuItem : public Control {
 class CommandButton : public Control {
  public:
   virtual void SetPicture(const std::string& icon) = 0;
+  // Whether the button is marked as the choice in use (the colour swatch of
+  // the current colour): a frame and a tick on its face, and the pressed
+  // state of a toggle button for a screen reader. It starts as declared
+  // (ControlSpec::marked). Only the logic moves the mark: a click runs the
+  // click handler and leaves the mark as it was.
+  virtual bool Marked() const = 0;
+  virtual void SetMarked(bool marked) = 0;
 };
 
 class CheckBox : public Control {

@@ -106,6 +106,7 @@ struct ControlSpec {
   // Command button: the one Enter presses wherever the focus is in the
   // window (a multi-line text box the user types in keeps its Enter).
   bool default_button = false;
+  bool marked = false;  // command button: starts marked as the choice in use
   Handlers on{};
 };
 

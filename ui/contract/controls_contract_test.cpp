@@ -60,6 +60,41 @@ TYPED_TEST(ControlsContract, ACheckBoxIsTickedOrNot) {
   EXPECT_EQ(this->log, (Log{"Check1.got", "click=0", "click=1"}));
 }
 
+// A command button's mark (the swatch of the colour in use) starts as
+// declared and moves only when the logic moves it: setting it runs no
+// handler, and a click runs the click handler and leaves the mark as it was.
+TYPED_TEST(ControlsContract, ACommandButtonsMarkIsTheLogics) {
+  Window* w = nullptr;
+  const auto logged = [&](const char* name, bool marked) {
+    ControlSpec button = this->Logged(Kind::CommandButton, name);
+    button.marked = marked;
+    button.on.click = [this, &w, name = std::string(name)] {
+      this->log.push_back(name +
+                          ".click marked=" + std::to_string(w->Get<CommandButton>(name).Marked()));
+    };
+    return button;
+  };
+  w = &this->Open({logged("Marked", true), logged("Plain", false)});
+  auto& marked = w->Get<CommandButton>("Marked");
+  auto& plain = w->Get<CommandButton>("Plain");
+  EXPECT_TRUE(marked.Marked());
+  EXPECT_FALSE(plain.Marked());
+  this->driver.Click(*w, "Marked");
+  this->driver.Click(*w, "Plain");
+  EXPECT_TRUE(marked.Marked()) << "a click does not take the mark away";
+  EXPECT_FALSE(plain.Marked()) << "nor does it give one";
+  marked.SetMarked(false);
+  plain.SetMarked(true);
+  plain.SetMarked(true);
+  this->driver.Settle();
+  EXPECT_FALSE(marked.Marked());
+  EXPECT_TRUE(plain.Marked());
+  this->driver.Click(*w, "Plain");
+  EXPECT_TRUE(plain.Marked());
+  EXPECT_EQ(this->log, (Log{"Marked.got", "Marked.click marked=1", "Marked.lost", "Plain.got",
+                            "Plain.click marked=0", "Plain.click marked=1"}));
+}
+
 TYPED_TEST(ControlsContract, OptionButtonsExcludeTheOthersOfTheirContainer) {
   ControlSpec a1 = this->Logged(Kind::OptionButton, "A1"),
               a2 = this->Logged(Kind::OptionButton, "A2");

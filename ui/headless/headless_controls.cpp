@@ -8,7 +8,7 @@
 namespace ui::headless {
 
 HeadlessCommandButton::HeadlessCommandButton(HeadlessWindow& window, const ControlSpec& spec)
-    : Basic(window, spec), icon_(spec.picture) {}
+    : Basic(window, spec), icon_(spec.picture), marked_(spec.marked) {}
 
 HeadlessCheckBox::HeadlessCheckBox(HeadlessWindow& window, const ControlSpec& spec)
     : Basic(window, spec), value_(spec.value != 0 ? 1 : 0) {}

@@ -27,9 +27,12 @@ class HeadlessCommandButton final : public Basic<ui::CommandButton> {
   HeadlessCommandButton(HeadlessWindow& window, const ControlSpec& spec);
   void SetPicture(const std::string& icon) override { icon_ = icon; }
   const std::string& PictureName() const { return icon_; }
+  bool Marked() const override { return marked_; }
+  void SetMarked(bool marked) override { marked_ = marked; }
 
  private:
   std::string icon_;
+  bool marked_;
 };
 
 class HeadlessCheckBox final : public Basic<ui::CheckBox> {

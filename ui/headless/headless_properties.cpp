@@ -39,6 +39,7 @@ Properties OwnProperties(const HeadlessControl& control) {
       Properties out{
           {"caption", c.Caption()}, {"tooltip", c.ToolTip()}, {"back", ColourText(c.BackColour())}};
       if (!button.PictureName().empty()) out.emplace_back("picture", button.PictureName());
+      if (button.Marked()) out.emplace_back("marked", "1");
       return out;
     }
     case Kind::CheckBox:

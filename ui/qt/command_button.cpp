@@ -13,6 +13,35 @@ void FaceButton::SetFace(std::optional<QColor> face, std::optional<QColor> text)
   update();
 }
 
+void FaceButton::SetMarked(bool marked) {
+  // Only a marked button is a toggle button: the others stay plain buttons
+  // for a screen reader.
+  setCheckable(marked);
+  setChecked(marked);
+}
+
+// The mark of the choice in use: a frame inside the edge and a tick in the
+// middle, black on a light face and white on a dark one (by the eye's
+// weighting of red, green and blue), the face showing between them.
+void FaceButton::PaintMark(QPainter& p, const QRect& box, const QColor& face) {
+  const int weight = (299 * face.red() + 587 * face.green() + 114 * face.blue()) / 1000;
+  const QColor mark = weight > 140 ? Qt::black : Qt::white;
+  const QRect frame = box.adjusted(3, 3, -3, -3);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(mark, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawRect(frame);
+  // The tick: down to the lower middle, then up to the upper right.
+  const double w = frame.width(), h = frame.height();
+  const QPointF at = frame.topLeft();
+  const QPointF tick[3] = {at + QPointF(w * 0.22, h * 0.50), at + QPointF(w * 0.42, h * 0.72),
+                           at + QPointF(w * 0.78, h * 0.26)};
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(mark, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(tick, 3);
+  p.restore();
+}
+
 // A flat face (the UDG cells): the colour edge to edge, a thin outline
 // under the pointer and a dotted one with the focus.
 void FaceButton::PaintFlat(QPainter& p, const QRect& box) {
@@ -37,6 +66,7 @@ void FaceButton::paintEvent(QPaintEvent* event) {
   const QRect box = rect().adjusted(0, 0, -1, -1);
   if (isFlat()) {
     PaintFlat(p, box);
+    if (isChecked()) PaintMark(p, box, *face_);
     return;
   }
   const bool sunken = isDown() || isChecked();
@@ -52,6 +82,7 @@ void FaceButton::paintEvent(QPaintEvent* event) {
   p.setPen(dark);
   p.drawLine(box.bottomLeft(), box.bottomRight());
   p.drawLine(box.topRight(), box.bottomRight());
+  if (isChecked()) PaintMark(p, box, face);
   if (hasFocus() && width() > 10 && height() > 10) {
     p.setPen(QPen(face.lightness() > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
     p.drawRect(box.adjusted(2, 2, -2, -2));
@@ -79,6 +110,7 @@ QtCommandButton::QtCommandButton(const ControlSpec& spec, QWidget* parent, Focus
   button_->setAutoDefault(false);
   button_->setDefault(spec.default_button);  // framed as the one Enter presses
   if (!spec.picture.empty()) SetPicture(spec.picture);
+  if (spec.marked) button_->SetMarked(true);
   QObject::connect(button_, &QPushButton::clicked, [this] { Run(on_.click); });
   ApplyStartColours();
 }

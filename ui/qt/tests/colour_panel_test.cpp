@@ -2,6 +2,7 @@
 // driven by real mouse and key events.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -32,9 +33,9 @@ TEST_F(ColourPanel, ButtonsShowTheirFaceColours) {
   const struct {
     const char* name;
     QColor face;
-  } cases[] = {{"Command1", QColor(0, 0, 0)},       {"Command6", QColor(0, 255, 255)},
-               {"Command7", QColor(255, 255, 255)}, {"Command20", QColor(0, 255, 255)},
-               {"Command10", QColor(255, 0, 0)},    {"Command18", QColor(255, 255, 0)}};
+  } cases[] = {{"Command1", QColor(0, 0, 0)},        {"Command6", QColor(0, 255, 255)},
+               {"Command19", QColor(255, 255, 255)}, {"Command20", QColor(0, 255, 255)},
+               {"Command10", QColor(255, 0, 0)},     {"Command18", QColor(255, 255, 0)}};
   for (const auto& c : cases) {
     QWidget* button = WidgetOf(window, c.name);
     ASSERT_NE(button, nullptr) << c.name;
@@ -47,12 +48,51 @@ TEST_F(ColourPanel, ClickingAPaperButtonRepaintsTheScreen) {
   ASSERT_TRUE(ShowActive(window));
   QWidget* screen = WidgetOf(window, "Picture1");
   editor.EditDocument("", [](model::Drawing& d) { d.canvas.SetPixel(10, 10, {0, 0, 0}); });
-  QTest::mouseClick(WidgetOf(window, "Command6"), Qt::LeftButton);  // cyan
+  QTest::mouseClick(WidgetOf(window, "Command6"), Qt::LeftButton);  // cyan, BRIGHT ticked
   EXPECT_EQ(editor.PaperColour, 5);
-  EXPECT_EQ(Surface().Pixel(10, 10), (Rgb{0, 128, 128})) << "the drawing is erased";
-  ASSERT_TRUE(WaitFor([&] { return Shown(screen, QPoint(21, 21)) == QColor(0, 128, 128); }));
-  EXPECT_EQ(Shown(screen, QPoint(300, 200)), QColor(0, 128, 128));
+  EXPECT_EQ(Surface().Pixel(10, 10), (Rgb{0, 255, 255})) << "the drawing is erased";
+  ASSERT_TRUE(WaitFor([&] { return Shown(screen, QPoint(21, 21)) == QColor(0, 255, 255); }));
+  EXPECT_EQ(Shown(screen, QPoint(300, 200)), QColor(0, 255, 255));
   EXPECT_EQ(window.Get<Control>("Label16").Caption(), " 5");
+}
+
+// The swatch of each colour in use carries a mark on its face, and a screen
+// reader hears it pressed and named "(actual)"; a click moves the mark.
+TEST_F(ColourPanel, TheColoursInUseAreMarkedOnTheirSwatches) {
+  ASSERT_TRUE(ShowActive(window));
+  // The pixels inside a button's edge that are not its face colour.
+  const auto marks = [](QWidget* button, QColor face) {
+    const QImage image = button->grab().toImage();
+    int count = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+      for (int x = 2; x < image.width() - 2; ++x) count += image.pixelColor(x, y) != face;
+    return count;
+  };
+  const auto pressed = [](QWidget* button) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+    return spoken != nullptr && spoken->state().checked;
+  };
+  QWidget* black_ink = WidgetOf(window, "Command8");
+  QWidget* red_ink = WidgetOf(window, "Command10");
+  ASSERT_TRUE(black_ink && red_ink);
+  EXPECT_GT(marks(black_ink, Qt::black), 20) << "INK 0 is in use";
+  EXPECT_TRUE(pressed(black_ink));
+  EXPECT_EQ(marks(red_ink, Qt::red), 0);
+  EXPECT_FALSE(pressed(red_ink));
+  for (const char* name : {"Command7", "Command24"}) {  // PAPER 7, BORDER 1
+    EXPECT_TRUE(pressed(WidgetOf(window, name))) << name;
+  }
+
+  QTest::mouseClick(red_ink, Qt::LeftButton);
+  EXPECT_EQ(editor.InkColour, 2);
+  EXPECT_TRUE(WaitFor([&] { return marks(black_ink, Qt::black) == 0; }));
+  EXPECT_FALSE(pressed(black_ink));
+  EXPECT_GT(marks(red_ink, Qt::red), 20);
+  EXPECT_TRUE(pressed(red_ink));
+  EXPECT_EQ(red_ink->accessibleName(), "INK rojo brillante (actual)");
+  EXPECT_EQ(black_ink->accessibleName(), "INK negro brillante");
+  QTest::mouseClick(red_ink, Qt::LeftButton);  // the current colour again
+  EXPECT_TRUE(pressed(red_ink)) << "a click leaves the mark";
 }
 
 TEST_F(ColourPanel, TickingGenerationWritesTheHeaderAndFocusesTheListing) {

@@ -196,7 +196,7 @@ TEST_F(WholeDrawing, FromTheWindowToARunningTape) {
   const auto zx_run = test_support::FindZxRun();
   if (!zx_run) GTEST_SKIP() << "zx-run is absent (../shared/tools/zx-run or PLUMIO_ZX_RUN)";
   // The header's CLS and the INK line set PAPER and BRIGHT alike.
-  const int paper = editor.PaperColour, bright = editor.InkBright;
+  const int paper = editor.PaperColour, bright = editor.Bright;
   scenario::SpectrumResult spectrum =
       scenario::RunFileOnSpectrum(*zx_run, tape.toStdString(), paper, bright);
   // The emulator may fail to come up on a busy machine: one more run then.
