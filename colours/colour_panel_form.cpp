@@ -25,8 +25,8 @@ const char* const kPaperTip =
     N_(" ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado ");
 const char* const kBorderTip = N_(" Establece valor del color del borde de la pantalla ");
 const char* const kInkTip =
-    N_(" Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
-       "manualmente para insertar cambios ");
+    N_(" Elige el color de tinta de los trazos siguientes. Mientras se genera código, "
+       "escribe una línea INK en el listado ");
 
 // Each row's click handlers, in the order of its buttons.
 using RowClicks = std::array<Handler, 8>;

@@ -47,8 +47,8 @@ TEST(ColourRows, ButtonsShowTheirColoursInSpectrumOrderWithTheirRowsTooltip) {
        " ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado "},
       {colours::kBorderRow.buttons, " Establece valor del color del borde de la pantalla "},
       {colours::kInkRow.buttons,
-       " Los valores de INK solo se incluyen al inicio del código generado. Edite el código "
-       "manualmente para insertar cambios "},
+       " Elige el color de tinta de los trazos siguientes. Mientras se genera código, "
+       "escribe una línea INK en el listado "},
   };
   for (const auto& r : rows) {
     for (int c = 0; c < 8; ++c) {

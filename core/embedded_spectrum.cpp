@@ -6,6 +6,7 @@
 
 #include "converter/listing_reader.h"
 #include "output/listing_file.h"
+#include "spectrum/snapshot.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 
@@ -82,7 +83,9 @@ std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::StartOn(const std::string& r
 }
 
 EmbeddedSpectrum::EmbeddedSpectrum(std::unique_ptr<spectrum::Spectrum> spectrum)
-    : spectrum_(std::move(spectrum)), last_(Blank()) {}
+    : spectrum_(std::move(spectrum)),
+      booted_(std::make_shared<const spectrum::Spectrum>(*spectrum_)),
+      last_(Blank()) {}
 
 void EmbeddedSpectrum::Keep(Kept kept) {
   kept_.push_front(std::move(kept));
@@ -91,6 +94,19 @@ void EmbeddedSpectrum::Keep(Kept kept) {
 
 std::string EmbeddedSpectrum::RomName() const {
   return ShownRomName(spectrum_->rom());
+}
+
+std::optional<LoadedSnapshot> EmbeddedSpectrum::SnapshotAfterLoading(
+    const std::string& tape) const {
+  // Loading takes a few frames of typing; the budget only bounds a tape
+  // the loader does not take.
+  const std::optional<spectrum::Machine> loaded =
+      booted_->LoadTape(tape, {spectrum::SecondsToTStates(10)});
+  if (!loaded) return std::nullopt;
+  std::error_code error;
+  const std::filesystem::path rom = std::filesystem::absolute(booted_->rom().path, error);
+  if (error) return std::nullopt;
+  return LoadedSnapshot{spectrum::Z80Snapshot(*loaded), rom.string()};
 }
 
 // A listing the converter refuses keeps the last display; the report names

@@ -37,6 +37,7 @@ class EmbeddedSpectrum : public SpectrumRunner {
                                    const spectrum::Budget& budget) override;
   // ShownRomName of the ROM it runs.
   std::string RomName() const override;
+  std::optional<LoadedSnapshot> SnapshotAfterLoading(const std::string& tape) const override;
 
  private:
   explicit EmbeddedSpectrum(std::unique_ptr<spectrum::Spectrum> spectrum);
@@ -53,6 +54,8 @@ class EmbeddedSpectrum : public SpectrumRunner {
   static constexpr std::size_t kKept = 8;
   void Keep(Kept kept);
   std::unique_ptr<spectrum::Spectrum> spectrum_;
+  // The machine as booted, for snapshots on any thread: never changed.
+  const std::shared_ptr<const spectrum::Spectrum> booted_;
   std::string program_;
   SpectrumShown last_;
   std::deque<Kept> kept_;

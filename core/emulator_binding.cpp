@@ -1,6 +1,8 @@
 // "Probar en un emulador" (F5): the program's tape, made as the save makes
 // it, in a private temporary folder, handed to the emulator that the
-// setting emulator/command names, or else to the first Fuse found in PATH.
+// setting emulator/command names; or else, to the first Fuse found in PATH,
+// a snapshot of the editor's Spectrum that has loaded that tape, with the
+// editor's ROM (the tape itself where the editor has no Spectrum).
 // The emulator starts detached and without a shell; the editor never waits
 // for it.
 #include <stdlib.h>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "converter/command.h"
 #include "converter/tape_image.h"
@@ -85,7 +88,8 @@ void Tramolux::TryInEmulator() {
   // The command: the setting's, else the first Fuse installed.
   const std::optional<std::string> setting = platform_.Setting(kEmulatorCommandSetting);
   std::string command_text;
-  if (setting && !output::TrimBlanks(*setting).empty()) {
+  const bool own_command = setting && !output::TrimBlanks(*setting).empty();
+  if (own_command) {
     command_text = *setting;
   } else {
     for (const char* program : emulator::kDefaultEmulators) {
@@ -100,7 +104,7 @@ void Tramolux::TryInEmulator() {
     }
   }
 
-  // A command that cannot start is told before any tape is written.
+  // A command that cannot start is told before any file is written.
   const emulator::ParsedCommand checked = emulator::ParseCommand(command_text, "");
   if (!checked.command) {
     // TRANSLATORS: %1 is the setting's name, %2 the command it holds, %3 what
@@ -120,22 +124,46 @@ void Tramolux::TryInEmulator() {
     return;
   }
 
+  // Fuse gets the program already loaded, as a snapshot of the editor's
+  // Spectrum on the editor's ROM: a tape on its own is not loaded where
+  // Fuse cannot autoload it (Debian's Fuse never does) or lacks the 48K ROM
+  // it asks for. Another emulator gets the tape, as its command says.
+  const std::optional<LoadedSnapshot> snapshot =
+      !own_command && spectrum_ ? spectrum_->SnapshotAfterLoading(conversion.tape) : std::nullopt;
+  const std::string file_name = snapshot ? fs::path(name).replace_extension(".z80").string() : name;
   const std::optional<std::string> folder = tape_folders_.Make();
-  const std::string tape = folder ? (fs::path(*folder) / name).string() : std::string();
-  if (!folder || !output::WriteWholeFile(tape, conversion.tape)) {
-    warn(
-        N_("  No se ha podido escribir la cinta en la carpeta temporal del sistema. Compruebe "
-           "que admite escritura y que queda espacio en el disco."));
+  const std::string file = folder ? (fs::path(*folder) / file_name).string() : std::string();
+  if (!folder || !output::WriteWholeFile(file, snapshot ? snapshot->file : conversion.tape)) {
+    // TRANSLATORS: %1 is the file's name (the tape or the snapshot).
+    warn(Fill(Tr("  No se ha podido escribir %1 en la carpeta temporal del sistema. Compruebe "
+                 "que admite escritura y que queda espacio en el disco."),
+              {file_name}));
     return;
   }
-  const emulator::Command command = *emulator::ParseCommand(command_text, tape).command;
-  if (!platform_.StartProgram(*program, command.arguments, *folder)) {
+  const emulator::Command command = *emulator::ParseCommand(command_text, file).command;
+  const std::vector<std::string> arguments =
+      snapshot ? std::vector<std::string>{"--machine",        "48",         "--rom-48",
+                                          snapshot->rom_path, "--snapshot", file}
+               : command.arguments;
+  if (!platform_.StartProgram(*program, arguments, *folder)) {
     warn(Fill(Tr("  No se ha podido iniciar el emulador %1."), {command.program}));
     return;
   }
-  // TRANSLATORS: %1 is the tape's file name, %2 the emulator's program.
-  ShowStatusMessage(
-      Fill(Tr("Cinta %1 cargada en %2"), {name, fs::path(command.program).filename().string()}));
+  const std::string emulator_name = fs::path(command.program).filename().string();
+  if (snapshot) {
+    // TRANSLATORS: %1 is the emulator's program, %2 the snapshot's file
+    // name, %3 the ROM (as the status line names it).
+    ShowStatusMessage(Fill(Tr("Programa cargado en %1 desde la instantánea %2, con %3"),
+                           {emulator_name, file_name, spectrum_->RomName()}));
+  } else if (own_command) {
+    // TRANSLATORS: %1 is the tape's file name, %2 the emulator's program.
+    ShowStatusMessage(Fill(Tr("Cinta %1 entregada a %2"), {name, emulator_name}));
+  } else {
+    // TRANSLATORS: %1 is the tape's file name, %2 the emulator's program.
+    ShowStatusMessage(Fill(Tr("Cinta %1 abierta en %2; si no se carga sola, escriba LOAD \"\" "
+                              "en el emulador"),
+                           {name, emulator_name}));
+  }
 }
 
 }  // namespace core

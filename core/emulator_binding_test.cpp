@@ -13,8 +13,11 @@
 #include <optional>
 
 #include "converter/command.h"
+#include "converter/listing_reader.h"
 #include "core/test_editor.h"
 #include "output/test_folder.h"
+#include "spectrum/snapshot.h"
+#include "spectrum/test_roms.h"
 #include "texts/scoped_language.h"
 
 namespace core {
@@ -209,11 +212,62 @@ TEST_F(EmulatorStart, TellsWholeSentencesInEitherLanguage) {
     Editor().TypeListing("Text3", "10 PRINT 1");
     Editor().editor.TryInEmulator();
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Editor().Caption("LabelStatusMessage"), english
-                                                          ? "Tape plumio.tap loaded in fuse-gtk"
-                                                          : "Cinta plumio.tap cargada en fuse-gtk");
+    EXPECT_EQ(Editor().Caption("LabelStatusMessage"),
+              english ? "Tape plumio.tap opened in fuse-gtk; if it does not load by itself, "
+                        "type LOAD \"\" in the emulator"
+                      : "Cinta plumio.tap abierta en fuse-gtk; si no se carga sola, escriba LOAD "
+                        "\"\" en el emulador");
     fs::remove(bin_ / "fuse-gtk");
   }
+}
+
+// With the editor's Spectrum, Fuse gets the program already loaded: a
+// snapshot of that Spectrum just after LOAD "" took the tape, and the
+// editor's ROM, so that it runs on whichever ROM Fuse itself has. A command
+// of the user's own still gets the tape.
+TEST_F(EmulatorStart, FuseGetsTheLoadedProgramOnTheEditorsRom) {
+  std::optional<std::string> rom = spectrum::testing::RomPath("opense");
+  if (!rom) rom = spectrum::testing::RomPath("original");
+  if (!rom) GTEST_SKIP() << "no ROM here";
+  ASSERT_EQ(Editor().UseSpectrum(*rom), "");
+  StandIn("fuse-sdl");
+  Editor().TypeListing("Text3", "10 BORDER 1: PLOT 10,10: DRAW 20,20");
+  Editor().window.PressShortcut("F5");
+
+  ASSERT_EQ(Started().size(), 1u);
+  const ui::headless::StartedProgram start = Started()[0];
+  const std::string snapshot = (fs::path(start.working_folder) / "plumio.z80").string();
+  const std::vector<std::string> expected = {"--machine", "48",         "--rom-48",
+                                             *rom,        "--snapshot", snapshot};
+  EXPECT_EQ(start.arguments, expected);
+  // The snapshot is the editor's Spectrum just after loading the tape F5
+  // makes: read back on that ROM, the same machine.
+  const spectrum::Spectrum* booted = spectrum::testing::Booted(*rom);
+  ASSERT_NE(booted, nullptr);
+  const std::string tape =
+      converter::ConvertListing("10 BORDER 1: PLOT 10,10: DRAW 20,20\r\n", "plumio    ").tape;
+  const std::optional<spectrum::Machine> loaded = booted->LoadTape(tape);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(ReadFile(snapshot), spectrum::Z80Snapshot(*loaded));
+  EXPECT_TRUE(
+      ReadFile(snapshot).find(
+          converter::ReadListing("10 BORDER 1: PLOT 10,10: DRAW 20,20\r\n").program.bytes) !=
+      std::string::npos)
+      << "the program is in the snapshot's memory";
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Editor().Caption("LabelStatusMessage"),
+            "Programa cargado en fuse-sdl desde la instantánea plumio.z80, con " +
+                std::string(fs::path(*rom).filename() == "opense.rom" ? "OpenSE BASIC"
+                                                                      : "ROM original 48K"));
+
+  // The user's own command: the tape, where the command puts it.
+  Editor().platform.SetSetting("emulator/command", "fuse-sdl --tape %f");
+  Editor().editor.TryInEmulator();
+  ASSERT_EQ(Started().size(), 2u);
+  const std::vector<std::string> own = {
+      "--tape", (fs::path(Started()[1].working_folder) / "plumio.tap").string()};
+  EXPECT_EQ(Started()[1].arguments, own);
+  EXPECT_EQ(Editor().Caption("LabelStatusMessage"), "Cinta plumio.tap entregada a fuse-sdl");
 }
 
 }  // namespace

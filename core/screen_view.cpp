@@ -1,15 +1,43 @@
 // The screen's zoom and cell grid, and how the template shows behind the
 // drawing: settings of the session, kept by the screen control and the
 // session, never in the document, the listing or the history.
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/tramolux.h"
 
 namespace core {
 
+// The largest zoom whose window the display holds: at that factor the
+// window, at its least size, fits the display's available area (any zoom
+// where the window system does not say how large that is).
+int Tramolux::LargestZoom() const {
+  const std::optional<ui::Extent> area = platform_.AvailableDisplayArea();
+  return area ? Picture1.LargestZoomWithin(area->width, area->height) : ui::Screen::kMaxZoom;
+}
+
+// A zoom the display cannot hold is not taken, and not offered: its item in
+// the selector and the menu entry that would reach it are disabled.
+void Tramolux::ShowZoom(int factor) {
+  const int largest = LargestZoom();
+  Picture1.SetZoom(std::min(factor, largest));
+  const int zoom = Picture1.Zoom();
+  ComboZoom.SetSelectedIndex(zoom - ui::Screen::kMinZoom);
+  for (int f = ui::Screen::kMinZoom; f <= ui::Screen::kMaxZoom; ++f) {
+    ComboZoom.SetItemEnabled(f - ui::Screen::kMinZoom, f <= largest);
+  }
+  for (const auto& [name, enabled] : {std::pair{"MenuViewZoomIn", zoom < largest},
+                                      std::pair{"MenuViewZoomOut", zoom > ui::Screen::kMinZoom}}) {
+    if (ui::Control* entry = window_.Find(name); entry && entry->Enabled() != enabled) {
+      entry->SetEnabled(enabled);
+    }
+  }
+}
+
 void Tramolux::SetZoom(int factor) {
-  Picture1.SetZoom(factor);
-  ComboZoom.SetSelectedIndex(Picture1.Zoom() - ui::Screen::kMinZoom);
+  ShowZoom(factor);
   KeepView();
 }
 
@@ -27,7 +55,11 @@ void Tramolux::ZoomOut() {
 
 void Tramolux::Form_Resize() {
   const int fitting = Picture1.FittingZoom();
-  if (fitting != Picture1.Zoom()) SetZoom(fitting);
+  if (fitting != Picture1.Zoom()) {
+    SetZoom(fitting);
+  } else {
+    ShowZoom(fitting);  // the zooms offered, as the window now measures
+  }
 }
 
 void Tramolux::CheckGrid_Click() {

@@ -2,6 +2,9 @@
 // that change what the screen shows and nothing of the document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "core/test_editor.h"
 #include "ui/image.h"
 
@@ -71,6 +74,45 @@ TEST(ScreenZoom, SelectorKeysAndResizeSetTheFactorAndTheGridStaysOutOfTheDocumen
   EXPECT_EQ(t.Screen().Pixels(), pixels);
   t.window.Click("CheckGrid");
   EXPECT_FALSE(screen.Grid());
+}
+
+// A zoom the display cannot hold is not offered: its selector item and the
+// menu entry that would reach it are disabled, and nothing takes the
+// screen there. On a small display the editor starts at the largest zoom
+// it holds, the kept zoom left as the user set it. (A headless window's
+// least size is the screen's: 256 x 176 a factor.)
+TEST(ScreenZoom, AZoomTheDisplayCannotHoldIsNotOffered) {
+  const struct {
+    ui::Extent display;
+    int largest;
+  } cases[] = {{{1100, 800}, 4}, {{1023, 800}, 3}, {{600, 400}, 2}, {{300, 200}, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.largest);
+    TestEditor t(c.display, {{"view/zoom", "3"}});
+    auto& screen = t.window.Get<ui::ScreenControl>("Picture1");
+    auto& combo = t.window.Get<ui::ListControl>("ComboZoom");
+    const auto entry = [&t](const char* name) {
+      return t.window.Get<ui::MenuItem>(name).Enabled();
+    };
+    EXPECT_EQ(screen.Zoom(), std::min(3, c.largest));
+    EXPECT_EQ(combo.SelectedIndex(), screen.Zoom() - 1);
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(combo.ItemEnabled(f - 1), f <= c.largest) << f;
+    if (c.largest < 4) {
+      EXPECT_THROW(t.window.Select("ComboZoom", "x4"), std::runtime_error);
+    }
+    t.editor.SetZoom(4);
+    EXPECT_EQ(screen.Zoom(), c.largest);
+    EXPECT_FALSE(entry("MenuViewZoomIn"));
+    EXPECT_EQ(entry("MenuViewZoomOut"), c.largest > 1);
+    t.window.PressShortcut("Ctrl+Plus");
+    EXPECT_EQ(screen.Zoom(), c.largest);
+    t.editor.SetZoom(1);
+    EXPECT_EQ(entry("MenuViewZoomIn"), c.largest > 1);
+    EXPECT_FALSE(entry("MenuViewZoomOut"));
+  }
+  // Starting small keeps the user's zoom for a larger display.
+  TestEditor small({300, 200}, {{"view/zoom", "3"}});
+  EXPECT_EQ(small.platform.Setting("view/zoom"), "3");
 }
 
 }  // namespace

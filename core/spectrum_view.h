@@ -30,6 +30,13 @@ struct SpectrumShown {
   std::uint8_t bordcr = 0x38;
 };
 
+// A snapshot for an emulator: the .z80 file's bytes and the ROM file the
+// emulator must run it on (an absolute path).
+struct LoadedSnapshot {
+  std::string file;
+  std::string rom_path;
+};
+
 // Runs programs on an embedded Spectrum.
 class SpectrumRunner {
  public:
@@ -41,6 +48,14 @@ class SpectrumRunner {
                                            const spectrum::Budget& budget) = 0;
   // The ROM in use, as the status line names it.
   virtual std::string RomName() const = 0;
+  // The Spectrum as it stands once LOAD "" has loaded the .tap image `tape`
+  // from its start, about to run the program, as a .z80 snapshot; nothing
+  // when it cannot be made. May be called on any thread, also while Run
+  // runs on another.
+  virtual std::optional<LoadedSnapshot> SnapshotAfterLoading(const std::string& tape) const {
+    (void)tape;
+    return std::nullopt;
+  }
 };
 
 // The drawing area of a display file (its top 176 rows) as colours in the

@@ -51,6 +51,11 @@ class SpectrumWorker {
   double BudgetUsed() const;
 
   const std::string& RomName() const { return rom_name_; }
+  // The runner's SnapshotAfterLoading, made on the calling thread while
+  // the worker's run goes on.
+  std::optional<LoadedSnapshot> SnapshotAfterLoading(const std::string& tape) const {
+    return runner_->SnapshotAfterLoading(tape);
+  }
 
  private:
   void Work();

@@ -15,6 +15,14 @@ namespace core {
 class TestEditor {
  public:
   TestEditor() : editor(platform), window(platform.Window("Tramolux")) { window.Show(false); }
+  // An editor that starts on a display with this available area and these
+  // kept settings.
+  explicit TestEditor(ui::Extent display, ui::headless::HeadlessServices::SettingsStore kept = {})
+      : editor((platform.SetAvailableDisplayArea(display), platform.SetSettings(std::move(kept)),
+                platform)),
+        window(platform.Window("Tramolux")) {
+    window.Show(false);
+  }
 
   std::string Caption(const std::string& name) { return window.Get<ui::Control>(name).Caption(); }
   ui::TextBox& Box(const std::string& name) { return window.Get<ui::TextBox>(name); }

@@ -39,6 +39,10 @@ void Tramolux::Form_Load() {
   RestoreSettings();
   state_->history.Reset(doc_);
   Present();
+  // The zoom kept or the default only where the display holds it: on a
+  // small display the editor starts at a smaller factor (the setting
+  // stays). Measured once the window shows what it holds.
+  ShowZoom(Picture1.Zoom());
 }
 
 void Tramolux::Form_Unload() {

@@ -149,10 +149,11 @@ class Tramolux : private draw::Host {
 
   // The screen's zoom and grid, and how the template shows (core/screen_view.cpp).
   void ComboZoom_Click();
-  void SetZoom(int factor);  // kept within 1..4; the selector follows
-  void ZoomIn();             // Ctrl+plus
-  void ZoomOut();            // Ctrl+minus
-  void Form_Resize();        // the factor that fits the window's new size
+  void SetZoom(int factor);  // kept within 1..LargestZoom(); the selector follows
+  int LargestZoom() const;
+  void ZoomIn();       // Ctrl+plus
+  void ZoomOut();      // Ctrl+minus
+  void Form_Resize();  // the factor that fits the window's new size
   void CheckGrid_Click();
   void HScrollTemplateStrength_Change();
   void CheckTemplateVisible_Click();
@@ -411,6 +412,7 @@ class Tramolux : private draw::Host {
   // The menu entries as their buttons and check boxes stand: enabled like
   // them, ticked like them.
   void PresentMenus();
+  void ShowZoom(int factor);  // SetZoom without keeping the setting
   // A check box takes the tick of the menu entry that stands for it.
   void TakeMenuTick(ui::CheckBox& box, const std::string& entry);
 

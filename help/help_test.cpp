@@ -80,6 +80,20 @@ TEST_F(Help, SevenSectionsOfReadOnlyTextEachWithItsOwnLightColour) {
   }
 }
 
+// The first tip is about a small screen: it points to the zoom the window
+// offers (the selector's x1 to x4 and the View menu's entry), not to the
+// desktop's resolution as if there were none.
+TEST_F(Help, TheFirstTipPointsToTheZoom) {
+  OpenHelp();
+  const std::string tips = HelpWindow().Get<ui::TextBox>("Text7").Text();
+  const std::string first = tips.substr(0, tips.find("\r\n"));
+  EXPECT_EQ(first.find("no se puede agrandar"), std::string::npos) << first;
+  EXPECT_NE(first.find("x1 a x4"), std::string::npos) << first;
+  EXPECT_NE(first.find(editor.window.Get<ui::MenuItem>("MenuViewZoomIn").Caption()),
+            std::string::npos)
+      << first;
+}
+
 TEST_F(Help, TheBannerReadsTheSameOnBothWindows) {
   OpenHelp();
   EXPECT_EQ(editor.Caption("Label32"), kBannerCaption);

@@ -16,9 +16,10 @@ const char* const kGenesis = N_(
     "enteras.");
 
 const char* const kAuthorTips = N_(
-    "1. La pantalla de dibujo se muestra al doble de su tamaño y no se puede agrandar. Si le "
-    "resulta pequeña, baje la resolución del escritorio: cada punto del Spectrum se verá mayor y "
-    "acertará mejor con el ratón.\r\n"
+    "1. La pantalla de dibujo se muestra al doble de su tamaño. Si le resulta pequeña, "
+    "agrándela con el selector de zoom bajo la pantalla o con Ver > Zoom + (de x1 a x4, hasta "
+    "donde quepa en su monitor): cada punto del Spectrum se verá mayor y acertará mejor con el "
+    "ratón.\r\n"
     "2. Prepare las plantillas antes de cargarlas: recórtelas, límpielas y redimensiónelas a 256 "
     "x 176 puntos con cualquier programa de retoque (GIMP, por ejemplo). Una imagen mayor se "
     "corta por la derecha y por abajo; una menor deja el resto de la pantalla en el color del "

@@ -105,6 +105,10 @@ bool DriverPlatform::StartProgram(const std::string& program,
   return headless_.StartProgram(program, arguments, working_folder);
 }
 
+std::optional<ui::Extent> DriverPlatform::AvailableDisplayArea() const {
+  return headless_.AvailableDisplayArea();
+}
+
 std::string DriverPlatform::ProgramFolder() const {
   return headless_.ProgramFolder();
 }

@@ -48,6 +48,7 @@ class DriverPlatform final : public ui::Platform {
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& working_folder) override;
   std::string ProgramFolder() const override;
+  std::optional<ui::Extent> AvailableDisplayArea() const override;
   bool OpenWebPage(const std::string& address) override;
   void ProcessPendingEvents() override;
   double Random() override;

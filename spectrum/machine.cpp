@@ -110,6 +110,56 @@ std::uint16_t Machine::Hl() const {
   return z80ex_get_reg(cpu_->context, regHL);
 }
 
+Registers Machine::CpuRegisters() const {
+  Z80EX_CONTEXT* cpu = cpu_->context;
+  const auto get = [cpu](Z80_REG_T reg) { return z80ex_get_reg(cpu, reg); };
+  Registers registers;
+  registers.af = get(regAF);
+  registers.bc = get(regBC);
+  registers.de = get(regDE);
+  registers.hl = get(regHL);
+  registers.af_ = get(regAF_);
+  registers.bc_ = get(regBC_);
+  registers.de_ = get(regDE_);
+  registers.hl_ = get(regHL_);
+  registers.ix = get(regIX);
+  registers.iy = get(regIY);
+  registers.pc = get(regPC);
+  registers.sp = get(regSP);
+  registers.i = static_cast<std::uint8_t>(get(regI));
+  // z80ex counts the refresh register's low 7 bits and keeps bit 7 apart.
+  registers.r = static_cast<std::uint8_t>((get(regR) & 0x7F) | (get(regR7) & 0x80));
+  registers.im = static_cast<std::uint8_t>(get(regIM));
+  registers.iff1 = get(regIFF1) != 0;
+  registers.iff2 = get(regIFF2) != 0;
+  return registers;
+}
+
+void Machine::SetCpuRegisters(const Registers& registers) {
+  Z80EX_CONTEXT* cpu = cpu_->context;
+  const auto set = [cpu](Z80_REG_T reg, unsigned value) {
+    z80ex_set_reg(cpu, reg, static_cast<Z80EX_WORD>(value));
+  };
+  set(regAF, registers.af);
+  set(regBC, registers.bc);
+  set(regDE, registers.de);
+  set(regHL, registers.hl);
+  set(regAF_, registers.af_);
+  set(regBC_, registers.bc_);
+  set(regDE_, registers.de_);
+  set(regHL_, registers.hl_);
+  set(regIX, registers.ix);
+  set(regIY, registers.iy);
+  set(regPC, registers.pc);
+  set(regSP, registers.sp);
+  set(regI, registers.i);
+  set(regR, registers.r);
+  set(regR7, registers.r & 0x80);
+  set(regIM, registers.im);
+  set(regIFF1, registers.iff1 ? 1 : 0);
+  set(regIFF2, registers.iff2 ? 1 : 0);
+}
+
 void Machine::InsertTape(std::vector<std::string> blocks) {
   tape_ = std::move(blocks);
   tape_next_ = 0;

@@ -54,6 +54,17 @@ class Watcher {
   virtual std::span<const std::uint16_t> Addresses() const { return {}; }
 };
 
+// The Z80's registers as a snapshot keeps them.
+struct Registers {
+  std::uint16_t af = 0, bc = 0, de = 0, hl = 0;
+  std::uint16_t af_ = 0, bc_ = 0, de_ = 0, hl_ = 0;  // the alternate set
+  std::uint16_t ix = 0, iy = 0, pc = 0, sp = 0;
+  std::uint8_t i = 0, r = 0;  // r with its bit 7
+  std::uint8_t im = 0;        // interrupt mode 0, 1 or 2
+  bool iff1 = false, iff2 = false;
+  friend bool operator==(const Registers&, const Registers&) = default;
+};
+
 class Machine {
  public:
   enum class Stop { kWatcher, kBudget, kCancelled };
@@ -84,9 +95,17 @@ class Machine {
   std::uint16_t Pc() const;
   std::uint16_t Sp() const;
   std::uint16_t Hl() const;
+  Registers CpuRegisters() const;
+  // Sets every register, as a snapshot restores them; the CPU is then
+  // between two instructions.
+  void SetCpuRegisters(const Registers& registers);
 
   // The colour (0-7) last sent to the border through port 254.
   int Border() const { return border_; }
+  void SetBorder(int colour) { border_ = colour & 7; }
+  // T-states since the current frame's interrupt began (0 to 69887).
+  std::int64_t FrameTStates() const { return frame_tstates_; }
+  void SetFrameTStates(std::int64_t tstates) { frame_tstates_ = tstates % kFrameTStates; }
   // T-states since the machine was switched on.
   std::int64_t TStates() const { return tstates_; }
 

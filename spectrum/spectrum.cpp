@@ -251,6 +251,34 @@ void EnterLine(Machine& machine, std::uint16_t at, std::uint16_t replaced, std::
   std::memcpy(RamAt(machine, at), line.data(), line.size());
 }
 
+// Types each key as the keyboard's interrupt hands it to BASIC (LAST_K and
+// the new-key flag), once BASIC waits for one: when it asks the keyboard
+// for the second time, after any reprint of the edit line that the first
+// call made (which drops a key waiting). Then waits until the ROM has taken
+// it.
+bool TypeKeys(Machine& machine, std::string_view keys) {
+  for (const char key : keys) {
+    ReadyWatcher ready(machine, 2);
+    if (machine.Run(ready, {kKeyBudget, nullptr}) != Machine::Stop::kWatcher) return false;
+    machine.Poke(kLastK, static_cast<std::uint8_t>(key));
+    machine.Poke(kFlags, machine.Peek(kFlags) | kNewKey);
+    KeyWatcher taken(machine);
+    if (machine.Run(taken, {kKeyBudget, nullptr}) != Machine::Stop::kWatcher) return false;
+  }
+  return true;
+}
+
+// Ends the run once the tape has no blocks left: the loader has just
+// returned with the last one.
+class TapeEndWatcher final : public Watcher {
+ public:
+  explicit TapeEndWatcher(const Machine& machine) : machine_(machine) {}
+  bool Before(std::uint16_t) override { return machine_.TapeBlocksLeft() == 0; }
+
+ private:
+  const Machine& machine_;
+};
+
 using Position = std::pair<int, int>;  // line, statement
 
 }  // namespace
@@ -300,21 +328,8 @@ std::string Spectrum::Program() const {
   return std::string(memory.begin() + prog, memory.begin() + vars);
 }
 
-// Types each key as the keyboard's interrupt hands it to BASIC (LAST_K and
-// the new-key flag), once BASIC waits for one: when it asks the keyboard
-// for the second time, after any reprint of the edit line that the first
-// call made (which drops a key waiting). Then waits until the ROM has taken
-// it.
 bool Spectrum::Type(std::string_view keys) {
-  for (const char key : keys) {
-    ReadyWatcher ready(machine_, 2);
-    if (machine_.Run(ready, {kKeyBudget, nullptr}) != Machine::Stop::kWatcher) return false;
-    machine_.Poke(kLastK, static_cast<std::uint8_t>(key));
-    machine_.Poke(kFlags, machine_.Peek(kFlags) | kNewKey);
-    KeyWatcher taken(machine_);
-    if (machine_.Run(taken, {kKeyBudget, nullptr}) != Machine::Stop::kWatcher) return false;
-  }
-  return true;
+  return TypeKeys(machine_, keys);
 }
 
 RunResult Spectrum::Result(RunResult::End end, const Report& report, std::int64_t tstates) const {
@@ -358,6 +373,15 @@ RunResult Spectrum::RunTape(std::string_view tape, const Budget& budget) {
   machine_ = *booted_;
   machine_.InsertTape(TapeBlocks(tape));
   return RunTyped(kLoadTape, budget);
+}
+
+std::optional<Machine> Spectrum::LoadTape(std::string_view tape, const Budget& budget) const {
+  Machine machine = *booted_;
+  machine.InsertTape(TapeBlocks(tape));
+  if (machine.TapeBlocksLeft() == 0 || !TypeKeys(machine, kLoadTape)) return std::nullopt;
+  TapeEndWatcher loaded(machine);
+  if (machine.Run(loaded, budget) != Machine::Stop::kWatcher) return std::nullopt;
+  return machine;
 }
 
 std::optional<RunResult> Spectrum::Extend(std::string_view program, const Budget& budget) {

@@ -75,6 +75,14 @@ class Spectrum {
   // The same with a .tap image's blocks (e.g. converter::ConvertListing's).
   RunResult RunTape(std::string_view tape, const Budget& budget = {});
 
+  // The booted machine once LOAD "" has loaded the .tap image `tape`: the
+  // program in memory, the ROM's loader just returned with its last block,
+  // so that the machine goes on to run it from its autostart line. Only
+  // reads the booted machine, which copies share and nothing changes: a
+  // copy may run programs on another thread meanwhile. Nothing when the
+  // tape holds no block or is not read within `budget`.
+  std::optional<Machine> LoadTape(std::string_view tape, const Budget& budget = {}) const;
+
   // Runs what `program` adds to the program in the machine, on the machine
   // as the last run left it (screen, colours, pen, RND seed, variables):
   // enters the lines that are new or longer into the program area as the

@@ -9,7 +9,7 @@ namespace templates {
 using ui::Kind;
 
 ui::WindowSpec Formopen::Declaration() {
-  ui::WindowSpec spec{.name = "Formopen", .caption = N_(" Plumio - OpenFile ...")};
+  ui::WindowSpec spec{.name = "Formopen", .caption = N_(" Plumio - Abrir plantilla ...")};
   auto& c = spec.controls;
   c.push_back(
       {.kind = Kind::Frame,

@@ -82,7 +82,7 @@ class Templates : public ::testing::Test {
 
 TEST_F(Templates, ThePickerListsPicturesWhateverTheirLetterCase) {
   OpenPicker();
-  EXPECT_EQ(Picker().Caption(), " Plumio - OpenFile ...");
+  EXPECT_EQ(Picker().Caption(), " Plumio - Abrir plantilla ...");
   EXPECT_TRUE(Picker().IsModal());
   const std::vector<std::string> expected{"BROKEN.JPG", "exact.png", "large.bmp", "small.gif"};
   EXPECT_EQ(Picker().Get<ui::FileList>("File1").Files(), expected);

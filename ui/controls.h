@@ -142,6 +142,11 @@ class ListControl : public Control {
   virtual std::string SelectedText() const = 0;  // empty when nothing is selected
   // Selects the item with this text; false when there is none.
   virtual bool SelectText(const std::string& text) = 0;
+  // A disabled item shows greyed and the user cannot choose it; in a
+  // drop-down list the logic still may select it. Every item starts
+  // enabled. An index out of range changes nothing and reads as disabled.
+  virtual void SetItemEnabled(int index, bool enabled) = 0;
+  virtual bool ItemEnabled(int index) const = 0;
 };
 
 class ScrollBar : public Control {
@@ -234,6 +239,10 @@ class ScreenControl : public Control {
   // present inside size, the window's other controls kept at their least
   // size (a window without a layout: the screen alone).
   virtual int FittingZoom() const = 0;
+  // The largest factor at which that window, at its least size with the
+  // screen whole, fits inside `width` x `height` (FittingZoom with another
+  // room); kMinZoom when none does. Changes nothing.
+  virtual int LargestZoomWithin(int width, int height) const = 0;
   // The lines between the 8x8 attribute cells drawn over the screen, by the
   // control only: Surface() never holds them.
   virtual bool Grid() const = 0;

@@ -62,9 +62,21 @@ class Window {
   T& Get(const std::string& name);
 };
 
+// A size in pixels.
+struct Extent {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Extent&, const Extent&) = default;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
+
+  // The part of the display the windows open on that they may take (the
+  // desktop without its panels and docks), in pixels; nothing when the
+  // window system does not say.
+  virtual std::optional<Extent> AvailableDisplayArea() const = 0;
 
   // Builds a window from its declaration. The platform owns it until the end.
   virtual Window& CreateWindow(const WindowSpec& spec) = 0;

@@ -1,7 +1,10 @@
 // The controls: what the user's clicks do, which changes run handlers, and
 // the values they read back.
+#include <algorithm>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "ui/contract/contract.h"
 
@@ -38,6 +41,41 @@ TYPED_TEST(ControlsContract, ValuesSetByTheLogicRunNoHandler) {
   EXPECT_EQ(w.Get<TextBox>("Text1").Text(), "100");
   EXPECT_EQ(w.Get<ListControl>("List1").SelectedText(), "C");
   EXPECT_EQ(w.Get<ScrollBar>("Bar").Value(), 26);
+}
+
+// An item can be disabled and enabled again, in a list box and a drop-down
+// list alike: every item starts enabled, and once enabled again the user's
+// click chooses it. A drop-down list's disabled item still takes the
+// logic's selection.
+TYPED_TEST(ControlsContract, ListItemsCanBeDisabledAndEnabledAgain) {
+  ControlSpec list = this->Logged(Kind::ListBox, "List1");
+  list.items = {"x1", "x2", "x3"};
+  ControlSpec combo = this->Logged(Kind::ComboBox, "Combo1");
+  combo.items = list.items;
+  Window& w = this->Open({list, combo});
+  for (const char* name : {"List1", "Combo1"}) {
+    SCOPED_TRACE(name);
+    auto& items = w.Get<ListControl>(name);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(items.ItemEnabled(i)) << i;
+    EXPECT_FALSE(items.ItemEnabled(3)) << "no such item";
+    EXPECT_FALSE(items.ItemEnabled(-1)) << "no such item";
+    items.SetItemEnabled(2, false);
+    items.SetItemEnabled(7, false);  // nothing
+    EXPECT_FALSE(items.ItemEnabled(2));
+    EXPECT_TRUE(items.ItemEnabled(1));
+    items.SetItemEnabled(2, true);
+    EXPECT_TRUE(items.ItemEnabled(2));
+    EXPECT_EQ(items.Items(), (std::vector<std::string>{"x1", "x2", "x3"}));
+  }
+  auto& combo_items = w.Get<ListControl>("Combo1");
+  combo_items.SetItemEnabled(2, false);
+  combo_items.SetSelectedIndex(2);
+  EXPECT_EQ(combo_items.SelectedText(), "x3");
+  this->driver.Settle();
+  EXPECT_EQ(this->log, Log{});
+  this->driver.ClickItem(w, "List1", "x3");
+  EXPECT_EQ(w.Get<ListControl>("List1").SelectedText(), "x3");
+  EXPECT_NE(std::find(this->log.begin(), this->log.end(), "List1.click"), this->log.end());
 }
 
 // Whatever the logic sets, a check box reads back 0 or 1; a click toggles

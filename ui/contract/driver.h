@@ -70,6 +70,9 @@ class Driver {
   virtual void MoveWidgetPixel(Window& window, int px, int py) = 0;
   virtual void ReleaseWidgetPixel(Window& window, int px, int py) = 0;
 
+  // The available area of the driver's display, as it set the display up.
+  virtual Extent DisplayArea() const = 0;
+
   // Lets whatever the window system does on its own after the logic's last
   // call happen (activating a window shown, repainting).
   virtual void Settle() = 0;

@@ -10,7 +10,11 @@ class HeadlessDriver : public Driver {
  public:
   static constexpr const char* kName = "Headless";
 
+  HeadlessDriver() { platform_.SetAvailableDisplayArea(kDisplay); }
   Platform& GetPlatform() override { return platform_; }
+  // The stand-in display the headless platform is told of.
+  static constexpr Extent kDisplay{1600, 900};
+  Extent DisplayArea() const override { return kDisplay; }
   Window& Open(const WindowSpec& spec) override;
   void Click(Window& window, const std::string& name) override;
   void DoubleClick(Window& window, const std::string& name) override;

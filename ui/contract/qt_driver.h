@@ -24,6 +24,8 @@ class QtDriver : public Driver {
   ~QtDriver() override;
 
   Platform& GetPlatform() override { return platform_; }
+  // The offscreen display the test program configures (ui/qt/tests/test_main.cpp).
+  Extent DisplayArea() const override { return {1920, 1080}; }
   Window& Open(const WindowSpec& spec) override;
   void Click(Window& window, const std::string& name) override;
   void DoubleClick(Window& window, const std::string& name) override;

@@ -1,5 +1,6 @@
 // The simulated screen: presses, moves and releases as the window system
 // reports them, a double click, and a press whose release a message box took.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,33 @@ TYPED_TEST(ScreenContract, WidgetPixelsMapBackToScreenPixelsAtEveryFactor) {
   screen.SetZoom(9);
   EXPECT_EQ(screen.Zoom(), Screen::kMaxZoom);
   EXPECT_TRUE(this->log.empty());
+}
+
+// The largest zoom a room holds: the window with the screen whole at that
+// factor fits it. The screen alone needs 256 x 176 pixels a factor, the
+// window at least that; any room holds x1 and a large one x4. The window's
+// own inside gives the fitting zoom. The display's available area is the
+// driver's display's.
+TYPED_TEST(ScreenContract, TheLargestZoomARoomHoldsFitsTheScreenWhole) {
+  Window& w =
+      this->Open({this->Logged(Kind::Screen, "Scr"), this->Logged(Kind::CommandButton, "B")});
+  auto& screen = w.Get<ScreenControl>("Scr");
+  this->driver.Settle();
+  EXPECT_EQ(screen.LargestZoomWithin(100'000, 100'000), Screen::kMaxZoom);
+  EXPECT_EQ(screen.LargestZoomWithin(0, 0), Screen::kMinZoom);
+  for (int f = Screen::kMinZoom + 1; f <= Screen::kMaxZoom; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_LT(screen.LargestZoomWithin(Screen::kWidth * f - 1, 100'000), f);
+    EXPECT_LT(screen.LargestZoomWithin(100'000, Screen::kHeight * f - 1), f);
+    EXPECT_LE(screen.LargestZoomWithin(100'000, Screen::kHeight * f + 200), f + 1);
+  }
+  EXPECT_EQ(screen.FittingZoom(), screen.LargestZoomWithin(w.InnerWidth(), w.InnerHeight()));
+  EXPECT_EQ(screen.Zoom(), Screen::kDefaultZoom) << "measuring changes nothing";
+  EXPECT_TRUE(this->log.empty());
+
+  const std::optional<Extent> area = this->driver.GetPlatform().AvailableDisplayArea();
+  ASSERT_TRUE(area);
+  EXPECT_EQ(*area, this->driver.DisplayArea());
 }
 
 // A drag at x3 reports every move in screen pixels, the screen's own pixels

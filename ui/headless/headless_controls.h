@@ -145,6 +145,9 @@ class HeadlessScreen final : public Basic<ui::ScreenControl> {
   int Zoom() const override { return zoom_; }
   void SetZoom(int factor) override { zoom_ = ui::Screen::ClampZoom(factor); }
   int FittingZoom() const override;
+  int LargestZoomWithin(int width, int height) const override {
+    return ui::Screen::FittingZoom(width, height);
+  }
   bool Grid() const override { return grid_; }
   void SetGrid(bool shown) override { grid_ = shown; }
 

@@ -5,7 +5,18 @@
 namespace ui::headless {
 
 HeadlessList::HeadlessList(HeadlessWindow& window, const ControlSpec& spec)
-    : Basic(window, spec), items_(spec.items) {}
+    : Basic(window, spec), items_(spec.items), enabled_(items_.size(), true) {}
+
+void HeadlessList::SetItemEnabled(int index, bool enabled) {
+  if (index >= 0 && static_cast<std::size_t>(index) < enabled_.size()) {
+    enabled_[static_cast<std::size_t>(index)] = enabled;
+  }
+}
+
+bool HeadlessList::ItemEnabled(int index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < enabled_.size() &&
+         enabled_[static_cast<std::size_t>(index)];
+}
 
 void HeadlessList::SetSelectedIndex(int index) {
   selected_ = index >= 0 && static_cast<std::size_t>(index) < items_.size() ? index : -1;

@@ -16,9 +16,12 @@ class HeadlessList final : public Basic<ui::ListControl> {
   void SetSelectedIndex(int index) override;  // out of range: nothing selected
   std::string SelectedText() const override;
   bool SelectText(const std::string& text) override;  // exact match
+  void SetItemEnabled(int index, bool enabled) override;
+  bool ItemEnabled(int index) const override;
 
  private:
   std::vector<std::string> items_;
+  std::vector<bool> enabled_;
   int selected_ = -1;
 };
 

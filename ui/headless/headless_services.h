@@ -81,6 +81,10 @@ class HeadlessServices : public ui::Platform {
   static bool CanDecodePictures();
   const std::vector<std::string>& PictureRequests() const { return picture_requests_; }
 
+  // Nothing (no limit) unless a test sets the area.
+  std::optional<Extent> AvailableDisplayArea() const override { return display_area_; }
+  void SetAvailableDisplayArea(std::optional<Extent> area) { display_area_ = area; }
+
   // Recorded; succeeds unless SetStartProgramResult(false).
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& working_folder) override;
@@ -126,6 +130,7 @@ class HeadlessServices : public ui::Platform {
   void UserActionStarts() { default_answers_in_a_row_ = 0; }
 
  private:
+  std::optional<Extent> display_area_;
   struct PlannedAnswer {
     Answer answer;
     std::function<void()> meanwhile;

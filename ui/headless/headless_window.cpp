@@ -288,7 +288,12 @@ void HeadlessWindow::Select(const std::string& name, const std::string& text) {
     case Kind::ComboBox: {
       auto& list = static_cast<HeadlessList&>(control);
       const auto items = list.Items();
-      if (std::find(items.begin(), items.end(), text) == items.end()) throw missing("item");
+      const auto item = std::find(items.begin(), items.end(), text);
+      if (item == items.end()) throw missing("item");
+      if (!list.ItemEnabled(static_cast<int>(item - items.begin()))) {
+        throw std::runtime_error("cannot select in " + Where(*this, name) + ": the item \"" + text +
+                                 "\" is disabled");
+      }
       if (!TakeFocusForMouse(list)) return;
       list.SelectText(text);
       RunHandler(list.Spec().on.click);

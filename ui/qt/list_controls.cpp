@@ -1,6 +1,7 @@
 #include "ui/qt/list_controls.h"
 
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 namespace ui::qt {
 
@@ -52,6 +53,17 @@ bool QtListBox::SelectText(const std::string& text) {
   return true;
 }
 
+void QtListBox::SetItemEnabled(int index, bool enabled) {
+  QListWidgetItem* item = list_->item(index);
+  if (item == nullptr) return;
+  item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+}
+
+bool QtListBox::ItemEnabled(int index) const {
+  const QListWidgetItem* item = list_->item(index);
+  return item != nullptr && (item->flags() & Qt::ItemIsEnabled) != 0;
+}
+
 QtComboBox::QtComboBox(const ControlSpec& spec, QWidget* parent, FocusTracker& focus)
     : QtControl(spec, new QComboBox(parent), focus), combo_(static_cast<QComboBox*>(widget_)) {
   for (const std::string& item : spec.items) combo_->addItem(ToQString(item));
@@ -85,6 +97,20 @@ bool QtComboBox::SelectText(const std::string& text) {
   if (index < 0) return false;
   SetSelectedIndex(index);
   return true;
+}
+
+// A combo box's items live in a QStandardItemModel, whose items can be
+// disabled: the pop-up list then neither selects nor activates them.
+void QtComboBox::SetItemEnabled(int index, bool enabled) {
+  auto* model = qobject_cast<QStandardItemModel*>(combo_->model());
+  QStandardItem* item = model != nullptr ? model->item(index) : nullptr;
+  if (item != nullptr) item->setEnabled(enabled);
+}
+
+bool QtComboBox::ItemEnabled(int index) const {
+  const auto* model = qobject_cast<const QStandardItemModel*>(combo_->model());
+  const QStandardItem* item = model != nullptr ? model->item(index) : nullptr;
+  return item != nullptr && item->isEnabled();
 }
 
 }  // namespace ui::qt

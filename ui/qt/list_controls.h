@@ -19,6 +19,8 @@ class QtListBox : public QtControl<ListControl> {
   void SetSelectedIndex(int index) override;
   std::string SelectedText() const override;
   bool SelectText(const std::string& text) override;
+  void SetItemEnabled(int index, bool enabled) override;
+  bool ItemEnabled(int index) const override;
 
  protected:
   QPalette::ColorRole BackRole() const override { return QPalette::Base; }
@@ -39,6 +41,8 @@ class QtComboBox : public QtControl<ListControl> {
   void SetSelectedIndex(int index) override;
   std::string SelectedText() const override;
   bool SelectText(const std::string& text) override;
+  void SetItemEnabled(int index, bool enabled) override;
+  bool ItemEnabled(int index) const override;
 
  protected:
   QPalette::ColorRole BackRole() const override { return QPalette::Base; }

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QImageReader>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -80,6 +81,14 @@ bool QtPlatform::StartProgram(const std::string& program, const std::vector<std:
   QStringList list;
   for (const std::string& argument : arguments) list << ToQString(argument);
   return QProcess::startDetached(ToQString(program), list, ToQString(working_folder));
+}
+
+std::optional<Extent> QtPlatform::AvailableDisplayArea() const {
+  if (display_area_) return display_area_;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return std::nullopt;
+  const QRect area = screen->availableGeometry();
+  return Extent{area.width(), area.height()};
 }
 
 std::string QtPlatform::ProgramFolder() const {

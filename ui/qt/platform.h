@@ -43,6 +43,10 @@ class QtPlatform : public Platform {
                     const std::string& working_folder) override;
   // The folder of the running program file.
   std::string ProgramFolder() const override;
+  // The primary screen's, unless SetAvailableDisplayArea gave another (a
+  // test of a display of another size).
+  std::optional<Extent> AvailableDisplayArea() const override;
+  void SetAvailableDisplayArea(std::optional<Extent> area) { display_area_ = area; }
   bool OpenWebPage(const std::string& address) override;
   void ProcessPendingEvents() override;
   double Random() override;  // the standard library's generator, seeded by the system
@@ -51,6 +55,7 @@ class QtPlatform : public Platform {
   void SetSetting(const std::string& key, const std::string& value) override;
 
  private:
+  std::optional<Extent> display_area_;
   FocusTracker focus_;  // one holder of the focus for every window
   std::vector<std::unique_ptr<QtWindow>> windows_;
   std::mt19937_64 random_{std::random_device{}()};

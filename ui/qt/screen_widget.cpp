@@ -247,15 +247,30 @@ void QtScreen::SetPointerShape(Pointer pointer) {
 }
 
 void QtScreen::SetZoom(int factor) {
+  const int before = view_->Factor();
   view_->SetFactor(factor);
+  const int now = view_->Factor();
   // The window grows to its least size with the screen whole (where the
   // display allows); it may be made smaller again, down to the screen at x1.
+  // A smaller factor takes the window back to the size it had at that
+  // factor (its least size there, if it never had one), never larger than
+  // it is.
   QWidget* window = view_->window();
   if (window == view_ || window->layout() == nullptr) {
     view_->resize(view_->sizeHint());
     return;
   }
-  window->resize(window->size().expandedTo(LeastWindowSize(view_->Factor())));
+  if (now != before) window_sizes_[before] = window->size();
+  const QSize least = LeastWindowSize(now);
+  // The window's minimum size follows at once, so that it may shrink now.
+  window->layout()->activate();
+  if (now < before) {
+    const auto kept = window_sizes_.find(now);
+    const QSize back = kept != window_sizes_.end() ? kept->second : least;
+    window->resize(back.boundedTo(window->size()).expandedTo(least));
+  } else {
+    window->resize(window->size().expandedTo(least));
+  }
   LeastWindowSize(Screen::kMinZoom);
 }
 
@@ -271,18 +286,28 @@ QSize QtScreen::LeastWindowSize(int factor) const {
 }
 
 int QtScreen::FittingZoom() const {
+  const QWidget* window = view_->window();
+  return LargestZoomWithin(window->width(), window->height());
+}
+
+int QtScreen::LargestZoomWithin(int width, int height) const {
   QWidget* window = view_->window();
-  if (window == view_ || window->layout() == nullptr)
-    return Screen::FittingZoom(window->width(), window->height());
+  if (window == view_ || window->layout() == nullptr) return Screen::FittingZoom(width, height);
+  // Before the window is first shown its widgets take their style and
+  // font only now; unpolished, they ask for other sizes.
+  window->ensurePolished();
+  // Measuring sets the least factor; it goes back to what it was (the
+  // start factor until the window was first shown, x1 after).
+  const int least_factor = view_->LeastFactor();
   int fitting = Screen::kMinZoom;
   for (int factor = Screen::kMaxZoom; factor > Screen::kMinZoom; --factor) {
     const QSize least = LeastWindowSize(factor);
-    if (least.width() <= window->width() && least.height() <= window->height()) {
+    if (least.width() <= width && least.height() <= height) {
       fitting = factor;
       break;
     }
   }
-  LeastWindowSize(Screen::kMinZoom);
+  LeastWindowSize(least_factor);
   return fitting;
 }
 

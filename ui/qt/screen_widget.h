@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 #include "ui/form.h"
@@ -27,6 +28,7 @@ class ScreenWidget : public QWidget {
   int Factor() const { return factor_; }
   void SetFactor(int factor);
   void SetLeastFactor(int least);
+  int LeastFactor() const { return least_factor_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   // The 8x8 cell grid over the screen.
@@ -90,6 +92,7 @@ class QtScreen : public QtControl<ScreenControl> {
   int Zoom() const override { return view_->Factor(); }
   void SetZoom(int factor) override;
   int FittingZoom() const override;
+  int LargestZoomWithin(int width, int height) const override;
   bool Grid() const override { return view_->Grid(); }
   void SetGrid(bool shown) override { view_->SetGrid(shown); }
 
@@ -101,6 +104,9 @@ class QtScreen : public QtControl<ScreenControl> {
   Screen screen_;
   ScreenWidget* view_;
   Pointer pointer_ = Pointer::Custom;
+  // The window's size when it last showed each factor, to go back to when
+  // the zoom comes down again.
+  std::map<int, QSize> window_sizes_;
 };
 
 }  // namespace ui::qt

@@ -170,6 +170,71 @@ TEST(QtLayout, TheMainWindowFitsItsDisplayAtX1AndX2) {
   }
 }
 
+// On each display the editor starts at the kept x2 where the display holds
+// it, else at the largest zoom it holds; it offers no zoom beyond that, and
+// its window fits.
+TEST(QtLayout, AZoomTheDisplayCannotHoldIsNotOffered) {
+  struct Case {
+    int width, height;
+    int start, largest;
+  };
+  for (const Case c : {Case{1280, 720, 1, 1}, Case{1366, 768, 2, 2}, Case{2000, 1200, 2, 4}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    QtPlatform platform;
+    platform.SetAvailableDisplayArea(Extent{c.width, c.height});
+    platform.SetSetting("view/zoom", "2");  // as the user last left it
+    core::Tramolux editor(platform);
+    Window& window = editor.Window();
+    QWidget& form = FormOf(window);
+    form.show();
+    QCoreApplication::processEvents();
+    auto& screen = window.Get<ScreenControl>("Picture1");
+    EXPECT_EQ(screen.Zoom(), c.start);
+    EXPECT_LE(form.width(), c.width);
+    EXPECT_LE(form.height(), c.height);
+    auto& combo = window.Get<ListControl>("ComboZoom");
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(combo.ItemEnabled(f - 1), f <= c.largest) << f;
+    editor.SetZoom(4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen.Zoom(), c.largest);
+    EXPECT_LE(form.width(), c.width);
+    EXPECT_LE(form.height(), c.height);
+    EXPECT_FALSE(window.Get<MenuItem>("MenuViewZoomIn").Enabled());
+    platform.SetSetting("view/zoom", "2");  // for the tests after this one
+  }
+}
+
+// The zoom grows the window to hold the screen, and going back shrinks it
+// to the size it had.
+TEST(QtLayout, TheWindowShrinksBackWithTheZoom) {
+  QtPlatform platform;
+  platform.SetSetting("view/zoom", "2");
+  core::Tramolux editor(platform);
+  Window& window = editor.Window();
+  QWidget& form = FormOf(window);
+  form.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window.Get<ScreenControl>("Picture1").Zoom(), 2);
+  const QSize start = form.size();
+  editor.ZoomIn();
+  QCoreApplication::processEvents();
+  EXPECT_GT(form.height(), start.height() + 100);
+  editor.ZoomOut();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.size(), start);
+  // From x4 down to x1, the window shrinks at each step.
+  editor.SetZoom(4);
+  QCoreApplication::processEvents();
+  int height = form.height();
+  for (int f = 3; f >= 1; --f) {
+    editor.SetZoom(f);
+    QCoreApplication::processEvents();
+    EXPECT_LT(form.height(), height) << f;
+    height = form.height();
+  }
+  editor.SetZoom(2);  // kept for the tests after this one
+}
+
 TEST(QtLayout, ThePickerTheZoomAndTheHelpWindowFitAndShowEveryControl) {
   QtPlatform platform;
   core::Tramolux editor(platform);
