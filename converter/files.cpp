@@ -212,7 +212,11 @@ FileCheck CheckPlainFile(const std::string& path, std::uintmax_t longest) {
   check.size = static_cast<std::uintmax_t>(status.st_size);
   check.problem = SpecialFile(status.st_mode);
   if (check.problem == FileCheck::Problem::kOther) check.system_error = EINVAL;
-  if (check.problem == FileCheck::Problem::kNone && check.size > longest) {
+  if (check.problem != FileCheck::Problem::kNone) return check;
+  if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) {
+    check.system_error = errno;
+    check.problem = ProblemOfError(check.system_error);
+  } else if (check.size > longest) {
     check.problem = FileCheck::Problem::kTooLong;
   }
   return check;
