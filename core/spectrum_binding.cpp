@@ -38,10 +38,10 @@ void Tramolux::StartUp(const std::string& listing, SpectrumWaits waits,
   } else {
     SetSpectrumUnavailable(started.error);
   }
+  // The notice outlasts the word on an opened listing, which the title
+  // shows anyway.
+  if (!listing.empty()) OpenListing(listing);
   if (!started.notice.empty()) ShowStatusMessage(started.notice);
-  if (!listing.empty() && OpenListing(listing) && !started.notice.empty()) {
-    ShowStatusMessage(LabelStatusMessage.Caption() + " · " + started.notice);
-  }
 }
 
 void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits) {

@@ -184,8 +184,8 @@ TEST(RomTexts, AFileThatCannotBeUsedIsNamedInEitherLanguage) {
 
 // A ROM chosen in the setting or in PLUMIO_ROM that cannot be used never
 // stops the start: the usual ROM runs, and the status line says why the
-// chosen one does not, naming it and where it was chosen; also beside the
-// word on a listing opened at the start. Each start runs in a child, which
+// chosen one does not, naming it and where it was chosen, also once a
+// listing opened at the start. Each start runs in a child, which
 // a pipe that is waited for, or /dev/zero read on and on, would not end.
 TEST(StartUp, ABadRomChoiceGivesWayToTheUsualRomAndSaysWhy) {
   namespace fs = std::filesystem;
@@ -213,7 +213,7 @@ TEST(StartUp, ABadRomChoiceGivesWayToTheUsualRomAndSaysWhy) {
       {"/dev/zero", *usual, "", device + " (elegida en PLUMIO_ROM); el Spectrum usa OpenSE BASIC",
        "Spectrum: OpenSE BASIC"},
       {fifo.c_str(), "", listing,
-       "Abierto casa.asc · No se puede leer la ROM " + fifo +
+       "No se puede leer la ROM " + fifo +
            ": es una tubería con nombre (FIFO), no un archivo normal (elegida en PLUMIO_ROM); el "
            "Spectrum usa OpenSE BASIC",
        "Spectrum: 0 OK, 10:1 · OpenSE BASIC"},

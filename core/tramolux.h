@@ -132,7 +132,8 @@ class Tramolux : private draw::Host {
   // PLUMIO_ROM or the setting kRomSetting chooses, else on `usual_rom`
   // (empty: spectrum::UsualRomPath()); then the listing at `listing`, when
   // not empty. A chosen ROM that cannot be used never stops the start: the
-  // usual ROM runs, and the status line says why the chosen one does not.
+  // usual ROM runs, and the status line says why the chosen one does not
+  // (also after the listing opened).
   // Without any usable ROM the Spectrum's line says why.
   void StartUp(const std::string& listing, SpectrumWaits waits, const std::string& usual_rom = "");
   bool SpectrumViewShown() const;
