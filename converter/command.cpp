@@ -39,10 +39,12 @@ file it leads to is replaced, or created, and the link stays. Refused, with
 nothing written:
   - a TAPE.tap that is the listing itself, by whatever name (the same path
     written another way, a link to it, a hard link);
-  - a TAPE.tap that is read-only;
+  - a TAPE.tap that is read-only: without write permission for its owner
+    (also when root runs the command), or one this user may not write;
   - a TAPE.tap that is not a plain file (a folder, a named pipe, a device).
-A LISTING.asc that is a named pipe is not waited for: it is read when
-something is writing into it as the command starts.
+LISTING.asc must be a plain file too: a folder, a named pipe, a device or a
+socket is refused before it is opened, so that nothing waits for a writer
+or reads for ever.
 
 Exit status: 0 converted, 1 a fault in the listing or a file that cannot be
 read or written, 2 wrong arguments.

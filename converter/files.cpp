@@ -79,14 +79,28 @@ Target FollowLinks(const std::string& path) {
   }
 }
 
+// What a file of this mode is, when it is no plain file or folder.
+FileCheck::Problem SpecialFile(mode_t mode) {
+  using Problem = FileCheck::Problem;
+  if (S_ISDIR(mode)) return Problem::kFolder;
+  if (S_ISFIFO(mode)) return Problem::kNamedPipe;
+  if (S_ISSOCK(mode)) return Problem::kSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Problem::kDevice;
+  if (!S_ISREG(mode)) return Problem::kOther;
+  return Problem::kNone;
+}
+
 // Why what is at a path that exists cannot be replaced; empty when it can.
 std::string CannotReplace(const Target& target) {
   const mode_t mode = target.status.st_mode;
   if (S_ISDIR(mode)) return Reason(EISDIR);
-  if (S_ISFIFO(mode)) return "it is a named pipe, not a plain file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a plain file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a plain file";
-  if (!S_ISREG(mode)) return "it is not a plain file";
+  if (const FileCheck::Problem special = SpecialFile(mode); special != FileCheck::Problem::kNone) {
+    return special == FileCheck::Problem::kOther ? "it is not a plain file"
+                                                 : CheckReason({special}, 0);
+  }
+  // A read-only file stays so, also for root, who may write anything: its
+  // owner took the write permission away.
+  if ((mode & S_IWUSR) == 0) return "it is read-only (its owner may not write it)";
   // A file that this process may not write must not be replaced behind its
   // owner's back, although the folder would let it.
   if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return Reason();
@@ -169,44 +183,112 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-FileContent ReadWholeFile(const std::string& path, std::size_t longest) {
-  // Not blocking, so that opening a named pipe does not wait for a writer;
-  // the reads then wait as usual for what a writer sends.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {{}, "cannot read " + path + ": " + Reason()};
+FileCheck::Problem ProblemOfError(int error) {
+  using Problem = FileCheck::Problem;
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return Problem::kMissing;
+    case ELOOP:
+      return Problem::kLinkLoop;
+    case EACCES:
+    case EPERM:
+      return Problem::kDenied;
+    case EISDIR:
+      return Problem::kFolder;
+    default:
+      return Problem::kOther;
+  }
+}
+
+FileCheck CheckPlainFile(const std::string& path, std::uintmax_t longest) {
+  FileCheck check;
   struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-    close(fd);
-    return {{}, "cannot read " + path + ": it is a folder"};
+  if (stat(path.c_str(), &status) != 0) {
+    check.system_error = errno;
+    check.problem = ProblemOfError(check.system_error);
+    return check;
   }
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-    const std::string error = Reason();
-    close(fd);
-    return {{}, "cannot read " + path + ": " + error};
+  check.size = static_cast<std::uintmax_t>(status.st_size);
+  check.problem = SpecialFile(status.st_mode);
+  if (check.problem == FileCheck::Problem::kOther) check.system_error = EINVAL;
+  if (check.problem != FileCheck::Problem::kNone) return check;
+  if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) {
+    check.system_error = errno;
+    check.problem = ProblemOfError(check.system_error);
+  } else if (check.size > longest) {
+    check.problem = FileCheck::Problem::kTooLong;
   }
+  return check;
+}
+
+std::string CheckReason(const FileCheck& check, std::uintmax_t longest) {
+  using Problem = FileCheck::Problem;
+  switch (check.problem) {
+    case Problem::kNone:
+      return {};
+    case Problem::kFolder:
+      return "it is a folder";
+    case Problem::kNamedPipe:
+      return "it is a named pipe, not a plain file";
+    case Problem::kDevice:
+      return "it is a device, not a plain file";
+    case Problem::kSocket:
+      return "it is a socket, not a plain file";
+    case Problem::kTooLong:
+      return "it holds more than " + std::to_string(longest) +
+             " bytes, far more than a listing of a Spectrum program";
+    case Problem::kMissing:
+    case Problem::kLinkLoop:
+    case Problem::kDenied:
+    case Problem::kOther:
+      break;
+  }
+  return check.system_error != 0 ? Reason(check.system_error) : "it is not a plain file";
+}
+
+FileContent ReadWholeFile(const std::string& path, std::size_t longest) {
   FileContent content;
+  const auto refused = [&](FileCheck check) {
+    content.bytes.clear();
+    content.check = check;
+    content.error = "cannot read " + path + ": " + CheckReason(check, longest);
+    return content;
+  };
+  const FileCheck check = CheckPlainFile(path, longest);
+  if (check.problem != FileCheck::Problem::kNone) return refused(check);
+  // Not blocking, should a named pipe have taken the file's place since.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    return refused({ProblemOfError(error), error, check.size});
+  }
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const FileCheck::Problem special = SpecialFile(status.st_mode);
+    close(fd);
+    return refused({special == FileCheck::Problem::kNone ? FileCheck::Problem::kOther : special,
+                    EINVAL, check.size});
+  }
   std::vector<char> buffer(1 << 16);
   for (;;) {
     const ssize_t got = read(fd, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      content = {{}, "cannot read " + path + ": " + Reason()};
-      break;
+      const int error = errno;
+      close(fd);
+      return refused({ProblemOfError(error), error, check.size});
     }
     if (got == 0) break;
     content.bytes.append(buffer.data(), static_cast<std::size_t>(got));
     if (content.bytes.size() > longest) {
-      content = {{},
-                 "cannot read " + path + ": it holds more than " + std::to_string(longest) +
-                     " bytes, far more than a listing of a Spectrum program"};
-      break;
+      const std::uintmax_t seen = content.bytes.size();
+      close(fd);
+      return refused({FileCheck::Problem::kTooLong, 0, seen});
     }
   }
   close(fd);
-  if (S_ISFIFO(status.st_mode) && content.bytes.empty() && content.error.empty()) {
-    content.error = "cannot read " + path + ": it is a named pipe that nothing wrote into";
-  }
+  content.check.size = content.bytes.size();
   return content;
 }
 

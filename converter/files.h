@@ -4,21 +4,55 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace converter {
 
+// Whether a path names a plain file that can be read, found with stat
+// (through its links) before anything opens it: opening a named pipe waits
+// for a writer, reading one or a device (/dev/zero) may never end.
+struct FileCheck {
+  enum class Problem {
+    kNone,
+    kMissing,    // nothing there (or a dangling link)
+    kLinkLoop,   // the links go round in a loop, or too many of them
+    kDenied,     // no permission to reach or read it
+    kFolder,     // a folder
+    kNamedPipe,  // a named pipe (FIFO)
+    kDevice,     // a character or block device
+    kSocket,     // a socket
+    kTooLong,    // a plain file longer than the reader takes
+    kOther,      // the system's own reason, in system_error
+  };
+  Problem problem = Problem::kNone;
+  int system_error = 0;     // the errno behind kMissing, kLinkLoop, kDenied and kOther
+  std::uintmax_t size = 0;  // the file's length in bytes, when stat gave it
+};
+
+// What stands at `path`: kNone for a plain file of at most `longest` bytes.
+FileCheck CheckPlainFile(const std::string& path,
+                         std::uintmax_t longest = static_cast<std::uintmax_t>(-1));
+
+// The check for an errno that opening or stat gave.
+FileCheck::Problem ProblemOfError(int error);
+
+// The reason in the converter's words ("it is a named pipe, not a plain
+// file", the system's text for the others); `longest` is the limit that
+// kTooLong passed.
+std::string CheckReason(const FileCheck& check, std::uintmax_t longest);
+
 struct FileContent {
   std::string bytes;
   std::string error;  // empty when the file was read
+  FileCheck check;    // why not, as data; Problem::kNone when it was read
 };
 
-// The whole file, or why it cannot be read ("cannot read PATH: reason"),
-// also when it holds more than longest bytes: reading stops there, so that
-// an endless file (/dev/zero, a pipe) neither hangs nor fills the memory.
-// A named pipe is not waited for: what has been written into it when it is
-// opened is read, and one that nothing wrote into is an error.
+// The whole file, or why it cannot be read ("cannot read PATH: reason").
+// Anything that is not a plain file (a folder, a named pipe, a device, a
+// socket) is refused before it is opened, and so is a file of more than
+// `longest` bytes; reading also stops there, should the file grow.
 FileContent ReadWholeFile(const std::string& path, std::size_t longest);
 
 // Writes bytes to a temporary file beside the file and renames it over the
@@ -27,7 +61,8 @@ FileContent ReadWholeFile(const std::string& path, std::size_t longest);
 // the links is replaced (created, when it is not there) and the links stay.
 // The new file keeps the permissions of the old, or takes those the umask
 // gives a new file. Refused, leaving everything as it was:
-// - an existing file that this process may not write (read-only);
+// - an existing file that this process may not write, or that has no
+//   write permission for its owner (read-only, even for root);
 // - anything that is not a plain file (a folder, a named pipe, a device, a
 //   socket), unopened, since opening a pipe or a device may wait for ever;
 // - any step that fails, up to the data being on the disk (write, fsync,

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "converter/listing_reader.h"
+#include "core/tramolux.h"
+#include "input/file_reason.h"
 #include "output/listing_file.h"
 #include "spectrum/snapshot.h"
 #include "texts/catalogue.h"
@@ -53,7 +56,12 @@ std::string RomFailureText(const spectrum::RomFailure& failure) {
       break;
     case Kind::kFolder:
       return Fill(Tr("No se puede leer la ROM %1: es una carpeta"), {failure.path});
+    case Kind::kNotAFile:
     case Kind::kUnreadable:
+      if (failure.file.problem != converter::FileCheck::Problem::kNone) {
+        return Fill(Tr("No se puede leer la ROM %1: %2"),
+                    {failure.path, input::UnreadableReason(failure.file)});
+      }
       if (failure.reason.empty()) return Fill(Tr("No se puede leer la ROM %1"), {failure.path});
       return Fill(Tr("No se puede leer la ROM %1: %2"), {failure.path, failure.reason});
     case Kind::kWrongSize:
@@ -70,6 +78,31 @@ std::string RomFailureText(const spectrum::RomFailure& failure) {
 std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::Start(std::string& error,
                                                           const std::string& kept_rom) {
   return StartOn(spectrum::ChosenRomPath(kept_rom), error);
+}
+
+EmbeddedSpectrum::Started EmbeddedSpectrum::StartOrFallBack(const std::string& kept_rom,
+                                                            const std::string& usual_rom) {
+  Started started;
+  const char* variable = std::getenv("PLUMIO_ROM");
+  const bool from_variable = variable != nullptr && *variable != '\0';
+  const std::string chosen = from_variable ? variable : kept_rom.empty() ? usual_rom : kept_rom;
+  started.spectrum = StartOn(chosen, started.error);
+  if (started.spectrum || chosen == usual_rom) return started;
+  // The chosen ROM cannot be used: the usual one runs, and the user is told
+  // why, and where the choice was made.
+  const std::string refused = started.error;
+  started.error.clear();
+  started.spectrum = StartOn(usual_rom, started.error);
+  if (!started.spectrum) {
+    started.error = refused + "; " + started.error;
+    return started;
+  }
+  // TRANSLATORS: %1 says why the chosen ROM cannot be used, %2 where it was
+  // chosen (PLUMIO_ROM, or the setting spectrum/rom), %3 the ROM used instead.
+  started.notice = texts::Fill(
+      texts::Tr("%1 (elegida en %2); el Spectrum usa %3"),
+      {refused, from_variable ? "PLUMIO_ROM" : Tramolux::kRomSetting, started.spectrum->RomName()});
+  return started;
 }
 
 std::unique_ptr<EmbeddedSpectrum> EmbeddedSpectrum::StartOn(const std::string& rom_path,

@@ -27,6 +27,17 @@ class EmbeddedSpectrum : public SpectrumRunner {
   // with `error` (in the language in use, naming the file) when it cannot.
   static std::unique_ptr<EmbeddedSpectrum> Start(std::string& error,
                                                  const std::string& kept_rom = "");
+  // The editor's start, which a bad choice of ROM never stops: the chosen
+  // ROM as Start chooses it; when that one cannot be used and is not
+  // `usual_rom`, the usual ROM instead, and `notice` says why the chosen one
+  // was not used (naming its file, and PLUMIO_ROM or the setting that chose
+  // it). `spectrum` is null, with `error`, only when no ROM boots.
+  struct Started {
+    std::unique_ptr<EmbeddedSpectrum> spectrum;
+    std::string error;
+    std::string notice;
+  };
+  static Started StartOrFallBack(const std::string& kept_rom, const std::string& usual_rom);
   // Boots the ROM at `rom_path` and no other, whatever the environment says.
   static std::unique_ptr<EmbeddedSpectrum> StartOn(const std::string& rom_path, std::string& error);
 

@@ -3,6 +3,7 @@
 // (and the box is ticked) the screen and its border show what it left; the
 // status area shows its report.
 #include "colours/palette.h"
+#include "core/embedded_spectrum.h"
 #include "core/tramolux.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
@@ -25,6 +26,22 @@ const char* const kViewTip = N_(
 void Tramolux::SetSpectrumUnavailable(const std::string& reason) {
   spectrum_unavailable_ = reason;
   Present();
+}
+
+void Tramolux::StartUp(const std::string& listing, SpectrumWaits waits,
+                       const std::string& usual_rom) {
+  EmbeddedSpectrum::Started started =
+      EmbeddedSpectrum::StartOrFallBack(platform_.Setting(kRomSetting).value_or(""),
+                                        usual_rom.empty() ? spectrum::UsualRomPath() : usual_rom);
+  if (started.spectrum) {
+    SetSpectrum(std::move(started.spectrum), waits);
+  } else {
+    SetSpectrumUnavailable(started.error);
+  }
+  // The notice outlasts the word on an opened listing, which the title
+  // shows anyway.
+  if (!listing.empty()) OpenListing(listing);
+  if (!started.notice.empty()) ShowStatusMessage(started.notice);
 }
 
 void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits) {

@@ -2,6 +2,7 @@
 // ran the listing, its report, the sprays it draws, and when the view applies.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "core/embedded_spectrum.h"
 #include "core/test_editor.h"
 #include "spectrum/test_roms.h"
+#include "test_support/child_process.h"
 #include "texts/scoped_language.h"
 
 namespace core {
@@ -127,17 +129,32 @@ TEST(RomTexts, AFileThatCannotBeUsedIsNamedInEitherLanguage) {
   const std::string missing = (folder / "missing.rom").string();
   const std::string short_rom = (folder / "short.rom").string();
   const std::string junk = (folder / "junk.rom").string();
+  const std::string fifo = (folder / "pipe.rom").string();
+  const std::string loop = (folder / "loop.rom").string();
   std::ofstream(short_rom, std::ios::binary) << std::string(10, '\0');
   std::ofstream(junk, std::ios::binary) << std::string(spectrum::kRomBytes, '\xFF');
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  fs::create_symlink("loop.rom", loop);
   const struct {
     spectrum::BootResult boot;
     std::string spanish, english;
   } cases[] = {
-      {spectrum::Spectrum::Boot(missing), "No se puede leer la ROM " + missing + ": ",
-       "Cannot read the ROM " + missing + ": "},
+      {spectrum::Spectrum::Boot(missing),
+       "No se puede leer la ROM " + missing + ": el archivo no existe",
+       "Cannot read the ROM " + missing + ": the file does not exist"},
+      {spectrum::Spectrum::Boot(loop),
+       "No se puede leer la ROM " + loop + ": sus enlaces simbólicos forman un bucle",
+       "Cannot read the ROM " + loop + ": its symbolic links go round in a loop"},
       {spectrum::Spectrum::Boot(folder.string()),
        "No se puede leer la ROM " + folder.string() + ": es una carpeta",
        "Cannot read the ROM " + folder.string() + ": it is a folder"},
+      {spectrum::Spectrum::Boot(fifo),
+       "No se puede leer la ROM " + fifo +
+           ": es una tubería con nombre (FIFO), no un archivo normal",
+       "Cannot read the ROM " + fifo + ": it is a named pipe (FIFO), not a regular file"},
+      {spectrum::Spectrum::Boot("/dev/zero"),
+       "No se puede leer la ROM /dev/zero: es un dispositivo, no un archivo normal",
+       "Cannot read the ROM /dev/zero: it is a device, not a regular file"},
       {spectrum::Spectrum::Boot(short_rom),
        "La ROM " + short_rom + " tiene 10 bytes; una ROM de 48K tiene 16384",
        "The ROM " + short_rom + " has 10 bytes; a 48K ROM has 16384"},
@@ -149,10 +166,8 @@ TEST(RomTexts, AFileThatCannotBeUsedIsNamedInEitherLanguage) {
     const texts::ScopedLanguage in(language);
     for (const auto& c : cases) {
       ASSERT_EQ(c.boot.spectrum, nullptr);
-      // The system's own reason ends the text of a file it cannot open.
-      EXPECT_EQ(
-          RomFailureText(c.boot.failure),
-          (language == texts::Language::kSpanish ? c.spanish : c.english) + c.boot.failure.reason);
+      EXPECT_EQ(RomFailureText(c.boot.failure),
+                language == texts::Language::kSpanish ? c.spanish : c.english);
     }
     std::string error;
     EXPECT_EQ(EmbeddedSpectrum::Start(error, short_rom), nullptr);
@@ -163,6 +178,69 @@ TEST(RomTexts, AFileThatCannotBeUsedIsNamedInEitherLanguage) {
                   ? "Spectrum: La ROM " + short_rom + " tiene 10 bytes; una ROM de 48K tiene 16384"
                   : "Spectrum: The ROM " + short_rom + " has 10 bytes; a 48K ROM has 16384");
   }
+  fs::remove_all(folder);
+}
+
+// A ROM chosen in the setting or in PLUMIO_ROM that cannot be used never
+// stops the start: the usual ROM runs, and the status line says why the
+// chosen one does not, naming it and where it was chosen, also once a
+// listing opened at the start. Each start runs in a child, which
+// a pipe that is waited for, or /dev/zero read on and on, would not end.
+TEST(StartUp, ABadRomChoiceGivesWayToTheUsualRomAndSaysWhy) {
+  namespace fs = std::filesystem;
+  const std::optional<std::string> usual = spectrum::testing::OpenSeRomPath();
+  if (!usual) GTEST_SKIP() << "no OpenSE BASIC here";
+  const NoRomVariable no_variable;
+  const fs::path folder =
+      fs::temp_directory_path() / ("plumio-start-up-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string fifo = (folder / "pipe.rom").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  const std::string listing = (folder / "casa.asc").string();
+  std::ofstream(listing, std::ios::binary) << "10 PLOT 1,1\r\n";
+  const std::string device =
+      "No se puede leer la ROM /dev/zero: es un dispositivo, no un archivo normal";
+  const struct {
+    const char* variable;  // PLUMIO_ROM, or nothing
+    std::string setting;   // spectrum/rom, or nothing
+    std::string listing;   // opened at the start
+    std::string status, spectrum;
+  } cases[] = {
+      {nullptr, "/dev/zero", "",
+       device + " (elegida en spectrum/rom); el Spectrum usa OpenSE BASIC",
+       "Spectrum: OpenSE BASIC"},
+      {"/dev/zero", *usual, "", device + " (elegida en PLUMIO_ROM); el Spectrum usa OpenSE BASIC",
+       "Spectrum: OpenSE BASIC"},
+      {fifo.c_str(), "", listing,
+       "No se puede leer la ROM " + fifo +
+           ": es una tubería con nombre (FIFO), no un archivo normal (elegida en PLUMIO_ROM); el "
+           "Spectrum usa OpenSE BASIC",
+       "Spectrum: 0 OK, 10:1 · OpenSE BASIC"},
+      {nullptr, *usual, "", "", "Spectrum: OpenSE BASIC"},
+      {nullptr, "", "", "", "Spectrum: OpenSE BASIC"},
+  };
+  for (const auto& c : cases) {
+    const test_support::ChildRun run = test_support::RunWithin(20, [&](std::string& text) {
+      if (c.variable != nullptr) ::setenv("PLUMIO_ROM", c.variable, 1);
+      TestEditor t;
+      if (!c.setting.empty()) t.platform.SetSetting(Tramolux::kRomSetting, c.setting);
+      t.editor.StartUp(c.listing, Tramolux::SpectrumWaits::kForEveryRun, *usual);
+      text = t.Caption("LabelStatusMessage") + "|" + t.Caption("LabelSpectrumReport");
+      return t.editor.HasSpectrum() ? 1 : 0;
+    });
+    ASSERT_EQ(run.failure, "") << c.setting;
+    EXPECT_EQ(run.status, 1) << c.setting;
+    EXPECT_EQ(run.text, c.status + "|" + c.spectrum);
+  }
+  // Neither the chosen ROM nor the usual one: the editor starts without a
+  // Spectrum, and its line says why for both.
+  TestEditor t;
+  t.platform.SetSetting(Tramolux::kRomSetting, "/dev/zero");
+  t.editor.StartUp("", Tramolux::SpectrumWaits::kForEveryRun, fifo);
+  EXPECT_FALSE(t.editor.HasSpectrum());
+  EXPECT_EQ(t.Caption("LabelSpectrumReport"),
+            "Spectrum: " + device + "; No se puede leer la ROM " + fifo +
+                ": es una tubería con nombre (FIFO), no un archivo normal");
   fs::remove_all(folder);
 }
 

@@ -128,6 +128,14 @@ class Tramolux : private draw::Host {
   void SetSpectrumUnavailable(const std::string& reason);
   void SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum,
                    SpectrumWaits waits = SpectrumWaits::kForEveryRun);
+  // The window's start once it is shown: the Spectrum on the ROM that
+  // PLUMIO_ROM or the setting kRomSetting chooses, else on `usual_rom`
+  // (empty: spectrum::UsualRomPath()); then the listing at `listing`, when
+  // not empty. A chosen ROM that cannot be used never stops the start: the
+  // usual ROM runs, and the status line says why the chosen one does not
+  // (also after the listing opened).
+  // Without any usable ROM the Spectrum's line says why.
+  void StartUp(const std::string& listing, SpectrumWaits waits, const std::string& usual_rom = "");
   bool SpectrumViewShown() const;
   // The Spectrum's run of the program as it stands, waited for as long as
   // it takes; needs a Spectrum.

@@ -2,7 +2,6 @@
 // listings, the generator's counters, the colours and the picture as the
 // program leaves them, and the file's name in the title.
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <regex>
 
@@ -12,6 +11,7 @@
 #include "core/number_format.h"
 #include "core/tramolux.h"
 #include "draw/spray_tool.h"
+#include "input/file_reason.h"
 #include "input/formopenlisting.h"
 #include "input/listing_reading.h"
 #include "output/save_report.h"
@@ -37,18 +37,12 @@ std::string RefusedMessage(const std::string& path, const std::string& reason) {
                      {path, reason});
 }
 
-// Why the file cannot be opened; empty when its bytes are in `bytes`.
+// Why the file cannot be opened, ending in a full stop; empty when its
+// bytes are in `bytes`. What is no plain file (a named pipe, a device, a
+// folder) or is too long is refused before it is opened.
 std::string ReadFile(const std::string& path, std::string& bytes) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return texts::Tr("el archivo no existe.");
-  if (std::filesystem::is_directory(path, error)) {
-    return texts::Tr("es una carpeta, no un archivo.");
-  }
   converter::FileContent content = converter::ReadWholeFile(path, kLongestListingFile);
-  if (!content.error.empty()) return texts::Tr("no se ha podido leer el archivo.");
-  if (content.bytes.size() > kLongestListingFile) {
-    return texts::Tr("el archivo es demasiado grande.");
-  }
+  if (!content.error.empty()) return input::UnreadableReason(content.check) + ".";
   bytes = std::move(content.bytes);
   return "";
 }

@@ -1,8 +1,12 @@
 // Opening a saved listing in the window: the round trip through a save, the
 // state the editor goes on from, the picker, bad files, undo and the title.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "colours/palette.h"
 #include "core/embedded_spectrum.h"
@@ -10,6 +14,8 @@
 #include "input/formopenlisting.h"
 #include "output/test_folder.h"
 #include "spectrum/test_roms.h"
+#include "test_support/child_process.h"
+#include "test_support/unprivileged.h"
 #include "texts/scoped_language.h"
 
 namespace input {
@@ -214,6 +220,51 @@ TEST_F(OpenListing, BadFilesAreReportedAndChangeNothing) {
     EXPECT_EQ(t.editor.UndoSteps(), steps);
   }
   EXPECT_EQ(t.window.Caption(), "Plumio 1.01 - Brezomar Project");
+}
+
+// Each refusal gives its real reason, and what is no plain file is refused
+// at once, unopened: a named pipe that a writer holds open (reading it
+// would wait as long as the writer), a device that never ends, a listing
+// of 50 MB, a loop of links, a file this user may not read.
+TEST_F(OpenListing, EachRefusalGivesItsRealReasonAtOnce) {
+  const std::string held = folder / "tuberia.asc";
+  ASSERT_EQ(mkfifo(held.c_str(), 0666), 0);
+  const int writer = open(held.c_str(), O_RDWR | O_NONBLOCK);  // the children inherit it
+  ASSERT_GE(writer, 0);
+  const std::string big = folder / "enorme.asc";
+  WriteBytes(big, "10 PLOT 1,1\r\n");
+  ASSERT_EQ(truncate(big.c_str(), 50 << 20), 0);
+  const std::string loop = folder / "bucle.asc";
+  std::filesystem::create_symlink("bucle.asc", loop);
+  const std::string locked = folder / "cerrado.asc";
+  WriteBytes(locked, "10 PLOT 1,1\r\n");
+  ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {held, "es una tubería con nombre (FIFO), no un archivo normal."},
+      {"/dev/zero", "es un dispositivo, no un archivo normal."},
+      {big, "el archivo es demasiado grande (52.428.800 bytes)."},
+      {loop, "sus enlaces simbólicos forman un bucle."},
+      {locked, "no tiene permiso para leerlo."},
+  };
+  for (const auto& c : cases) {
+    const test_support::ChildRun run = test_support::RunUnprivileged([&](std::string& text) {
+      const test_support::ChildRun opened = test_support::RunWithin(10, [&](std::string& shown) {
+        const bool ok = t.editor.OpenListing(c.path);
+        shown = t.platform.Messages().empty() ? "" : t.platform.Messages().back().text;
+        return ok ? 1 : 0;
+      });
+      text = opened.failure.empty() ? opened.text : opened.failure;
+      return opened.status;
+    });
+    ASSERT_EQ(run.failure, "") << c.path;
+    EXPECT_EQ(run.status, 0) << c.path;
+    EXPECT_EQ(run.text, "  No se ha podido abrir el listado:\r\r  " + c.path + "\r\r  Motivo: " +
+                            c.reason + "\r\r  El dibujo y el código actuales no han cambiado.");
+  }
+  close(writer);
 }
 
 // In English a refusal is one whole message with its reason, and an open

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "core/tramolux.h"
 #include "scenario/random_checks.h"
 #include "scenario/random_picker.h"
 #include "scenario/random_platform.h"
@@ -33,14 +34,32 @@ std::string Joined(const std::vector<std::string>& failures) {
   return text;
 }
 
+// How a session's editor starts, as the window's program starts it: on the
+// ROM the setting chooses, else on the usual one, and with the listing
+// named on its command line. Both ROMs are files of the sandbox that no
+// Spectrum boots on (a named pipe, /dev/zero, a file of 1 GB, …), so that
+// every start checks them and none makes the actions slow.
+struct StartChoice {
+  std::string rom, usual, listing;
+};
+
+StartChoice PickStart(Rng& rng) {
+  return {rng.Pick(Sandbox::RomFiles()), rng.Pick(Sandbox::RomFiles()),
+          rng.Pick(Sandbox::StartListings())};
+}
+
 // The editor in a throw-away folder of its own, on the headless platform.
 class Session {
  public:
-  explicit Session(const DriverOptions& options)
+  Session(const DriverOptions& options, const StartChoice& start)
       : platform_(headless_, sandbox_),
         editor_(std::make_unique<core::Tramolux>(platform_)),
         invariants_(*editor_, headless_, sandbox_) {
     editor_->Window().Show(false);
+    if (!start.rom.empty()) {
+      headless_.SetSetting(core::Tramolux::kRomSetting, start.rom);
+      editor_->StartUp(start.listing, core::Tramolux::SpectrumWaits::kForEveryRun, start.usual);
+    }
     if (options.setup) options.setup(platform_, *editor_);
   }
   Session(const Session&) = delete;
@@ -105,12 +124,15 @@ class RandomRun {
 
   bool StartSession(long number, DriverResult& result) {
     session_.reset();
+    const StartChoice start = PickStart(rng_);
     script_ = "# random_actions --seed " + std::to_string(options_.seed) +
-              ": the session from action " + std::to_string(number) + " of the run\n";
+              ": the session from action " + std::to_string(number) + " of the run\n" +
+              "# started with the ROM setting " + start.rom + ", the usual ROM " + start.usual +
+              " and the listing '" + start.listing + "'\n";
     script_actions_ = 0;
     Journal("S " + std::to_string(options_.seed) + " " + std::to_string(number));
     try {
-      session_ = std::make_unique<Session>(options_);
+      session_ = std::make_unique<Session>(options_, start);
     } catch (const std::exception& error) {
       result.failure = DriverFailure{
           number, 0, std::string("the editor did not start: ") + error.what(), script_};
@@ -201,7 +223,7 @@ DriverResult ReplayScript(const std::vector<Action>& script, const DriverOptions
   DriverResult result;
   std::unique_ptr<Session> session;
   try {
-    session = std::make_unique<Session>(options);
+    session = std::make_unique<Session>(options, StartChoice{});
   } catch (const std::exception& error) {
     result.failure =
         DriverFailure{0, 0, std::string("the editor did not start: ") + error.what(), ""};

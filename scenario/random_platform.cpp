@@ -88,13 +88,15 @@ std::optional<ui::Image> DriverPlatform::ClipboardPicture() const {
   return headless_.ClipboardPicture();
 }
 
-std::optional<ui::Image> DriverPlatform::LoadPicture(const std::string& path) {
+ui::PictureRead DriverPlatform::ReadPicture(const std::string& path) {
   Check(path, "a picture read");
-  if (!breach_.empty()) return std::nullopt;
+  if (!breach_.empty()) return {std::nullopt, ui::PictureRead::Refusal::kUnreadable};
   // A real picture decodes as the window's would (recorded there); the
   // sandbox's pictures are "WxH" texts.
-  if (std::optional<ui::Image> real = headless_.LoadPicture(path)) return real;
-  return PictureFromFile(path);
+  ui::PictureRead real = headless_.ReadPicture(path);
+  if (real.picture) return real;
+  if (std::optional<ui::Image> made = PictureFromFile(path)) return {std::move(made)};
+  return real;
 }
 
 bool DriverPlatform::StartProgram(const std::string& program,

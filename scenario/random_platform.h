@@ -44,7 +44,7 @@ class DriverPlatform final : public ui::Platform {
   std::string ClipboardText() const override;
   void SetClipboardPicture(const ui::Image& picture) override;
   std::optional<ui::Image> ClipboardPicture() const override;
-  std::optional<ui::Image> LoadPicture(const std::string& path) override;
+  ui::PictureRead ReadPicture(const std::string& path) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& working_folder) override;
   std::string ProgramFolder() const override;

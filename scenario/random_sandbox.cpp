@@ -1,6 +1,9 @@
 #include "scenario/random_sandbox.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -49,6 +52,7 @@ Sandbox::Sandbox() : previous_(fs::current_path()) {
 }
 
 Sandbox::~Sandbox() {
+  for (const int fd : held_pipes_) close(fd);
   std::error_code error;
   fs::current_path(previous_, error);
   if (previous_tmpdir_) {
@@ -60,7 +64,23 @@ Sandbox::~Sandbox() {
   fs::remove_all(root_, error);
 }
 
-void Sandbox::MakeLayout() const {
+std::vector<std::string> Sandbox::RomFiles() {
+  return {"arranque/tuberia.rom", "arranque/abierta.rom", "arranque/cero.rom",
+          "arranque/carpeta.rom", "arranque/corta.rom",   "arranque/enorme.rom",
+          "arranque/bucle.rom",   "arranque/falta.rom",   "arranque/cerrada.rom"};
+}
+
+std::vector<std::string> Sandbox::StartListings() {
+  return {"",
+          "viejo.asc",
+          "arranque/tuberia.asc",
+          "arranque/abierta.asc",
+          "arranque/cero.asc",
+          "arranque/enorme.asc",
+          "arranque/bucle.asc"};
+}
+
+void Sandbox::MakeLayout() {
   for (const char* folder : {"C:", "D:/sub", "D:/\u00F1 carpeta", "D:/solo lectura", "programa"}) {
     fs::create_directories(root_ / folder);
   }
@@ -76,6 +96,33 @@ void Sandbox::MakeLayout() const {
   WriteFile(root_ / "D:/\u00F1 carpeta/a\u00F1o.asc", "\r\n10 BORDER 1\r\n");
   WriteFile(root_ / "D:/solo lectura/fijo.asc", "\r\n10 CLS\r\n");
   fs::permissions(root_ / "D:/solo lectura", fs::perms::owner_read | fs::perms::owner_exec);
+
+  const fs::path start = root_ / "arranque";
+  fs::create_directories(start / "carpeta.rom");
+  for (const char* pipe : {"tuberia.rom", "abierta.rom", "tuberia.asc", "abierta.asc"}) {
+    if (mkfifo((start / pipe).c_str(), 0666) != 0) {
+      throw std::runtime_error("cannot make the named pipe " + (start / pipe).string());
+    }
+  }
+  // A writer holds these open (opened without waiting, as one that reads
+  // and writes): reading them would wait for as long as it does.
+  for (const char* pipe : {"abierta.rom", "abierta.asc"}) {
+    const int fd = open((start / pipe).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot hold " + (start / pipe).string() + " open");
+    held_pipes_.push_back(fd);
+  }
+  fs::create_symlink("/dev/zero", start / "cero.rom");
+  fs::create_symlink("/dev/zero", start / "cero.asc");
+  fs::create_symlink("bucle.rom", start / "bucle.rom");
+  fs::create_symlink("bucle.asc", start / "bucle.asc");
+  WriteFile(start / "corta.rom", std::string(10, '\0'));
+  WriteFile(start / "enorme.rom", "");
+  fs::resize_file(start / "enorme.rom", std::uintmax_t{1} << 30);
+  WriteFile(start / "enorme.asc", "\r\n10 PLOT 1,1\r\n");
+  fs::resize_file(start / "enorme.asc", std::uintmax_t{50} << 20);
+  // Unreadable but to root, for whom it is too short.
+  WriteFile(start / "cerrada.rom", "x");
+  fs::permissions(start / "cerrada.rom", fs::perms::none);
 }
 
 bool Sandbox::Holds(const std::string& path) const {

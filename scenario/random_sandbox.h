@@ -8,6 +8,10 @@
 //   D:/sub/  D:/ñ carpeta/  D:/solo lectura/ (read-only)
 //   listing and picture files; a picture file holds its size as "WxH"
 // "E:" is a drive that is not there.
+//   arranque/         what a session may start on (Start): ROM files of
+//                     every kind that cannot be used, and listings that are
+//                     named pipes (one a writer holds open), a device, a
+//                     loop of links or 50 MB (sparse)
 #pragma once
 
 #include <filesystem>
@@ -32,9 +36,18 @@ class Sandbox {
   static std::vector<std::string> Drives() { return {"C:", "D:", "E:"}; }
   // True when `path` (relative ones taken from the root) lies inside the root.
   bool Holds(const std::string& path) const;
+  // The ROM files of arranque/, relative to the root: a named pipe (held
+  // open by a writer, and not), a link to /dev/zero, a folder, 10 bytes,
+  // 1 GB (sparse), a loop of links, one not there, one nobody may read.
+  static std::vector<std::string> RomFiles();
+  // The listings a session may start with: none (""), a plain one, and
+  // those of arranque/ that are no listing to read.
+  static std::vector<std::string> StartListings();
 
  private:
-  void MakeLayout() const;
+  void MakeLayout();
+
+  std::vector<int> held_pipes_;  // a writer's end of the pipes that are held open
 
   std::filesystem::path previous_;
   std::optional<std::string> previous_tmpdir_;  // TMPDIR before the session

@@ -1,15 +1,16 @@
 #include "spectrum/rom.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace spectrum {
 
@@ -39,6 +40,10 @@ std::string ChosenRomPath(const std::string& kept) {
   const char* chosen = std::getenv("PLUMIO_ROM");
   if (chosen != nullptr && *chosen != '\0') return chosen;
   if (!kept.empty()) return kept;
+  return UsualRomPath();
+}
+
+std::string UsualRomPath() {
   std::error_code ignored;
   if (std::filesystem::is_regular_file(kOriginalRomPath, ignored)) return kOriginalRomPath;
   return kOpenSeRomPath;
@@ -46,31 +51,66 @@ std::string ChosenRomPath(const std::string& kept) {
 
 RomLoad LoadRom(const std::string& path) {
   using Kind = RomFailure::Kind;
-  const auto refused = [&path](Kind kind, std::string reason = {}, std::size_t size = 0) {
+  using Problem = converter::FileCheck::Problem;
+  const auto refused = [&path](Kind kind, converter::FileCheck file = {}, std::size_t size = 0) {
     RomLoad load;
     load.failure.kind = kind;
     load.failure.path = path;
-    load.failure.reason = std::move(reason);
+    if (file.system_error != 0) load.failure.reason = std::strerror(file.system_error);
     load.failure.size = size;
+    load.failure.file = file;
     return load;
   };
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    return refused(Kind::kFolder);
+  const auto not_plain = [&](const converter::FileCheck& file) {
+    switch (file.problem) {
+      case Problem::kFolder:
+        return refused(Kind::kFolder, file);
+      case Problem::kNamedPipe:
+      case Problem::kDevice:
+      case Problem::kSocket:
+        return refused(Kind::kNotAFile, file);
+      default:
+        return refused(Kind::kUnreadable, file);
+    }
+  };
+  const converter::FileCheck file = converter::CheckPlainFile(path);
+  if (file.problem != Problem::kNone) return not_plain(file);
+  if (file.size != kRomBytes) return refused(Kind::kWrongSize, {}, file.size);
+  // Not blocking, should a named pipe have taken the file's place since.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    return refused(Kind::kUnreadable, {converter::ProblemOfError(error), error});
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return refused(Kind::kUnreadable, std::strerror(errno));
+  // What was opened is what was checked, or it is refused as it is now.
+  struct stat status {};
+  if (fstat(fd, &status) != 0) {
+    const int error = errno;
+    close(fd);
+    return refused(Kind::kUnreadable, {converter::ProblemOfError(error), error});
   }
-  const std::vector<char> data{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-  if (in.bad()) return refused(Kind::kUnreadable);
-  if (data.size() != kRomBytes) {
-    return refused(Kind::kWrongSize, {}, data.size());
+  if (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) != kRomBytes) {
+    close(fd);
+    const converter::FileCheck now = converter::CheckPlainFile(path);
+    if (now.problem != Problem::kNone) return not_plain(now);
+    return refused(Kind::kWrongSize, {}, static_cast<std::size_t>(status.st_size));
   }
   auto rom = std::make_shared<Rom>();
+  std::size_t got = 0;
+  while (got < kRomBytes) {
+    const ssize_t n = read(fd, rom->bytes.data() + got, kRomBytes - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      close(fd);
+      return refused(Kind::kUnreadable, {converter::ProblemOfError(error), error});
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  if (got != kRomBytes) return refused(Kind::kWrongSize, {}, got);
   rom->path = path;
-  std::copy(data.begin(), data.end(), rom->bytes.begin());
   rom->kind = KindOf(*rom);
   RomLoad load;
   load.rom = std::move(rom);

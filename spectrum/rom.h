@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "converter/files.h"
 #include "spectrum/machine.h"
 
 namespace spectrum {
@@ -32,7 +33,8 @@ struct RomFailure {
   enum class Kind {
     kNone,
     kFolder,      // the path names a folder
-    kUnreadable,  // the file cannot be opened or read
+    kNotAFile,    // a named pipe, a device or a socket (`file` says which)
+    kUnreadable,  // the file cannot be reached, opened or read (`file` says why)
     kWrongSize,   // the file is not 16384 bytes long
     kNoBasic,     // the ROM does not start a Spectrum's BASIC
     kCancelled,   // the boot was cancelled
@@ -41,6 +43,8 @@ struct RomFailure {
   std::string path;      // the ROM's file
   std::string reason;    // kUnreadable: the system's reason; empty when it gave none
   std::size_t size = 0;  // kWrongSize: the file's length in bytes
+  // kNotAFile, kUnreadable: what stat or opening found at the path.
+  converter::FileCheck file;
 };
 
 struct RomLoad {
@@ -51,12 +55,17 @@ struct RomLoad {
 };
 
 // The ROM to use: $PLUMIO_ROM when it is set and not empty; else `kept`,
-// the ROM file the user's settings name, when not empty; else the original
-// ROM where it is installed; else OpenSE BASIC's path (whether or not it is
-// there).
+// the ROM file the user's settings name, when not empty; else UsualRomPath().
 std::string ChosenRomPath(const std::string& kept = "");
 
-// Reads the ROM file at `path`: exactly 16384 bytes. Never throws.
+// The ROM the editor runs when none is chosen: the original ROM where it is
+// installed, else OpenSE BASIC's path (whether or not it is there).
+std::string UsualRomPath();
+
+// Reads the ROM file at `path`: a plain file of exactly 16384 bytes. What
+// is not (a folder, a named pipe, a device such as /dev/zero, a file of
+// another length) is refused from its stat, without being opened or read,
+// so that nothing waits or fills the memory. Never throws.
 RomLoad LoadRom(const std::string& path);
 
 }  // namespace spectrum

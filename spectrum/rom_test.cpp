@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "spectrum/report.h"
 #include "spectrum/spectrum.h"
 #include "spectrum/test_roms.h"
+#include "test_support/child_process.h"
 
 namespace spectrum {
 namespace {
@@ -33,29 +36,54 @@ class RomFiles : public ::testing::Test {
   fs::path folder_;
 };
 
-TEST_F(RomFiles, AFileThatIsNoRomIsRefusedWithItsReason) {
+// Anything that is not a plain file of exactly 16384 bytes is refused from
+// its stat, unread: a named pipe (opening one waits for a writer for ever),
+// /dev/zero (it never ends), a file of 1 GB (sparse: no room on the disk),
+// a folder, a loop of links, a file that is not there.
+TEST_F(RomFiles, AFileThatIsNoRomIsRefusedUnreadWithItsReason) {
   using Kind = RomFailure::Kind;
+  using Problem = converter::FileCheck::Problem;
+  const std::string fifo = (folder_ / "pipe.rom").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  const std::string huge = Write("huge.rom", "");
+  ASSERT_EQ(truncate(huge.c_str(), off_t{1} << 30), 0);
+  const std::string loop = (folder_ / "loop.rom").string();
+  fs::create_symlink("loop.rom", loop);
   const struct {
     std::string path;
     Kind kind;
+    Problem problem;
     std::size_t size;
   } cases[] = {
-      {(folder_ / "missing.rom").string(), Kind::kUnreadable, 0},
-      {folder_.string(), Kind::kFolder, 0},
-      {Write("short.rom", std::string(10, '\0')), Kind::kWrongSize, 10},
-      {Write("long.rom", std::string(kRomBytes + 1, '\0')), Kind::kWrongSize, kRomBytes + 1},
+      {(folder_ / "missing.rom").string(), Kind::kUnreadable, Problem::kMissing, 0},
+      {loop, Kind::kUnreadable, Problem::kLinkLoop, 0},
+      {folder_.string(), Kind::kFolder, Problem::kFolder, 0},
+      {fifo, Kind::kNotAFile, Problem::kNamedPipe, 0},
+      {"/dev/zero", Kind::kNotAFile, Problem::kDevice, 0},
+      {huge, Kind::kWrongSize, Problem::kNone, std::size_t{1} << 30},
+      {Write("short.rom", std::string(10, '\0')), Kind::kWrongSize, Problem::kNone, 10},
+      {Write("long.rom", std::string(kRomBytes + 1, '\0')), Kind::kWrongSize, Problem::kNone,
+       kRomBytes + 1},
   };
   for (const auto& c : cases) {
-    const RomLoad load = LoadRom(c.path);
-    EXPECT_EQ(load.rom, nullptr) << c.path;
-    EXPECT_EQ(load.failure.kind, c.kind) << c.path;
-    EXPECT_EQ(load.failure.path, c.path);
-    EXPECT_EQ(load.failure.size, c.size) << c.path;
-    const BootResult boot = Spectrum::Boot(c.path);
-    EXPECT_EQ(boot.spectrum, nullptr);
-    EXPECT_EQ(boot.failure.kind, c.kind) << c.path;
+    // In a child, stopped should it wait on the pipe or read on and on.
+    const test_support::ChildRun run = test_support::RunWithin(10, [&](std::string& text) {
+      const RomLoad load = LoadRom(c.path);
+      const BootResult boot = Spectrum::Boot(c.path);
+      text = load.failure.path + "|" + std::to_string(load.failure.size) + "|" +
+             std::to_string(static_cast<int>(load.failure.file.problem)) + "|" +
+             std::to_string(static_cast<int>(boot.failure.kind)) + "|" +
+             (load.rom == nullptr && boot.spectrum == nullptr ? "refused" : "used");
+      return static_cast<int>(load.failure.kind);
+    });
+    ASSERT_EQ(run.failure, "") << c.path;
+    EXPECT_EQ(run.status, static_cast<int>(c.kind)) << c.path;
+    EXPECT_EQ(run.text, c.path + "|" + std::to_string(c.size) + "|" +
+                            std::to_string(static_cast<int>(c.problem)) + "|" +
+                            std::to_string(static_cast<int>(c.kind)) + "|refused");
   }
-  EXPECT_FALSE(LoadRom(cases[0].path).failure.reason.empty()) << "the system's reason";
+  EXPECT_EQ(LoadRom(cases[0].path).failure.reason, "No such file or directory");
+  EXPECT_EQ(LoadRom(loop).failure.reason, "Too many levels of symbolic links");
 }
 
 // 16 KB that never reach BASIC: the boot gives up within its budget.

@@ -19,10 +19,12 @@ constexpr char kKeptFolder[] = "folders/template";  // where the last one was op
 
 const char* const kWarningTitle = N_("Advertencia - Plumio");
 
-std::string UnreadableMessage(const std::string& path) {
-  return texts::Fill(texts::Tr("  No se ha podido leer la imagen:\r\r  %1\r\r  El archivo ya no "
-                               "existe o ha dejado de ser una imagen legible. Elija otra imagen."),
-                     {path});
+// TRANSLATORS: %1 is the picture's file, %2 why it cannot be read.
+std::string UnreadableMessage(const std::string& path, const std::string& reason) {
+  return texts::Fill(
+      texts::Tr(
+          "  No se ha podido leer la imagen:\r\r  %1\r\r  Motivo: %2.\r\r  Elija otra imagen."),
+      {path, reason});
 }
 
 // The part of a picture that the screen shows: from the top-left corner, at
@@ -61,7 +63,6 @@ void Formopen::Form_Load() {
 
 void Formopen::Form_Unload() {
   TemplatePath.clear();
-  previewed_.clear();
   loaded_ = false;
   Timer1.SetEnabled(false);
 }
@@ -85,10 +86,11 @@ void Formopen::Timer1_Timer() {
 void Formopen::File1_Click() {
   UpdateTemplatePath();
   if (File1.SelectedName().empty()) return;
-  // A file that is no readable picture leaves both previews as they were.
-  std::optional<ui::Image> picture = LoadTemplatePicture(platform_, TemplatePath);
-  if (!picture) return;
-  previewed_ = TemplatePath;
+  // A file that is no readable picture leaves both previews as they were;
+  // "&Abrir" says why.
+  TemplatePicture read = LoadTemplatePicture(platform_, TemplatePath);
+  if (!read.picture) return;
+  std::optional<ui::Image>& picture = read.picture;
   // Both previews show the picture as the screen will: on its paper.
   const ui::Rgb paper = target_.paper();
   Picture1.SetPicture(CutToScreen(*picture, paper));
@@ -106,16 +108,16 @@ void Formopen::Command1_Click() {
 void Formopen::OpenChosenPicture() {
   UpdateTemplatePath();
   if (!File1.SelectedName().empty()) {
-    if (std::optional<ui::Image> picture = LoadTemplatePicture(platform_, TemplatePath)) {
-      target_.take(std::move(*picture));
-      lists_.KeepFolder();
-    } else if (TemplatePath == previewed_) {
-      // The user saw this picture in the previews, and it is gone or spoilt
-      // since: that is said, and the picker stays open for another choice.
-      platform_.MessageBox(UnreadableMessage(TemplatePath), kWarningTitle, ui::Buttons::Ok,
-                           ui::Icon::Exclamation);
+    TemplatePicture read = LoadTemplatePicture(platform_, TemplatePath);
+    if (!read.picture) {
+      // No picture (none to read, or one gone or spoilt since its preview):
+      // the reason is said, and the picker stays open for another choice.
+      platform_.MessageBox(UnreadableMessage(TemplatePath, read.problem), kWarningTitle,
+                           ui::Buttons::Ok, ui::Icon::Exclamation);
       return;
     }
+    target_.take(std::move(*read.picture));
+    lists_.KeepFolder();
   }
   // Hidden, not closed: the lists stay where they are for the next time.
   window_.Hide();

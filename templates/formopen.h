@@ -59,9 +59,6 @@ class Formopen {
   ui::Platform& platform_;
   Target target_;
   bool loaded_ = false;
-  // The picture the previews show: one that "&Abrir" can no longer read is
-  // reported, not passed over.
-  std::string previewed_;
   ui::Window& window_;
   PickerLists lists_;
   ui::DirList& Dir1 = window_.Get<ui::DirList>("Dir1");

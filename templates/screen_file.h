@@ -19,8 +19,17 @@ bool IsScreenFileName(const std::string& path);
 // unless `bytes` holds exactly 6912 bytes.
 std::optional<ui::Image> ScreenFilePicture(std::string_view bytes);
 
+// A template picture from a file, or why there is none (in the language in
+// use, to follow "Motivo:"; empty when there is a picture).
+struct TemplatePicture {
+  std::optional<ui::Image> picture;
+  std::string problem;
+};
+
 // A template picture from a file: a screen file by its name, read as above,
-// else the picture the platform decodes. Nothing when it cannot be read.
-std::optional<ui::Image> LoadTemplatePicture(ui::Platform& platform, const std::string& path);
+// else the picture the platform decodes. What is no plain file that can be
+// read (a named pipe, a device, a folder, a loop of links) is refused from
+// its stat, before anything opens it.
+TemplatePicture LoadTemplatePicture(ui::Platform& platform, const std::string& path);
 
 }  // namespace templates

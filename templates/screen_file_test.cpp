@@ -105,31 +105,36 @@ TEST_F(ScreenFiles, AreListedInAnyCaseAndLoadInTheirCellsColours) {
   EXPECT_EQ(editor.Screen().Pixel(1, 0), kBrightYellow);
 }
 
-// Not 6912 bytes: the previews keep what they showed and nothing is loaded,
-// as for a file that is no readable picture; one spoilt after its preview was shown is reported.
-TEST_F(ScreenFiles, OfAnotherSizeAreRefusedLikeUnreadablePictures) {
+// Not 6912 bytes: the previews keep what they showed, nothing is loaded,
+// and "&Abrir" says why, keeping the picker open; so too for one spoilt
+// after its preview was shown.
+TEST_F(ScreenFiles, OfAnotherSizeAreRefusedWithTheirSize) {
   Load("SHOT.SCR");
   const ui::Image loaded = *editor.Template();
-  for (const char* name : {"short.scr", "long.Scr", "empty.scr"}) {
-    SCOPED_TRACE(name);
+  Write("SHOT2.scr", MarkedDisplay());
+  const struct {
+    const char* name;
+    const char* size;
+  } cases[] = {
+      {"short.scr", "6.911"}, {"long.Scr", "6.913"}, {"empty.scr", "0"}, {"SHOT2.scr", "6.913"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     OpenPicker();
-    Picker().Select("File1", name);
+    Picker().Select("File1", c.name);
+    if (std::string(c.name) == "SHOT2.scr") Write(c.name, MarkedDisplay() + "x");
+    // SHOT2.scr was read whole for its preview, before it grew.
     EXPECT_EQ(Picker().Get<ui::PictureControl>("Image2").Picture(), loaded) << "kept as it was";
+    const std::size_t shown = editor.platform.Messages().size();
     Picker().Click("Command1");
-    EXPECT_FALSE(Picker().IsShown());
+    ASSERT_EQ(editor.platform.Messages().size(), shown + 1);
+    EXPECT_EQ(editor.platform.Messages().back().text,
+              "  No se ha podido leer la imagen:\r\r  " + (folder / c.name).string() +
+                  "\r\r  Motivo: es un archivo de pantalla (.scr) de " + c.size +
+                  " bytes, y uno de Spectrum tiene 6.912.\r\r  Elija otra imagen.");
+    EXPECT_TRUE(Picker().IsShown());
     EXPECT_EQ(*editor.Template(), loaded);
+    Picker().Click("Command2");
   }
-  EXPECT_TRUE(editor.platform.Messages().empty());
-
-  OpenPicker();
-  Picker().Select("File1", "SHOT.SCR");
-  Write("SHOT.SCR", MarkedDisplay() + "x");
-  Picker().Click("Command1");
-  ASSERT_EQ(editor.platform.Messages().size(), 1u);
-  EXPECT_NE(editor.platform.Messages()[0].text.find("No se ha podido leer la imagen:\r\r  " +
-                                                    (folder / "SHOT.SCR").string()),
-            std::string::npos);
-  EXPECT_TRUE(Picker().IsShown());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Tracing templates on the headless editor: the picker and its previews,
 // loading a template onto the screen, removing it, and the zoom window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +13,8 @@
 #include "core/test_editor.h"
 #include "templates/formopen.h"
 #include "templates/picker_paths.h"
+#include "templates/screen_file.h"
+#include "test_support/unprivileged.h"
 #include "texts/scoped_language.h"
 #include "ui/drive_check.h"
 #include "ui/file_system.h"
@@ -28,6 +33,34 @@ ui::Image Marked(int width, int height, ui::Rgb colour) {
   ui::Image picture = ui::SolidImage(width, height, colour);
   picture.pixels.back() = ui::Rgb{1, 2, 3};  // bottom-right corner
   return picture;
+}
+
+// A PNG chunk: its length, type and data, and their checksum.
+std::string PngChunk(const std::string& type_and_data) {
+  std::uint32_t crc = 0xffffffffu;
+  for (const char byte : type_and_data) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  std::string chunk;
+  const auto put = [&chunk](std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) chunk += static_cast<char>(value >> shift);
+  };
+  put(static_cast<std::uint32_t>(type_and_data.size() - 4));
+  chunk += type_and_data;
+  put(~crc);
+  return chunk;
+}
+
+// A PNG file that gives its size, bit depth and colour type and holds no
+// pixels.
+std::string PngHeader(std::uint32_t width, std::uint32_t height, int depth, int colour_type) {
+  std::string header = "IHDR";
+  for (const std::uint32_t value : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(value >> shift);
+  }
+  header += {static_cast<char>(depth), static_cast<char>(colour_type), 0, 0, 0};
+  return "\x89PNG\r\n\x1a\n" + PngChunk(header) + PngChunk("IDAT") + PngChunk("IEND");
 }
 
 // A folder of picture files (their content comes from the test's loader)
@@ -163,17 +196,78 @@ TEST_F(Templates, ATemplateChosenDuringAFillIsLoadedAfterIt) {
   EXPECT_EQ(editor.Screen().Pixel(3, 3), kRed);
 }
 
-TEST_F(Templates, AnUnreadableFileChangesNothingAndShowsNothing) {
+// A file that gives no picture: the previews keep what they showed, and
+// "&Abrir" says why, names the file and keeps the picker open for another
+// choice; the screen stays as it was.
+TEST_F(Templates, AFileThatGivesNoPictureIsReportedWithItsCause) {
   Load("exact.png");
   OpenPicker();
   Picker().Select("File1", "small.gif");
   Picker().Select("File1", "BROKEN.JPG");
-  // The previews keep what they showed.
   EXPECT_EQ(*Picker().Get<ui::PictureControl>("Image2").Picture(), pictures[Path("small.gif")]);
   Picker().Click("Command1");
   EXPECT_EQ(*editor.Template(), pictures[Path("exact.png")]);
-  EXPECT_FALSE(Picker().IsShown());
-  EXPECT_TRUE(editor.platform.Messages().empty());
+  EXPECT_TRUE(Picker().IsShown());
+  ASSERT_EQ(editor.platform.Messages().size(), 1u);
+  EXPECT_EQ(editor.platform.Messages().back().text,
+            "  No se ha podido leer la imagen:\r\r  " + Path("BROKEN.JPG") +
+                "\r\r  Motivo: no es una imagen que el editor pueda leer (JPEG, GIF, BMP o PNG), "
+                "o está incompleta.\r\r  Elija otra imagen.");
+  EXPECT_EQ(editor.platform.Messages().back().icon, ui::Icon::Exclamation);
+}
+
+// Why each file gives no template, found before any decoder opens it where
+// the file system tells: what is no plain file (a named pipe would keep the
+// decoder waiting for a writer), a loop of links, a file not there or that
+// this user may not read; then the platform's own reason: no picture, or
+// one too large to decode (the size its header gives).
+TEST_F(Templates, EachFileThatGivesNoTemplateSaysWhy) {
+  ASSERT_EQ(mkfifo(Path("pipe.png").c_str(), 0666), 0);
+  fs::create_symlink("loop.png", Path("loop.png"));
+  fs::create_directory(Path("folder.png"));
+  std::ofstream(Path("locked.png")) << "x";
+  pictures[Path("locked.png")] = Marked(8, 8, kRed);
+  ASSERT_EQ(chmod(Path("locked.png").c_str(), 0), 0);
+  const struct {
+    std::string path, reason;
+  } cases[] = {
+      {Path("pipe.png"), "es una tubería con nombre (FIFO), no un archivo normal"},
+      {"/dev/zero", "es un dispositivo, no un archivo normal"},
+      {Path("folder.png"), "es una carpeta, no un archivo"},
+      {Path("loop.png"), "sus enlaces simbólicos forman un bucle"},
+      {Path("missing.png"), "el archivo no existe"},
+      {Path("locked.png"), "no tiene permiso para leerlo"},
+      {Path("BROKEN.JPG"),
+       "no es una imagen que el editor pueda leer (JPEG, GIF, BMP o PNG), o está incompleta"},
+  };
+  const std::size_t requests = editor.platform.PictureRequests().size();
+  for (const auto& c : cases) {
+    const test_support::ChildRun run = test_support::RunUnprivileged([&](std::string& text) {
+      const TemplatePicture read = LoadTemplatePicture(editor.platform, c.path);
+      text = read.problem;
+      return read.picture.has_value() ? 1 : 0;
+    });
+    ASSERT_EQ(run.failure, "") << c.path;
+    EXPECT_EQ(run.status, 0) << c.path;
+    EXPECT_EQ(run.text, c.reason);
+  }
+  // Only the readable file reached the platform (in this process; the
+  // unprivileged children count their own).
+  if (geteuid() != 0) {
+    EXPECT_EQ(editor.platform.PictureRequests().size(), requests + 1);
+  }
+
+  // The decoder's reason, where the build has one: a PNG whose header gives
+  // 2900 x 2900 pixels of 16 bits a channel, 64 MB and more decoded.
+  if (!ui::headless::HeadlessPlatform::CanDecodePictures()) return;
+  editor.platform.SetPictureLoader({});
+  std::ofstream(Path("deep.png"), std::ios::binary) << PngHeader(2900, 2900, 16, 6);
+  const TemplatePicture deep = LoadTemplatePicture(editor.platform, Path("deep.png"));
+  EXPECT_FALSE(deep.picture.has_value());
+  EXPECT_EQ(deep.problem,
+            "la imagen es demasiado grande: 2900 x 2900 puntos ocuparían 65 MB al leerla, y el "
+            "límite es de 64 MB. Redúzcala antes con un programa de dibujo: una plantilla ocupa "
+            "256 x 176 puntos");
 }
 
 // A picture deleted or spoilt after its preview was shown: "&Abrir" says so
@@ -296,8 +390,9 @@ TEST_F(Templates, WarnsInEnglish) {
   const auto& messages = editor.platform.Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].text, "  The image could not be read:\r\r  " + Path("exact.png") +
-                                  "\r\r  The file is gone or is no longer a readable image. "
-                                  "Choose another image.");
+                                  "\r\r  Reason: it is not an image the editor can read (JPEG, "
+                                  "GIF, BMP or PNG), or it is cut short.\r\r  Choose another "
+                                  "image.");
   EXPECT_EQ(messages[1].text, "Drive " + ui::DriveCaption(missing) +
                                   " cannot be read\r\rMake sure the drive is closed");
   for (const auto& message : messages) EXPECT_EQ(message.title, "Warning - Plumio");

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,22 @@ struct Image {
   std::uint8_t AlphaAt(int x, int y) const { return alpha.empty() ? 255 : alpha[Index(x, y)]; }
 
   friend bool operator==(const Image&, const Image&) = default;
+};
+
+// A picture file as a platform read it: the picture, or why there is none.
+struct PictureRead {
+  enum class Refusal {
+    kNone,
+    kUnreadable,   // the file could not be opened or read
+    kNotAPicture,  // no picture of a format the decoder knows, or one cut short
+    kTooLarge,     // decoded, it would take more memory than a decoder may
+    kNoDecoder,    // this build decodes no pictures
+  };
+  std::optional<Image> picture;
+  Refusal refusal = Refusal::kNone;
+  // kTooLarge: the size the file gives, and the memory it would take decoded.
+  int width = 0, height = 0;
+  std::uint64_t bytes = 0;
 };
 
 // A picture of the given size in one colour.

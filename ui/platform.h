@@ -93,8 +93,13 @@ class Platform {
   virtual void SetClipboardPicture(const Image& picture) = 0;
   virtual std::optional<Image> ClipboardPicture() const = 0;
 
-  // Reads a picture file (JPEG, GIF, BMP, PNG); nothing when it cannot.
-  virtual std::optional<Image> LoadPicture(const std::string& path) = 0;
+  // Reads a picture file (JPEG, GIF, BMP, PNG), its format found from its
+  // content; when it gives none, why (PictureRead::Refusal): it cannot be
+  // read, it is no picture or is cut short, it would take more memory than
+  // the decoder's limit (with its size), or nothing decodes pictures here.
+  virtual PictureRead ReadPicture(const std::string& path) = 0;
+  // The picture ReadPicture reads; nothing when it reads none.
+  std::optional<Image> LoadPicture(const std::string& path) { return ReadPicture(path).picture; }
 
   // Starts a program from an argument list, without a shell and without
   // waiting for it; false when it could not be started. A program named

@@ -1,11 +1,15 @@
 // libFuzzer target: any bytes as a listing, through the converter in the
-// process and through the lintap.dll command on real files. Each input must
+// process and through the lintap.dll command on real files, and as a named
+// pipe that a writer holds open. Each input must
 // end in a sound tape (exit status 0) or a message and no tape (exit status
 // 1, an older tape left as it was); anything else aborts, so that libFuzzer
 // keeps the input.
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -128,10 +132,41 @@ void CheckCommand(std::string_view listing, const converter::Conversion& convers
   Expect(folder.Entries() == (older || status == 0 ? 2u : 1u), "a file left behind");
 }
 
+// The listing as a named pipe that a writer holds open, the input's bytes
+// in it (as many as it takes): refused at once, unread, with exit status 1,
+// and an older tape left as it was. Reading it would wait for the writer.
+void CheckPipe(std::string_view listing) {
+  static const Folder folder;
+  static const std::string pipe_path = folder.File("pipe.asc");
+  static const int writer = [] {
+    if (mkfifo(pipe_path.c_str(), 0666) != 0) Fault("cannot make " + pipe_path);
+    const int fd = open(pipe_path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) Fault("cannot hold " + pipe_path + " open");
+    return fd;
+  }();
+  const std::string tape_path = folder.File("pipe.tap");
+  Write(tape_path, kOlderTape);
+  if (!listing.empty() && write(writer, listing.data(), listing.size()) < 0 && errno != EAGAIN) {
+    Fault("cannot write into " + pipe_path);
+  }
+  std::ostringstream out, err;
+  const int status = converter::RunLintap({pipe_path, tape_path}, out, err);
+  Expect(status == 1, "exit status " + std::to_string(status) + " for a named pipe");
+  Expect(err.str() ==
+             "lintap.dll: cannot read " + pipe_path + ": it is a named pipe, not a plain file\n",
+         "the message for a named pipe: " + err.str());
+  Expect(Read(tape_path) == kOlderTape, "a named pipe's conversion touched the tape file");
+  // Emptied again, so that the next input finds room in it.
+  char drain[4096];
+  while (read(writer, drain, sizeof drain) > 0) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view listing(reinterpret_cast<const char*>(data), size);
   CheckCommand(listing, CheckConversion(listing));
+  CheckPipe(listing);
   return 0;
 }

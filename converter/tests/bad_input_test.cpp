@@ -3,6 +3,7 @@
 // status 1, an older tape as it was), never in a crash, a hang or a part
 // of a tape.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <random>
@@ -172,12 +173,19 @@ TEST(BadInput, FiftyMegabytes) {
   }
 }
 
-// An endless file stops the reading at the longest listing read.
-TEST(BadInput, EndlessFile) {
+// A device that never ends and a file far beyond any listing: refused at
+// once, neither read.
+TEST(BadInput, EndlessOrHugeFile) {
   TempFolder folder;
-  const Outcome outcome = ConvertFile(folder, "/dev/zero", true);
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.err, "lintap.dll: cannot read /dev/zero: it holds more than " +
+  const Outcome endless = ConvertFile(folder, "/dev/zero", true);
+  EXPECT_EQ(endless.status, 1);
+  EXPECT_EQ(endless.err, "lintap.dll: cannot read /dev/zero: it is a device, not a plain file\n");
+  const std::string huge = folder.File("huge.asc");
+  WriteBytes(huge, "10 CLS\r\n");
+  ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kLongestListing) * 16), 0);
+  const Outcome refused = ConvertFile(folder, huge, true);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "lintap.dll: cannot read " + huge + ": it holds more than " +
                              std::to_string(kLongestListing) +
                              " bytes, far more than a listing of a Spectrum program\n");
 }

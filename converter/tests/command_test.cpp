@@ -1,5 +1,6 @@
 #include "converter/command.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -171,10 +172,29 @@ TEST(Lintap, ReadOnlyFolderOrTapeIsLeftAsItWas) {
     const UnprivilegedRun run = RunLintapUnprivileged({listing, tape});
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "lintap.dll: cannot write " + tape + ": Permission denied\n");
+    EXPECT_EQ(run.err, "lintap.dll: cannot write " + tape + ": " +
+                           (c.tape == 0444 ? "it is read-only (its owner may not write it)"
+                                           : "Permission denied") +
+                           "\n");
     EXPECT_EQ(ReadBytes(tape), c.tape >= 0 ? "an older tape" : "");
     EXPECT_EQ(folder.Names(), names);
   }
+}
+
+// Run by whoever runs the tests (root in CI, who may write anything): a
+// tape without write permission for its owner is refused all the same.
+TEST(Lintap, AReadOnlyTapeIsRefusedWhoeverRunsIt) {
+  TempFolder folder;
+  const std::string listing = folder.File("ok.asc"), tape = folder.File("ro.tap");
+  WriteBytes(listing, kListing);
+  WriteBytes(tape, "an older tape");
+  ASSERT_EQ(chmod(tape.c_str(), 0444), 0);
+  const CommandRun run = Lintap({listing, tape});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "lintap.dll: cannot write " + tape +
+                         ": it is read-only (its owner may not write it)\n");
+  EXPECT_EQ(ReadBytes(tape), "an older tape");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"ok.asc", "ro.tap"}));
 }
 
 // A name as long as a file's name can be: the temporary file's must fit too.
@@ -229,18 +249,24 @@ TEST(Lintap, WritesThroughALinkedTape) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"prog.asc", "prog.tap", "tapes"}));
 }
 
-// A named pipe that nothing writes into, as the listing or as the tape: a
-// message at once, where opening it would wait for ever.
+// A named pipe as the listing (one a writer holds open, as `sleep 100 >
+// pipe.asc` does, and one nothing writes into) or as the tape: a message at
+// once, where opening or reading it would wait as long as the writer does.
 TEST(Lintap, NamedPipesAreNotWaitedFor) {
   TempFolder folder;
   WriteBytes(folder.File("prog.asc"), kListing);
+  ASSERT_EQ(mkfifo(folder.File("held.asc").c_str(), 0666), 0);
   ASSERT_EQ(mkfifo(folder.File("pipe.asc").c_str(), 0666), 0);
   ASSERT_EQ(mkfifo(folder.File("pipe.tap").c_str(), 0666), 0);
+  const int writer = open(folder.File("held.asc").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
   const struct {
     std::string listing, tape, message;
   } cases[] = {
+      {folder.File("held.asc"), folder.File("prog.tap"),
+       "cannot read " + folder.File("held.asc") + ": it is a named pipe, not a plain file"},
       {folder.File("pipe.asc"), folder.File("prog.tap"),
-       "cannot read " + folder.File("pipe.asc") + ": it is a named pipe that nothing wrote into"},
+       "cannot read " + folder.File("pipe.asc") + ": it is a named pipe, not a plain file"},
       {folder.File("prog.asc"), folder.File("pipe.tap"),
        "cannot write " + folder.File("pipe.tap") + ": it is a named pipe, not a plain file"},
   };
@@ -254,7 +280,9 @@ TEST(Lintap, NamedPipesAreNotWaitedFor) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.text, "lintap.dll: " + c.message + "\n");
   }
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"pipe.asc", "pipe.tap", "prog.asc"}));
+  close(writer);
+  EXPECT_EQ(folder.Names(),
+            (std::vector<std::string>{"held.asc", "pipe.asc", "pipe.tap", "prog.asc"}));
 }
 
 // The disk fills up while the tape is written: the older tape stays whole.

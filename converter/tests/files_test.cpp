@@ -276,28 +276,100 @@ TEST(ReplaceFile, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(run.text, "cannot write " + on_disk + ": No space left on device|old|prog.tap");
 }
 
-TEST(ReadWholeFile, APipeIsReadWithoutWaitingForAWriter) {
+// Anything that is no plain file is refused before it is opened, with the
+// reason: a named pipe that a writer holds open (reading it would wait as
+// long as the writer does), a pipe a shell hands over, a device that never
+// ends, a folder, a socket; and a file too long to be a listing, unread.
+TEST(ReadWholeFile, RefusesWhatIsNotAPlainFileUnopened) {
+  using Problem = FileCheck::Problem;
   TempFolder folder;
-  const std::string fifo = folder.File("prog.asc");
+  const std::string fifo = folder.File("held.asc");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
-  const test_support::ChildRun unwritten = test_support::RunWithin(10, [&](std::string& text) {
-    text = ReadWholeFile(fifo, 1000).error;
-    return 0;
-  });
-  ASSERT_EQ(unwritten.failure, "");
-  EXPECT_EQ(unwritten.text, "cannot read " + fifo + ": it is a named pipe that nothing wrote into");
+  // A writer that holds the pipe open and writes nothing, as `sleep 100 >
+  // held.asc` does; the child processes inherit it.
+  const int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "10 CLS\r\n", 8), 8);
+  fs::create_directory(folder.File("folder.asc"));
+  const int socket_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = folder.File("socket.asc");
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  socket_path.copy(address.sun_path, socket_path.size());
+  ASSERT_EQ(bind(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  // Longer than the limit, with no data on the disk.
+  const std::string large = folder.File("large.asc");
+  WriteBytes(large, "");
+  ASSERT_EQ(truncate(large.c_str(), 1001), 0);
+  fs::create_symlink("loop.asc", folder.File("loop.asc"));
+  const struct {
+    std::string path;
+    Problem problem;
+    std::string reason;
+  } cases[] = {
+      {fifo, Problem::kNamedPipe, "it is a named pipe, not a plain file"},
+      {"/proc/self/fd/" + std::to_string(ends[0]), Problem::kNamedPipe,
+       "it is a named pipe, not a plain file"},
+      {"/dev/zero", Problem::kDevice, "it is a device, not a plain file"},
+      {folder.File("folder.asc"), Problem::kFolder, "it is a folder"},
+      {socket_path, Problem::kSocket, "it is a socket, not a plain file"},
+      {large, Problem::kTooLong,
+       "it holds more than 1000 bytes, far more than a listing of a Spectrum program"},
+      {folder.File("loop.asc"), Problem::kLinkLoop, "Too many levels of symbolic links"},
+      {folder.File("missing.asc"), Problem::kMissing, "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const test_support::ChildRun run = test_support::RunWithin(10, [&](std::string& text) {
+      const FileContent content = ReadWholeFile(c.path, 1000);
+      text = content.error + "|" + std::to_string(content.bytes.size());
+      return static_cast<int>(content.check.problem);
+    });
+    ASSERT_EQ(run.failure, "") << c.path;
+    EXPECT_EQ(run.text, "cannot read " + c.path + ": " + c.reason + "|0");
+    EXPECT_EQ(run.status, static_cast<int>(c.problem)) << c.path;
+  }
+  close(writer);
+  close(ends[0]);
+  close(ends[1]);
+  close(socket_fd);
+  EXPECT_TRUE(S_ISFIFO(Mode(fifo)));
+}
 
-  // A pipe that a program writes into, as a shell hands one over ("<(...)").
-  const test_support::ChildRun written = test_support::RunWithin(10, [&](std::string& text) {
-    int ends[2];
-    if (pipe(ends) != 0 || write(ends[1], "10 CLS\r\n", 8) != 8) return 1;
-    close(ends[1]);
-    const FileContent content = ReadWholeFile("/proc/self/fd/" + std::to_string(ends[0]), 1000);
-    text = content.bytes + "|" + content.error;
-    return 0;
+TEST(ReadWholeFile, ReadsAPlainFileAndSaysWhyItCannot) {
+  TempFolder folder;
+  const std::string path = folder.File("prog.asc");
+  WriteBytes(path, "10 CLS\r\n");
+  const FileContent content = ReadWholeFile(path, 8);
+  EXPECT_EQ(content.bytes, "10 CLS\r\n");
+  EXPECT_EQ(content.error, "");
+  EXPECT_EQ(content.check.problem, FileCheck::Problem::kNone);
+  EXPECT_EQ(ReadWholeFile(path, 7).check.problem, FileCheck::Problem::kTooLong);
+
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  const test_support::ChildRun denied = test_support::RunUnprivileged([&](std::string& text) {
+    const FileContent unread = ReadWholeFile(path, 100);
+    text = unread.error;
+    return static_cast<int>(unread.check.problem);
   });
-  ASSERT_EQ(written.failure, "");
-  EXPECT_EQ(written.text, "10 CLS\r\n|");
+  ASSERT_EQ(denied.failure, "");
+  EXPECT_EQ(denied.text, "cannot read " + path + ": Permission denied");
+  EXPECT_EQ(denied.status, static_cast<int>(FileCheck::Problem::kDenied));
+}
+
+// A file without write permission for its owner stays as it is, also for
+// root, whom the system lets write anything.
+TEST(ReplaceFile, AReadOnlyFileStaysAsItIsForRootToo) {
+  TempFolder folder;
+  const std::string path = folder.File("ro.tap");
+  WriteBytes(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_EQ(ReplaceFile(path, "new"),
+            "cannot write " + path + ": it is read-only (its owner may not write it)");
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"ro.tap"});
 }
 
 }  // namespace

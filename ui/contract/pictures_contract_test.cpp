@@ -1,7 +1,9 @@
 // Picture files: both platforms decode them alike, so a template shows the
 // same pixels on either, and a file that is no picture gives none.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -15,6 +17,28 @@ namespace fs = std::filesystem;
 
 std::string Fixture(const std::string& name) {
   return std::string(PLUMIO_SOURCE_DIR) + "/ui/picture_decoder/testdata/" + name;
+}
+
+// A PNG file's signature, header (2900 x 2900, 16-bit RGBA), an empty
+// IDAT and IEND, checksums and all.
+std::string DeepPng() {
+  const auto chunk = [](const std::string& type_and_data) {
+    std::uint32_t crc = 0xffffffffu;
+    for (const char byte : type_and_data) {
+      crc ^= static_cast<unsigned char>(byte);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    std::string out;
+    const auto put = [&out](std::uint32_t value) {
+      for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
+    };
+    put(static_cast<std::uint32_t>(type_and_data.size() - 4));
+    out += type_and_data;
+    put(~crc);
+    return out;
+  };
+  const std::string header = std::string("IHDR\0\0\x0b\x54\0\0\x0b\x54\x10\x06\0\0\0", 17);
+  return "\x89PNG\r\n\x1a\n" + chunk(header) + chunk("IDAT") + chunk("IEND");
 }
 
 template <class D>
@@ -65,6 +89,33 @@ TYPED_TEST(PicturesContract, ABmpAPngAndAnUnreadableFileGiveTheSameTemplate) {
 
   EXPECT_FALSE(platform.LoadPicture(this->unreadable_.string()).has_value());
   EXPECT_FALSE(platform.LoadPicture(Fixture("no-existe.png")).has_value());
+}
+
+// Both platforms say alike why a file gives no picture: no picture in it,
+// no file to read, or one that would take more memory than the decoder's
+// limit, with the size its header gives.
+TYPED_TEST(PicturesContract, AFileThatGivesNoPictureSaysWhy) {
+  using Refusal = PictureRead::Refusal;
+  Platform& platform = this->driver.GetPlatform();
+  const PictureRead broken = platform.ReadPicture(this->unreadable_.string());
+  EXPECT_FALSE(broken.picture.has_value());
+  EXPECT_EQ(broken.refusal, Refusal::kNotAPicture);
+  EXPECT_EQ(platform.ReadPicture(Fixture("no-existe.png")).refusal, Refusal::kUnreadable);
+
+  // 2900 x 2900 pixels of 16 bits a channel; no pixels in the file.
+  const fs::path deep = fs::path(this->unreadable_).replace_extension(".png");
+  std::ofstream(deep, std::ios::binary) << DeepPng();
+  const PictureRead large = platform.ReadPicture(deep.string());
+  fs::remove(deep);
+  EXPECT_FALSE(large.picture.has_value());
+  EXPECT_EQ(large.refusal, Refusal::kTooLarge);
+  EXPECT_EQ(large.width, 2900);
+  EXPECT_EQ(large.height, 2900);
+  EXPECT_EQ(large.bytes, std::uint64_t{2900} * 2900 * 8);
+
+  const PictureRead read = platform.ReadPicture(Fixture("rojo_azul.bmp"));
+  EXPECT_EQ(read.refusal, Refusal::kNone);
+  EXPECT_EQ(read.picture, platform.LoadPicture(Fixture("rojo_azul.bmp")));
 }
 
 }  // namespace

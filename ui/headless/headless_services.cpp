@@ -150,9 +150,12 @@ std::optional<Image> HeadlessServices::ClipboardPicture() const {
   return clipboard_picture_;
 }
 
-std::optional<Image> HeadlessServices::LoadPicture(const std::string& path) {
+PictureRead HeadlessServices::ReadPicture(const std::string& path) {
   picture_requests_.push_back(path);
-  return loader_ ? loader_(path) : picture::DecodeFile(path);
+  if (!loader_) return picture::Decode(path);
+  std::optional<Image> loaded = loader_(path);
+  if (!loaded) return {std::nullopt, PictureRead::Refusal::kNotAPicture};
+  return {std::move(loaded)};
 }
 
 bool HeadlessServices::CanDecodePictures() {

@@ -75,7 +75,8 @@ class HeadlessServices : public ui::Platform {
   // Pictures come from the loader when a test sets one, else from the file,
   // decoded as the Qt platform decodes it (ui/picture_decoder), where the
   // build can (CanDecodePictures); every path asked for is recorded.
-  std::optional<Image> LoadPicture(const std::string& path) override;
+  // A loader's nothing is a file that is no picture.
+  PictureRead ReadPicture(const std::string& path) override;
   void SetPictureLoader(PictureLoader loader) { loader_ = std::move(loader); }
   // False in a build without Qt: then files give no picture.
   static bool CanDecodePictures();

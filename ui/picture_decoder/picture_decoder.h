@@ -19,9 +19,14 @@ inline constexpr int kMemoryLimitMb = 64;
 bool DecoderAvailable();
 
 // The picture in the file at `path`, its format found from the content
-// (not the name), its transparency kept where it has any. Nothing when the
-// file cannot be read, is no picture, is cut short, would take more than
-// kMemoryLimitMb, or the build has no decoder.
-std::optional<Image> DecodeFile(const std::string& path);
+// (not the name), its transparency kept where it has any; or why there is
+// none: the file cannot be read, is no picture or is cut short, would take
+// more than kMemoryLimitMb (its size said), or the build has no decoder.
+PictureRead Decode(const std::string& path);
+
+// Decode's picture; nothing when it gives none.
+inline std::optional<Image> DecodeFile(const std::string& path) {
+  return Decode(path).picture;
+}
 
 }  // namespace ui::picture

@@ -7,8 +7,8 @@ bool DecoderAvailable() {
   return false;
 }
 
-std::optional<Image> DecodeFile(const std::string& /*path*/) {
-  return std::nullopt;
+PictureRead Decode(const std::string& /*path*/) {
+  return {std::nullopt, PictureRead::Refusal::kNoDecoder};
 }
 
 }  // namespace ui::picture

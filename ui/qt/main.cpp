@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/embedded_spectrum.h"
 #include "core/interface_language.h"
 #include "core/tramolux.h"
 #include "texts/catalogue.h"
@@ -88,15 +87,9 @@ int main(int argc, char** argv) {
   // The Spectrum boots once the window is up; without a usable ROM the
   // editor works on, with its own picture only. A listing named on the
   // command line opens then, so that it shows what the Spectrum draws.
-  QTimer::singleShot(0, [&editor, &platform, listing] {
-    std::string error;
-    const std::string kept_rom = platform.Setting(core::Tramolux::kRomSetting).value_or("");
-    if (auto spectrum = core::EmbeddedSpectrum::Start(error, kept_rom)) {
-      editor.SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly);
-    } else {
-      editor.SetSpectrumUnavailable(error);
-    }
-    if (!listing.empty()) editor.OpenListing(listing);
-  });
+  // A ROM chosen that cannot be used gives way to the usual one, and the
+  // status line says why.
+  QTimer::singleShot(
+      0, [&editor, listing] { editor.StartUp(listing, core::Tramolux::SpectrumWaits::kBriefly); });
   return application.exec();
 }

@@ -72,8 +72,8 @@ std::optional<Image> QtPlatform::ClipboardPicture() const {
   return qt::ClipboardPicture();
 }
 
-std::optional<Image> QtPlatform::LoadPicture(const std::string& path) {
-  return picture::DecodeFile(path);
+PictureRead QtPlatform::ReadPicture(const std::string& path) {
+  return picture::Decode(path);
 }
 
 bool QtPlatform::StartProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -38,7 +38,7 @@ class QtPlatform : public Platform {
   std::optional<Image> ClipboardPicture() const override;
 
   // Through the picture decoder that the headless platform uses too.
-  std::optional<Image> LoadPicture(const std::string& path) override;
+  PictureRead ReadPicture(const std::string& path) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& working_folder) override;
   // The folder of the running program file.

@@ -191,10 +191,16 @@ QWidget* ReadoutAndStatus(LayoutKit& kit, QWidget* parent) {
   if (QWidget* label = kit.Take("LabelProgramSize")) rows->addWidget(label);
   auto* report = new QHBoxLayout;
   report->setSpacing(kSpacing);
-  if (QWidget* label = kit.Take("LabelSpectrumReport")) report->addWidget(label, 1);
+  // The report and the last message may name long paths: they wrap rather
+  // than widen the window past the screen.
+  const auto wrapped = [](QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setWordWrap(true);
+    return widget;
+  };
+  if (QWidget* label = kit.Take("LabelSpectrumReport")) report->addWidget(wrapped(label), 1);
   if (QWidget* bar = kit.Take("ProgressSpectrumRun")) report->addWidget(fixed_width(bar, 140));
   rows->addLayout(report);
-  if (QWidget* label = kit.Take("LabelStatusMessage")) rows->addWidget(label);
+  if (QWidget* label = kit.Take("LabelStatusMessage")) rows->addWidget(wrapped(label));
   return panel;
 }
 

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "core/tramolux.h"
 #include "ui/qt/picture.h"
 #include "ui/qt/tests/hostile_pictures.h"
@@ -133,6 +135,20 @@ class PickerAndZoom : public ::testing::Test {
     Click(Picker(), "Command1");
     EXPECT_FALSE(Picker().IsShown());
   }
+  // "&Abrir" on a file that gives no picture: a warning that names the file
+  // and `reason` (in part), and the picker stays open; then it is cancelled.
+  void AbrirRefused(const char* name, const QString& reason) {
+    BoxAnswerer answerer;
+    Click(Picker(), "Command1");
+    ASSERT_EQ(answerer.shown.size(), 1u) << name;
+    EXPECT_EQ(answerer.shown[0].first, "Advertencia - Plumio");
+    EXPECT_TRUE(answerer.shown[0].second.contains(files.Path(name))) << name;
+    EXPECT_TRUE(answerer.shown[0].second.contains(reason))
+        << name << ": " << answerer.shown[0].second.toStdString();
+    EXPECT_TRUE(Picker().IsShown());
+    Click(Picker(), "Command2");
+    EXPECT_FALSE(Picker().IsShown());
+  }
   // "Command16": what the zoom window shows, as a picture and as painted;
   // then the window is closed.
   void ZoomAndClose(std::optional<Image>& picture, QImage& painted) {
@@ -151,7 +167,8 @@ class PickerAndZoom : public ::testing::Test {
   Window& window;
 };
 
-TEST_F(PickerAndZoom, AFileThatIsNoPictureChangesNothing) {
+// Each file that gives no picture says why on "&Abrir" and changes nothing.
+TEST_F(PickerAndZoom, AFileThatIsNoPictureSaysWhyAndChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(OpenAndChoose("buena.png"));
   Abrir();
   editor.EditDocument("", [](model::Drawing& d) { d.canvas.SetPixel(5, 5, Rgb{0, 0, 0}); });
@@ -165,7 +182,11 @@ TEST_F(PickerAndZoom, AFileThatIsNoPictureChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(OpenAndChoose(name));
     EXPECT_EQ(Preview("Image2"), preview);
     EXPECT_EQ(Preview("Picture1"), cut);
-    Abrir();
+    // Qt's BMP reader takes a BMP beyond 16384 x 16384 pixels for no
+    // picture at all, before it gives a size.
+    const bool huge = QString(name).startsWith("enorme") && !QString(name).endsWith(".bmp");
+    AbrirRefused(name, huge ? "la imagen es demasiado grande: 30000 x 30000 puntos"
+                            : "no es una imagen que el editor pueda leer");
     EXPECT_EQ(*editor.Document().canvas.Template(), good);
     EXPECT_EQ(Surface().Pixels(), screen);
     std::optional<Image> zoomed;
@@ -174,6 +195,33 @@ TEST_F(PickerAndZoom, AFileThatIsNoPictureChangesNothing) {
     EXPECT_EQ(zoomed, good);
     EXPECT_EQ(FromQRgb(painted.pixel(painted.width() / 2, painted.height() / 2)), kGood);
   }
+}
+
+// Pictures that Qt's decoders refuse for the memory they would take: a
+// PNG of 2900 x 2900 pixels at 16 bits a channel (64 MB and more decoded,
+// where the same at 8 bits loads), and one a user may not read. Each says
+// why on "&Abrir".
+TEST_F(PickerAndZoom, ADeepPictureAndAnUnreadableOneSayWhy) {
+  QImage deep(2900, 2900, QImage::Format_RGBA64);
+  deep.fill(QColor(10, 200, 30));
+  ASSERT_TRUE(files.Write("honda.png", HostileFolder::Encoded(deep, "PNG")));
+  ASSERT_TRUE(files.Write(
+      "plana.png", HostileFolder::Encoded(HostileFolder::Solid(2900, 2900, 0xff0ac81e), "PNG")));
+  ASSERT_NO_FATAL_FAILURE(OpenAndChoose("honda.png"));
+  AbrirRefused("honda.png",
+               "la imagen es demasiado grande: 2900 x 2900 puntos ocuparían 65 MB al leerla, y el "
+               "límite es de 64 MB");
+  EXPECT_EQ(editor.Document().canvas.Template(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(OpenAndChoose("plana.png"));
+  Abrir();
+  ASSERT_NE(editor.Document().canvas.Template(), nullptr);
+  EXPECT_EQ(editor.Document().canvas.Template()->width, 2900);
+
+  // Root reads any file: the refusal is there only for another user.
+  if (geteuid() == 0) return;
+  ASSERT_TRUE(QFile(files.Path("plana.png")).setPermissions({}));
+  ASSERT_NO_FATAL_FAILURE(OpenAndChoose("plana.png"));
+  AbrirRefused("plana.png", "no tiene permiso para leerlo");
 }
 
 TEST_F(PickerAndZoom, AFolderNamedLikeAPictureIsNoFileToChoose) {

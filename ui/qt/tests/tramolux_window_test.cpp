@@ -1,13 +1,19 @@
 // The editor's main window on the Qt platform, driven by real input events.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "core/tramolux.h"
+#include "spectrum/rom.h"
 #include "ui/qt/layout.h"
 #include "ui/qt/menus.h"
 #include "ui/qt/tests/support.h"
@@ -151,6 +157,45 @@ TEST_F(Editor, UndoAndRedoFollowTheCopyButtonGreyedWhileDisabled) {
     button.SetEnabled(true);
     EXPECT_GT(colour(WidgetOf(window, name)), 120) << name;
   }
+}
+
+// The start as the program makes it, with the ROM setting on /dev/zero and
+// then on a named pipe: the window is up at once on the usual ROM, and its
+// status line says why the chosen one is not used. A pipe would keep the
+// start waiting for a writer, /dev/zero would fill the memory.
+TEST(StartUpWindow, ABadRomSettingStartsOnTheUsualRomAndSaysWhy) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(spectrum::kOpenSeRomPath, error)) {
+    GTEST_SKIP() << "no OpenSE BASIC here";
+  }
+  const QByteArray variable = qgetenv("PLUMIO_ROM");
+  qunsetenv("PLUMIO_ROM");
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string pipe = folder.filePath("tuberia.rom").toStdString();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+  const struct {
+    std::string rom, reason;
+  } cases[] = {
+      {"/dev/zero", "No se puede leer la ROM /dev/zero: es un dispositivo, no un archivo normal"},
+      {pipe, "No se puede leer la ROM " + pipe +
+                 ": es una tubería con nombre (FIFO), no un archivo normal"},
+  };
+  for (const auto& c : cases) {
+    QtPlatform platform;
+    platform.SetSetting(core::Tramolux::kRomSetting, c.rom);
+    core::Tramolux editor(platform);
+    ASSERT_TRUE(ShowActive(editor.Window()));
+    editor.StartUp("", core::Tramolux::SpectrumWaits::kBriefly, spectrum::kOpenSeRomPath);
+    EXPECT_TRUE(editor.HasSpectrum());
+    auto* status = qobject_cast<QLabel*>(WidgetOf(editor.Window(), "LabelStatusMessage"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(),
+              c.reason + " (elegida en spectrum/rom); el Spectrum usa OpenSE BASIC");
+    EXPECT_TRUE(status->isVisible());
+    platform.SetSetting(core::Tramolux::kRomSetting, "");
+  }
+  if (!variable.isNull()) qputenv("PLUMIO_ROM", variable);
 }
 
 }  // namespace
