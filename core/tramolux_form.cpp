@@ -41,6 +41,7 @@ ControlSpec CodeBox(std::string name, std::string spoken) {
           .name = std::move(name),
           .accessible_name = std::move(spoken),
           .multi_line = true,
+          .whole_lines = true,
           .back_colour = kCodeBackground,
           .fore_colour = kCodeLetters,
           .font = kCodeFont,

@@ -59,6 +59,9 @@ QtMultiLineTextBox::QtMultiLineTextBox(const ControlSpec& spec, QWidget* parent,
   // The logic keeps the history of what the user does (WindowSpec::shortcuts).
   edit_->setUndoRedoEnabled(false);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Whole lines are laid out once each, never broken up again at every
+  // resize: a pasted line of a megabyte stays one line.
+  if (spec.whole_lines) edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit_->setReadOnly(spec.locked);
   SetText(spec.caption);
   QObject::connect(edit_->document(), &QTextDocument::contentsChange,

@@ -1,8 +1,14 @@
 // The editor's main window on the Qt platform, driven by real input events.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -151,6 +157,36 @@ TEST_F(Editor, UndoAndRedoFollowTheCopyButtonGreyedWhileDisabled) {
     button.SetEnabled(true);
     EXPECT_GT(colour(WidgetOf(window, name)), 120) << name;
   }
+}
+
+// The code boxes show code as a code editor does: a line stays one line
+// however long, with a horizontal scroll bar, so that a pasted line of a
+// megabyte is laid out once and not broken up at the box's width. The help's
+// prose still wraps.
+TEST_F(Editor, TheCodeBoxesKeepEveryLineWhole) {
+  ASSERT_TRUE(ShowActive(window));
+  const QString line = QStringLiteral("10 REM ") + QString(1 << 20, QLatin1Char('x'));
+  QGuiApplication::clipboard()->setText(line);
+  for (const char* name : {"Text3", "Text4"}) {
+    SCOPED_TRACE(name);
+    auto* box = qobject_cast<QPlainTextEdit*>(WidgetOf(window, name));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keySequence(box, QKeySequence::Paste);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box->document()->blockCount(), 1);
+    const QTextLayout* layout = box->document()->firstBlock().layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->lineCount(), 1);
+    EXPECT_EQ(window.Get<TextBox>(name).Length(), static_cast<std::size_t>(line.size()));
+    EXPECT_GT(box->horizontalScrollBar()->maximum(), 0);
+  }
+  QTest::mouseClick(WidgetOf(window, "Command36"), Qt::LeftButton);  // the help
+  Window* help = platform.FindWindow("Form2");
+  ASSERT_NE(help, nullptr);
+  auto* prose = qobject_cast<QPlainTextEdit*>(WidgetOf(*help, "Text3"));
+  ASSERT_NE(prose, nullptr);
+  EXPECT_EQ(prose->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
 }  // namespace
