@@ -116,7 +116,15 @@ class TextBox : public Control {
   virtual std::size_t Length() const = 0;
   virtual std::size_t Caret() const = 0;
   virtual void SetCaret(std::size_t position) = 0;  // clears any selection
-  virtual void MoveCaretToEnd() = 0;                // scrolls the end into view
+  // Puts the caret at the end and scrolls the end into view; a multi-line
+  // box then keeps its end in view as text is appended, while the caret
+  // stays there and the user does not scroll.
+  virtual void MoveCaretToEnd() = 0;
+  // Whether the user has scrolled the view away from the end of the text
+  // (by the scroll bar, the wheel or the caret), and not back to it since.
+  // MoveCaretToEnd and SetText take the view back, clearing it; what the
+  // logic appends leaves it as it is. Always false for a one-line box.
+  virtual bool ScrolledAway() const = 0;
   virtual std::size_t SelectionLength() const = 0;
   virtual void Select(std::size_t start, std::size_t length) = 0;
   virtual double FontSize() const = 0;

@@ -48,6 +48,10 @@ void HeadlessDriver::TypeKeys(Window& window, const std::string& name, const std
   Headless(window).TypeKeys(name, text);
 }
 
+void HeadlessDriver::ScrollText(Window& window, const std::string& name, bool to_end) {
+  Headless(window).ScrollText(name, to_end);
+}
+
 void HeadlessDriver::ChooseMenuEntry(Window& window, const std::string& entry) {
   Headless(window).Click(entry);
 }
