@@ -90,8 +90,7 @@ TEST(AccessibleNames, ComposedNamesAreWholeInEitherLanguage) {
     EXPECT_EQ(spoken("Command7"), english ? "PAPER bright white" : "PAPER blanco brillante");
     EXPECT_EQ(spoken("Command13"), english ? "INK cyan" : "INK cian");
     // The code-box colour lists name the same colours.
-    EXPECT_EQ(t.window.Get<ui::ListControl>("Combo1").Items()[5],
-              english ? "Cyan" : "Celeste-Cyan");
+    EXPECT_EQ(t.window.Get<ui::ListControl>("Combo1").Items()[5], english ? "Cyan" : "Cian");
   }
 }
 

@@ -23,7 +23,7 @@ using ui::ControlSpec;
 using ui::Kind;
 
 constexpr ui::Rgb kCodeBackground{255, 255, 255};
-constexpr ui::Rgb kCodeLetters{128, 128, 128};
+constexpr ui::Rgb kCodeLetters{0, 0, 0};  // black on white, as the Spectrum lists
 constexpr double kCodeFontSize = 8.25;
 const char* const kCodeFont = "Source Code Pro";
 const char* const kSpectrumViewTip = N_(
