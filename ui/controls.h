@@ -30,9 +30,13 @@ class Control {
   virtual void SetToolTip(const std::string& tooltip) = 0;
   // What a screen reader says for the control: the name set or declared
   // (ControlSpec::accessible_name), else its caption, else its tooltip
-  // without the spaces around it (see SpokenName).
+  // without the spaces around it (see SpokenName). A label's text, also one
+  // that changes later, is its name.
   virtual std::string AccessibleName() const = 0;
   virtual void SetAccessibleName(const std::string& name) = 0;
+  // What a screen reader says after the name, to explain the control: its
+  // tooltip without the spaces around it (see SpokenDescription).
+  virtual std::string AccessibleDescription() const = 0;
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Visible() const = 0;
@@ -57,6 +61,9 @@ class Control {
 // text): see CaptionNames.
 std::string SpokenName(const std::string& name, const std::string& caption,
                        const std::string& tooltip);
+// The explanation a screen reader gives after that name: the tooltip,
+// trimmed as the name is.
+std::string SpokenDescription(const std::string& tooltip);
 
 class Label : public Control {};
 class Frame : public Control {};

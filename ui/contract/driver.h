@@ -73,6 +73,11 @@ class Driver {
   virtual void MoveWidgetPixel(Window& window, int px, int py) = 0;
   virtual void ReleaseWidgetPixel(Window& window, int px, int py) = 0;
 
+  // What the platform's screen reader hears for the control: its name and
+  // its description, as the accessibility layer hands them out.
+  virtual std::string HeardName(Window& window, const std::string& name) = 0;
+  virtual std::string HeardDescription(Window& window, const std::string& name) = 0;
+
   // Lets whatever the window system does on its own after the logic's last
   // call happen (activating a window shown, repainting).
   virtual void Settle() = 0;

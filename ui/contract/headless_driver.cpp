@@ -52,6 +52,14 @@ void HeadlessDriver::ScrollText(Window& window, const std::string& name, bool to
   Headless(window).ScrollText(name, to_end);
 }
 
+std::string HeadlessDriver::HeardName(Window& window, const std::string& name) {
+  return window.Get<Control>(name).AccessibleName();
+}
+
+std::string HeadlessDriver::HeardDescription(Window& window, const std::string& name) {
+  return window.Get<Control>(name).AccessibleDescription();
+}
+
 void HeadlessDriver::ChooseMenuEntry(Window& window, const std::string& entry) {
   Headless(window).Click(entry);
 }

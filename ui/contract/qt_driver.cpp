@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -231,6 +232,23 @@ void QtDriver::ScrollText(Window& window, const std::string& name, bool to_end) 
     QCoreApplication::sendEvent(viewport, &wheel);
   }
   QCoreApplication::processEvents();
+}
+
+namespace {
+
+std::string Heard(QWidget& widget, QAccessible::Text text) {
+  const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  return accessible == nullptr ? std::string() : accessible->text(text).toStdString();
+}
+
+}  // namespace
+
+std::string QtDriver::HeardName(Window& window, const std::string& name) {
+  return Heard(WidgetOf(window, name), QAccessible::Name);
+}
+
+std::string QtDriver::HeardDescription(Window& window, const std::string& name) {
+  return Heard(WidgetOf(window, name), QAccessible::Description);
 }
 
 void QtDriver::ChooseMenuEntry(Window& window, const std::string& entry) {

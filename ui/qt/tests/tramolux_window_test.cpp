@@ -1,6 +1,7 @@
 // The editor's main window on the Qt platform, driven by real input events.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/tramolux.h"
@@ -187,6 +190,28 @@ TEST_F(Editor, TheCodeBoxesKeepEveryLineWhole) {
   auto* prose = qobject_cast<QPlainTextEdit*>(WidgetOf(*help, "Text3"));
   ASSERT_NE(prose, nullptr);
   EXPECT_EQ(prose->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// A screen reader hears the status labels by what they say now, and their
+// tooltips as the explanation.
+TEST_F(Editor, AScreenReaderHearsWhatTheStatusLabelsSay) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "plumio-heard-labels.asc";
+  std::ofstream(file, std::ios::binary) << "10 PLOT 1,2\r\n";
+  ASSERT_TRUE(ShowActive(window));
+  ASSERT_TRUE(editor.OpenListing(file.string()));
+  std::filesystem::remove(file);
+  const auto heard = [&](const char* name, QAccessible::Text text) {
+    const QAccessibleInterface* spoken =
+        QAccessible::queryAccessibleInterface(WidgetOf(window, name));
+    return spoken == nullptr ? std::string() : spoken->text(text).toStdString();
+  };
+  EXPECT_EQ(heard("LabelStatusMessage", QAccessible::Name), "Abierto plumio-heard-labels.asc");
+  EXPECT_EQ(heard("LabelStatusMessage", QAccessible::Description), "Avisos del editor");
+  ASSERT_FALSE(Caption("LabelProgramSize").empty());
+  EXPECT_EQ(heard("LabelProgramSize", QAccessible::Name), Caption("LabelProgramSize"));
+  EXPECT_EQ(heard("LabelProgramSize", QAccessible::Description),
+            "Tamaño del programa BASIC y memoria que le queda libre en un Spectrum 48K");
 }
 
 }  // namespace
