@@ -190,15 +190,17 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
           "Superior-IZQuierda  hasta   esquina Inferior-DERecha y suelte "),
        &Tramolux::Option4_Click},
       {"Option5", N_("Relleno liso"),
-       N_(" Relleno LISO: No funciona sobre imágenes de plantilla cargadas. Pulse CLS para usar "),
+       N_(" Relleno LISO: colorea el área cerrada del dibujo en la que pulsa; la plantilla no "
+          "cuenta "),
        &Tramolux::Option5_Click},
       {"Option11", N_("Sombra oscura"),
-       N_(" Relleno SOMBRA OSCURA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
-          "para usar "),
+       N_(" Relleno SOMBRA OSCURA: sombrea el área cerrada del dibujo en la que pulsa; la "
+          "plantilla "
+          "no cuenta "),
        &Tramolux::Option11_Click},
       {"Option12", N_("Sombra clara"),
-       N_(" Relleno SOMBRA CLARA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
-          "para usar "),
+       N_(" Relleno SOMBRA CLARA: sombrea el área cerrada del dibujo en la que pulsa; la plantilla "
+          "no cuenta "),
        &Tramolux::Option12_Click},
       {"Option14", N_("Aerógrafo"), N_(" Herramienta aerógrafo para pulverizar tinta "),
        &Tramolux::Option14_Click},
