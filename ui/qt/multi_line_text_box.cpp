@@ -230,6 +230,9 @@ void QtMultiLineTextBox::MoveCaretToEnd() {
   edit_->ensureCursorVisible();
   QScrollBar* bar = edit_->verticalScrollBar();
   bar->setValue(bar->maximum());
+  // Lines kept whole may be wider than the box: the last one is shown from
+  // its start, where its number is.
+  edit_->horizontalScrollBar()->setValue(0);
   scrolled_away_ = false;
   keep_end_ = true;
 }

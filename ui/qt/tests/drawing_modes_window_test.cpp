@@ -115,7 +115,7 @@ TEST_F(DrawingModes, TheListingKeepsItsEndInViewUnlessTheUserScrolledAway) {
   ASSERT_NE(box, nullptr);
   QScrollBar* bar = box->verticalScrollBar();
   Tick("Check3");
-  Tick("Option4");  // BOX: one whole line a stroke
+  Tick("Option10");  // LINE: the strokes fill long lines, wider than the box
   QWidget* screen = WidgetOf(window, "Picture1");
   const auto stroke = [&](int i) {
     QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(20 + 4 * i, 20));
@@ -134,6 +134,7 @@ TEST_F(DrawingModes, TheListingKeepsItsEndInViewUnlessTheUserScrolledAway) {
         << "stroke " << i << " " << bar->value() << "/" << bar->maximum() << " caret "
         << box->textCursor().position() << " of " << box->document()->characterCount();
     EXPECT_TRUE(end_shown()) << "stroke " << i;
+    EXPECT_EQ(box->horizontalScrollBar()->value(), 0) << "the line numbers in view";
   }
   ASSERT_GT(bar->maximum(), 0);
   bar->triggerAction(QAbstractSlider::SliderToMinimum);  // the user reads the start
