@@ -1,7 +1,8 @@
 // What the main listing's code box costs in the real window (Qt, offscreen):
 // appending a line to a box that already holds 0, 10,000 or 100,000 lines,
-// with and without the repaint that follows, and reading the text back, as
-// it stands after appends and after the user edited it.
+// with and without the repaint that follows, reading the text back, as it
+// stands after appends and after the user edited it, and pasting one long
+// line.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -86,5 +87,23 @@ BENCHMARK(BM_CodeBoxTextAfterAnEdit)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond);
+
+// The user pastes one line of 64 KB or 1 MB into the empty listing, and the
+// box is laid out and repainted.
+void BM_CodeBoxPasteOneLongLine(benchmark::State& state) {
+  CodeBox code(0);
+  if (!code.shown) state.SkipWithError("the window did not show");
+  const QString line = QStringLiteral("10 REM ") + QString(state.range(0), QLatin1Char('x'));
+  for (auto _ : state) {
+    state.PauseTiming();
+    code.box.SetText("");
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    code.widget->insertPlainText(line);
+    code.widget->viewport()->repaint();
+  }
+  state.SetBytesProcessed(state.iterations() * line.size());
+}
+BENCHMARK(BM_CodeBoxPasteOneLongLine)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

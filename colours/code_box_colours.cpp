@@ -5,6 +5,30 @@
 
 namespace core {
 
+namespace {
+
+// The colour of a list entry (the Spectrum's colours 0 to 7), bright or not;
+// black stays black.
+ui::Rgb EntryColour(int entry, bool bright) {
+  if (entry == 0) return colours::DisplayPalette(0);
+  return colours::DisplayPalette(colours::SpectrumToPalette(entry) + (bright ? 8 : 0));
+}
+
+// The entry that gives `colour` with the BRIGHT box as it is; -1 for none.
+int EntryOf(ui::Rgb colour, const ui::CheckBox& bright) {
+  for (int entry = 0; entry < 8; ++entry) {
+    if (EntryColour(entry, bright.Value() == 1) == colour) return entry;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void Tramolux::ShowCodeBoxColoursInUse() {
+  Combo1.SetSelectedIndex(EntryOf(Text3.BackColour(), Check5));
+  Combo2.SetSelectedIndex(EntryOf(Text3.ForeColour(), Check6));
+}
+
 void Tramolux::ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
                                   void (ui::Control::*set)(ui::Rgb)) {
   PaintCodeBoxes(list, bright, set);
@@ -14,17 +38,11 @@ void Tramolux::ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBo
 
 void Tramolux::PaintCodeBoxes(const ui::ListControl& list, const ui::CheckBox& bright,
                               void (ui::Control::*set)(ui::Rgb)) {
-  const int step = bright.Value() == 1 ? 8 : 0;
   const int entry = list.SelectedIndex();
-  if (entry == 0) {
-    // Black stays black, bright or not.
-    (Text3.*set)(colours::DisplayPalette(0));
-    (Text4.*set)(colours::DisplayPalette(0));
-  } else if (entry >= 1 && entry <= 7) {
-    const ui::Rgb colour = colours::DisplayPalette(colours::SpectrumToPalette(entry) + step);
-    (Text3.*set)(colour);
-    (Text4.*set)(colour);
-  }
+  if (entry < 0 || entry > 7) return;
+  const ui::Rgb colour = EntryColour(entry, bright.Value() == 1);
+  (Text3.*set)(colour);
+  (Text4.*set)(colour);
 }
 
 void Tramolux::Combo1_Click() {
@@ -35,7 +53,7 @@ void Tramolux::Combo2_Click() {
   ApplyCodeBoxColour(Combo2, Check6, &ui::Control::SetForeColour);
 }
 
-// A BRIGHT box re-applies the entry chosen in its list (none: no change).
+// A BRIGHT box re-applies the entry chosen in its list.
 void Tramolux::Check5_Click() {
   ApplyCodeBoxColour(Combo1, Check5, &ui::Control::SetBackColour);
 }

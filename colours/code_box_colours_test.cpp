@@ -4,31 +4,41 @@
 #include <string>
 
 #include "core/test_editor.h"
+#include "texts/scoped_language.h"
 
 namespace core {
 namespace {
 
 constexpr ui::Rgb kWhite{255, 255, 255};
-constexpr ui::Rgb kGrey{128, 128, 128};
+constexpr ui::Rgb kBlack{0, 0, 0};
 
-TEST(CodeBoxColours, StartWithNothingChosenAndBothBrightBoxesTicked) {
-  TestEditor t;
-  const std::vector<std::string> texts{"Negro-Black",     "Blue-Azul",   "Red-Rojo",
-                                       "Lila-Magenta",   "Green-Verde", "Celeste-Cyan",
-                                       "Yellow-Amarillo", "White-Blanco"};
-  for (const char* list : {"Combo1", "Combo2"}) {
-    auto& combo = t.window.Get<ui::ListControl>(list);
-    EXPECT_EQ(combo.Items(), texts) << list;
-    EXPECT_EQ(combo.SelectedIndex(), -1) << list;
+// The lists start on the colours in use, white paper and black letters,
+// both BRIGHT, and name every colour alike, in each language.
+TEST(CodeBoxColours, StartOnTheColoursInUseNamedAlike) {
+  for (const texts::Language language : {texts::Language::kSpanish, texts::Language::kEnglish}) {
+    const bool english = language == texts::Language::kEnglish;
+    const texts::ScopedLanguage in(language);
+    TestEditor t;
+    const std::vector<std::string> texts =
+        english ? std::vector<std::string>{"Black", "Blue", "Red",    "Magenta",
+                                           "Green", "Cyan", "Yellow", "White"}
+                : std::vector<std::string>{"Negro", "Azul", "Rojo",     "Magenta",
+                                           "Verde", "Cian", "Amarillo", "Blanco"};
+    for (const char* list : {"Combo1", "Combo2"}) {
+      EXPECT_EQ(t.window.Get<ui::ListControl>(list).Items(), texts) << list;
+    }
+    EXPECT_EQ(t.window.Get<ui::ListControl>("Combo1").SelectedText(), texts[7]);
+    EXPECT_EQ(t.window.Get<ui::ListControl>("Combo2").SelectedText(), texts[0]);
+    EXPECT_EQ(t.Check("Check5").Value(), 1);
+    EXPECT_EQ(t.Check("Check6").Value(), 1);
+    for (const char* box : {"Text3", "Text4"}) {
+      EXPECT_EQ(t.Box(box).BackColour(), kWhite);
+      EXPECT_EQ(t.Box(box).ForeColour(), kBlack);
+    }
   }
-  EXPECT_EQ(t.Check("Check5").Value(), 1);
-  EXPECT_EQ(t.Check("Check6").Value(), 1);
+  TestEditor t;
   EXPECT_EQ(t.Caption("Label24"), "Fondo:");
   EXPECT_EQ(t.Caption("Label25"), "Letras:");
-  for (const char* box : {"Text3", "Text4"}) {
-    EXPECT_EQ(t.Box(box).BackColour(), kWhite);
-    EXPECT_EQ(t.Box(box).ForeColour(), kGrey);
-  }
 }
 
 // Each entry with its BRIGHT box ticked and not, for the background
@@ -39,14 +49,14 @@ TEST(CodeBoxColours, EachEntryGivesBothBoxesItsColour) {
     int bright;
     ui::Rgb colour;
   } cases[] = {
-      {"Negro-Black", 1, {0, 0, 0}},         {"Negro-Black", 0, {0, 0, 0}},
-      {"Blue-Azul", 1, {0, 0, 255}},         {"Blue-Azul", 0, {0, 0, 128}},
-      {"Red-Rojo", 1, {255, 0, 0}},          {"Red-Rojo", 0, {128, 0, 0}},
-      {"Lila-Magenta", 1, {255, 0, 255}},   {"Lila-Magenta", 0, {128, 0, 128}},
-      {"Green-Verde", 1, {0, 255, 0}},       {"Green-Verde", 0, {0, 128, 0}},
-      {"Celeste-Cyan", 1, {0, 255, 255}},    {"Celeste-Cyan", 0, {0, 128, 128}},
-      {"Yellow-Amarillo", 1, {255, 255, 0}}, {"Yellow-Amarillo", 0, {128, 128, 0}},
-      {"White-Blanco", 1, {255, 255, 255}},  {"White-Blanco", 0, {192, 192, 192}},
+      {"Negro", 1, {0, 0, 0}},        {"Negro", 0, {0, 0, 0}},
+      {"Azul", 1, {0, 0, 255}},       {"Azul", 0, {0, 0, 128}},
+      {"Rojo", 1, {255, 0, 0}},       {"Rojo", 0, {128, 0, 0}},
+      {"Magenta", 1, {255, 0, 255}},  {"Magenta", 0, {128, 0, 128}},
+      {"Verde", 1, {0, 255, 0}},      {"Verde", 0, {0, 128, 0}},
+      {"Cian", 1, {0, 255, 255}},     {"Cian", 0, {0, 128, 128}},
+      {"Amarillo", 1, {255, 255, 0}}, {"Amarillo", 0, {128, 128, 0}},
+      {"Blanco", 1, {255, 255, 255}}, {"Blanco", 0, {192, 192, 192}},
   };
   for (const auto& c : cases) {
     for (bool letters : {false, true}) {
@@ -58,7 +68,7 @@ TEST(CodeBoxColours, EachEntryGivesBothBoxesItsColour) {
       for (const char* box : {"Text3", "Text4"}) {
         EXPECT_EQ(letters ? t.Box(box).ForeColour() : t.Box(box).BackColour(), c.colour) << box;
         EXPECT_EQ(letters ? t.Box(box).BackColour() : t.Box(box).ForeColour(),
-                  letters ? kWhite : kGrey)
+                  letters ? kWhite : kBlack)
             << box << ": the other colour stays";
       }
       EXPECT_TRUE(t.Box("Text3").HasFocus());
@@ -68,8 +78,8 @@ TEST(CodeBoxColours, EachEntryGivesBothBoxesItsColour) {
 
 TEST(CodeBoxColours, TheBrightBoxReappliesTheChosenEntry) {
   TestEditor t;
-  t.window.Select("Combo1", "White-Blanco");
-  t.window.Select("Combo2", "Blue-Azul");
+  t.window.Select("Combo1", "Blanco");
+  t.window.Select("Combo2", "Azul");
   t.window.Click("Check5");
   EXPECT_EQ(t.Box("Text3").BackColour(), (ui::Rgb{192, 192, 192}));
   EXPECT_EQ(t.Box("Text4").BackColour(), (ui::Rgb{192, 192, 192}));
@@ -81,26 +91,25 @@ TEST(CodeBoxColours, TheBrightBoxReappliesTheChosenEntry) {
   EXPECT_EQ(t.Box("Text3").BackColour(), (ui::Rgb{192, 192, 192}));
 }
 
-TEST(CodeBoxColours, ABrightBoxBeforeAnyChoiceChangesNothingButTheFocus) {
+// The BRIGHT boxes at once act on the colours the lists start on.
+TEST(CodeBoxColours, ABrightBoxAtTheStartActsOnTheColoursInUse) {
   TestEditor t;
-  for (const char* bright : {"Check5", "Check6"}) {
-    t.Box("Text1").SetFocus();
-    t.window.Click(bright);
-    EXPECT_EQ(t.Check(bright).Value(), 0);
-    EXPECT_TRUE(t.Box("Text3").HasFocus()) << bright;
-  }
+  t.Box("Text1").SetFocus();
+  t.window.Click("Check5");
+  t.window.Click("Check6");
   for (const char* box : {"Text3", "Text4"}) {
-    EXPECT_EQ(t.Box(box).BackColour(), kWhite);
-    EXPECT_EQ(t.Box(box).ForeColour(), kGrey);
+    EXPECT_EQ(t.Box(box).BackColour(), (ui::Rgb{192, 192, 192})) << "white without BRIGHT";
+    EXPECT_EQ(t.Box(box).ForeColour(), kBlack) << "black stays black";
   }
+  EXPECT_TRUE(t.Box("Text3").HasFocus());
 }
 
 TEST(CodeBoxColours, AreOnlyForTheLook) {
   TestEditor t;
   t.Check("Check3").SetValue(1);
   const auto before = t.editor.StateLines();
-  t.window.Select("Combo1", "Red-Rojo");
-  t.window.Select("Combo2", "Yellow-Amarillo");
+  t.window.Select("Combo1", "Rojo");
+  t.window.Select("Combo2", "Amarillo");
   t.window.Click("Check5");
   EXPECT_EQ(t.Box("Text3").Text(), "");
   EXPECT_EQ(t.editor.StateLines(), before);

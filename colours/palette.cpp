@@ -28,9 +28,9 @@ ui::Rgb ButtonFace(int n) {
 }
 
 const std::array<std::string, 8>& ColourListTexts() {
-  static const std::array<std::string, 8> texts{
-      N_("Negro-Black"), N_("Blue-Azul"),    N_("Red-Rojo"),        N_("Lila-Magenta"),
-      N_("Green-Verde"), N_("Celeste-Cyan"), N_("Yellow-Amarillo"), N_("White-Blanco")};
+  static const std::array<std::string, 8> texts{N_("Negro"),    N_("Azul"),  N_("Rojo"),
+                                                N_("Magenta"),  N_("Verde"), N_("Cian"),
+                                                N_("Amarillo"), N_("Blanco")};
   return texts;
 }
 

@@ -32,9 +32,9 @@ TEST(Palette, GreyIsOnlyTheBrightPaletteEntryEight) {
 
 TEST(Palette, ListTextsInSpectrumOrder) {
   const auto& texts = ColourListTexts();
-  EXPECT_EQ(texts[0], "Negro-Black");
-  EXPECT_EQ(texts[3], "Lila-Magenta");
-  EXPECT_EQ(texts[7], "White-Blanco");
+  EXPECT_EQ(texts[0], "Negro");
+  EXPECT_EQ(texts[3], "Magenta");
+  EXPECT_EQ(texts[7], "Blanco");
 }
 
 }  // namespace

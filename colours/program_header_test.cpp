@@ -50,12 +50,12 @@ TEST(ProgramHeader, ALaterHeaderClearsOnlyWhatTheEditorErased) {
     bool generating;      // ... or on
     bool clears;
   } cases[] = {
-      {"", false, false},         {"Command6", false, true},  // PAPER 5: the screen is erased
-      {"Command6", true, false},   // the attribute line clears the Spectrum's too
-      {"Check1", false, true},     // PAPER BRIGHT
-      {"Command29", false, true},  // the template removed
-      {"Command29", true, true},  {"Command8", false, false},  // INK changes erase nothing
-      {"Check2", false, false},                                // nor does BRIGHT from the INK row
+      {"", false, false},          {"Command6", false, true},  // PAPER 5: the screen is erased
+      {"Command6", true, false},    // the attribute line clears the Spectrum's too
+      {"Check1", false, true},      // PAPER BRIGHT
+      {"Command29", false, false},  // the template removed: the drawing stays
+      {"Command29", true, false},  {"Command8", false, false},  // INK changes erase nothing
+      {"Check2", false, false},                                 // nor does BRIGHT from the INK row
   };
   for (const auto& c : cases) {
     TestEditor t;

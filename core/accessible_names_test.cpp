@@ -2,6 +2,8 @@
 // says what it is, and the controls a user acts on are told apart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -114,9 +116,39 @@ TEST(AccessibleNames, ComposedNamesAreWholeInEitherLanguage) {
     EXPECT_EQ(spoken("Command7"), english ? "PAPER white (current)" : "PAPER blanco (actual)");
     EXPECT_EQ(spoken("Command13"), english ? "INK cyan" : "INK cian");
     // The code-box colour lists name the same colours.
-    EXPECT_EQ(t.window.Get<ui::ListControl>("Combo1").Items()[5],
-              english ? "Cyan" : "Celeste-Cyan");
+    EXPECT_EQ(t.window.Get<ui::ListControl>("Combo1").Items()[5], english ? "Cyan" : "Cian");
   }
+}
+
+// The labels whose text changes as the user works are heard by that text
+// once they have one, and their tooltip explains them: the program's size,
+// the Spectrum's report and the editor's notices.
+TEST(AccessibleNames, ChangingLabelsSayTheirTextAndExplainIt) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "plumio-spoken-labels.asc";
+  std::ofstream(file, std::ios::binary) << "10 PLOT 1,2\r\n";
+  TestEditor t;
+  ASSERT_TRUE(t.editor.OpenListing(file.string()));
+  std::filesystem::remove(file);
+  const struct {
+    const char* name;
+    const char* explanation;
+  } labels[] = {
+      {"LabelProgramSize",
+       "Tamaño del programa BASIC y memoria que le queda libre en un Spectrum 48K"},
+      {"LabelSpectrumReport",
+       "Lo que el Spectrum informa al ejecutar el programa; pulse sobre un error para ir a su "
+       "línea"},
+      {"LabelStatusMessage", "Avisos del editor"},
+  };
+  EXPECT_EQ(t.Caption("LabelStatusMessage"), "Abierto plumio-spoken-labels.asc");
+  for (const auto& label : labels) {
+    const ui::Control& control = t.window.Get<ui::Control>(label.name);
+    const std::string text = control.Caption();
+    EXPECT_EQ(control.AccessibleName(), text.empty() ? label.explanation : text) << label.name;
+    EXPECT_EQ(control.AccessibleDescription(), label.explanation) << label.name;
+  }
+  EXPECT_FALSE(t.Caption("LabelProgramSize").empty());
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ void Tramolux::Present() {
   presenting_ = false;
   const bool focus = focus_listing_, reveal = reveal_listing_end_;
   focus_listing_ = reveal_listing_end_ = false;
-  if (reveal) Text3.MoveCaretToEnd();
+  // A user who scrolled the listing away to read it keeps the view.
+  if (reveal && !Text3.ScrolledAway()) Text3.MoveCaretToEnd();
   if (focus) Text3.SetFocus();
 }
 

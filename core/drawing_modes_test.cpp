@@ -58,6 +58,24 @@ TEST(DrawingModes, LineRevealsTheListingWhilePlotOnlyMovesTheCaret) {
   }
 }
 
+// A user who scrolled the listing away to read it keeps the caret and the
+// view through the strokes; back at the end, the strokes show it again.
+TEST(DrawingModes, AStrokeLeavesAListingTheUserScrolledAway) {
+  TestEditor t;
+  t.window.Click("Check3");
+  t.window.Click("Option4");
+  t.window.ScrollText("Text3", false);
+  t.Box("Text3").SetCaret(2);
+  t.window.MouseDown(10, 10);
+  t.window.MouseUp(20, 15);
+  EXPECT_EQ(t.Box("Text3").Caret(), 2u);
+  EXPECT_TRUE(t.Box("Text3").ScrolledAway());
+  t.window.ScrollText("Text3", true);
+  t.window.MouseDown(30, 10);
+  t.window.MouseUp(40, 15);
+  EXPECT_EQ(t.Box("Text3").Caret(), t.Box("Text3").Length());
+}
+
 TEST(DrawChain, EachWrittenStrokeStartsWhereTheLastOneEnded) {
   TestEditor t;
   t.window.Click("Check3");

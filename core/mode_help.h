@@ -25,8 +25,8 @@ inline constexpr const char* kBox = N_(
     "      En el modo BOX marque el punto de la esquina superior izquierda del rectángulo y, sin "
     "soltar el botón del MOUSE, arrastre el mismo hasta la esquina inferior derecha y suelte.");
 inline constexpr const char* kFill =
-    N_("      ¡OJO! No funciona sobre plantillas de imágenes. Colorea áreas delimitadas haciendo "
-       "Clic! dentro. Algunas figuras pueden no colorearse de una sola vez. Asegúrese de que el "
+    N_("      ¡OJO! Colorea las áreas que su dibujo delimita haciendo Clic! dentro; la plantilla "
+       "no cuenta. Algunas figuras pueden no colorearse de una sola vez. Asegúrese de que el "
        "área a rellenar está ciertamente cerrada. El código resultante puede ser excesivo.");
 inline constexpr const char* kAirbrush =
     N_("     Modo AEROGRAFO: haga Clic! sobre un punto para pulverizar tinta con el aerógrafo. "

@@ -29,7 +29,7 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   Picture1.SetPointerShape(ui::Pointer::Crosshair);
   stroke_held_ = true;
-  gesture_.seed_colour = doc_.canvas.Pixel(PixelIndex(x), PixelIndex(y));
+  gesture_.seed_colour = doc_.canvas.Drawn(PixelIndex(x), PixelIndex(y));
   // A stroke's press joins the step of its release; a fill and a spray,
   // done on the press, are steps of their own.
   const bool whole = Option5.Value() || Option11.Value() || Option12.Value() || Option14.Value();

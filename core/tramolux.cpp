@@ -36,6 +36,7 @@ void Tramolux::Form_Load() {
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
   ApplyAttributes();
+  ShowCodeBoxColoursInUse();
   RestoreSettings();
   state_->history.Reset(doc_);
   Present();

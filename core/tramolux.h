@@ -638,6 +638,8 @@ class Tramolux : private draw::Host {
   // The colour chosen in `list` on both code boxes, without the focus.
   void PaintCodeBoxes(const ui::ListControl& list, const ui::CheckBox& bright,
                       void (ui::Control::*set)(ui::Rgb));
+  // The lists show the entries of the colours the code boxes start in.
+  void ShowCodeBoxColoursInUse();
 
   // The emulator's tapes (core/emulator_binding.cpp).
   EmulatorTapeFolders tape_folders_;

@@ -23,7 +23,7 @@ using ui::ControlSpec;
 using ui::Kind;
 
 constexpr ui::Rgb kCodeBackground{255, 255, 255};
-constexpr ui::Rgb kCodeLetters{128, 128, 128};
+constexpr ui::Rgb kCodeLetters{0, 0, 0};  // black on white, as the Spectrum lists
 constexpr double kCodeFontSize = 8.25;
 const char* const kCodeFont = "Source Code Pro";
 const char* const kSpectrumViewTip = N_(
@@ -41,6 +41,7 @@ ControlSpec CodeBox(std::string name, std::string spoken) {
           .name = std::move(name),
           .accessible_name = std::move(spoken),
           .multi_line = true,
+          .whole_lines = true,
           .back_colour = kCodeBackground,
           .fore_colour = kCodeLetters,
           .font = kCodeFont,
@@ -189,15 +190,17 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
           "Superior-IZQuierda  hasta   esquina Inferior-DERecha y suelte "),
        &Tramolux::Option4_Click},
       {"Option5", N_("Relleno liso"),
-       N_(" Relleno LISO: No funciona sobre imágenes de plantilla cargadas. Pulse CLS para usar "),
+       N_(" Relleno LISO: colorea el área cerrada del dibujo en la que pulsa; la plantilla no "
+          "cuenta "),
        &Tramolux::Option5_Click},
       {"Option11", N_("Sombra oscura"),
-       N_(" Relleno SOMBRA OSCURA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
-          "para usar "),
+       N_(" Relleno SOMBRA OSCURA: sombrea el área cerrada del dibujo en la que pulsa; la "
+          "plantilla "
+          "no cuenta "),
        &Tramolux::Option11_Click},
       {"Option12", N_("Sombra clara"),
-       N_(" Relleno SOMBRA CLARA: No funciona sobre imágenes de plantilla cargadas. Pulse CLS "
-          "para usar "),
+       N_(" Relleno SOMBRA CLARA: sombrea el área cerrada del dibujo en la que pulsa; la plantilla "
+          "no cuenta "),
        &Tramolux::Option12_Click},
       {"Option14", N_("Aerógrafo"), N_(" Herramienta aerógrafo para pulverizar tinta "),
        &Tramolux::Option14_Click},

@@ -163,7 +163,7 @@ TEST(UndoSteps, TemplatesColoursResetAndClearCodeAreSteps) {
       [&] { t.window.Click("Check1"); },     // BRIGHT off, from the PAPER row
       [&] { t.window.Click("Command15"); },  // clear code
       [&] { t.window.Click("Command30"); },  // reset, answered OK
-      [&] { t.window.Click("Command29"); },  // the template removed (none: the strokes go)
+      [&] { t.window.Click("Command29"); },  // the template removed (there is none)
       [&] {
         t.editor.LoadTemplate(ui::SolidImage(10, 10, {200, 0, 0}));
       },

@@ -77,7 +77,7 @@ Pause FillTool::Press(model::Drawing& drawing, Host& host, float x, float y, int
 // seed column keeps the seed colour.
 Pause FillTool::Part(model::Drawing& drawing, Host& host, Run& run, bool lower) {
   const auto matches = [&](int x, int y) {
-    return run.seed && model::Canvas::Contains(x, y) && drawing.canvas.Pixel(x, y) == *run.seed;
+    return run.seed && model::Canvas::Contains(x, y) && drawing.canvas.Drawn(x, y) == *run.seed;
   };
   for (int y = lower ? run.sy : run.sy - 1; matches(run.sx, y); y += lower ? 1 : -1) {
     Row(drawing, run, y, lower);
@@ -98,7 +98,7 @@ Pause FillTool::Part(model::Drawing& drawing, Host& host, Run& run, bool lower) 
 void FillTool::Row(model::Drawing& drawing, Run& run, int y, bool lower) {
   const bool counting = drawing.code_generation;
   const auto scan = [&](int from, int direction, std::int16_t& count) {
-    for (int x = from; model::Canvas::Contains(x, y) && drawing.canvas.Pixel(x, y) == *run.seed;
+    for (int x = from; model::Canvas::Contains(x, y) && drawing.canvas.Drawn(x, y) == *run.seed;
          x += direction) {
       if (x % run.step == 0) drawing.canvas.SetPixel(x, y, run.paint);
       if (counting) ++count;

@@ -21,7 +21,7 @@ struct Gesture {
   std::int16_t FillLeftCount = 0;
   std::int16_t FillRightCount = 0;
   std::int16_t FillInkPalette = 0;
-  ui::Rgb seed_colour{};  // the colour under the pointer at the last press
+  ui::Rgb seed_colour{};  // the drawing's colour under the pointer at the last press
 };
 
 }  // namespace draw

@@ -65,24 +65,24 @@ const char* const kColourPanel =
        "El color en uso de cada fila lleva una marca. Los valores actuales se leen siempre en la "
        "línea de estado bajo la pantalla.");
 
-const char* const kDrawingModes =
-    N_("Elija el modo en el marco \"Modos de dibujo\"; bajo él se explica el modo elegido.\r\n"
-       "PLOT: un punto por cada pulsación. Con el botón pulsado puede dibujar a mano alzada: se "
-       "genera un PLOT donde pulsó y un DRAW hasta cada punto por el que pasa. Si el trazo sale de "
-       "la pantalla, se corta y sigue con un nuevo PLOT donde vuelva a entrar.\r\n"
-       "DRAW: líneas encadenadas. Pulse en el origen, arrastre y suelte; el siguiente trazo "
-       "continúa desde el final del anterior. Termine la figura con el botoncito rojo X antes de "
-       "empezar otra.\r\n"
-       "LINE: líneas sueltas, de donde pulsa a donde suelta. Ambos extremos deben quedar dentro de "
-       "la pantalla.\r\n"
-       "CIRCLE: pulse en el centro y arrastre horizontalmente hasta el radio deseado. Un círculo "
-       "que se saldría de la pantalla no se dibuja: detendría el programa BASIC con un error.\r\n"
-       "BOX: pulse en la esquina superior izquierda y arrastre hasta la inferior derecha.\r\n"
-       "Modos artísticos: los tres rellenos (liso, sombra oscura, sombra clara) colorean con un "
-       "clic el área cerrada en la que pulsa; el aerógrafo pulveriza puntos con el radio y la "
-       "densidad que elija. No funcionan sobre plantillas de imágenes: el Spectrum no tiene la "
-       "plantilla, así que rellene solo áreas cerradas por sus propios trazos. Generan mucho "
-       "código: úselos con mesura. STOP detiene un relleno en marcha.");
+const char* const kDrawingModes = N_(
+    "Elija el modo en el marco \"Modos de dibujo\"; bajo él se explica el modo elegido.\r\n"
+    "PLOT: un punto por cada pulsación. Con el botón pulsado puede dibujar a mano alzada: se "
+    "genera un PLOT donde pulsó y un DRAW hasta cada punto por el que pasa. Si el trazo sale de "
+    "la pantalla, se corta y sigue con un nuevo PLOT donde vuelva a entrar.\r\n"
+    "DRAW: líneas encadenadas. Pulse en el origen, arrastre y suelte; el siguiente trazo "
+    "continúa desde el final del anterior. Termine la figura con el botoncito rojo X antes de "
+    "empezar otra.\r\n"
+    "LINE: líneas sueltas, de donde pulsa a donde suelta. Ambos extremos deben quedar dentro de "
+    "la pantalla.\r\n"
+    "CIRCLE: pulse en el centro y arrastre horizontalmente hasta el radio deseado. Un círculo "
+    "que se saldría de la pantalla no se dibuja: detendría el programa BASIC con un error.\r\n"
+    "BOX: pulse en la esquina superior izquierda y arrastre hasta la inferior derecha.\r\n"
+    "Modos artísticos: los tres rellenos (liso, sombra oscura, sombra clara) colorean con un "
+    "clic el área cerrada en la que pulsa; el aerógrafo pulveriza puntos con el radio y la "
+    "densidad que elija. Los rellenos leen solo su dibujo, nunca la plantilla, que el "
+    "Spectrum no tiene: cierre con sus propios trazos el área que quiera rellenar. Generan mucho "
+    "código: úselos con mesura. STOP detiene un relleno en marcha.");
 
 const char* const kScreen =
     N_("La pantalla simulada es el área de dibujo del Spectrum: 256 puntos de ancho por 176 de "
@@ -92,7 +92,7 @@ const char* const kScreen =
        "- Cargar plantilla: coloca una imagen (JPG, GIF, BMP o PNG, o una pantalla .SCR de "
        "Spectrum) debajo del dibujo para calcarla. La plantilla nunca genera código.\r\n"
        "- Zoom: muestra la plantilla ampliada en una ventana aparte que puede agrandar.\r\n"
-       "- Borrar pantalla: quita la plantilla y los trazos; el código se queda.\r\n"
+       "- Quitar plantilla: quita la plantilla; el dibujo y el código se quedan.\r\n"
        "- Reiniciar: tras preguntarle, lo borra todo, también el código no guardado, y vuelve a "
        "los colores y a la numeración iniciales.\r\n"
        "Bajo la pantalla se ven las coordenadas del puntero en el sistema del Spectrum (X de 0 a "

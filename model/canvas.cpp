@@ -39,6 +39,12 @@ ui::Rgb Canvas::Pixel(int x, int y) const {
   return Contains(x, y) ? TileAt(x, y).colours[InTile(x, y)] : ui::Rgb{};
 }
 
+ui::Rgb Canvas::Drawn(int x, int y) const {
+  if (!Contains(x, y)) return ui::Rgb{};
+  const Tile& tile = TileAt(x, y);
+  return (tile.ink >> InTile(x, y) & 1) != 0 ? tile.colours[InTile(x, y)] : paper_;
+}
+
 bool Canvas::Ink(int x, int y) const {
   return Contains(x, y) && (TileAt(x, y).ink >> InTile(x, y) & 1) != 0;
 }
@@ -142,8 +148,22 @@ void Canvas::SetPaper(ui::Rgb colour) {
 
 void Canvas::SetTemplate(std::shared_ptr<const ui::Image> picture) {
   template_ = picture && !picture->Empty() ? std::move(picture) : nullptr;
+  const std::shared_ptr<const Table> drawn = table_;
   BuildErased();
-  Erase();
+  table_ = erased_;
+  // The ink goes over the new picture: tiles without ink share the erased
+  // ones, the others take their inked pixels along.
+  for (int row = 0; row < kTilesDown; ++row) {
+    for (int column = 0; column < kTilesAcross; ++column) {
+      const Tile& old = *(*(*drawn)[row])[column];
+      if (old.ink == 0) continue;
+      Tile& tile = WritableTile(column * kTile, row * kTile);
+      for (int at = 0; at < kTile * kTile; ++at) {
+        if ((old.ink >> at & 1) != 0) tile.colours[at] = old.colours[at];
+      }
+      tile.ink = old.ink;
+    }
+  }
 }
 
 void Canvas::ClearTemplate() {

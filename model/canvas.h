@@ -4,9 +4,11 @@
 //
 // What a pixel shows: the paper colour, covered by the template picture from
 // the top-left corner where there is one (blended with the paper where the
-// picture is transparent), covered by whatever was drawn. Erasing (a new
-// paper colour, a new or removed template, Erase) leaves paper and template,
-// drops every stroke and clears the ink bitmap. Coordinates outside the
+// picture is transparent), covered by whatever was drawn. The template is
+// only something to trace: the drawing is the ink over the paper, what the
+// Spectrum draws, and a template loaded, changed or removed leaves it as it
+// is. Erasing (a new paper colour, Erase) leaves paper and template, drops
+// every stroke and clears the ink bitmap. Coordinates outside the
 // screen are legal everywhere, as are offsets and radii, from -1,000,000 to
 // 1,000,000 (the editor's pixel positions); what falls outside is not drawn.
 //
@@ -60,6 +62,11 @@ class Canvas {
 
   // What the pixel shows, template included; black outside the screen.
   ui::Rgb Pixel(int x, int y) const;
+  // What the drawing holds at the pixel, the template left out: the colour
+  // drawn there where it is ink, else the paper; black outside the screen.
+  // What the tools that read the screen (the fills) read, as the Spectrum
+  // never sees the template.
+  ui::Rgb Drawn(int x, int y) const;
   // Whether a drawing operation set the pixel since the last erasure; false
   // outside the screen.
   bool Ink(int x, int y) const;
@@ -104,9 +111,10 @@ class Canvas {
   void SetPaper(ui::Rgb colour);  // erases the drawing
   // The template picture, shared; null when there is none.
   const std::shared_ptr<const ui::Image>& Template() const { return template_; }
-  // Erases the drawing; a null or empty picture leaves no template.
+  // The picture under the drawing, which stays as it is; a null or empty
+  // picture leaves no template.
   void SetTemplate(std::shared_ptr<const ui::Image> picture);
-  void ClearTemplate();  // erases the drawing
+  void ClearTemplate();  // the drawing stays
   void Erase();          // paper and template only, no ink
   // How many times the drawing was erased, whatever erased it. A copy keeps
   // the count; equality does not look at it.

@@ -115,7 +115,35 @@ TEST_F(CanvasTest, EraseKeepsPaperAndTemplateAndDropsStrokes) {
   canvas.ClearTemplate();
   EXPECT_EQ(canvas.Pixel(3, 3), kFill);
   EXPECT_EQ(canvas.Template(), nullptr);
-  EXPECT_EQ(canvas.Erasures(), erasures + 3);
+  EXPECT_EQ(canvas.Erasures(), erasures + 2);
+}
+
+// The template lies under the drawing: loading, changing and removing it
+// leaves every stroke (its colour and its ink) and erases nothing; what the
+// drawing holds leaves the template out.
+TEST_F(CanvasTest, TheTemplateLiesUnderTheDrawing) {
+  canvas.DrawLine(0, 2, 20, 2, kInk);  // partly over the picture to come
+  canvas.SetPixel(5, 3, kPaper);       // ink in the paper's colour
+  const Points inked = Inked(canvas);
+  const std::uint64_t erasures = canvas.Erasures();
+  for (const auto& picture :
+       {Picture(ui::SolidImage(10, 5, kPicture)), Picture(ui::SolidImage(256, 176, kFill)),
+        std::shared_ptr<const ui::Image>()}) {
+    canvas.SetTemplate(picture);
+    EXPECT_EQ(Inked(canvas), inked);
+    EXPECT_EQ(PaintedIn(canvas, kInk).size(), 21u);
+    EXPECT_EQ(canvas.Pixel(5, 3), kPaper);
+    EXPECT_EQ(canvas.Drawn(5, 2), kInk);
+    EXPECT_EQ(canvas.Drawn(6, 3), kPaper) << "the template left out";
+    EXPECT_EQ(canvas.Erasures(), erasures);
+  }
+  EXPECT_EQ(canvas.Drawn(-1, 0), (ui::Rgb{}));
+  canvas.SetTemplate(Picture(ui::SolidImage(10, 5, kPicture)));
+  EXPECT_EQ(canvas.Pixel(6, 3), kPicture);
+  EXPECT_EQ(canvas.Pixel(6, 2), kInk);
+  canvas.Erase();  // an erasure still takes the strokes and keeps the picture
+  EXPECT_TRUE(Inked(canvas).empty());
+  EXPECT_EQ(canvas.Pixel(6, 2), kPicture);
 }
 
 // Transparent parts of a template show the paper of the moment.

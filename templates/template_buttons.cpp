@@ -23,12 +23,12 @@ void AddTemplateButtons(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
                .tooltip = N_(" Hace Zoom de la plantilla cargada ... "),
                .accessible_name = N_("Ampliar plantilla"),
                .on = {.click = [&w] { w.Command16_Click(); }}});
-  c.push_back(
-      {.kind = Kind::CommandButton,
-       .name = "Command29",
-       .tooltip = N_(" Borra la pantalla y la plantilla cargada pero no el código ya generado ..."),
-       .accessible_name = N_("Quitar plantilla"),
-       .on = {.click = [&w] { w.Command29_Click(); }}});
+  c.push_back({.kind = Kind::CommandButton,
+               .name = "Command29",
+               .tooltip = N_(
+                   " Quita la plantilla cargada; el dibujo y el código ya generado se quedan ..."),
+               .accessible_name = N_("Quitar plantilla"),
+               .on = {.click = [&w] { w.Command29_Click(); }}});
 }
 
 }  // namespace templates
@@ -45,8 +45,8 @@ void Tramolux::Command28_Click() {
   formopen_->ShowModal();
 }
 
-// A template loaded is one undo step; it erases the drawing. The edit keeps
-// its own picture: it may wait for a fill's row to end.
+// A template loaded is one undo step; it goes under the drawing, which stays.
+// The edit keeps its own picture: it may wait for a fill's row to end.
 void Tramolux::LoadTemplate(ui::Image picture) {
   auto shared = std::make_shared<const ui::Image>(std::move(picture));
   Edit("Plantilla", [this, shared] { doc_.canvas.SetTemplate(shared); });
@@ -61,7 +61,7 @@ void Tramolux::Command16_Click() {
   form1_->Zoom(picture ? std::optional<ui::Image>(*picture) : std::nullopt, doc_.canvas.Paper());
 }
 
-// The template removed, and the strokes with it: one undo step.
+// The template removed, the drawing left as it is: one undo step.
 void Tramolux::Command29_Click() {
   Edit("Quitar plantilla", [this] {
     LineModeSegments = 0;

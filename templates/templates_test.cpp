@@ -166,17 +166,100 @@ TEST_F(Templates, ThePreviewsShowTheCutAndTheWholePicture) {
   EXPECT_FALSE((editor.Template() != nullptr));
 }
 
-TEST_F(Templates, LoadingHidesTheStrokesButNotTheListing) {
-  Plot(10, 10);
+// A box with code generation on, from its top-left to its bottom-right corner.
+void DrawBox(core::TestEditor& t, int left, int top, int right, int bottom) {
+  t.window.Click("Option4");
+  t.window.MouseDown(left, top);
+  t.window.MouseUp(right, bottom);
+}
+
+// A solid fill pressed at (x, y).
+void SolidFill(core::TestEditor& t, int x, int y) {
+  t.window.Click("Option5");
+  t.window.MouseDown(x, y);
+  t.window.MouseUp(x, y);
+}
+
+// How many pixels strictly inside the box the drawing holds as ink.
+int InkInside(core::TestEditor& t, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top + 1; y < bottom; ++y) {
+    for (int x = left + 1; x < right; ++x) count += t.editor.Document().canvas.Ink(x, y);
+  }
+  return count;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A photo-like picture: every pixel a colour of its own, as a scan's noise.
+ui::Image Noise(int width, int height) {
+  ui::Image picture = ui::SolidImage(width, height, {});
+  std::uint32_t state = 24;
+  for (ui::Rgb& pixel : picture.pixels) {
+    state = state * 1664525u + 1013904223u;
+    pixel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+             static_cast<std::uint8_t>(state >> 8)};
+  }
+  return picture;
+}
+
+// The fills read the drawing alone, never the template (the Spectrum never
+// sees it): inside a box over a noisy template, shown, at 0 % or hidden, the
+// solid fill fills the whole inside, one DRAW row for every inner row.
+TEST_F(Templates, AFillInsideABoxOverATemplateFillsTheWholeBox) {
+  pictures[Path("exact.png")] = Noise(256, 176);
+  Load("exact.png");
+  editor.window.Click("Check3");
+  const struct {
+    const char* what;
+    int strength;
+    bool visible;
+  } views[] = {{"shown", 100, true}, {"at 0 %", 0, true}, {"hidden", 100, false}};
+  int rows = 0;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(views[i].what);
+    editor.window.Scroll("HScrollTemplateStrength", views[i].strength);
+    if ((editor.Check("CheckTemplateVisible").Value() != 0) != views[i].visible) {
+      editor.window.Click("CheckTemplateVisible");
+    }
+    const int left = 10 + 80 * i, top = 30, right = left + 40, bottom = 90;
+    DrawBox(editor, left, top, right, bottom);
+    SolidFill(editor, left + 20, 60);
+    EXPECT_EQ(InkInside(editor, left, top, right, bottom), 39 * 59);
+    EXPECT_EQ(editor.Screen().Pixel(left + 1, top + 1), kInkBlack);
+    EXPECT_NE(editor.Screen().Pixel(right + 1, top), kInkBlack) << "the fill stays in the box";
+    rows += 59;
+    EXPECT_EQ(Occurrences(editor.Box("Text3").Text(), "DRAW 38,0:"), rows);
+  }
+}
+
+// Loading or removing a template leaves the drawing as the listing draws it:
+// the strokes stay in view over the template and after it, and a fill
+// afterwards stays inside them.
+TEST_F(Templates, LoadingAndRemovingATemplateLeaveTheDrawing) {
+  editor.window.Click("Check3");
+  DrawBox(editor, 20, 30, 60, 90);
   const std::string listing = editor.Box("Text3").Text();
-  ASSERT_EQ(editor.Screen().Pixel(10, 10), kInkBlack);
-  Load("small.gif");
-  EXPECT_EQ(editor.Screen().Pixel(10, 10), kRed);
+  Load("small.gif");  // 100 x 50, red
+  EXPECT_EQ(editor.Screen().Pixel(20, 30), kInkBlack);
+  EXPECT_EQ(editor.Screen().Pixel(21, 31), kRed);
   EXPECT_EQ(editor.Box("Text3").Text(), listing);
-  // Drawing goes on over the template.
-  Plot(20, 20);
-  EXPECT_EQ(editor.Screen().Pixel(20, 20), kInkBlack);
-  EXPECT_EQ(editor.Screen().Pixel(21, 20), kRed);
+
+  editor.window.Click("Command29");
+  EXPECT_EQ(editor.Template(), nullptr);
+  EXPECT_EQ(editor.Screen().Pixel(20, 30), kInkBlack);
+  EXPECT_EQ(editor.Screen().Pixel(60, 90), kInkBlack);
+  EXPECT_EQ(editor.Screen().Pixel(21, 31), Paper());
+  EXPECT_EQ(editor.Box("Text3").Text(), listing);
+
+  SolidFill(editor, 40, 60);
+  EXPECT_EQ(InkInside(editor, 20, 30, 60, 90), 39 * 59);
+  EXPECT_EQ(editor.Screen().Pixel(100, 100), Paper()) << "the fill stays in the box";
+  EXPECT_EQ(Occurrences(editor.Box("Text3").Text(), "DRAW 38,0:"), 59);
 }
 
 // A template chosen while a fill lets events run waits for the fill's row
@@ -430,7 +513,7 @@ TEST_F(Templates, TheTransparentPartsOfATemplateShowThePaper) {
   EXPECT_EQ(*editor.Template(), picture);
 }
 
-TEST_F(Templates, Command29RemovesTheTemplateAndTheStrokesButNotTheCode) {
+TEST_F(Templates, Command29RemovesTheTemplateAndLeavesTheStrokesAndTheCode) {
   for (bool with_template : {true, false}) {
     SCOPED_TRACE(with_template);
     if (with_template) Load("exact.png");
@@ -440,7 +523,8 @@ TEST_F(Templates, Command29RemovesTheTemplateAndTheStrokesButNotTheCode) {
     const double line_number = editor.editor.LineNumber;
     editor.window.Click("Command29");
     EXPECT_FALSE((editor.Template() != nullptr));
-    for (int x : {0, 10, 255}) EXPECT_EQ(editor.Screen().Pixel(x, 10), Paper()) << x;
+    for (int x : {0, 255}) EXPECT_EQ(editor.Screen().Pixel(x, 10), Paper()) << x;
+    EXPECT_EQ(editor.Screen().Pixel(10, 10), kInkBlack);
     EXPECT_EQ(editor.editor.LineModeSegments, 0);
     EXPECT_EQ(editor.Box("Text3").Text(), listing);
     EXPECT_EQ(editor.editor.LineNumber, line_number);

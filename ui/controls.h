@@ -30,9 +30,13 @@ class Control {
   virtual void SetToolTip(const std::string& tooltip) = 0;
   // What a screen reader says for the control: the name set or declared
   // (ControlSpec::accessible_name), else its caption, else its tooltip
-  // without the spaces around it (see SpokenName).
+  // without the spaces around it (see SpokenName). A label's text, also one
+  // that changes later, is its name.
   virtual std::string AccessibleName() const = 0;
   virtual void SetAccessibleName(const std::string& name) = 0;
+  // What a screen reader says after the name, to explain the control: its
+  // tooltip without the spaces around it (see SpokenDescription).
+  virtual std::string AccessibleDescription() const = 0;
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Visible() const = 0;
@@ -57,6 +61,9 @@ class Control {
 // text): see CaptionNames.
 std::string SpokenName(const std::string& name, const std::string& caption,
                        const std::string& tooltip);
+// The explanation a screen reader gives after that name: the tooltip,
+// trimmed as the name is.
+std::string SpokenDescription(const std::string& tooltip);
 
 class Label : public Control {};
 class Frame : public Control {};
@@ -123,7 +130,15 @@ class TextBox : public Control {
   virtual std::size_t Length() const = 0;
   virtual std::size_t Caret() const = 0;
   virtual void SetCaret(std::size_t position) = 0;  // clears any selection
-  virtual void MoveCaretToEnd() = 0;                // scrolls the end into view
+  // Puts the caret at the end and scrolls the end into view; a multi-line
+  // box then keeps its end in view as text is appended, while the caret
+  // stays there and the user does not scroll.
+  virtual void MoveCaretToEnd() = 0;
+  // Whether the user has scrolled the view away from the end of the text
+  // (by the scroll bar, the wheel or the caret), and not back to it since.
+  // MoveCaretToEnd and SetText take the view back, clearing it; what the
+  // logic appends leaves it as it is. Always false for a one-line box.
+  virtual bool ScrolledAway() const = 0;
   virtual std::size_t SelectionLength() const = 0;
   virtual void Select(std::size_t start, std::size_t length) = 0;
   virtual double FontSize() const = 0;

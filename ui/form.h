@@ -78,7 +78,11 @@ struct ControlSpec {
   std::string beside{};
   int value = 0;  // check box 0/1, option button 0/1, scroll bar or progress bar value
   bool enabled = true;
-  bool multi_line = false;           // text box: several lines with a vertical scroll bar
+  bool multi_line = false;  // text box: several lines with a vertical scroll bar
+  // Multi-line text box: every line shown whole, however long, with a
+  // horizontal scroll bar, as a code editor shows code; else long lines wrap
+  // at the box's width.
+  bool whole_lines = false;
   bool centred = false;              // text box or label: centred text
   int max_length = 0;                // text box: longest text accepted, 0 = no limit
   bool locked = false;               // text box: the user reads and copies, the logic writes

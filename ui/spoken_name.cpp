@@ -21,4 +21,8 @@ std::string SpokenName(const std::string& name, const std::string& caption,
   return {};
 }
 
+std::string SpokenDescription(const std::string& tooltip) {
+  return Trim(tooltip);
+}
+
 }  // namespace ui

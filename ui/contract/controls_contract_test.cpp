@@ -262,5 +262,42 @@ TYPED_TEST(ControlsContract, EveryControlHasTheNameAScreenReaderSays) {
   EXPECT_EQ(this->log, Log{});
 }
 
+// A screen reader hears a control by its text, also one that changes later
+// (a status line), and its tooltip as the explanation; an empty label is
+// heard by its explanation. The interface says the same.
+TYPED_TEST(ControlsContract, AScreenReaderHearsTheTextThenTheExplanation) {
+  ControlSpec status = this->Logged(Kind::Label, "Status");
+  status.tooltip = " Avisos del editor ";
+  ControlSpec size = this->Logged(Kind::Label, "Size");
+  size.caption = "Programa: 0 bytes";
+  size.tooltip = " Tamaño del programa BASIC ";
+  ControlSpec button = this->Logged(Kind::CommandButton, "Button");
+  button.caption = "Guardar";
+  button.tooltip = " Guarda el listado ";
+  ControlSpec check = this->Logged(Kind::CheckBox, "Check");
+  check.caption = "Rejilla";
+  Window& w = this->Open({status, size, button, check});
+  const auto heard = [&](const char* name) {
+    const std::string said = this->driver.HeardName(w, name);
+    const std::string explained = this->driver.HeardDescription(w, name);
+    EXPECT_EQ(said, w.Get<Control>(name).AccessibleName()) << name;
+    EXPECT_EQ(explained, w.Get<Control>(name).AccessibleDescription()) << name;
+    return said + " | " + explained;
+  };
+  EXPECT_EQ(heard("Status"), "Avisos del editor | Avisos del editor");
+  EXPECT_EQ(heard("Size"), "Programa: 0 bytes | Tamaño del programa BASIC");
+  w.Get<Control>("Status").SetCaption("Guardado prueba.asc");
+  w.Get<Control>("Size").SetCaption("Programa: 187 bytes · libres 41.289");
+  w.Get<Control>("Button").SetCaption("Guardar como");
+  w.Get<Control>("Check").SetCaption("Cuadrícula");
+  EXPECT_EQ(heard("Status"), "Guardado prueba.asc | Avisos del editor");
+  EXPECT_EQ(heard("Size"), "Programa: 187 bytes · libres 41.289 | Tamaño del programa BASIC");
+  EXPECT_EQ(heard("Button"), "Guardar como | Guarda el listado");
+  EXPECT_EQ(heard("Check"), "Cuadrícula | ");
+  w.Get<Control>("Status").SetCaption("");
+  EXPECT_EQ(heard("Status"), "Avisos del editor | Avisos del editor");
+  EXPECT_EQ(this->log, Log{});
+}
+
 }  // namespace
 }  // namespace ui::contract

@@ -46,6 +46,9 @@ class Driver {
   // Keystrokes into the text box, which takes the focus first (as by Tab)
   // when it lacks it: each character goes in at the caret; the focus stays.
   virtual void TypeKeys(Window& window, const std::string& name, const std::string& text) = 0;
+  // The mouse wheel over a text box scrolls its view to the start of the
+  // text, or to its end; the focus and the caret stay.
+  virtual void ScrollText(Window& window, const std::string& name, bool to_end) = 0;
   // The user opens the menu of this entry in the window's menu bar and
   // clicks the entry; a menu that does not open, or an entry that takes no
   // click, leaves the menu closed again and nothing run.
@@ -72,6 +75,10 @@ class Driver {
 
   // The available area of the driver's display, as it set the display up.
   virtual Extent DisplayArea() const = 0;
+  // What the platform's screen reader hears for the control: its name and
+  // its description, as the accessibility layer hands them out.
+  virtual std::string HeardName(Window& window, const std::string& name) = 0;
+  virtual std::string HeardDescription(Window& window, const std::string& name) = 0;
 
   // Lets whatever the window system does on its own after the logic's last
   // call happen (activating a window shown, repainting).

@@ -48,6 +48,18 @@ void HeadlessDriver::TypeKeys(Window& window, const std::string& name, const std
   Headless(window).TypeKeys(name, text);
 }
 
+void HeadlessDriver::ScrollText(Window& window, const std::string& name, bool to_end) {
+  Headless(window).ScrollText(name, to_end);
+}
+
+std::string HeadlessDriver::HeardName(Window& window, const std::string& name) {
+  return window.Get<Control>(name).AccessibleName();
+}
+
+std::string HeadlessDriver::HeardDescription(Window& window, const std::string& name) {
+  return window.Get<Control>(name).AccessibleDescription();
+}
+
 void HeadlessDriver::ChooseMenuEntry(Window& window, const std::string& entry) {
   Headless(window).Click(entry);
 }

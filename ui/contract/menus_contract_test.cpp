@@ -121,7 +121,7 @@ TYPED_TEST(MenusContract, AnEntryShowsAShortcutOfTheWindow) {
                                      .enabled = false,
                                      .shortcut = "Ctrl+Z",
                                      .on = {.click = [this] { this->log.push_back("entry"); }}},
-      {.kind = Kind::TextBox, .name = "Text1"}};
+                                    {.kind = Kind::TextBox, .name = "Text1"}};
   Window& w =
       this->driver.Open({.name = "Main",
                          .controls = controls,

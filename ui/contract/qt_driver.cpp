@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -10,9 +12,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <optional>
 
@@ -212,6 +216,39 @@ void QtDriver::TypeKeys(Window& window, const std::string& name, const std::stri
                         Qt::NoModifier);
   }
   QCoreApplication::processEvents();
+}
+
+void QtDriver::ScrollText(Window& window, const std::string& name, bool to_end) {
+  auto* box = qobject_cast<QAbstractScrollArea*>(&WidgetOf(window, name));
+  if (box == nullptr) return;  // a one-line box has no view to scroll
+  QScrollBar* bar = box->verticalScrollBar();
+  QWidget* viewport = box->viewport();
+  const QPoint at = viewport->rect().center();
+  // Notch after notch, as a wheel turns, until the view stops at the end.
+  for (int notch = 0; notch < 10000; ++notch) {
+    if (bar->value() == (to_end ? bar->maximum() : bar->minimum())) break;
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, to_end ? -120 : 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+  }
+  QCoreApplication::processEvents();
+}
+
+namespace {
+
+std::string Heard(QWidget& widget, QAccessible::Text text) {
+  const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  return accessible == nullptr ? std::string() : accessible->text(text).toStdString();
+}
+
+}  // namespace
+
+std::string QtDriver::HeardName(Window& window, const std::string& name) {
+  return Heard(WidgetOf(window, name), QAccessible::Name);
+}
+
+std::string QtDriver::HeardDescription(Window& window, const std::string& name) {
+  return Heard(WidgetOf(window, name), QAccessible::Description);
 }
 
 void QtDriver::ChooseMenuEntry(Window& window, const std::string& entry) {

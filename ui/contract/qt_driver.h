@@ -35,6 +35,9 @@ class QtDriver : public Driver {
   void PressKey(Window& window, const std::string& name, Key key) override;
   void Type(Window& window, const std::string& name, const std::string& text) override;
   void TypeKeys(Window& window, const std::string& name, const std::string& text) override;
+  void ScrollText(Window& window, const std::string& name, bool to_end) override;
+  std::string HeardName(Window& window, const std::string& name) override;
+  std::string HeardDescription(Window& window, const std::string& name) override;
   void ChooseMenuEntry(Window& window, const std::string& entry) override;
   void PressShortcut(Window& window, const std::string& keys) override;
   void Press(Window& window, int x, int y, int button) override;

@@ -155,5 +155,37 @@ TYPED_TEST(TextContract, TruncateCutsTheTailAndAppendGoesOnFromThere) {
   }
 }
 
+// Only the user scrolls the view away from the end of a long text; the
+// logic's appends leave that as it is, and MoveCaretToEnd or a new text take
+// the view back. No handler runs.
+TYPED_TEST(TextContract, TheUserScrollingAwayFromTheEndIsKnownUntilTheViewComesBack) {
+  ControlSpec multi = this->Logged(Kind::TextBox, "Text3");
+  multi.multi_line = true;
+  Window& w = this->Open({this->Logged(Kind::TextBox, "Text1"), multi});
+  auto& code = w.Get<TextBox>("Text3");
+  const std::string lines = Times("\r\n10 REM linea", 500);
+  code.SetText(lines);
+  code.MoveCaretToEnd();
+  this->log.clear();
+  EXPECT_FALSE(code.ScrolledAway());
+  code.Append("\r\n20 CLS");
+  EXPECT_FALSE(code.ScrolledAway()) << "an append at the end";
+  this->driver.ScrollText(w, "Text3", false);
+  EXPECT_TRUE(code.ScrolledAway());
+  code.Append("\r\n30 CLS");
+  EXPECT_TRUE(code.ScrolledAway()) << "an append while the user reads";
+  EXPECT_EQ(code.Caret(), lines.size()) << "the caret stays";
+  this->driver.ScrollText(w, "Text3", true);
+  EXPECT_FALSE(code.ScrolledAway()) << "back at the end";
+  this->driver.ScrollText(w, "Text3", false);
+  code.MoveCaretToEnd();
+  EXPECT_FALSE(code.ScrolledAway()) << "the logic shows the end";
+  this->driver.ScrollText(w, "Text3", false);
+  code.SetText(lines);
+  EXPECT_FALSE(code.ScrolledAway()) << "a new text";
+  EXPECT_TRUE(this->log.empty());
+  EXPECT_FALSE(w.Get<TextBox>("Text1").ScrolledAway());
+}
+
 }  // namespace
 }  // namespace ui::contract

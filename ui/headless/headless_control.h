@@ -69,6 +69,7 @@ class Basic : public Interface, public HeadlessControl {
                           ToolTip());
   }
   void SetAccessibleName(const std::string& name) override { accessible_name_ = name; }
+  std::string AccessibleDescription() const override { return ui::SpokenDescription(ToolTip()); }
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool Visible() const override { return visible_; }

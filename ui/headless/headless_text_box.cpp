@@ -21,6 +21,7 @@ void HeadlessTextBox::SetText(const std::string& text) {
   text_ = text;
   caret_ = 0;
   selection_ = 0;
+  scrolled_away_ = false;
 }
 
 void HeadlessTextBox::Append(const std::string& text) {

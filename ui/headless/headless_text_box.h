@@ -26,7 +26,11 @@ class HeadlessTextBox final : public Basic<ui::TextBox> {
   std::size_t Length() const override { return text_.size(); }
   std::size_t Caret() const override { return caret_; }
   void SetCaret(std::size_t position) override;
-  void MoveCaretToEnd() override { SetCaret(text_.size()); }
+  void MoveCaretToEnd() override {
+    SetCaret(text_.size());
+    scrolled_away_ = false;
+  }
+  bool ScrolledAway() const override { return scrolled_away_; }
   std::size_t SelectionLength() const override { return selection_; }
   void Select(std::size_t start, std::size_t length) override;
   double FontSize() const override { return font_size_; }
@@ -42,11 +46,15 @@ class HeadlessTextBox final : public Basic<ui::TextBox> {
   // replaces the selection, or goes in at the caret, as far as it fits
   // MaxLength(), and the caret follows it. False when nothing changed.
   bool Insert(const std::string& text);
+  // The user scrolls a multi-line box's view to the start of its text, or
+  // back to its end.
+  void ScrollByUser(bool to_end) { scrolled_away_ = !to_end && spec_.multi_line; }
 
  private:
   std::string text_;
   std::size_t caret_ = 0;
   std::size_t selection_ = 0;
+  bool scrolled_away_ = false;
   double font_size_;
 };
 

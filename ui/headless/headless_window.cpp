@@ -342,6 +342,12 @@ void HeadlessWindow::Scroll(const std::string& name, int value) {
   RunHandler(bar.Spec().on.change);
 }
 
+void HeadlessWindow::ScrollText(const std::string& name, bool to_end) {
+  HeadlessControl& control = Target(name, "scroll");
+  if (control.GetKind() != Kind::TextBox) WrongKind(*this, name, "scroll");
+  static_cast<HeadlessTextBox&>(control).ScrollByUser(to_end);
+}
+
 void HeadlessWindow::FireTimer(const std::string& name, int times) {
   HeadlessControl& control = Control(name);
   if (control.GetKind() != Kind::Timer) WrongKind(*this, name, "fire");

@@ -98,6 +98,9 @@ class HeadlessWindow final : public ui::Window {
   // Moving a scroll bar: it takes the focus, the value is kept within
   // minimum..maximum, then the change handler runs.
   void Scroll(const std::string& name, int value);
+  // The user scrolls a text box's view to the start of its text, or to its
+  // end (by the wheel or the scroll bar); the focus and the caret stay.
+  void ScrollText(const std::string& name, bool to_end);
   // Time passing: the timer handler runs `times` times, each time only while
   // the timer is enabled and has an interval. Not a user action: hidden
   // windows and modal windows do not stop it.

@@ -19,6 +19,7 @@ std::string QtCheckBox::Caption() const {
 
 void QtCheckBox::SetCaption(const std::string& caption) {
   box_->setText(ToQString(caption));
+  Speak(caption);
 }
 
 int QtCheckBox::Value() const {

@@ -121,6 +121,7 @@ std::string QtCommandButton::Caption() const {
 
 void QtCommandButton::SetCaption(const std::string& caption) {
   button_->setText(ToQString(caption));
+  Speak(caption);
 }
 
 void QtCommandButton::SetPicture(const std::string& icon) {

@@ -63,6 +63,7 @@ class QtControl : public Base, public ControlCore {
     accessible_name_ = name;
     Speak(this->Caption());
   }
+  std::string AccessibleDescription() const override { return SpokenDescription(ToolTip()); }
   bool Enabled() const override { return enabled_; }
   // Qt moves its focus away from a control being hidden or disabled; to
   // the logic that is no move (no handler runs, the holder stays).
@@ -109,13 +110,16 @@ class QtControl : public Base, public ControlCore {
 
  protected:
   // The widget's accessible name: the declared or set name, or the tooltip
-  // of a control without a caption (a picture button). A caption, also one
-  // that changes later, Qt reads out itself from the widget's text.
+  // of a control without a caption (a picture button, a label still empty).
+  // A caption Qt reads out itself from the widget's text: a control whose
+  // caption changes speaks again with the new one (SetCaption). The
+  // description is the tooltip.
   void Speak(const std::string& caption) {
     const std::string given = accessible_name_.empty() && (caption.empty() || !caption_names_)
                                   ? SpokenName({}, {}, ToStd(widget_->toolTip()))
                                   : accessible_name_;
     widget_->setAccessibleName(ToQString(given));
+    widget_->setAccessibleDescription(ToQString(SpokenDescription(ToStd(widget_->toolTip()))));
   }
 
   // The palette roles that carry the control's back and fore colours.

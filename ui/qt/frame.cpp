@@ -14,6 +14,7 @@ std::string QtFrame::Caption() const {
 
 void QtFrame::SetCaption(const std::string& caption) {
   box_->setTitle(ToQString(caption));
+  Speak(caption);
 }
 
 QtShape::QtShape(const ControlSpec& spec, QWidget* parent, FocusTracker& focus)

@@ -43,6 +43,7 @@ std::string QtLabel::Caption() const {
 
 void QtLabel::SetCaption(const std::string& caption) {
   label_->setText(ToQString(caption));
+  Speak(caption);
 }
 
 }  // namespace ui::qt

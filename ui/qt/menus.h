@@ -50,6 +50,7 @@ class MenuControl : public Base, public ControlCore {
     return SpokenName(accessible_name_, this->Caption(), tooltip_);
   }
   void SetAccessibleName(const std::string& name) override { accessible_name_ = name; }
+  std::string AccessibleDescription() const override { return SpokenDescription(tooltip_); }
   Rgb BackColour() const override { return {}; }
   void SetBackColour(Rgb) override {}
   Rgb ForeColour() const override { return {}; }

@@ -1,3 +1,4 @@
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,6 +60,22 @@ QtMultiLineTextBox::QtMultiLineTextBox(const ControlSpec& spec, QWidget* parent,
   // The logic keeps the history of what the user does (WindowSpec::shortcuts).
   edit_->setUndoRedoEnabled(false);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Whole lines are laid out once each, never broken up again at every
+  // resize: a pasted line of a megabyte stays one line.
+  if (spec.whole_lines) edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Every move of the view the logic does not make is the user's (the
+  // wheel, the scroll bar, the caret keys, a resize).
+  QScrollBar* bar = edit_->verticalScrollBar();
+  QObject::connect(bar, &QScrollBar::valueChanged, edit_, [this, bar](int value) {
+    if (logic_moves_view_ > 0) return;
+    scrolled_away_ = value < bar->maximum();
+    if (scrolled_away_) keep_end_ = false;
+  });
+  QObject::connect(bar, &QScrollBar::rangeChanged, edit_, [this, bar](int, int maximum) {
+    if (!keep_end_ || scrolled_away_ || !edit_->textCursor().atEnd()) return;
+    const LogicMovesView logic(*this);
+    bar->setValue(maximum);
+  });
   edit_->setReadOnly(spec.locked);
   SetText(spec.caption);
   QObject::connect(edit_->document(), &QTextDocument::contentsChange,
@@ -101,6 +118,8 @@ std::string QtMultiLineTextBox::Text() const {
 }
 
 void QtMultiLineTextBox::SetText(const std::string& text) {
+  const LogicMovesView logic(*this);
+  scrolled_away_ = keep_end_ = false;
   setting_ = true;
   edit_->setPlainText(ForDocument(text));
   setting_ = false;
@@ -114,6 +133,7 @@ void QtMultiLineTextBox::SetText(const std::string& text) {
 
 void QtMultiLineTextBox::Append(const std::string& text) {
   if (text.empty()) return;
+  const LogicMovesView logic(*this);
   Sync();
   const char before = text_.empty() ? 0 : text_.back();
   QString for_document = ForDocument(text);
@@ -127,13 +147,17 @@ void QtMultiLineTextBox::Append(const std::string& text) {
   end.movePosition(QTextCursor::End);
   end.insertText(for_document);
   setting_ = false;
-  // A caret at the end would have moved along with the new text.
+  // A caret at the end would have moved along with the new text. Putting it
+  // back would show it: a user reading elsewhere keeps the view.
   const QTextCursor now = edit_->textCursor();
   if (now.position() != position || now.anchor() != anchor) {
+    QScrollBar* bar = edit_->verticalScrollBar();
+    const int top = bar->value();
     QTextCursor kept(edit_->document());
     kept.setPosition(anchor);
     kept.setPosition(position, QTextCursor::KeepAnchor);
     edit_->setTextCursor(kept);
+    if (scrolled_away_) bar->setValue(top);
   }
   simple_ = simple_ && AsciiWithCrLfBreaks(text, before);
   text_ += text;
@@ -143,6 +167,7 @@ void QtMultiLineTextBox::Append(const std::string& text) {
 // cut costs what it cuts. A cut between the CR and the LF of a line break
 // keeps the paragraph break, as a CR appended alone makes one.
 void QtMultiLineTextBox::Truncate(std::size_t length) {
+  const LogicMovesView logic(*this);
   Sync();
   if (length >= text_.size()) return;
   std::size_t i = length;
@@ -189,6 +214,8 @@ std::size_t QtMultiLineTextBox::Caret() const {
 }
 
 void QtMultiLineTextBox::SetCaret(std::size_t position) {
+  const LogicMovesView logic(*this);
+  keep_end_ = false;
   Sync();
   QTextCursor cursor = edit_->textCursor();
   cursor.setPosition(ToDocument(position));
@@ -196,10 +223,18 @@ void QtMultiLineTextBox::SetCaret(std::size_t position) {
 }
 
 void QtMultiLineTextBox::MoveCaretToEnd() {
+  const LogicMovesView logic(*this);
   QTextCursor cursor = edit_->textCursor();
   cursor.movePosition(QTextCursor::End);
   edit_->setTextCursor(cursor);
   edit_->ensureCursorVisible();
+  QScrollBar* bar = edit_->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  // Lines kept whole may be wider than the box: the last one is shown from
+  // its start, where its number is.
+  edit_->horizontalScrollBar()->setValue(0);
+  scrolled_away_ = false;
+  keep_end_ = true;
 }
 
 std::size_t QtMultiLineTextBox::SelectionLength() const {
@@ -212,6 +247,8 @@ void QtMultiLineTextBox::Select(std::size_t start, std::size_t length) {
   Sync();
   start = std::min(start, text_.size());
   length = std::min(length, text_.size() - start);
+  const LogicMovesView logic(*this);
+  keep_end_ = false;
   QTextCursor cursor = edit_->textCursor();
   cursor.setPosition(ToDocument(start));
   cursor.setPosition(ToDocument(start + length), QTextCursor::KeepAnchor);

@@ -25,6 +25,7 @@ std::string QtOptionButton::Caption() const {
 
 void QtOptionButton::SetCaption(const std::string& caption) {
   button_->setText(ToQString(caption));
+  Speak(caption);
 }
 
 bool QtOptionButton::Value() const {

@@ -26,6 +26,7 @@ class QtLineTextBox : public QtControl<TextBox> {
   std::size_t Caret() const override;
   void SetCaret(std::size_t position) override;
   void MoveCaretToEnd() override;
+  bool ScrolledAway() const override { return false; }
   std::size_t SelectionLength() const override;
   void Select(std::size_t start, std::size_t length) override;
   double FontSize() const override;
@@ -63,6 +64,7 @@ class QtMultiLineTextBox : public QtControl<TextBox> {
   std::size_t Caret() const override;
   void SetCaret(std::size_t position) override;
   void MoveCaretToEnd() override;
+  bool ScrolledAway() const override { return scrolled_away_; }
   std::size_t SelectionLength() const override;
   void Select(std::size_t start, std::size_t length) override;
   double FontSize() const override;
@@ -74,6 +76,12 @@ class QtMultiLineTextBox : public QtControl<TextBox> {
   QPalette::ColorRole ForeRole() const override { return QPalette::Text; }
 
  private:
+  // While one lives, the view moves for the logic, not for the user.
+  struct LogicMovesView {
+    explicit LogicMovesView(QtMultiLineTextBox& box) : box(box) { ++box.logic_moves_view_; }
+    ~LogicMovesView() { --box.logic_moves_view_; }
+    QtMultiLineTextBox& box;
+  };
   void Sync() const;  // the kept text follows the user's edits
   // Drops what does not fit of the user's insertion of `added` units at
   // `position`; returns how many units went.
@@ -83,7 +91,12 @@ class QtMultiLineTextBox : public QtControl<TextBox> {
 
   QPlainTextEdit* edit_;
   int max_length_;
-  bool setting_ = false;         // the logic is changing the document
+  bool setting_ = false;        // the logic is changing the document
+  int logic_moves_view_ = 0;    // LogicMovesView objects alive
+  bool scrolled_away_ = false;  // by the user, from the end
+  // MoveCaretToEnd showed the end: the view follows it as the document
+  // grows (its layout comes later than the change) while the caret is there.
+  bool keep_end_ = false;
   mutable bool edited_ = false;  // the user changed the document since the last Sync
   mutable std::string text_;
   // text_ is ASCII and its line breaks are all CR LF: a document position

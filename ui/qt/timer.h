@@ -19,6 +19,7 @@ class QtTimer : public Timer, public ControlCore {
   void SetToolTip(const std::string&) override {}
   std::string AccessibleName() const override { return {}; }  // nothing to read out
   void SetAccessibleName(const std::string&) override {}
+  std::string AccessibleDescription() const override { return {}; }
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;  // starts or stops it
   bool Visible() const override { return false; }

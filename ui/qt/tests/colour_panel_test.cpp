@@ -122,7 +122,7 @@ TEST_F(ColourPanel, ChoosingABackgroundFromTheListColoursBothCodeBoxes) {
   ASSERT_TRUE(ShowActive(window));
   QWidget* combo = WidgetOf(window, "Combo1");
   combo->setFocus();
-  QTest::keyClick(combo, Qt::Key_Down);  // the first entry: "Negro-Black"
+  QTest::keyClick(combo, Qt::Key_Home);  // the first entry: "Negro"
   ASSERT_EQ(window.Get<ListControl>("Combo1").SelectedIndex(), 0);
   for (const char* box : {"Text3", "Text4"}) {
     EXPECT_EQ(window.Get<Control>(box).BackColour(), (Rgb{0, 0, 0})) << box;

@@ -1,6 +1,8 @@
 // The drawing modes in the real main window, driven by real mouse events.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <vector>
 
@@ -100,6 +102,51 @@ TEST_F(DrawingModes, CtrlZInTheCodeBoxUndoesTheLastStroke) {
   QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_NE(Listing(), line);
   EXPECT_NE(Surface().Pixels(), pixels);
+}
+
+// A long listing keeps its end in view as strokes add lines, while the user
+// has it there; scrolled away to read, the view stays where the user put it.
+TEST_F(DrawingModes, TheListingKeepsItsEndInViewUnlessTheUserScrolledAway) {
+  ASSERT_TRUE(ShowActive(window));
+  std::string lines;
+  for (int n = 1; n <= 400; ++n) lines += "\r\n" + std::to_string(n) + " REM linea";
+  ReplaceTextAsUser(window, "Text3", lines);
+  auto* box = qobject_cast<QPlainTextEdit*>(WidgetOf(window, "Text3"));
+  ASSERT_NE(box, nullptr);
+  QScrollBar* bar = box->verticalScrollBar();
+  Tick("Check3");
+  Tick("Option10");  // LINE: the strokes fill long lines, wider than the box
+  QWidget* screen = WidgetOf(window, "Picture1");
+  const auto stroke = [&](int i) {
+    QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(20 + 4 * i, 20));
+    QTest::mouseMove(screen, QPoint(60 + 4 * i, 60));
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(60 + 4 * i, 60));
+    QCoreApplication::processEvents();
+  };
+  // The last line is the one at the viewport's bottom.
+  const auto end_shown = [&] {
+    const QPoint bottom(1, box->viewport()->height() - 2);
+    return box->cursorForPosition(bottom).blockNumber() == box->document()->blockCount() - 1;
+  };
+  for (int i = 0; i < 30; ++i) {
+    stroke(i);
+    ASSERT_TRUE(WaitFor([&] { return bar->value() == bar->maximum(); }))
+        << "stroke " << i << " " << bar->value() << "/" << bar->maximum() << " caret "
+        << box->textCursor().position() << " of " << box->document()->characterCount();
+    EXPECT_TRUE(end_shown()) << "stroke " << i;
+    EXPECT_EQ(box->horizontalScrollBar()->value(), 0) << "the line numbers in view";
+  }
+  ASSERT_GT(bar->maximum(), 0);
+  bar->triggerAction(QAbstractSlider::SliderToMinimum);  // the user reads the start
+  const std::string before = Listing();
+  stroke(30);
+  ASSERT_NE(Listing(), before);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);  // and comes back to the end
+  stroke(31);
+  EXPECT_TRUE(WaitFor([&] { return bar->value() == bar->maximum(); }));
+  EXPECT_TRUE(end_shown());
 }
 
 }  // namespace

@@ -3,13 +3,21 @@
 
 #include <sys/stat.h>
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/tramolux.h"
@@ -196,6 +204,58 @@ TEST(StartUpWindow, ABadRomSettingStartsOnTheUsualRomAndSaysWhy) {
     platform.SetSetting(core::Tramolux::kRomSetting, "");
   }
   if (!variable.isNull()) qputenv("PLUMIO_ROM", variable);
+}
+
+// The code boxes show code as a code editor does: a line stays one line
+// however long, with a horizontal scroll bar, so that a pasted line of a
+// megabyte is laid out once and not broken up at the box's width. The help's
+// prose still wraps.
+TEST_F(Editor, TheCodeBoxesKeepEveryLineWhole) {
+  ASSERT_TRUE(ShowActive(window));
+  const QString line = QStringLiteral("10 REM ") + QString(1 << 20, QLatin1Char('x'));
+  QGuiApplication::clipboard()->setText(line);
+  for (const char* name : {"Text3", "Text4"}) {
+    SCOPED_TRACE(name);
+    auto* box = qobject_cast<QPlainTextEdit*>(WidgetOf(window, name));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keySequence(box, QKeySequence::Paste);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box->document()->blockCount(), 1);
+    const QTextLayout* layout = box->document()->firstBlock().layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->lineCount(), 1);
+    EXPECT_EQ(window.Get<TextBox>(name).Length(), static_cast<std::size_t>(line.size()));
+    EXPECT_GT(box->horizontalScrollBar()->maximum(), 0);
+  }
+  QTest::mouseClick(WidgetOf(window, "Command36"), Qt::LeftButton);  // the help
+  Window* help = platform.FindWindow("Form2");
+  ASSERT_NE(help, nullptr);
+  auto* prose = qobject_cast<QPlainTextEdit*>(WidgetOf(*help, "Text3"));
+  ASSERT_NE(prose, nullptr);
+  EXPECT_EQ(prose->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// A screen reader hears the status labels by what they say now, and their
+// tooltips as the explanation.
+TEST_F(Editor, AScreenReaderHearsWhatTheStatusLabelsSay) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "plumio-heard-labels.asc";
+  std::ofstream(file, std::ios::binary) << "10 PLOT 1,2\r\n";
+  ASSERT_TRUE(ShowActive(window));
+  ASSERT_TRUE(editor.OpenListing(file.string()));
+  std::filesystem::remove(file);
+  const auto heard = [&](const char* name, QAccessible::Text text) {
+    const QAccessibleInterface* spoken =
+        QAccessible::queryAccessibleInterface(WidgetOf(window, name));
+    return spoken == nullptr ? std::string() : spoken->text(text).toStdString();
+  };
+  EXPECT_EQ(heard("LabelStatusMessage", QAccessible::Name), "Abierto plumio-heard-labels.asc");
+  EXPECT_EQ(heard("LabelStatusMessage", QAccessible::Description), "Avisos del editor");
+  ASSERT_FALSE(Caption("LabelProgramSize").empty());
+  EXPECT_EQ(heard("LabelProgramSize", QAccessible::Name), Caption("LabelProgramSize"));
+  EXPECT_EQ(heard("LabelProgramSize", QAccessible::Description),
+            "Tamaño del programa BASIC y memoria que le queda libre en un Spectrum 48K");
 }
 
 }  // namespace
