@@ -129,16 +129,22 @@ class Tramolux : private draw::Host {
   void SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum,
                    SpectrumWaits waits = SpectrumWaits::kForEveryRun);
   bool SpectrumViewShown() const;
-  // The Spectrum's run of the program as it stands, waited for as long as
-  // it takes; needs a Spectrum.
-  const SpectrumShown& RunSpectrum();
+  // The Spectrum's run of the program as it stands, loaded from a tape named
+  // `tape_name` (empty: SpectrumTapeName()), waited for as long as it takes;
+  // needs a Spectrum.
+  const SpectrumShown& RunSpectrum(const std::string& tape_name = "");
+  // The name the program's tape carries when saved (converter::TapeName):
+  // that of the file it was saved to or opened from, else "plumio". The
+  // Spectrum loads it under this name, so that its "Program: " line is the
+  // tape's.
+  std::string SpectrumTapeName() const;
   // Whether the editor has a Spectrum to run the program on.
   bool HasSpectrum() const { return spectrum_ != nullptr; }
   // The display file of RunSpectrum() as a ".scr" saves it
-  // (DrawingDisplayFile); needs a Spectrum.
-  std::array<std::uint8_t, 6912> SpectrumScreenFile() {
-    return DrawingDisplayFile(RunSpectrum().display);
-  }
+  // (DrawingDisplayFile), the program loaded under the name of the tape
+  // saved beside `listing_path` (empty: SpectrumTapeName()); needs a
+  // Spectrum.
+  std::array<std::uint8_t, 6912> SpectrumScreenFile(const std::string& listing_path = "");
   // The last run of the program, when there was one.
   const std::optional<SpectrumShown>& LastSpectrumRun() const { return spectrum_shown_; }
   // Whether a run of the program as it stands is still under way.
@@ -465,12 +471,17 @@ class Tramolux : private draw::Host {
   void PresentSpectrumReport();
   bool SpectrumRuns() const;  // a Spectrum, and code generation on
   void NoteUncodedInk(const std::optional<model::Canvas>& before, std::uint64_t erasures);
-  void AskSpectrum();  // for the listing as it stands, when not asked yet
+  // For the listing as it stands under `tape_name` (empty:
+  // SpectrumTapeName()), when not asked yet.
+  void AskSpectrum(const std::string& tape_name = "");
+  bool SpectrumResultCurrent() const;  // the result taken is of what was asked last
   void TakeSpectrumResult(std::optional<SpectrumShown> shown);
   std::unique_ptr<SpectrumWorker> spectrum_;
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;
   std::string spectrum_unavailable_;              // why there is no Spectrum, when none could start
   std::optional<model::Listing> spectrum_asked_;  // the listing last asked for
+  std::string spectrum_asked_name_;               // and its tape's name
+  std::string spectrum_shown_name_;               // the tape's name of the result taken
   std::optional<SpectrumShown> spectrum_shown_;   // the newest result taken
   std::optional<std::uint64_t> spectrum_revision_;            // of the listing it ran
   std::uint64_t spectrum_results_ = 0;                        // results taken, for the screen
