@@ -31,10 +31,10 @@ void Tramolux::SetSpectrumUnavailable(const std::string& reason) {
   Present();
 }
 
-void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits) {
+void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits,
+                           double budget_seconds) {
   spectrum_.reset();
-  if (spectrum)
-    spectrum_ = std::make_unique<SpectrumWorker>(std::move(spectrum), kSpectrumBudgetSeconds);
+  if (spectrum) spectrum_ = std::make_unique<SpectrumWorker>(std::move(spectrum), budget_seconds);
   spectrum_waits_ = waits;
   spectrum_asked_.reset();
   spectrum_shown_.reset();
@@ -86,10 +86,19 @@ void Tramolux::AskSpectrum(const std::string& tape_name) {
       spectrum_asked_name_ == name) {
     return;
   }
+  const std::string program = WholeProgramText();
+  if (spectrum_asked_ && program == spectrum_asked_program_ && name == spectrum_asked_name_) {
+    // The same program again (the worker runs nothing): the result taken,
+    // or the one to come, is this listing's.
+    if (SpectrumResultCurrent()) spectrum_revision_ = now.Revision();
+    spectrum_asked_ = now;
+    return;
+  }
   const bool adds =
       spectrum_asked_ && spectrum_asked_name_ == name && AddsTo(*spectrum_asked_, now);
-  spectrum_->Request(WholeProgramText(), name, adds);
+  spectrum_->Request(program, name, adds);
   spectrum_asked_ = now;
+  spectrum_asked_program_ = program;
   spectrum_asked_name_ = name;
 }
 

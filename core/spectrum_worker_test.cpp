@@ -164,6 +164,26 @@ TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
   EXPECT_FALSE(bar.Visible());
 }
 
+// A listing that changes but not its program (a blank subroutine box) runs
+// nothing new: the result in hand is its result, and no wait for it stays.
+TEST(WindowSpectrumWait, AListingWhoseProgramStaysIsNotWaitedForAgain) {
+  TestEditor t;
+  t.window.Click("Check3");
+  t.editor.SetSpectrum(std::make_unique<FakeRunner>(std::make_shared<FakeRunner::Log>()),
+                       Tramolux::SpectrumWaits::kBriefly);
+  const std::string listing = t.Box("Text3").Text() + "\r\n100 PLOT 1,1";
+  t.TypeListing("Text3", listing);
+  const std::string program = t.editor.WholeProgramText();
+  t.TypeListing("Text4", " ");
+  ASSERT_EQ(t.editor.WholeProgramText(), program);
+  for (int i = 0; i < 200 && t.editor.SpectrumBusy(); ++i) {
+    std::this_thread::sleep_for(milliseconds(1));
+    t.window.FireTimer("TimerSpectrum", 1);
+  }
+  EXPECT_FALSE(t.editor.SpectrumBusy());
+  EXPECT_NE(t.editor.LastSpectrumRun()->report.find("100 PLOT 1,1"), std::string::npos);
+}
+
 // Ink drawn while code generation was off is in no program: the status line
 // says so until the drawing is erased, and an undo brings the note back.
 TEST(WindowSpectrumWait, InkDrawnWithoutCodeIsNamed) {

@@ -126,8 +126,10 @@ class Tramolux : private draw::Host {
   // Without a usable ROM: the reason (Spanish, naming the file) stays in
   // the Spectrum's status line, and the editor shows its own picture.
   void SetSpectrumUnavailable(const std::string& reason);
+  // `budget_seconds`: the Spectrum time any run may take.
   void SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum,
-                   SpectrumWaits waits = SpectrumWaits::kForEveryRun);
+                   SpectrumWaits waits = SpectrumWaits::kForEveryRun,
+                   double budget_seconds = kSpectrumBudgetSeconds);
   bool SpectrumViewShown() const;
   // The Spectrum's run of the program as it stands, loaded from a tape named
   // `tape_name` (empty: SpectrumTapeName()), waited for as long as it takes;
@@ -480,6 +482,7 @@ class Tramolux : private draw::Host {
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;
   std::string spectrum_unavailable_;              // why there is no Spectrum, when none could start
   std::optional<model::Listing> spectrum_asked_;  // the listing last asked for
+  std::string spectrum_asked_program_;            // its program's text
   std::string spectrum_asked_name_;               // and its tape's name
   std::string spectrum_shown_name_;               // the tape's name of the result taken
   std::optional<SpectrumShown> spectrum_shown_;   // the newest result taken

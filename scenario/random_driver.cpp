@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "core/embedded_spectrum.h"
 #include "scenario/random_checks.h"
 #include "scenario/random_picker.h"
 #include "scenario/random_platform.h"
@@ -41,6 +42,14 @@ class Session {
         editor_(std::make_unique<core::Tramolux>(platform_)),
         invariants_(*editor_, headless_, sandbox_) {
     editor_->Window().Show(false);
+    if (!options.spectrum_rom.empty()) {
+      std::string error;
+      std::unique_ptr<core::EmbeddedSpectrum> spectrum =
+          core::EmbeddedSpectrum::StartOn(options.spectrum_rom, error);
+      if (!spectrum) throw std::runtime_error("the Spectrum did not start: " + error);
+      editor_->SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly,
+                           DriverOptions::kSpectrumBudgetSeconds);
+    }
     if (options.setup) options.setup(platform_, *editor_);
   }
   Session(const Session&) = delete;
