@@ -95,7 +95,8 @@ deb: build
 # Random user actions from a seed taken from the clock (printed); a failure
 # leaves the script that reproduces it in $(SAN_BUILD)/random_actions-failure.scn.
 fuzz-actions: build-san
-	cd $(SAN_BUILD) && $(SAN_ENV) ./bin/random_actions --actions $(FUZZ_ACTIONS) --seed clock
+	cd $(SAN_BUILD) && $(SAN_ENV) ./bin/random_actions --actions $(FUZZ_ACTIONS) --seed clock \
+	  --spectrum chosen
 
 bench: build
 	./$(BUILD)/bin/plumio_bench

@@ -147,6 +147,7 @@ std::optional<LoadedSnapshot> EmbeddedSpectrum::SnapshotAfterLoading(
 // cancelled run the machine is in no state to go on from: the next program
 // runs whole.
 std::optional<SpectrumShown> EmbeddedSpectrum::Run(const std::string& program,
+                                                   const std::string& tape_name,
                                                    const spectrum::Budget& budget) {
   const converter::ReadResult read = converter::ReadListing(output::ListingFileBytes(program));
   if (read.problem.kind != converter::ProblemKind::kNone) {
@@ -160,23 +161,30 @@ std::optional<SpectrumShown> EmbeddedSpectrum::Run(const std::string& program,
     return kept;
   }
   const std::string& bytes = read.program.bytes;
-  if (bytes == program_) return last_;
-  const auto kept =
-      std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.program == bytes; });
-  Kept leaving{program_, std::make_unique<spectrum::Spectrum>(*spectrum_), last_};
+  if (bytes == program_ && tape_name == tape_name_) return last_;
+  const auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
+    return k.program == bytes && k.tape_name == tape_name;
+  });
+  Kept leaving{program_, tape_name_, std::make_unique<spectrum::Spectrum>(*spectrum_), last_};
   if (kept != kept_.end()) {
     spectrum_ = std::move(kept->spectrum);
     last_ = kept->shown;
     program_ = bytes;
+    tape_name_ = tape_name;
     kept_.erase(kept);
     Keep(std::move(leaving));
     return last_;
   }
   Keep(std::move(leaving));
+  // A machine that loaded the program under another name shows that name:
+  // it cannot go on.
+  const bool same_tape = tape_name == tape_name_;
   program_ = bytes;
+  tape_name_ = tape_name;
   if (read.program.lines == 0) return last_ = Blank();
-  std::optional<spectrum::RunResult> result = spectrum_->Extend(bytes, budget);
-  if (!result) result = spectrum_->Run(bytes, read.program.first_line, budget);
+  std::optional<spectrum::RunResult> result;
+  if (same_tape) result = spectrum_->Extend(bytes, budget);
+  if (!result) result = spectrum_->Run(bytes, read.program.first_line, budget, tape_name);
   if (result->end == spectrum::RunResult::End::kCancelled) {
     program_.clear();
     last_ = Blank();
@@ -187,10 +195,22 @@ std::optional<SpectrumShown> EmbeddedSpectrum::Run(const std::string& program,
   shown.border = result->border;
   shown.attr_p = result->attr_p;
   shown.bordcr = result->bordcr;
-  if (result->end == spectrum::RunResult::End::kReport) {
+  using End = spectrum::RunResult::End;
+  if (result->end == End::kReport) {
     shown.report = result->report.Text();
     shown.normal_end = result->report.Normal();
     shown.report_line = result->report.line;
+  } else if (result->end == End::kKeyWait) {
+    // TRANSLATORS: %1 is what the Spectrum's lower screen asks, as its ROM
+    // writes it ("scroll?", "Start tape, then press any key.").
+    shown.report = result->prompt.empty()
+                       ? std::string(texts::Tr("Espera una tecla"))
+                       : texts::Fill(texts::Tr("Espera una tecla: %1"), {result->prompt});
+    shown.normal_end = false;
+    shown.report_line = result->report.line;
+  } else if (result->end == End::kReset) {
+    shown.report = texts::Tr("El Spectrum se ha reiniciado");
+    shown.normal_end = false;
   } else {
     shown.report = texts::Fill(texts::Tr("Programa detenido tras %1 s de Spectrum"),
                                {Seconds(result->Seconds())});

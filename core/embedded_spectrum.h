@@ -41,10 +41,10 @@ class EmbeddedSpectrum : public SpectrumRunner {
   // Boots the ROM at `rom_path` and no other, whatever the environment says.
   static std::unique_ptr<EmbeddedSpectrum> StartOn(const std::string& rom_path, std::string& error);
 
-  // A report of the editor's own (a program that cannot be converted, or
-  // one stopped at the budget) is in the language in use; the Spectrum's
-  // reports stay as its ROM writes them.
-  std::optional<SpectrumShown> Run(const std::string& program,
+  // A report of the editor's own (a program that cannot be converted, one
+  // stopped at the budget, the ROM waiting for a key, a reset) is in the
+  // language in use; the Spectrum's reports stay as its ROM writes them.
+  std::optional<SpectrumShown> Run(const std::string& program, const std::string& tape_name,
                                    const spectrum::Budget& budget) override;
   // ShownRomName of the ROM it runs.
   std::string RomName() const override;
@@ -59,6 +59,7 @@ class EmbeddedSpectrum : public SpectrumRunner {
   // that machine.
   struct Kept {
     std::string program;
+    std::string tape_name;
     std::unique_ptr<spectrum::Spectrum> spectrum;
     SpectrumShown shown;
   };
@@ -68,6 +69,7 @@ class EmbeddedSpectrum : public SpectrumRunner {
   // The machine as booted, for snapshots on any thread: never changed.
   const std::shared_ptr<const spectrum::Spectrum> booted_;
   std::string program_;
+  std::string tape_name_;  // the name it was loaded under
   SpectrumShown last_;
   std::deque<Kept> kept_;
 };

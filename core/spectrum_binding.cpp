@@ -3,8 +3,10 @@
 // (and the box is ticked) the screen and its border show what it left; the
 // status area shows its report.
 #include "colours/palette.h"
+#include "converter/tape_image.h"
 #include "core/embedded_spectrum.h"
 #include "core/tramolux.h"
+#include "output/listing_file.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 #include "texts/marker.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr ui::Rgb kWarningRed{192, 0, 0};
 constexpr ui::Rgb kPlainText{0, 0, 0};
 constexpr std::chrono::milliseconds kLongRun{200};  // a run this long shows its progress
+// The tape of a drawing not saved yet, as the emulator gets it.
+constexpr const char* kUnsavedTapeFile = "plumio.tap";
 const char* const kUncodedInk = N_("Trazos sin código: no se verán en el Spectrum");
 const char* const kViewOffTip = N_(
     " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ");
@@ -44,10 +48,10 @@ void Tramolux::StartUp(const std::string& listing, SpectrumWaits waits,
   if (!started.notice.empty()) ShowStatusMessage(started.notice);
 }
 
-void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits) {
+void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits,
+                           double budget_seconds) {
   spectrum_.reset();
-  if (spectrum)
-    spectrum_ = std::make_unique<SpectrumWorker>(std::move(spectrum), kSpectrumBudgetSeconds);
+  if (spectrum) spectrum_ = std::make_unique<SpectrumWorker>(std::move(spectrum), budget_seconds);
   spectrum_waits_ = waits;
   spectrum_asked_.reset();
   spectrum_shown_.reset();
@@ -87,12 +91,32 @@ bool AddsTo(const model::Listing& before, const model::Listing& now) {
 }
 }  // namespace
 
-void Tramolux::AskSpectrum() {
+std::string Tramolux::SpectrumTapeName() const {
+  const std::string& file = !last_saved_path_.empty() ? last_saved_path_ : opened_path_;
+  return converter::TapeName(file.empty() ? kUnsavedTapeFile : output::TapePath(file));
+}
+
+void Tramolux::AskSpectrum(const std::string& tape_name) {
   const model::Listing& now = doc_.listing;
-  if (spectrum_asked_ && spectrum_asked_->Revision() == now.Revision()) return;
-  const bool adds = spectrum_asked_ && AddsTo(*spectrum_asked_, now);
-  spectrum_->Request(WholeProgramText(), adds);
+  const std::string name = tape_name.empty() ? SpectrumTapeName() : tape_name;
+  if (spectrum_asked_ && spectrum_asked_->Revision() == now.Revision() &&
+      spectrum_asked_name_ == name) {
+    return;
+  }
+  const std::string program = WholeProgramText();
+  if (spectrum_asked_ && program == spectrum_asked_program_ && name == spectrum_asked_name_) {
+    // The same program again (the worker runs nothing): the result taken,
+    // or the one to come, is this listing's.
+    if (SpectrumResultCurrent()) spectrum_revision_ = now.Revision();
+    spectrum_asked_ = now;
+    return;
+  }
+  const bool adds =
+      spectrum_asked_ && spectrum_asked_name_ == name && AddsTo(*spectrum_asked_, now);
+  spectrum_->Request(program, name, adds);
   spectrum_asked_ = now;
+  spectrum_asked_program_ = program;
+  spectrum_asked_name_ = name;
 }
 
 // The worker gives the result of the newest request only.
@@ -100,6 +124,7 @@ void Tramolux::TakeSpectrumResult(std::optional<SpectrumShown> shown) {
   if (!shown) return;
   spectrum_shown_ = std::move(shown);
   spectrum_revision_ = spectrum_asked_->Revision();
+  spectrum_shown_name_ = spectrum_asked_name_;
   ++spectrum_results_;
   FollowProgramColours();
 }
@@ -126,17 +151,25 @@ void Tramolux::FollowProgramColours() {
   if (edit_depth_ == 0) state_->history.Amend(doc_);
 }
 
-const SpectrumShown& Tramolux::RunSpectrum() {
-  AskSpectrum();
-  while (!spectrum_shown_ || spectrum_revision_ != spectrum_asked_->Revision()) {
-    TakeSpectrumResult(spectrum_->WaitAll());
-  }
+bool Tramolux::SpectrumResultCurrent() const {
+  return spectrum_shown_ && spectrum_asked_ && spectrum_revision_ == spectrum_asked_->Revision() &&
+         spectrum_shown_name_ == spectrum_asked_name_;
+}
+
+const SpectrumShown& Tramolux::RunSpectrum(const std::string& tape_name) {
+  AskSpectrum(tape_name);
+  while (!SpectrumResultCurrent()) TakeSpectrumResult(spectrum_->WaitAll());
   return *spectrum_shown_;
 }
 
+std::array<std::uint8_t, 6912> Tramolux::SpectrumScreenFile(const std::string& listing_path) {
+  const std::string name =
+      listing_path.empty() ? "" : converter::TapeName(output::TapePath(listing_path));
+  return DrawingDisplayFile(RunSpectrum(name).display);
+}
+
 bool Tramolux::SpectrumBusy() const {
-  return spectrum_ != nullptr && spectrum_asked_ &&
-         spectrum_revision_ != spectrum_asked_->Revision();
+  return spectrum_ != nullptr && spectrum_asked_ && !SpectrumResultCurrent();
 }
 
 // A run that did not end while the window waited comes in here.
@@ -158,7 +191,7 @@ void Tramolux::PresentScreen() {
   }
   if (SpectrumRuns()) {
     AskSpectrum();
-    if (spectrum_revision_ != spectrum_asked_->Revision()) {
+    if (!SpectrumResultCurrent()) {
       TakeSpectrumResult(spectrum_waits_ == SpectrumWaits::kForEveryRun
                              ? spectrum_->WaitAll()
                              : spectrum_->Wait(std::chrono::milliseconds(kBriefSpectrumWaitMs)));

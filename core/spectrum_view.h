@@ -41,10 +41,11 @@ struct LoadedSnapshot {
 class SpectrumRunner {
  public:
   virtual ~SpectrumRunner() = default;
-  // What the Spectrum shows after RUN of this program text (as the save
-  // writes it, CR LF lines), within `budget`; nothing when its cancel flag
-  // ended the run.
-  virtual std::optional<SpectrumShown> Run(const std::string& program,
+  // What the Spectrum shows after loading this program text (as the save
+  // writes it, CR LF lines) from a tape that names it `tape_name` (as the
+  // saved tape will: LOAD "" prints "Program: " and the name) and running
+  // it, within `budget`; nothing when its cancel flag ended the run.
+  virtual std::optional<SpectrumShown> Run(const std::string& program, const std::string& tape_name,
                                            const spectrum::Budget& budget) = 0;
   // The ROM in use, as the status line names it.
   virtual std::string RomName() const = 0;

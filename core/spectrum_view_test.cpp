@@ -9,10 +9,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "converter/command.h"
 #include "core/embedded_spectrum.h"
 #include "core/test_editor.h"
+#include "output/listing_file.h"
+#include "scenario/spectrum_run.h"
+#include "spectrum/display.h"
+#include "spectrum/screenshot_match.h"
 #include "spectrum/test_roms.h"
 #include "test_support/child_process.h"
+#include "test_support/zx_run.h"
 #include "texts/scoped_language.h"
 
 namespace core {
@@ -96,6 +102,73 @@ TEST_F(SpectrumView, ReportsErrorsAndProgramsThatDoNotEnd) {
   t.window.Click("CommandUndo");
   EXPECT_EQ(t.Screen().Pixels(), drawn);
   EXPECT_EQ(Report().rfind("Spectrum: 0 OK", 0), 0u) << Report();
+}
+
+// The ROM waiting for a key where the program asked for none, and a reset,
+// are said as such, in red as no normal end; the wait names its line.
+TEST_F(SpectrumView, KeyWaitsAndResetsAreNotReportedAsOk) {
+  t.window.Click("Check3");
+  Stroke("Option10", 10, 10, 20, 20);
+  const std::string listing = t.Box("Text3").Text();
+  const struct {
+    std::string line, report;
+  } cases[] = {
+      {"100 FOR i=1 TO 100: PRINT i: NEXT i", "Spectrum: Espera una tecla: scroll? · "},
+      {"100 SAVE \"x\"", "Spectrum: Espera una tecla: Start tape, then press any key. · "},
+      {"100 LIST: LIST: LIST: LIST: LIST: LIST: LIST: LIST",
+       "Spectrum: Espera una tecla: scroll? · "},
+      {"100 NEW", "Spectrum: El Spectrum se ha reiniciado · "},
+      {"100 RANDOMIZE USR 0", "Spectrum: El Spectrum se ha reiniciado · "},
+  };
+  for (const auto& c : cases) {
+    t.window.Type("Text3", listing + "\r\n" + c.line);
+    EXPECT_EQ(Report().rfind(c.report, 0), 0u) << Report();
+    EXPECT_EQ(t.window.Get<ui::Label>("LabelSpectrumReport").ForeColour(), (ui::Rgb{192, 0, 0}))
+        << c.line;
+  }
+  t.window.Type("Text3", listing + "\r\n100 SAVE \"x\"");
+  t.window.Click("LabelSpectrumReport");
+  EXPECT_EQ(t.Box("Text3").SelectionLength(), std::string("100 SAVE \"x\"").size());
+}
+
+// A program that walks its lines and moves PROG to the STOP before the
+// subroutines: a LINE drawn after it shows what the whole program shows,
+// line 10's diagonal kept, as a Spectrum shows it.
+TEST_F(SpectrumView, AStrokeAfterAProgramThatMovesProgShowsTheWholeRun) {
+  t.window.Click("Check3");
+  t.window.Type("Text3",
+                "10 OVER 1: PLOT 0,0: DRAW 200,150: LET p=PEEK 23635+256*PEEK 23636\r\n"
+                "11 IF PEEK p*256+PEEK (p+1)<8999 THEN LET p=p+4+PEEK (p+2)+256*PEEK (p+3): "
+                "GO TO 11\r\n13 POKE 23635,p-256*INT (p/256): POKE 23636,INT (p/256)");
+  t.window.Type("Text4", "9000 RETURN");
+  Stroke("Option10", 20, 30, 120, 30);
+  const SpectrumShown shown = t.editor.RunSpectrum();
+  std::string error;
+  const std::unique_ptr<EmbeddedSpectrum> fresh =
+      EmbeddedSpectrum::StartOn(*spectrum::testing::RomPath("original"), error);
+  ASSERT_NE(fresh, nullptr) << error;
+  const std::optional<SpectrumShown> whole =
+      fresh->Run(t.editor.WholeProgramText(), t.editor.SpectrumTapeName(), {});
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(shown.report, whole->report);
+  EXPECT_TRUE(shown.display == whole->display) << "the view differs from the whole run";
+  EXPECT_TRUE(DisplayInk(shown.display, 100, 175 - 75)) << "line 10's diagonal";
+  EXPECT_TRUE(DisplayInk(shown.display, 70, 30)) << "the LINE";
+  // The Spectrum's own view of the same tape.
+  const auto zx_run = test_support::FindZxRun();
+  if (!zx_run) GTEST_SKIP() << "zx-run is not here";
+  const converter::Conversion tape = converter::ConvertListing(
+      output::ListingFileBytes(t.editor.WholeProgramText()), t.editor.SpectrumTapeName());
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("plumio-prog-" + std::to_string(::getpid()) + ".tap");
+  std::ofstream(file, std::ios::binary) << tape.tape;
+  const scenario::SpectrumResult spectrum = scenario::RunFileOnSpectrum(*zx_run, file.string());
+  std::filesystem::remove(file);
+  ASSERT_TRUE(spectrum.screenshot) << spectrum.report;
+  EXPECT_EQ(spectrum.report, shown.report);
+  const spectrum::testing::ScreenshotMismatch mismatch = spectrum::testing::CompareWithScreenshot(
+      spectrum::DisplayImage(shown.display), *spectrum.screenshot);
+  EXPECT_TRUE(mismatch.Empty()) << mismatch.Describe();
 }
 
 // Without $PLUMIO_ROM for the test's length, so that the ROM a test names
@@ -292,6 +365,16 @@ TEST(SpectrumStatusLine, IsWholeInEitherLanguageWithTheRomsOwnReport) {
     EXPECT_EQ(t.Caption("LabelSpectrumReport"),
               english ? "Spectrum: Program stopped after 600 s of Spectrum time · OpenSE BASIC"
                       : "Spectrum: Programa detenido tras 600 s de Spectrum · OpenSE BASIC");
+    t.window.Type("Text3", "10 NEW");
+    EXPECT_EQ(t.Caption("LabelSpectrumReport"),
+              english ? "Spectrum: The Spectrum has reset · OpenSE BASIC"
+                      : "Spectrum: El Spectrum se ha reiniciado · OpenSE BASIC");
+    t.window.Type("Text3", "10 SAVE \"x\"");
+    EXPECT_EQ(
+        t.Caption("LabelSpectrumReport")
+            .rfind(english ? "Spectrum: Waiting for a key: " : "Spectrum: Espera una tecla: ", 0),
+        0u)
+        << t.Caption("LabelSpectrumReport");
   }
 }
 

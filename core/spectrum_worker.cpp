@@ -20,11 +20,14 @@ SpectrumWorker::~SpectrumWorker() {
   thread_.join();
 }
 
-std::uint64_t SpectrumWorker::Request(const std::string& program, bool adds_to_last) {
+std::uint64_t SpectrumWorker::Request(const std::string& program, const std::string& tape_name,
+                                      bool adds_to_last) {
   {
     std::lock_guard lock(mutex_);
-    if (asked_number_ > 0 && program == asked_) return asked_number_;
+    if (asked_number_ > 0 && program == asked_ && tape_name == asked_name_) return asked_number_;
+    adds_to_last = adds_to_last && tape_name == asked_name_;
     asked_ = program;
+    asked_name_ = tape_name;
     ++asked_number_;
     result_.reset();
     // The run under way is stale unless this program goes on from it.
@@ -43,14 +46,15 @@ void SpectrumWorker::Work() {
     if (quit_) return;
     const std::uint64_t number = asked_number_;
     const std::string program = asked_;
+    const std::string tape_name = asked_name_;
     taken_number_ = number;
     running_ = true;
     run_start_ = std::chrono::steady_clock::now();
     cancel_ = false;
     used_ = 0;
     lock.unlock();
-    std::optional<SpectrumShown> shown =
-        runner_->Run(program, {.tstates = budget_tstates_, .cancel = &cancel_, .used = &used_});
+    std::optional<SpectrumShown> shown = runner_->Run(
+        program, tape_name, {.tstates = budget_tstates_, .cancel = &cancel_, .used = &used_});
     lock.lock();
     running_ = false;
     if (number == asked_number_ && shown) result_ = std::move(shown);

@@ -29,12 +29,14 @@ class SpectrumWorker {
   SpectrumWorker(const SpectrumWorker&) = delete;
   SpectrumWorker& operator=(const SpectrumWorker&) = delete;
 
-  // Asks for what `program` leaves on the Spectrum and returns at once; the
-  // request's number comes back with its result. `adds_to_last` says that the
-  // program is the last one asked for with statements added (the run under
-  // way is then not cancelled). Asking for the program last asked for
-  // changes nothing and gives its number again.
-  std::uint64_t Request(const std::string& program, bool adds_to_last);
+  // Asks for what `program`, loaded from a tape naming it `tape_name`,
+  // leaves on the Spectrum and returns at once; the request's number comes
+  // back with its result. `adds_to_last` says that the program is the last
+  // one asked for with statements added (the run under way is then not
+  // cancelled). Asking for the program last asked for changes nothing and
+  // gives its number again.
+  std::uint64_t Request(const std::string& program, const std::string& tape_name,
+                        bool adds_to_last);
 
   // The result of the newest request once it is ready: waits at most
   // `timeout` for it. A result is given once.
@@ -67,6 +69,7 @@ class SpectrumWorker {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::string asked_;                    // the newest program asked for
+  std::string asked_name_;               // and its tape's name
   std::uint64_t asked_number_ = 0;       // its request number
   std::uint64_t taken_number_ = 0;       // the request the thread runs or ran last
   std::optional<SpectrumShown> result_;  // of the newest request, not given yet

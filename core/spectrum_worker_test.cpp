@@ -26,7 +26,7 @@ class FakeRunner : public SpectrumRunner {
     bool release = false;
   };
   explicit FakeRunner(std::shared_ptr<Log> log) : log_(std::move(log)) {}
-  std::optional<SpectrumShown> Run(const std::string& program,
+  std::optional<SpectrumShown> Run(const std::string& program, const std::string& tape_name,
                                    const spectrum::Budget& budget) override {
     while (program.find("slow") != std::string::npos) {
       if (budget.cancel->load()) {
@@ -44,7 +44,7 @@ class FakeRunner : public SpectrumRunner {
     std::lock_guard lock(log_->mutex);
     log_->ran.push_back(program);
     SpectrumShown shown;
-    shown.report = program;
+    shown.report = program + (tape_name == "plumio" ? "" : " as " + tape_name);
     return shown;
   }
   std::string RomName() const override { return "fake"; }
@@ -76,23 +76,29 @@ struct Worker : ::testing::Test {
 };
 
 TEST_F(Worker, GivesTheResultOfTheNewestProgramOnce) {
-  worker.Request("a", false);
+  worker.Request("a", "plumio", false);
   const std::optional<SpectrumShown> a = worker.WaitAll();
   ASSERT_TRUE(a);
   EXPECT_EQ(a->report, "a");
   EXPECT_FALSE(worker.WaitAll()) << "given once";
   EXPECT_FALSE(worker.Busy());
-  EXPECT_EQ(worker.Request("a", false), worker.Request("a", true)) << "asked already";
+  EXPECT_EQ(worker.Request("a", "plumio", false), worker.Request("a", "plumio", true))
+      << "asked already";
   EXPECT_FALSE(worker.Wait(milliseconds(20))) << "nothing runs again";
   EXPECT_EQ(worker.RomName(), "fake");
+  // The same program on a tape of another name runs again, under that name.
+  worker.Request("a", "loop", true);
+  const std::optional<SpectrumShown> loop = worker.WaitAll();
+  ASSERT_TRUE(loop);
+  EXPECT_EQ(loop->report, "a as loop");
 }
 
 TEST_F(Worker, ANewProgramCancelsAStaleRun) {
-  worker.Request("slow 1", false);
+  worker.Request("slow 1", "plumio", false);
   WaitUntilRunning(worker);
   EXPECT_FALSE(worker.Wait(milliseconds(10)));
   EXPECT_TRUE(worker.Busy());
-  worker.Request("b", false);
+  worker.Request("b", "plumio", false);
   const std::optional<SpectrumShown> b = worker.WaitAll();
   ASSERT_TRUE(b);
   EXPECT_EQ(b->report, "b");
@@ -102,10 +108,10 @@ TEST_F(Worker, ANewProgramCancelsAStaleRun) {
 // A program that goes on from the one running lets it end; of the programs
 // asked for meanwhile only the newest runs.
 TEST_F(Worker, ARunTheNewProgramAddsToEndsAndOnlyTheNewestFollows) {
-  worker.Request("slow 2", false);
+  worker.Request("slow 2", "plumio", false);
   WaitUntilRunning(worker);
-  worker.Request("slow 2 c", true);
-  worker.Request("slow 2 c d", true);
+  worker.Request("slow 2 c", "plumio", true);
+  worker.Request("slow 2 c d", "plumio", true);
   Release();
   const std::optional<SpectrumShown> d = worker.WaitAll();
   ASSERT_TRUE(d);
@@ -118,7 +124,7 @@ TEST(WorkerEnd, ClosingCancelsTheRunUnderWay) {
   auto log = std::make_shared<FakeRunner::Log>();
   {
     SpectrumWorker worker(std::make_unique<FakeRunner>(log), 10);
-    worker.Request("slow for ever", false);
+    worker.Request("slow for ever", "plumio", false);
     WaitUntilRunning(worker);
   }
   EXPECT_EQ(log->cancelled, std::vector<std::string>{"slow for ever"});
@@ -156,6 +162,26 @@ TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
       << t.Caption("LabelSpectrumReport");
   EXPECT_FALSE(t.window.Get<ui::Timer>("TimerSpectrum").Enabled());
   EXPECT_FALSE(bar.Visible());
+}
+
+// A listing that changes but not its program (a blank subroutine box) runs
+// nothing new: the result in hand is its result, and no wait for it stays.
+TEST(WindowSpectrumWait, AListingWhoseProgramStaysIsNotWaitedForAgain) {
+  TestEditor t;
+  t.window.Click("Check3");
+  t.editor.SetSpectrum(std::make_unique<FakeRunner>(std::make_shared<FakeRunner::Log>()),
+                       Tramolux::SpectrumWaits::kBriefly);
+  const std::string listing = t.Box("Text3").Text() + "\r\n100 PLOT 1,1";
+  t.TypeListing("Text3", listing);
+  const std::string program = t.editor.WholeProgramText();
+  t.TypeListing("Text4", " ");
+  ASSERT_EQ(t.editor.WholeProgramText(), program);
+  for (int i = 0; i < 200 && t.editor.SpectrumBusy(); ++i) {
+    std::this_thread::sleep_for(milliseconds(1));
+    t.window.FireTimer("TimerSpectrum", 1);
+  }
+  EXPECT_FALSE(t.editor.SpectrumBusy());
+  EXPECT_NE(t.editor.LastSpectrumRun()->report.find("100 PLOT 1,1"), std::string::npos);
 }
 
 // Ink drawn while code generation was off is in no program: the status line

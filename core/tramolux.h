@@ -126,8 +126,10 @@ class Tramolux : private draw::Host {
   // Without a usable ROM: the reason (Spanish, naming the file) stays in
   // the Spectrum's status line, and the editor shows its own picture.
   void SetSpectrumUnavailable(const std::string& reason);
+  // `budget_seconds`: the Spectrum time any run may take.
   void SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum,
-                   SpectrumWaits waits = SpectrumWaits::kForEveryRun);
+                   SpectrumWaits waits = SpectrumWaits::kForEveryRun,
+                   double budget_seconds = kSpectrumBudgetSeconds);
   // The window's start once it is shown: the Spectrum on the ROM that
   // PLUMIO_ROM or the setting kRomSetting chooses, else on `usual_rom`
   // (empty: spectrum::UsualRomPath()); then the listing at `listing`, when
@@ -137,16 +139,22 @@ class Tramolux : private draw::Host {
   // Without any usable ROM the Spectrum's line says why.
   void StartUp(const std::string& listing, SpectrumWaits waits, const std::string& usual_rom = "");
   bool SpectrumViewShown() const;
-  // The Spectrum's run of the program as it stands, waited for as long as
-  // it takes; needs a Spectrum.
-  const SpectrumShown& RunSpectrum();
+  // The Spectrum's run of the program as it stands, loaded from a tape named
+  // `tape_name` (empty: SpectrumTapeName()), waited for as long as it takes;
+  // needs a Spectrum.
+  const SpectrumShown& RunSpectrum(const std::string& tape_name = "");
+  // The name the program's tape carries when saved (converter::TapeName):
+  // that of the file it was saved to or opened from, else "plumio". The
+  // Spectrum loads it under this name, so that its "Program: " line is the
+  // tape's.
+  std::string SpectrumTapeName() const;
   // Whether the editor has a Spectrum to run the program on.
   bool HasSpectrum() const { return spectrum_ != nullptr; }
   // The display file of RunSpectrum() as a ".scr" saves it
-  // (DrawingDisplayFile); needs a Spectrum.
-  std::array<std::uint8_t, 6912> SpectrumScreenFile() {
-    return DrawingDisplayFile(RunSpectrum().display);
-  }
+  // (DrawingDisplayFile), the program loaded under the name of the tape
+  // saved beside `listing_path` (empty: SpectrumTapeName()); needs a
+  // Spectrum.
+  std::array<std::uint8_t, 6912> SpectrumScreenFile(const std::string& listing_path = "");
   // The last run of the program, when there was one.
   const std::optional<SpectrumShown>& LastSpectrumRun() const { return spectrum_shown_; }
   // Whether a run of the program as it stands is still under way.
@@ -474,7 +482,10 @@ class Tramolux : private draw::Host {
   void PresentSpectrumReport();
   bool SpectrumRuns() const;  // a Spectrum, and code generation on
   void NoteUncodedInk(const std::optional<model::Canvas>& before, std::uint64_t erasures);
-  void AskSpectrum();  // for the listing as it stands, when not asked yet
+  // For the listing as it stands under `tape_name` (empty:
+  // SpectrumTapeName()), when not asked yet.
+  void AskSpectrum(const std::string& tape_name = "");
+  bool SpectrumResultCurrent() const;  // the result taken is of what was asked last
   void TakeSpectrumResult(std::optional<SpectrumShown> shown);
   // After the user's own edit of a code box, the colours that the run of
   // that listing leaves become the panel's (see FollowProgramColours).
@@ -484,6 +495,9 @@ class Tramolux : private draw::Host {
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;
   std::string spectrum_unavailable_;              // why there is no Spectrum, when none could start
   std::optional<model::Listing> spectrum_asked_;  // the listing last asked for
+  std::string spectrum_asked_program_;            // its program's text
+  std::string spectrum_asked_name_;               // and its tape's name
+  std::string spectrum_shown_name_;               // the tape's name of the result taken
   std::optional<SpectrumShown> spectrum_shown_;   // the newest result taken
   std::optional<std::uint64_t> spectrum_revision_;            // of the listing it ran
   std::uint64_t spectrum_results_ = 0;                        // results taken, for the screen

@@ -47,6 +47,7 @@ void Tramolux::NoteSaved(const std::string& path, const std::string& program) {
   saved_revision_ = doc_.listing.Revision();
   if (!opened_path_.empty()) opened_path_ = path;
   PresentTitle();
+  Present();  // the Spectrum view loads the program under the tape's new name
   if (open_after_save_) {  // the open's question chose Save
     open_after_save_ = false;
     ShowListingPicker();

@@ -321,7 +321,7 @@ std::string Formsave::WriteScreen(const std::string& listing_path, const std::st
     return ScreenIsTheListingMessage(FileName(screen_path), FileName(listing_path));
   }
   const bool old_screen = Exists(screen_path);
-  const std::array<std::uint8_t, 6912> display = main_.SpectrumScreenFile();
+  const std::array<std::uint8_t, 6912> display = main_.SpectrumScreenFile(listing_path);
   converter::WriteResult written;
   if (!WriteWholeFile(screen_path, std::string(display.begin(), display.end()), &written)) {
     return ScreenNotWrittenMessage(screen_path, old_screen, written);

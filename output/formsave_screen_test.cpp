@@ -8,9 +8,12 @@
 #include "core/test_editor.h"
 #include "output/formsave.h"
 #include "output/test_folder.h"
+#include "scenario/spectrum_run.h"
 #include "spectrum/display.h"
+#include "spectrum/screenshot_match.h"
 #include "spectrum/test_roms.h"
 #include "templates/screen_file.h"
+#include "test_support/zx_run.h"
 
 namespace output {
 namespace {
@@ -121,6 +124,36 @@ TEST_F(ScreenSave, TheScreenFileIsTheViewsDisplayAndComesBackAsATemplate) {
   EXPECT_EQ(t.Template()->width, 256);
   EXPECT_EQ(t.Template()->height, 176);
   EXPECT_EQ(t.Template()->pixels, view);
+}
+
+// The Spectrum loads the program under the name its tape carries: a
+// program without CLS keeps LOAD's "Program: loop" line on the view and in
+// loop.scr, as a Spectrum shows it running loop.tap.
+TEST_F(ScreenSave, TheProgramIsLoadedUnderTheTapesName) {
+  if (NoSpectrum()) GTEST_SKIP() << "no Spectrum ROM here";
+  t.window.Click("Check3");
+  t.window.Type("Text3", "10 PLOT 10,10: DRAW 100,50");
+  const std::vector<ui::Rgb> unsaved = t.Screen().Pixels();
+  ui::headless::HeadlessWindow& dialog = Open();
+  for (const char* tick : {"Check1", "CheckSaveScreen"}) {
+    if (dialog.Get<ui::CheckBox>(tick).Value() == 0) dialog.Click(tick);
+  }
+  dialog.Type("Text1", "loop");
+  dialog.Click("Command1");
+  ASSERT_TRUE(Messages().empty());
+  const std::optional<ui::Image> screen =
+      templates::ScreenFilePicture(ReadBytes(folder / "loop.scr"));
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->pixels, t.Screen().Pixels()) << "the view shows the tape's name too";
+  EXPECT_NE(screen->pixels, unsaved) << "a drawing not saved yet loads as \"plumio\"";
+  const auto zx_run = test_support::FindZxRun();
+  if (!zx_run) GTEST_SKIP() << "zx-run is not here";
+  const scenario::SpectrumResult spectrum =
+      scenario::RunFileOnSpectrum(*zx_run, folder / "loop.tap");
+  ASSERT_TRUE(spectrum.screenshot) << spectrum.report;
+  const spectrum::testing::ScreenshotMismatch mismatch =
+      spectrum::testing::CompareWithScreenshot(*screen, *spectrum.screenshot);
+  EXPECT_TRUE(mismatch.Empty()) << mismatch.Describe();
 }
 
 // Another file of that name is replaced only after the question; one that

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "converter/tape_image.h"
 #include "core/tramolux.h"
 #include "output/program_file.h"
 #include "scenario/script.h"
@@ -139,7 +140,9 @@ void SpectrumFidelityTest::ExpectEmbeddedSpectrumShowsZxRuns(const std::string& 
   if (!spectrum || !zx_run.screenshot) return;
   spectrum::Budget budget;
   budget.tstates = spectrum::SecondsToTStates(core::Tramolux::kSpectrumBudgetSeconds);
-  const std::optional<core::SpectrumShown> shown = spectrum->Run(program, budget);
+  // zx-run loads a listing from a tape it names "program".
+  const std::optional<core::SpectrumShown> shown =
+      spectrum->Run(program, converter::TapeName("program"), budget);
   ASSERT_TRUE(shown) << what;
   EXPECT_EQ(shown->report, zx_run.report) << what << ": the embedded Spectrum's report";
   const spectrum::testing::ScreenshotMismatch mismatch = spectrum::testing::CompareWithScreenshot(

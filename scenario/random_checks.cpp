@@ -208,8 +208,17 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
                        " pixels, not 256 x 176");
   }
   // The widgets show the document.
+  // With the Spectrum view, the screen shows the last run's display (over
+  // the template, which the view may show in several ways: then only the
+  // plain case is checked).
   const model::Drawing& document = editor_.Document();
-  if (screen.Pixels() != document.canvas.Frame()) {
+  const auto& run = editor_.LastSpectrumRun();
+  if (editor_.SpectrumViewShown() && run) {
+    if (document.canvas.Template() == nullptr &&
+        screen.Pixels() != core::SpectrumFrame(run->display, document.canvas)) {
+      failures.push_back("the screen does not show the Spectrum's display");
+    }
+  } else if (screen.Pixels() != document.canvas.Frame()) {
     failures.push_back("the screen does not show the document's canvas");
   }
   for (const auto& [box, part] : {std::pair{"Text3", model::ListingPart::kMain},

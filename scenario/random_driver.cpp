@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "core/embedded_spectrum.h"
 #include "core/tramolux.h"
 #include "scenario/random_checks.h"
 #include "scenario/random_picker.h"
@@ -56,7 +57,14 @@ class Session {
         editor_(std::make_unique<core::Tramolux>(platform_)),
         invariants_(*editor_, headless_, sandbox_) {
     editor_->Window().Show(false);
-    if (!start.rom.empty()) {
+    if (!options.spectrum_rom.empty()) {
+      std::string error;
+      std::unique_ptr<core::EmbeddedSpectrum> spectrum =
+          core::EmbeddedSpectrum::StartOn(options.spectrum_rom, error);
+      if (!spectrum) throw std::runtime_error("the Spectrum did not start: " + error);
+      editor_->SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly,
+                           DriverOptions::kSpectrumBudgetSeconds);
+    } else if (!start.rom.empty()) {
       headless_.SetSetting(core::Tramolux::kRomSetting, start.rom);
       editor_->StartUp(start.listing, core::Tramolux::SpectrumWaits::kForEveryRun, start.usual);
     }

@@ -35,6 +35,11 @@ struct DriverOptions {
   std::function<void(ui::Platform&, core::Tramolux&)> setup;
   // Receives the journal records (random_journal.h) as they happen.
   std::function<void(const std::string&)> journal;
+  // The ROM of a Spectrum that each session's editor runs its program on,
+  // waiting for it as the window does (briefly), each run within
+  // kSpectrumBudgetSeconds; empty for none.
+  std::string spectrum_rom;
+  static constexpr double kSpectrumBudgetSeconds = 5;
 };
 
 struct DriverFailure {

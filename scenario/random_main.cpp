@@ -19,6 +19,7 @@
 #include "scenario/random_driver.h"
 #include "scenario/random_journal.h"
 #include "scenario/script.h"
+#include "spectrum/rom.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ using scenario::random::DriverResult;
 
 constexpr const char* kUsage =
     R"(usage: random_actions [--actions N] [--seed S|clock] [--time-limit SECONDS]
-                      [--failure-script FILE] [--journal FILE]
-       random_actions --replay SCRIPT [--time-limit SECONDS]
+                      [--failure-script FILE] [--journal FILE] [--spectrum ROM|chosen]
+       random_actions --replay SCRIPT [--time-limit SECONDS] [--spectrum ROM|chosen]
 
 Runs N random user actions (1000 unless --actions says otherwise) on the
 editor without a display, drawn from every control of every window shown at
@@ -52,6 +53,11 @@ way. --journal FILE writes every record of the run: "S SEED N" where a session
 starts with action N, "A N LINE" before action N runs, "I LINE" for an answer
 or pending line of that action, "D N" when its checks held. --replay SCRIPT runs a script (scenario script lines) in the same kind of
 throw-away folder with the same checks.
+
+--spectrum ROM gives every session's editor an embedded Spectrum on that ROM
+("chosen": the one the editor would choose), which runs each listing as the
+window does. Among the texts typed into the listing boxes are programs that
+poke the system variables.
 
 Exit status: 0 every check held; 1 a fault was found; 2 a bad command line or
 a script that cannot be read.
@@ -113,6 +119,15 @@ Options ParseOptions(int argc, char** argv) {
       options.journal = fs::absolute(value()).string();
     } else if (arg == "--replay") {
       options.replay = value();
+    } else if (arg == "--spectrum") {
+      const std::string rom = value();
+      options.driver.spectrum_rom = rom == "chosen" ? spectrum::ChosenRomPath() : rom;
+      std::error_code ignored;
+      if (rom == "chosen" && !fs::is_regular_file(options.driver.spectrum_rom, ignored)) {
+        std::cerr << "random_actions: no ROM here (" << options.driver.spectrum_rom
+                  << "): the sessions run without a Spectrum\n";
+        options.driver.spectrum_rom.clear();
+      }
     } else {
       UsageError("unknown argument " + arg);
     }

@@ -337,7 +337,11 @@ int ActionPicker::WindowSize() {
 
 std::string ActionPicker::TypedText(const HeadlessControl& box) {
   const auto& text_box = static_cast<const ui::TextBox&>(box.AsControl());
-  std::string typed = HostileText(rng_, text_box.MaxLength());
+  // Into a box of several lines (the listings), now and then a program
+  // that pokes the system variables.
+  std::string typed = box.Spec().multi_line && rng_.Chance(0.15)
+                          ? SystemVariablePoke(rng_)
+                          : HostileText(rng_, text_box.MaxLength());
   // In a box of several lines the user often adds to what is there.
   if (box.Spec().multi_line && rng_.Chance(0.3)) typed = text_box.Text() + "\r\n" + typed;
   return typed;

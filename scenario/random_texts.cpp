@@ -149,6 +149,15 @@ std::string Fragment(Rng& rng, int max_length) {
 
 }  // namespace
 
+std::string SystemVariablePoke(Rng& rng) {
+  const long long address = rng.Between(23552, 23733);
+  const int value = rng.Pick(std::vector<int>{0, 128, 255});
+  std::string program = "10 POKE " + std::to_string(address) + "," + std::to_string(value);
+  if (rng.Chance(0.5)) program += ": PLOT 10,10: DRAW 50,50";
+  if (rng.Chance(0.3)) program += "\r\n20 PLOT 100,100";
+  return program;
+}
+
 std::string HostileText(Rng& rng, int max_length) {
   std::string text = Fragment(rng, max_length);
   if (rng.Chance(0.25)) text += Fragment(rng, max_length);

@@ -15,4 +15,9 @@ namespace scenario::random {
 // save dialog must not reach a folder outside the one the driver gives it.
 std::string HostileText(Rng& rng, int max_length);
 
+// A program that pokes a byte of the system variables (23552-23733) with
+// 0, 128 or 255, as a listing box takes it, sometimes with a stroke's
+// statements after it: what the embedded Spectrum must survive.
+std::string SystemVariablePoke(Rng& rng);
+
 }  // namespace scenario::random

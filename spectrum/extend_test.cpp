@@ -22,6 +22,13 @@ constexpr const char* kSprayed =
     "30 PLOT 10,10: DRAW 50,50\r\n40 LET x=100: LET y=80: GO SUB 9000\r\n8999 STOP\r\n"
     "9000 FOR i=1 TO 40: PLOT x+RND*20,y+RND*20: NEXT i: RETURN";
 
+// Walks the lines from PROG to the first at 8999 or beyond and makes PROG
+// point there: the program that runs on after line 13 starts at the STOP.
+constexpr const char* kMovesProg =
+    "10 OVER 1: PLOT 0,0: DRAW 200,150: LET p=PEEK 23635+256*PEEK 23636\r\n"
+    "11 IF PEEK p*256+PEEK (p+1)<8999 THEN LET p=p+4+PEEK (p+2)+256*PEEK (p+3): GO TO 11\r\n"
+    "13 POKE 23635,p-256*INT (p/256): POKE 23636,INT (p/256)\r\n8999 STOP\r\n9000 RETURN";
+
 std::string Bytes(const std::string& listing) {
   const converter::ReadResult read = converter::ReadListing(listing);
   EXPECT_EQ(read.problem.message, "") << listing;
@@ -123,6 +130,24 @@ TEST_P(ExtendOnEachRom, RunsNothingWhereAContinueWouldDiffer) {
       {kSprayed,
        std::string(kSprayed).replace(std::string(kSprayed).find("\r\n40"), 0, "\r\n35 PLOT 1,1"),
        "before the last line that ran"},
+      // Programs that change what a CONTINUE relies on, or read what
+      // differs between the two runs.
+      {kMovesProg,
+       std::string(kMovesProg)
+           .replace(std::string(kMovesProg).find("\r\n8999"), 0,
+                    "\r\n14 PLOT 0,175: DRAW 255,-175"),
+       "PROG moved past the lines that ran"},
+      {"10 POKE 23641,0: POKE 23642,0", "10 POKE 23641,0: POKE 23642,0\r\n20 PLOT 1,1",
+       "E_LINE poked"},
+      {"10 LET v=PEEK 23627", "10 LET v=PEEK 23627\r\n20 PLOT v-23700,1", "VARS read"},
+      {"10 RANDOMIZE", "10 RANDOMIZE\r\n20 PLOT RND*255,1", "FRAMES taken"},
+      {"10 PRINT \"x\";", "10 PRINT \"x\";\r\n20 PRINT \"y\"", "printing on"},
+      {"10 GO SUB 500", "10 GO SUB 500\r\n20 PLOT 1,1", "a GO SUB of no line"},
+      {"10 GO SUB 30\r\n20 PLOT 5,5\r\n30 STOP\r\n40 RETURN",
+       "10 GO SUB 30\r\n20 PLOT 5,5\r\n25 PLOT 1,1\r\n30 STOP\r\n40 RETURN",
+       "a STOP reached by a GO SUB"},
+      {"10 GO TO 30\r\n30 PLOT 1,1", "10 GO TO 30\r\n20 PLOT 2,2\r\n30 PLOT 1,1: PLOT 3,3",
+       "a jump over a line"},
   };
   for (const auto& c : cases) {
     Spectrum spectrum = After(c.before);
@@ -145,6 +170,70 @@ TEST_P(ExtendOnEachRom, AnUnchangedProgramGivesTheLastResultAgain) {
   ASSERT_TRUE(again);
   EXPECT_EQ(again->report, first.result->report);
   EXPECT_EQ(again->display, first.result->display);
+}
+
+// A program that pokes any byte of the system variables (0, 128 or 255),
+// then a stroke drawn into its line and a line typed after it: every run
+// gives what running the whole program on a fresh Spectrum gives, and none
+// takes the machine's word for where its memory lies (E_LINE poked used to
+// make room with a negative length).
+TEST(ExtendAfterPokes, EverySystemVariableGivesWhatTheWholeProgramGives) {
+  const auto rom = testing::RomPath("original");
+  if (!rom) GTEST_SKIP() << "no original ROM here";
+  const Spectrum& booted = *testing::Booted(*rom);
+  const Budget budget{SecondsToTStates(1)};
+  const auto extended_or_run = [&](Spectrum& spectrum, const std::string& listing) {
+    ListingRun run = ExtendListing(spectrum, listing, budget);
+    return run.result ? *run.result : *RunListing(spectrum, listing, budget).result;
+  };
+  for (int address = 23552; address <= 23733; ++address) {
+    for (const int value : {0, 128, 255}) {
+      const std::string poked = "10 POKE " + std::to_string(address) + "," + std::to_string(value);
+      const std::string drawn = poked + ": PLOT 10,10: DRAW 50,50";
+      const std::string typed = drawn + "\r\n20 PLOT 100,100";
+      Spectrum spectrum = booted;
+      RunListing(spectrum, poked, budget);
+      extended_or_run(spectrum, drawn);
+      const RunResult last = extended_or_run(spectrum, typed);
+      Spectrum whole = booted;
+      const RunResult reference = *RunListing(whole, typed, budget).result;
+      ASSERT_EQ(last.end, reference.end) << typed;
+      ASSERT_EQ(last.report.Text(), reference.report.Text()) << typed;
+      ASSERT_EQ(last.display, reference.display) << typed;
+    }
+  }
+}
+
+// Where the machine says its areas lie is checked before any room is made
+// there: as a run leaves it, the map is in place; each variable put out of
+// place is seen, as is a program too big for the room left.
+TEST(MemoryMap, IsCheckedBeforeRoomIsMadeInIt) {
+  const auto rom = testing::RomPath("original");
+  if (!rom) GTEST_SKIP() << "no original ROM here";
+  const Spectrum& booted = *testing::Booted(*rom);
+  Spectrum spectrum = booted;
+  RunListing(spectrum, kSprayed);
+  const Machine& ran = spectrum.machine();
+  EXPECT_TRUE(MemoryMapInPlace(ran, booted.machine(), 100));
+  EXPECT_FALSE(MemoryMapInPlace(ran, booted.machine(), 60'000));
+  const std::uint16_t prog = ran.PeekWord(23635), vars = ran.PeekWord(23627),
+                      e_line = ran.PeekWord(23641);
+  const struct {
+    std::uint16_t variable, value;
+    const char* what;
+  } cases[] = {
+      {23641, 0, "E_LINE"},      {23653, 2, "STKEND below the work space"},
+      {23635, 0xFFFF, "PROG"},   {23627, static_cast<std::uint16_t>(prog - 1), "VARS"},
+      {23631, 0, "CHANS"},       {23633, vars, "CURCHL"},
+      {23613, 0, "ERR_SP"},      {23649, 0, "WORKSP"},
+      {23730, 0x5D00, "RAMTOP"}, {23643, 0xFFFF, "K_CUR"},
+      {23651, 0, "STKBOT"},      {23627, e_line, "VARS at the edit line"},
+  };
+  for (const auto& c : cases) {
+    Machine poked = ran;
+    poked.PokeWord(c.variable, c.value);
+    EXPECT_FALSE(MemoryMapInPlace(poked, booted.machine(), 0)) << c.what;
+  }
 }
 
 }  // namespace

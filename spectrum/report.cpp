@@ -42,12 +42,13 @@ constexpr std::array<std::string_view, 28> kMessages = {
 }  // namespace
 
 std::string Report::Text() const {
+  const bool known = code >= 0 && code < static_cast<int>(kMessages.size());
+  if (!known && !printed.empty()) return printed;
   // The ROM prints the code as a digit, or from 10 on as a letter from A.
   const char character = static_cast<char>(code < 10 ? '0' + code : 'A' + (code - 10));
-  const bool known = code >= 0 && code < static_cast<int>(kMessages.size());
-  std::string text(1, character);
+  std::string text(1, code >= 0 && code < 36 ? character : '?');
   text += ' ';
-  text += known ? kMessages[static_cast<std::size_t>(code)] : "Unknown report";
+  text += known ? kMessages[static_cast<std::size_t>(code)] : "?";
   text += ", " + std::to_string(line) + ":" + std::to_string(statement);
   return text;
 }

@@ -130,15 +130,17 @@ TEST(Reports, ReadAsThe48KPrintsThem) {
     Report report;
     std::string text;
   } cases[] = {
-      {{0, 238, 21}, "0 OK, 238:21"},
-      {{9, 8999, 1}, "9 STOP statement, 8999:1"},
-      {{11, 24, 1}, "B Integer out of range, 24:1"},
-      {{27, 0, 1}, "R Tape loading error, 0:1"},
-      {{28, 5, 2}, "S Unknown report, 5:2"},
+      {{0, 238, 21, ""}, "0 OK, 238:21"},
+      {{9, 8999, 1, ""}, "9 STOP statement, 8999:1"},
+      {{11, 24, 1, "B Integer out of range, 24:1"}, "B Integer out of range, 24:1"},
+      {{27, 0, 1, ""}, "R Tape loading error, 0:1"},
+      // A code with no message: what the ROM printed for it.
+      {{29, 5, 2, "T \u00A9 1982 Sinclair Research Ltd, 5:2"},
+       "T \u00A9 1982 Sinclair Research Ltd, 5:2"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.report.Text(), c.text);
-  EXPECT_TRUE((Report{9, 1, 1}.Normal()));
-  EXPECT_FALSE((Report{11, 1, 1}.Normal()));
+  EXPECT_TRUE((Report{9, 1, 1, ""}.Normal()));
+  EXPECT_FALSE((Report{11, 1, 1, ""}.Normal()));
 }
 
 }  // namespace

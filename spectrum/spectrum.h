@@ -19,12 +19,17 @@ namespace spectrum {
 struct RunResult {
   enum class End {
     kReport,     // the program ended and the ROM printed its report
+    kKeyWait,    // the ROM waits for a key outside the program's INPUT (scroll?)
+    kReset,      // the machine was reset (NEW, RANDOMIZE USR 0) and shows its start
     kStopped,    // the budget ran out first (PAUSE 0, INPUT, an endless loop)
     kCancelled,  // the cancel flag ended it
   };
   End end = End::kStopped;
-  Report report;                                      // when end is kReport
-  std::int64_t tstates = 0;                           // the Spectrum time the run took
+  // When end is kReport; for kKeyWait, its line and statement are those
+  // that wait.
+  Report report;
+  std::string prompt;        // kKeyWait: what the lower screen shows (UTF-8), e.g. "scroll?"
+  std::int64_t tstates = 0;  // the Spectrum time the run took
   std::array<std::uint8_t, kDisplayBytes> display{};  // the display file when it ended
   int border = 0;                                     // the border colour then (0-7)
   // The system variables ATTR_P (23693: the permanent colours, as INK,
@@ -36,6 +41,14 @@ struct RunResult {
 };
 
 class Spectrum;
+
+// Whether `machine`'s memory is laid out as BASIC keeps it: the channel
+// table after the system variables, then the program, the variables, the
+// edit line, the work space and the calculator's stack, each ending as it
+// should, more than `room` bytes (and the ROM's spare) below the machine
+// stack, which lies below RAMTOP; and the keyboard's channel as on
+// `booted`. Extend changes nothing unless it is.
+bool MemoryMapInPlace(const Machine& machine, const Machine& booted, std::size_t room);
 
 struct BootResult {
   std::unique_ptr<Spectrum> spectrum;  // null when the ROM did not start BASIC
@@ -88,8 +101,12 @@ class Spectrum {
   // enters the lines that are new or longer into the program area as the
   // ROM's MERGE does, then continues from the first statement added.
   // Nothing runs and the result is empty (the machine as it was) unless:
-  // the last run ended with "0 OK" or "9 STOP statement"; every line of the
-  // machine's program is in `program`, each as it was or with statements
+  // the last run ended with "0 OK" (at the program's last line) or "9 STOP
+  // statement"; the machine's memory is as BASIC keeps it (MemoryMapInPlace)
+  // and holds the program it was given; nothing in `program` reads or
+  // changes what differs between the two runs (PEEK, POKE but into a UDG,
+  // RANDOMIZE, GO TO, PRINT: TextMakesItCertain in spectrum.cpp); every
+  // line of the machine's program is in `program`, each as it was or with statements
   // added after its last one (not after a REM or an IF's THEN); and what is
   // added comes after the last statement that ran: after the line and
   // statement of an OK, before the STOP's line and after the lines before
@@ -113,6 +130,9 @@ class Spectrum {
   std::shared_ptr<const Machine> booted_;
   std::int64_t boot_tstates_ = 0;
   Machine machine_;
+  // The program the machine was given (loaded, and lines entered since);
+  // none after a tape, whose program is not known.
+  std::optional<std::string> program_;
   std::optional<RunResult> last_;
 };
 

@@ -99,6 +99,43 @@ TEST_P(OnEachRom, StopsAtTheBudget) {
   }
 }
 
+// The ROM waiting for a key where the program asked for none (the upper
+// screen full, SAVE's tape message) ends the run with what the lower screen
+// asks and the line that waits; a program that resets the machine ends with
+// the start screen, and no program left.
+TEST(OriginalRom, ReportsKeyWaitsAndResets) {
+  const auto path = testing::RomPath("original");
+  if (!path) GTEST_SKIP() << "no original ROM here";
+  const struct {
+    std::string listing;
+    RunResult::End end;
+    std::string prompt;
+    int line = 0;
+  } cases[] = {
+      {"10 CLS: FOR i=1 TO 100: PRINT i: NEXT i", RunResult::End::kKeyWait, "scroll?", 10},
+      {"10 PLOT 1,1\r\n20 SAVE \"x\"", RunResult::End::kKeyWait, "Start tape, then press any key.",
+       20},
+      {"10 PLOT 1,1: NEW", RunResult::End::kReset, ""},
+      {"10 RANDOMIZE USR 0", RunResult::End::kReset, ""},
+      {"10 LET a=USR 0", RunResult::End::kReset, ""},
+  };
+  for (const auto& c : cases) {
+    Spectrum spectrum = *testing::Booted(*path);
+    const RunResult result = RunText(spectrum, c.listing, 10);
+    EXPECT_EQ(result.end, c.end) << c.listing;
+    EXPECT_EQ(result.prompt, c.prompt) << c.listing;
+    if (c.end == RunResult::End::kKeyWait) {
+      EXPECT_EQ(result.report.line, c.line) << c.listing;
+    }
+    if (c.end == RunResult::End::kReset) {
+      EXPECT_EQ(spectrum.Program(), "") << c.listing;
+      const auto start = testing::Booted(*path)->machine().Memory().subspan(kRomBytes);
+      EXPECT_TRUE(std::equal(result.display.begin(), result.display.end(), start.begin()))
+          << c.listing;
+    }
+  }
+}
+
 TEST_P(OnEachRom, ACancelledRunEndsWithinAFrame) {
   const std::atomic<bool> cancel = true;
   const converter::Program program = Read("10 GO TO 10");

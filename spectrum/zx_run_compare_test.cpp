@@ -121,5 +121,50 @@ TEST(AgainstZxRun, TheSamePixelsColoursAndReport) {
   EXPECT_GT(clashed, 0);
 }
 
+// zx-run reads the lower screen by the ROM's characters 32-127, joining its
+// two rows with a space: the Spectrum's own up arrow, pound and copyright
+// come back as ASCII's ^, ` and DEL. Spaces are left out of both texts.
+std::string AsZxRunReads(const std::string& text) {
+  std::string read;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    for (const auto& [utf8, ascii] :
+         {std::pair<std::string_view, char>{"\u2191", '^'}, {"\u00A3", '`'}, {"\u00A9", '\x7f'}}) {
+      if (text.compare(i, utf8.size(), utf8) == 0) {
+        read += ascii;
+        i += utf8.size();
+      }
+    }
+    if (i < text.size() && text[i] != ' ') read += text[i];
+  }
+  return read;
+}
+
+// A program can put any code into ERR_NR; for one beyond R the ROM prints
+// a token or character and whatever bytes follow its messages, and the
+// report reads as the Spectrum shows it.
+TEST(AgainstZxRun, ReportsWithCodesBeyondRReadAsTheSpectrumPrintsThem) {
+  const auto zx_run = test_support::FindZxRun();
+  if (!zx_run) GTEST_SKIP() << "zx-run is not here";
+  const auto rom = testing::OriginalRomPath();
+  if (!rom) GTEST_SKIP() << "no original ROM here";
+  const fs::path folder =
+      fs::temp_directory_path() / ("plumio-zx-codes-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  for (const std::string listing :
+       {"10 POKE 23609,128: POKE 23610,128", "10 POKE 23610,28", "10 POKE 23610,127"}) {
+    Spectrum spectrum = *testing::Booted(*rom);
+    const ListingRun ours = RunListing(spectrum, listing);
+    ASSERT_TRUE(ours.result);
+    std::ofstream(folder / "codes.asc", std::ios::binary) << listing << "\r\n";
+    std::string report;
+    for (int attempt = 0; attempt < 3 && report.find(", 10:") == std::string::npos; ++attempt) {
+      report = Output("'" + *zx_run + "' " + Quoted(folder / "codes.asc"));
+    }
+    EXPECT_EQ(AsZxRunReads(ours.result->report.Text()), AsZxRunReads(report)) << listing;
+    EXPECT_EQ(ours.result->report.Text().find("Unknown"), std::string::npos);
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace spectrum
