@@ -102,7 +102,12 @@ ui::PictureRead DriverPlatform::ReadPicture(const std::string& path) {
 bool DriverPlatform::StartProgram(const std::string& program,
                                   const std::vector<std::string>& arguments,
                                   const std::string& working_folder) {
-  for (const std::string& argument : arguments) Check(argument, "a program argument");
+  // The ROM the emulator is told to use is the editor's own, read where the
+  // system keeps it; every other argument stays inside.
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0 && arguments[i - 1] == "--rom-48") continue;
+    Check(arguments[i], "a program argument");
+  }
   Check(working_folder, "a program's working folder");
   return headless_.StartProgram(program, arguments, working_folder);
 }

@@ -45,10 +45,15 @@ Sandbox::Sandbox() : previous_(fs::current_path()) {
   root_ = fs::canonical(pattern);
   MakeLayout();
   fs::current_path(root_);
-  // The temporary files the editor makes (the emulator's tapes) stay inside.
+  // The temporary files the editor makes (the emulator's tapes) stay in the
+  // session's own temporary folder.
+  std::string temporary = (fs::temp_directory_path() / "random_actions-tmp-XXXXXX").string();
+  if (mkdtemp(temporary.data()) == nullptr) {
+    throw std::runtime_error("cannot make a temporary folder from " + temporary);
+  }
+  temporary_ = fs::canonical(temporary);
   if (const char* tmpdir = std::getenv("TMPDIR")) previous_tmpdir_ = tmpdir;
-  fs::create_directories(root_ / "tmp");
-  ::setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
+  ::setenv("TMPDIR", temporary_.c_str(), 1);
 }
 
 Sandbox::~Sandbox() {
@@ -62,6 +67,7 @@ Sandbox::~Sandbox() {
   }
   MakeWritable(root_);
   fs::remove_all(root_, error);
+  fs::remove_all(temporary_, error);
 }
 
 std::vector<std::string> Sandbox::RomFiles() {
@@ -129,8 +135,11 @@ bool Sandbox::Holds(const std::string& path) const {
   std::error_code error;
   const fs::path full = fs::weakly_canonical(root_ / path, error);
   if (error) return false;
-  auto [root_end, full_it] = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
-  return root_end == root_.end();
+  const auto under = [&full](const fs::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), full.begin(), full.end()).first ==
+           folder.end();
+  };
+  return under(root_) || under(temporary_);
 }
 
 }  // namespace scenario::random

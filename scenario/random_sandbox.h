@@ -34,7 +34,8 @@ class Sandbox {
   const std::filesystem::path& Root() const { return root_; }
   // The drives the file dialogs offer.
   static std::vector<std::string> Drives() { return {"C:", "D:", "E:"}; }
-  // True when `path` (relative ones taken from the root) lies inside the root.
+  // True when `path` (relative ones taken from the root) lies inside the
+  // root or in the session's temporary folder.
   bool Holds(const std::string& path) const;
   // The ROM files of arranque/, relative to the root: a named pipe (held
   // open by a writer, and not), a link to /dev/zero, a folder, 10 bytes,
@@ -52,6 +53,10 @@ class Sandbox {
   std::filesystem::path previous_;
   std::optional<std::string> previous_tmpdir_;  // TMPDIR before the session
   std::filesystem::path root_;
+  // TMPDIR during the session (the emulator's tapes and snapshots): beside
+  // the root, so the file dialogs never list its folders, whose names the
+  // system picks at random and would make two runs of a seed differ.
+  std::filesystem::path temporary_;
 };
 
 }  // namespace scenario::random
