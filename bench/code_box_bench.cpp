@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <string>
 
 #include "core/tramolux.h"
@@ -71,11 +72,21 @@ void BM_CodeBoxText(benchmark::State& state) {
 BENCHMARK(BM_CodeBoxText)->Arg(0)->Arg(10'000)->Arg(100'000);
 
 // The user typed into the listing: the text is read back from the document.
+// The untimed edits type a blank and take it back by turns, so the listing
+// keeps its length however many steps run.
 void BM_CodeBoxTextAfterAnEdit(benchmark::State& state) {
   CodeBox code(state.range(0));
+  bool typed = false;
   for (auto _ : state) {
     state.PauseTiming();
-    code.widget->textCursor().insertText(" ");
+    QTextCursor cursor = code.widget->textCursor();
+    if (typed) {
+      cursor.deletePreviousChar();
+    } else {
+      cursor.insertText(" ");
+    }
+    code.widget->setTextCursor(cursor);
+    typed = !typed;
     state.ResumeTiming();
     benchmark::DoNotOptimize(code.box.Text());
   }
