@@ -69,7 +69,8 @@ class Formsave {
   void FallBackToDriveC();
   void PresentScreenTick();
   bool MayReplace(const std::vector<std::string>& paths);
-  std::string WriteScreen(const std::string& listing_path, const std::string& screen_path);
+  std::string WriteScreen(const std::string& listing_path, const std::string& screen_path,
+                          const std::string& saved, bool& later);
   SaveReport MakeTape(const std::string& listing_path, const std::string& listing_bytes,
                       const std::string& tape_path);
   SaveReport MeasureOnly(const std::string& listing_bytes);
