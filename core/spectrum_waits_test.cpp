@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <thread>
 
 #include "core/embedded_spectrum.h"
 #include "core/test_editor.h"
+#include "core/test_gated_runner.h"
 #include "output/test_folder.h"
 #include "spectrum/test_roms.h"
 
@@ -24,47 +23,6 @@ using output::testing::ReadBytes;
 using output::testing::TestFolder;
 using output::testing::WriteBytes;
 using std::chrono::milliseconds;
-
-// The embedded Spectrum, each run held until the gate opens (or the run is
-// cancelled). A window that waited for a run would wait for ever: after a
-// few seconds the run goes on by itself, and the gate notes it was forced.
-struct Gate {
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool open = false;
-  bool forced = false;
-  bool Forced() {
-    std::lock_guard lock(mutex);
-    return forced;
-  }
-};
-
-class GatedRunner : public SpectrumRunner {
- public:
-  GatedRunner(std::unique_ptr<SpectrumRunner> inner, std::shared_ptr<Gate> gate)
-      : inner_(std::move(inner)), gate_(std::move(gate)) {}
-  std::optional<SpectrumShown> Run(const std::string& program,
-                                   const spectrum::Budget& budget) override {
-    {
-      std::unique_lock lock(gate_->mutex);
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (!gate_->open) {
-        if (budget.cancel->load()) return std::nullopt;
-        if (std::chrono::steady_clock::now() > until) {
-          gate_->forced = true;
-          break;
-        }
-        gate_->opened.wait_for(lock, milliseconds(1));
-      }
-    }
-    return inner_->Run(program, budget);
-  }
-  std::string RomName() const override { return inner_->RomName(); }
-
- private:
-  std::unique_ptr<SpectrumRunner> inner_;
-  std::shared_ptr<Gate> gate_;
-};
 
 struct Background : ::testing::Test {
   void SetUp() override {
@@ -81,11 +39,7 @@ struct Background : ::testing::Test {
   // Opens the gate and lets the timer take every result.
   void Finish() {
     EXPECT_FALSE(gate->Forced()) << "the window waited for a run";
-    {
-      std::lock_guard lock(gate->mutex);
-      gate->open = true;
-    }
-    gate->opened.notify_all();
+    gate->Set(true);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (t.editor.SpectrumWaitsPending() || t.editor.SpectrumBusy()) {
       ASSERT_LT(std::chrono::steady_clock::now(), until) << "the runs did not end";
@@ -240,10 +194,7 @@ TEST_F(Background, TheSavedScreenIsWrittenWhenTheRunEndsAndACloseWaitsForIt) {
       << t.Caption("LabelStatusMessage");
   EXPECT_TRUE(t.platform.Messages().empty());
 
-  {
-    std::lock_guard lock(gate->mutex);
-    gate->open = false;
-  }
+  gate->Set(false);
   Line(t, 20, 150, 200, 150);
   save(t, "otro");
   t.window.UserClose();

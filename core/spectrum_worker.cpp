@@ -24,11 +24,13 @@ std::uint64_t SpectrumWorker::Request(const std::string& program, bool adds_to_l
   std::uint64_t number = 0;
   {
     std::lock_guard lock(mutex_);
-    if (view_number_ > 0 && program == view_asked_) {
+    // A kept request for a view's run that ended without a result runs anew.
+    const bool had_result = !view_ended_ || view_last_.has_value();
+    if (view_number_ > 0 && program == view_asked_ && (!keep || had_result)) {
       if (keep) {
         if (!view_ended_) {
           keep_.insert(view_number_);
-        } else if (view_last_) {
+        } else {
           kept_.insert_or_assign(view_number_, *view_last_);
         }
       }
