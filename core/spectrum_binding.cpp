@@ -160,8 +160,18 @@ void Tramolux::CancelSpectrumJob(std::uint64_t id) {
 void Tramolux::TakeSpectrumJobs() {
   if (taking_spectrum_jobs_ || edit_depth_ > 0 || pumping_ || state_->history.InTransaction())
     return;
-  taking_spectrum_jobs_ = true;
   const std::shared_ptr<const bool> alive = alive_;
+  // However the work ends (a handler may throw), the next timer takes more.
+  struct Taking {
+    Tramolux& window;
+    const std::shared_ptr<const bool>& alive;
+    explicit Taking(Tramolux& w, const std::shared_ptr<const bool>& a) : window(w), alive(a) {
+      window.taking_spectrum_jobs_ = true;
+    }
+    ~Taking() {
+      if (*alive) window.taking_spectrum_jobs_ = false;
+    }
+  } taking(*this, alive);
   while (!spectrum_jobs_.empty()) {
     SpectrumJob& job = spectrum_jobs_.front();
     bool all = true;
@@ -178,7 +188,6 @@ void Tramolux::TakeSpectrumJobs() {
     ready.later(results);
     if (!*alive) return;  // the work closed the window
   }
-  taking_spectrum_jobs_ = false;
 }
 
 void Tramolux::AmendStep(std::uint64_t revision,
