@@ -92,10 +92,14 @@ void BM_CodeBoxTextAfterAnEdit(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(code.box.Length()));
 }
+// The read is quick and the untimed edit (the window's typing handler) is
+// not: a fixed number of steps, or the library would take millions of edits
+// to time half a second of reads.
 BENCHMARK(BM_CodeBoxTextAfterAnEdit)
     ->Arg(0)
     ->Arg(10'000)
     ->Arg(100'000)
+    ->Iterations(2'000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
