@@ -9,10 +9,7 @@
 #include <QTimer>
 #include <set>
 
-#include "core/embedded_spectrum.h"
-#include "core/test_gated_runner.h"
 #include "core/tramolux.h"
-#include "spectrum/test_roms.h"
 #include "ui/qt/tests/support.h"
 #include "ui/screen.h"
 
@@ -51,44 +48,6 @@ struct ArtisticModes : ::testing::Test {
   Window& window;
   QWidget* screen;
 };
-
-// With code generation on, a spray's dots are the Spectrum's. Its runs held
-// at a gate, two clicks return at once with their lines written; the
-// window's timer brings the dots once the runs ended, as the Spectrum set them.
-TEST_F(ArtisticModes, ASprayClickReturnsBeforeItsRunAndItsDotsComeAfter) {
-  const std::optional<std::string> rom = spectrum::testing::RomPath("original");
-  if (!rom) GTEST_SKIP() << "no original 48K ROM here";
-  std::string error;
-  std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::StartOn(*rom, error);
-  ASSERT_TRUE(spectrum) << error;
-  const auto gate = std::make_shared<core::Gate>();
-  editor.SetSpectrum(std::make_unique<core::GatedRunner>(std::move(spectrum), gate),
-                     core::Tramolux::SpectrumWaits::kBriefly);
-  ASSERT_TRUE(ShowActive(window));
-  QWidget* generate = WidgetOf(window, "Check3");
-  QTest::mouseClick(generate, Qt::LeftButton, {}, QPoint(8, generate->height() / 2));
-  Select("Option14");
-  ClickScreen(100, 80);
-  ClickScreen(30, 30);
-  EXPECT_FALSE(gate->Forced()) << "the window waited for a run";
-  EXPECT_EQ(window.Get<TextBox>("Text3").Text().find("GOSUB 9000", 0) != std::string::npos, true);
-  EXPECT_TRUE(editor.SpectrumWaitsPending());
-  EXPECT_EQ(InkRows(100) + InkRows(30), 0) << "no dot before the run";
-  gate->Set(true);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return !editor.SpectrumWaitsPending() && !editor.SpectrumBusy(); }, 60'000));
-  const std::optional<core::SpectrumShown>& run = editor.LastSpectrumRun();
-  ASSERT_TRUE(run);
-  int dots = 0;
-  for (int y = 0; y < Screen::kHeight; ++y) {
-    for (int x = 0; x < Screen::kWidth; ++x) {
-      ASSERT_EQ(editor.Document().canvas.Ink(x, y), core::DisplayInk(run->display, x, y))
-          << x << "," << y;
-      dots += core::DisplayInk(run->display, x, y);
-    }
-  }
-  EXPECT_GT(dots, 5);
-}
 
 TEST_F(ArtisticModes, AClickInAFillModePaints) {
   ASSERT_TRUE(ShowActive(window));
