@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <string>
 
 #include "core/tramolux.h"
@@ -72,20 +73,34 @@ void BM_CodeBoxText(benchmark::State& state) {
 BENCHMARK(BM_CodeBoxText)->Arg(0)->Arg(10'000)->Arg(100'000);
 
 // The user typed into the listing: the text is read back from the document.
+// The untimed edits type a blank and take it back by turns, so the listing
+// keeps its length however many steps run.
 void BM_CodeBoxTextAfterAnEdit(benchmark::State& state) {
   CodeBox code(state.range(0));
+  bool typed = false;
   for (auto _ : state) {
     state.PauseTiming();
-    code.widget->textCursor().insertText(" ");
+    QTextCursor cursor = code.widget->textCursor();
+    if (typed) {
+      cursor.deletePreviousChar();
+    } else {
+      cursor.insertText(" ");
+    }
+    code.widget->setTextCursor(cursor);
+    typed = !typed;
     state.ResumeTiming();
     benchmark::DoNotOptimize(code.box.Text());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(code.box.Length()));
 }
+// The read is quick and the untimed edit (the window's typing handler) is
+// not: a fixed number of steps, or the library would take millions of edits
+// to time half a second of reads.
 BENCHMARK(BM_CodeBoxTextAfterAnEdit)
     ->Arg(0)
     ->Arg(10'000)
     ->Arg(100'000)
+    ->Iterations(2'000)
     ->Unit(benchmark::kMillisecond);
 
 // The user pastes one line of 64 KB or 1 MB into the empty listing, and the

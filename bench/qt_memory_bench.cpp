@@ -9,6 +9,9 @@
 //   nearly empty listing; LastUs the same for the last block; WorstRatio the
 //   slowest block's cost over the first's. The same as the main thread's
 //   processor time: CpuFirstUs, CpuLastUs, CpuWorstRatio.
+// Every stroke is one the editor draws: a benchmark never waits on a modal
+// box, so a message the editor would show is counted instead (Messages) and
+// the run is reported as failed.
 // A block's mean rather than one stroke: one stroke alone is at the mercy of
 // the scheduler. Every block holds the same mix of strokes.
 // A program of its own, so that the peak is this drawing's alone.
@@ -22,6 +25,8 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tramolux.h"
@@ -38,6 +43,17 @@ double PeakRssMb() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
+
+// The Qt platform with its message boxes counted and answered at once.
+class CountingPlatform : public ui::qt::QtPlatform {
+ public:
+  ui::Answer MessageBox(const std::string& /*text*/, const std::string& /*title*/,
+                        ui::Buttons /*buttons*/, ui::Icon /*icon*/) override {
+    ++messages;
+    return ui::kOk;
+  }
+  int messages = 0;
+};
 
 class StrokeDrawer {
  public:
@@ -62,7 +78,14 @@ class StrokeDrawer {
       last_kind_ = kind;
     }
     const int x = 20 + (i * 37) % 200, y = 20 + (i * 53) % 130;
-    const int to_x = std::min(x + 5 + i % 31, 250), to_y = std::min(y + 3 + i % 17, 170);
+    int to_x = std::min(x + 5 + i % 31, 250), to_y = std::min(y + 3 + i % 17, 170);
+    if (kModes[static_cast<std::size_t>(kind)] == std::string_view("Option3")) {
+      // A circle's radius is the drag's width: the outline stays two pixels
+      // inside the screen, which the Spectrum draws (it refuses one that leaves).
+      const int room = std::min({x, 255 - x, y, 175 - y}) - 2;
+      to_x = x + std::min(5 + i % 31, room);
+      to_y = y;
+    }
     QTest::mousePress(screen_, Qt::LeftButton, {}, QPoint(2 * x, 2 * y));
     QTest::mouseRelease(screen_, Qt::LeftButton, {}, QPoint(2 * to_x, 2 * to_y));
     QCoreApplication::processEvents();
@@ -125,7 +148,7 @@ void Report(benchmark::State& state, const std::vector<BlockTime>& blocks) {
 
 void BM_QtDrawingOf100000Strokes(benchmark::State& state) {
   for (auto _ : state) {
-    ui::qt::QtPlatform platform;
+    CountingPlatform platform;
     core::Tramolux editor(platform);
     StrokeDrawer drawer(platform, editor);
     if (!drawer.Ready()) {
@@ -140,6 +163,11 @@ void BM_QtDrawingOf100000Strokes(benchmark::State& state) {
       blocks.push_back(clock.PerStroke(kBlock));
     }
     state.counters["PeakRssMB"] = PeakRssMb();
+    state.counters["Messages"] = platform.messages;
+    if (platform.messages > 0) {
+      state.SkipWithError("the editor refused strokes with a message box");
+      return;
+    }
     state.counters["ListingMB"] =
         static_cast<double>(editor.Window().Get<ui::TextBox>("Text3").Text().size()) / 1e6;
     Report(state, blocks);

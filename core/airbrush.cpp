@@ -30,7 +30,10 @@ void Tramolux::HScroll2_Change() {
 
 // The airbrush's size is the session's, read from its sliders' labels.
 // With code generation on and a Spectrum to run the program on, the dots are
-// the Spectrum's: its RND from power-on, as on the real machine.
+// the Spectrum's: its RND from power-on, as on the real machine. The line is
+// written at once; the dots are those the run with it sets that the run
+// without it did not. When those runs take longer than a brief wait, the
+// dots join the spray's step (and the steps after it) once they ended.
 void Tramolux::SprayPress(float x, float y) {
   SprayAperture = TextValue(Label35.Caption());
   SprayDensity = SmallInteger(TextValue(Label37.Caption()));
@@ -39,17 +42,25 @@ void Tramolux::SprayPress(float x, float y) {
     spray_tool_.Press(doc_, *this, x, y, SprayAperture, SprayDensity);
     return;
   }
-  const SpectrumShown before = RunSpectrum();
+  const model::Listing before = doc_.listing;
   spray_tool_.Press(doc_, *this, x, y, SprayAperture, SprayDensity, false);
-  const SpectrumShown after = RunSpectrum();
+  const model::Listing after = doc_.listing;
   const ui::Rgb ink = draw::InkColour(doc_);
-  for (int sy = 0; sy < model::Canvas::kHeight; ++sy) {
-    for (int sx = 0; sx < model::Canvas::kWidth; ++sx) {
-      if (DisplayInk(after.display, sx, sy) && !DisplayInk(before.display, sx, sy)) {
-        doc_.canvas.SetPixel(sx, sy, ink);
+  const auto paint = [ink](const SpectrumResults& runs, model::Canvas& canvas) {
+    for (int sy = 0; sy < model::Canvas::kHeight; ++sy) {
+      for (int sx = 0; sx < model::Canvas::kWidth; ++sx) {
+        if (DisplayInk(runs[1].display, sx, sy) && !DisplayInk(runs[0].display, sx, sy)) {
+          canvas.SetPixel(sx, sy, ink);
+        }
       }
     }
-  }
+  };
+  const std::uint64_t step = after.Revision();
+  const std::optional<SpectrumResults> runs =
+      SpectrumRunsOf({before, after}, [this, paint, step](const SpectrumResults& later) {
+        AmendStep(step, [&](model::Drawing& drawing) { paint(later, drawing.canvas); });
+      });
+  if (runs) paint(*runs, doc_.canvas);
 }
 
 }  // namespace core

@@ -2,11 +2,14 @@
 // program runs on the embedded Spectrum, and while code generation is on
 // (and the box is ticked) the screen and its border show what it left; the
 // status area shows its report.
+#include <algorithm>
+
 #include "colours/palette.h"
 #include "converter/tape_image.h"
 #include "core/embedded_spectrum.h"
 #include "core/tramolux.h"
 #include "output/listing_file.h"
+#include "output/program_file.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 #include "texts/marker.h"
@@ -19,6 +22,7 @@ constexpr ui::Rgb kPlainText{0, 0, 0};
 constexpr std::chrono::milliseconds kLongRun{200};  // a run this long shows its progress
 // The tape of a drawing not saved yet, as the emulator gets it.
 constexpr const char* kUnsavedTapeFile = "plumio.tap";
+constexpr std::chrono::milliseconds kNoWait{0};
 const char* const kUncodedInk = N_("Trazos sin código: no se verán en el Spectrum");
 const char* const kViewOffTip = N_(
     " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ");
@@ -50,6 +54,10 @@ void Tramolux::StartUp(const std::string& listing, SpectrumWaits waits,
 
 void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits,
                            double budget_seconds) {
+  // Work waiting for the old Spectrum's runs waits no more.
+  spectrum_jobs_.clear();
+  pending_open_.reset();
+  screen_files_pending_ = 0;
   spectrum_.reset();
   if (spectrum) spectrum_ = std::make_unique<SpectrumWorker>(std::move(spectrum), budget_seconds);
   spectrum_waits_ = waits;
@@ -168,14 +176,168 @@ std::array<std::uint8_t, 6912> Tramolux::SpectrumScreenFile(const std::string& l
   return DrawingDisplayFile(RunSpectrum(name).display);
 }
 
+std::optional<Tramolux::SpectrumResults> Tramolux::SpectrumRunsOf(
+    const std::vector<model::Listing>& listings, std::function<void(const SpectrumResults&)> later,
+    std::uint64_t* id, const std::string& tape_name) {
+  const std::string name = tape_name.empty() ? SpectrumTapeName() : tape_name;
+  SpectrumJob job{++spectrum_job_ids_, {}, {}, std::move(later)};
+  for (const model::Listing& listing : listings) {
+    if (spectrum_shown_ && spectrum_revision_ == listing.Revision() &&
+        spectrum_shown_name_ == name) {
+      job.requests.push_back(0);
+      job.results.emplace_back(*spectrum_shown_);
+      continue;
+    }
+    const std::string program =
+        output::ComposeProgram(listing.Text(model::ListingPart::kMain),
+                               listing.Text(model::ListingPart::kSubroutines))
+            .text;
+    job.requests.push_back(spectrum_->Request(program, name, false, true));
+    job.results.emplace_back();
+  }
+  // At most a brief wait for all of them together, or every run.
+  const bool wait_all = spectrum_waits_ == SpectrumWaits::kForEveryRun;
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBriefSpectrumWaitMs);
+  bool all = true;
+  for (std::size_t i = 0; i < job.results.size(); ++i) {
+    if (job.results[i]) continue;
+    const auto left = std::max(std::chrono::steady_clock::duration::zero(),
+                               until - std::chrono::steady_clock::now());
+    job.results[i] = spectrum_->TakeKept(
+        job.requests[i],
+        wait_all ? std::nullopt
+                 : std::optional(std::chrono::duration_cast<std::chrono::milliseconds>(left)));
+    all = all && job.results[i].has_value();
+  }
+  if (all) {
+    SpectrumResults results;
+    for (std::optional<SpectrumShown>& result : job.results) results.push_back(std::move(*result));
+    return results;
+  }
+  if (id != nullptr) *id = job.id;
+  spectrum_jobs_.push_back(std::move(job));
+  if (edit_depth_ == 0) Present();  // the timer runs, the progress shows
+  return std::nullopt;
+}
+
+void Tramolux::CancelSpectrumJob(std::uint64_t id) {
+  const auto job = std::find_if(spectrum_jobs_.begin(), spectrum_jobs_.end(),
+                                [&](const SpectrumJob& j) { return j.id == id; });
+  if (job == spectrum_jobs_.end()) return;
+  for (std::size_t i = 0; i < job->requests.size(); ++i) {
+    if (!job->results[i]) spectrum_->Forget(job->requests[i]);
+  }
+  spectrum_jobs_.erase(job);
+}
+
+// The oldest waiting work goes first; nothing runs inside an edit or while a
+// fill lets events run (the timer comes again).
+void Tramolux::TakeSpectrumJobs() {
+  if (taking_spectrum_jobs_ || edit_depth_ > 0 || pumping_ || state_->history.InTransaction())
+    return;
+  const std::shared_ptr<const bool> alive = alive_;
+  // However the work ends (a handler may throw), the next timer takes more.
+  struct Taking {
+    Tramolux& window;
+    const std::shared_ptr<const bool>& alive;
+    explicit Taking(Tramolux& w, const std::shared_ptr<const bool>& a) : window(w), alive(a) {
+      window.taking_spectrum_jobs_ = true;
+    }
+    ~Taking() {
+      if (*alive) window.taking_spectrum_jobs_ = false;
+    }
+  } taking(*this, alive);
+  while (!spectrum_jobs_.empty()) {
+    SpectrumJob& job = spectrum_jobs_.front();
+    bool all = true;
+    for (std::size_t i = 0; i < job.results.size(); ++i) {
+      if (!job.results[i]) job.results[i] = spectrum_->TakeKept(job.requests[i], kNoWait);
+      all = all && job.results[i].has_value();
+    }
+    if (!all) break;
+    SpectrumJob ready = std::move(job);
+    spectrum_jobs_.pop_front();
+    SpectrumResults results;
+    for (std::optional<SpectrumShown>& result : ready.results)
+      results.push_back(std::move(*result));
+    ready.later(results);
+    if (!*alive) return;  // the work closed the window
+  }
+}
+
+void Tramolux::AmendStep(std::uint64_t revision,
+                         const std::function<void(model::Drawing&)>& amend) {
+  model::History<model::Drawing>& history = state_->history;
+  const std::size_t entries = history.UndoSteps() + history.RedoSteps() + 1;
+  std::size_t first = 0;
+  while (first < entries && history.At(first).listing.Revision() != revision) ++first;
+  if (first == entries) return;  // undone and replaced: nothing to add to
+  const model::Drawing base = history.At(first);
+  model::Drawing amended = base;
+  amend(amended);
+  struct Changed {
+    int x, y;
+    ui::Rgb colour;
+  };
+  std::vector<Changed> changed;
+  for (const model::TilePosition tile :
+       model::Canvas::DifferingTiles(base.canvas, amended.canvas)) {
+    for (int y = tile.row * 8; y < tile.row * 8 + 8; ++y) {
+      for (int x = tile.column * 8; x < tile.column * 8 + 8; ++x) {
+        if (base.canvas.Pixel(x, y) != amended.canvas.Pixel(x, y) ||
+            base.canvas.Ink(x, y) != amended.canvas.Ink(x, y)) {
+          changed.push_back({x, y, amended.canvas.Pixel(x, y)});
+        }
+      }
+    }
+  }
+  const bool in_document = history.UndoSteps() >= first;
+  history.AmendFrom(first, [&](model::Drawing& later) {
+    if (later.canvas.Erasures() != base.canvas.Erasures()) return;
+    for (const Changed& c : changed) {
+      if (later.canvas.Pixel(c.x, c.y) == base.canvas.Pixel(c.x, c.y) &&
+          later.canvas.Ink(c.x, c.y) == base.canvas.Ink(c.x, c.y)) {
+        later.canvas.SetPixel(c.x, c.y, c.colour);
+      }
+    }
+  });
+  if (in_document) doc_ = history.Current();
+  Present();
+}
+
+bool Tramolux::WithSpectrumScreenFile(
+    const model::Listing& listing, const std::string& listing_path,
+    std::function<void(const std::array<std::uint8_t, 6912>&)> write) {
+  const std::string name =
+      listing_path.empty() ? "" : converter::TapeName(output::TapePath(listing_path));
+  std::optional<SpectrumResults> runs = SpectrumRunsOf(
+      {listing},
+      [this, write](const SpectrumResults& later) {
+        --screen_files_pending_;
+        write(DrawingDisplayFile(later[0].display));
+        if (close_after_screens_ && screen_files_pending_ == 0) {
+          close_after_screens_ = false;
+          window_.Close();
+        }
+      },
+      nullptr, name);
+  if (!runs) {
+    ++screen_files_pending_;
+    return false;
+  }
+  write(DrawingDisplayFile((*runs)[0].display));
+  return true;
+}
+
 bool Tramolux::SpectrumBusy() const {
   return spectrum_ != nullptr && spectrum_asked_ && !SpectrumResultCurrent();
 }
 
 // A run that did not end while the window waited comes in here.
 void Tramolux::TimerSpectrum_Timer() {
-  if (spectrum_ && SpectrumBusy())
-    TakeSpectrumResult(spectrum_->Wait(std::chrono::milliseconds(0)));
+  if (spectrum_ && SpectrumBusy()) TakeSpectrumResult(spectrum_->Wait(kNoWait));
+  if (spectrum_) TakeSpectrumJobs();
   Present();
 }
 
@@ -192,9 +354,11 @@ void Tramolux::PresentScreen() {
   if (SpectrumRuns()) {
     AskSpectrum();
     if (!SpectrumResultCurrent()) {
-      TakeSpectrumResult(spectrum_waits_ == SpectrumWaits::kForEveryRun
-                             ? spectrum_->WaitAll()
-                             : spectrum_->Wait(std::chrono::milliseconds(kBriefSpectrumWaitMs)));
+      // Behind work that waits for a run, the view's run comes later still.
+      TakeSpectrumResult(spectrum_waits_ == SpectrumWaits::kForEveryRun ? spectrum_->WaitAll()
+                         : spectrum_jobs_.empty()
+                             ? spectrum_->Wait(std::chrono::milliseconds(kBriefSpectrumWaitMs))
+                             : spectrum_->Wait(kNoWait));
     }
   }
   if (SpectrumViewShown() && spectrum_shown_) {
@@ -240,7 +404,7 @@ void Tramolux::PresentSpectrumReport() {
   using texts::Fill;
   using texts::Tr;
   // A run still under way keeps the timer going; after a while it shows.
-  const bool busy = SpectrumRuns() && SpectrumBusy();
+  const bool busy = (SpectrumRuns() && SpectrumBusy()) || !spectrum_jobs_.empty();
   if (TimerSpectrum.Enabled() != busy) TimerSpectrum.SetEnabled(busy);
   const bool long_run = busy && spectrum_->RunningFor() >= kLongRun;
   std::string text;

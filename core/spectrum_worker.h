@@ -1,17 +1,22 @@
 // Runs the window's programs on a Spectrum in a thread of its own, so that a
-// long run never holds up the editor. Only the newest program asked for
-// matters: a run of an older one is cancelled, unless the newer program only
-// adds to it (a stroke after a rerun), in which case it ends and the newer
-// one goes on from the machine it left.
+// long run never holds up the editor. Of the programs the view asks for,
+// only the newest matters: a run of an older one is cancelled, unless the
+// newer program only adds to it (a stroke after a rerun), in which case it
+// ends and the newer one goes on from the machine it left. A program asked
+// for with its result kept (a spray's dots, an opened listing, a saved
+// screen) runs to its end in its turn, whatever is asked after it.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -30,15 +35,27 @@ class SpectrumWorker {
   SpectrumWorker& operator=(const SpectrumWorker&) = delete;
 
   // Asks for what `program`, loaded from a tape naming it `tape_name`,
-  // leaves on the Spectrum and returns at once; the request's number comes
-  // back with its result. `adds_to_last` says that the program is the last
-  // one asked for with statements added (the run under way is then not
-  // cancelled). Asking for the program last asked for changes nothing and
-  // gives its number again.
-  std::uint64_t Request(const std::string& program, const std::string& tape_name,
-                        bool adds_to_last);
+  // leaves on the Spectrum and returns at once; the
+  // request's number comes back with its result. `adds_to_last` says that the
+  // program is the last one asked for with statements added (the run under
+  // way is then not cancelled). Asking for the program last asked for
+  // changes nothing and gives its number again.
+  // With `keep`, the request is not the view's: its result is kept for
+  // TakeKept, its run is neither skipped nor cancelled for newer programs,
+  // and the view's newest request stays what it was (a kept request for the
+  // view's newest program keeps that one's result).
+  std::uint64_t Request(const std::string& program, const std::string& tape_name, bool adds_to_last,
+                        bool keep = false);
+  // The kept result of request `number`, waiting for it at most `timeout`
+  // (without one, as long as it takes); given once. Empty at once for a
+  // request that is not kept.
+  std::optional<SpectrumShown> TakeKept(std::uint64_t number,
+                                        std::optional<std::chrono::milliseconds> timeout);
+  // A kept request no longer wanted: its result goes, and it is skipped or
+  // cancelled unless it is the view's newest.
+  void Forget(std::uint64_t number);
 
-  // The result of the newest request once it is ready: waits at most
+  // The result of the view's newest request once it is ready: waits at most
   // `timeout` for it. A result is given once.
   std::optional<SpectrumShown> Wait(std::chrono::milliseconds timeout);
   // The same without a time limit; empty only when the newest result was
@@ -66,13 +83,24 @@ class SpectrumWorker {
   const std::string rom_name_;
   const std::int64_t budget_tstates_;
 
+  struct Asked {
+    std::uint64_t number;
+    std::string program;
+    std::string tape_name;
+  };
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::string asked_;                    // the newest program asked for
-  std::string asked_name_;               // and its tape's name
-  std::uint64_t asked_number_ = 0;       // its request number
-  std::uint64_t taken_number_ = 0;       // the request the thread runs or ran last
-  std::optional<SpectrumShown> result_;  // of the newest request, not given yet
+  std::deque<Asked> queue_;                      // asked for and not taken yet, oldest first
+  std::uint64_t last_number_ = 0;                // the last request number given
+  std::string view_asked_;                       // the view's newest program
+  std::string view_asked_name_;                  // and its tape's name
+  std::uint64_t view_number_ = 0;                // its request number, 0 before the first
+  bool view_ended_ = true;                       // its run ended (or it was given at once)
+  std::optional<SpectrumShown> result_;          // of view_number_, not given yet
+  std::optional<SpectrumShown> view_last_;       // of view_number_, given or not
+  std::set<std::uint64_t> keep_;                 // kept requests whose run has not ended
+  std::map<std::uint64_t, SpectrumShown> kept_;  // their results, not taken yet
+  std::uint64_t running_number_ = 0;             // the request the thread runs
   bool running_ = false;
   std::chrono::steady_clock::time_point run_start_{};
   bool quit_ = false;

@@ -120,6 +120,42 @@ TEST_F(Worker, ARunTheNewProgramAddsToEndsAndOnlyTheNewestFollows) {
   EXPECT_TRUE(Cancelled().empty());
 }
 
+// A kept request runs to its end in its turn, whatever the view asks for
+// after it, and its result waits to be taken; the view's requests go on as
+// before around it.
+TEST_F(Worker, AKeptRunIsNeitherCancelledNorSkippedAndItsResultWaits) {
+  const std::uint64_t kept = worker.Request("slow 3", "plumio", false, true);
+  WaitUntilRunning(worker);
+  worker.Request("b", "plumio", false);
+  worker.Request("c", "plumio", false);  // the view's newest: "b" is skipped
+  EXPECT_FALSE(worker.TakeKept(kept, milliseconds(10))) << "still running";
+  EXPECT_FALSE(worker.Wait(milliseconds(10))) << "the view's run waits its turn";
+  Release();
+  const std::optional<SpectrumShown> c = worker.WaitAll();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->report, "c");
+  const std::optional<SpectrumShown> slow = worker.TakeKept(kept, std::nullopt);
+  ASSERT_TRUE(slow);
+  EXPECT_EQ(slow->report, "slow 3");
+  EXPECT_FALSE(worker.TakeKept(kept, std::nullopt)) << "given once";
+  EXPECT_EQ(Ran(), (std::vector<std::string>{"slow 3", "c"}));
+  EXPECT_TRUE(Cancelled().empty());
+  // Kept after the view's run of it ended, the result is still there.
+  EXPECT_EQ(worker.Request("c", "plumio", false, true), worker.Request("c", "plumio", false));
+  EXPECT_EQ(worker.TakeKept(worker.Request("c", "plumio", false), milliseconds(0))->report, "c");
+}
+
+// A kept request no longer wanted is cancelled like any stale run.
+TEST_F(Worker, AForgottenKeptRunIsCancelled) {
+  const std::uint64_t kept = worker.Request("slow 4", "plumio", false, true);
+  WaitUntilRunning(worker);
+  worker.Forget(kept);
+  worker.Request("d", "plumio", false);
+  ASSERT_TRUE(worker.WaitAll());
+  EXPECT_EQ(Cancelled(), std::vector<std::string>{"slow 4"});
+  EXPECT_FALSE(worker.TakeKept(kept, std::nullopt));
+}
+
 TEST(WorkerEnd, ClosingCancelsTheRunUnderWay) {
   auto log = std::make_shared<FakeRunner::Log>();
   {

@@ -141,7 +141,8 @@ class Tramolux : private draw::Host {
   bool SpectrumViewShown() const;
   // The Spectrum's run of the program as it stands, loaded from a tape named
   // `tape_name` (empty: SpectrumTapeName()), waited for as long as it takes;
-  // needs a Spectrum.
+  // needs a Spectrum. For scripts and tests: the window itself never waits
+  // for a run (see SpectrumRunsOf).
   const SpectrumShown& RunSpectrum(const std::string& tape_name = "");
   // The name the program's tape carries when saved (converter::TapeName):
   // that of the file it was saved to or opened from, else "plumio". The
@@ -153,8 +154,17 @@ class Tramolux : private draw::Host {
   // The display file of RunSpectrum() as a ".scr" saves it
   // (DrawingDisplayFile), the program loaded under the name of the tape
   // saved beside `listing_path` (empty: SpectrumTapeName()); needs a
-  // Spectrum.
+  // Spectrum. Waits, as RunSpectrum does.
   std::array<std::uint8_t, 6912> SpectrumScreenFile(const std::string& listing_path = "");
+  // The same for the save, without waiting: `write` gets the display file of
+  // `listing`'s run at once when the run is at hand (true), else once it
+  // ended (false), from the timer. Until then a close waits for it: the
+  // window closes once every such file is written.
+  bool WithSpectrumScreenFile(const model::Listing& listing, const std::string& listing_path,
+                              std::function<void(const std::array<std::uint8_t, 6912>&)> write);
+  // Whether work still waits for the Spectrum's runs (a spray's dots, an
+  // opened listing, a screen to save).
+  bool SpectrumWaitsPending() const { return !spectrum_jobs_.empty(); }
   // The last run of the program, when there was one.
   const std::optional<SpectrumShown>& LastSpectrumRun() const { return spectrum_shown_; }
   // Whether a run of the program as it stands is still under way.
@@ -491,6 +501,39 @@ class Tramolux : private draw::Host {
   // that listing leaves become the panel's (see FollowProgramColours).
   std::optional<std::uint64_t> colours_follow_revision_;
   void FollowProgramColours();
+  // Work that needs what the Spectrum leaves after some listings: a spray's
+  // dots, an opened listing's colours and picture, a saved screen.
+  using SpectrumResults = std::vector<SpectrumShown>;
+  struct SpectrumJob {
+    std::uint64_t id = 0;
+    std::vector<std::uint64_t> requests;  // the worker's, 0 where the result was at hand
+    std::vector<std::optional<SpectrumShown>> results;
+    std::function<void(const SpectrumResults&)> later;
+  };
+  // The runs of `listings`, in their order: at once when they end within a
+  // brief wait (when the window waits for every run, however long they
+  // take). Otherwise empty, and `later` gets them once they ended, from the
+  // timer and outside any edit, in the order asked; `id` then names the
+  // wait for CancelSpectrumJob. The programs are loaded from a tape named
+  // `tape_name` (empty: SpectrumTapeName()).
+  std::optional<SpectrumResults> SpectrumRunsOf(const std::vector<model::Listing>& listings,
+                                                std::function<void(const SpectrumResults&)> later,
+                                                std::uint64_t* id = nullptr,
+                                                const std::string& tape_name = "");
+  void CancelSpectrumJob(std::uint64_t id);
+  void TakeSpectrumJobs();  // runs the waiting work whose runs ended
+  // A step's part that came later (a spray's dots): `amend` changes the
+  // document of the step whose listing has `revision`; the steps after it
+  // take the pixels it changed where they left them as the step had them,
+  // unless they erased the drawing. Nothing when the step is gone.
+  void AmendStep(std::uint64_t revision, const std::function<void(model::Drawing&)>& amend);
+  std::deque<SpectrumJob> spectrum_jobs_;
+  std::uint64_t spectrum_job_ids_ = 0;
+  bool taking_spectrum_jobs_ = false;
+  int screen_files_pending_ = 0;               // .scr files waiting for their runs
+  bool close_after_screens_ = false;           // the window closes once they are written
+  std::optional<std::uint64_t> pending_open_;  // an opened listing waiting for its run
+  void CancelPendingOpen();
   std::unique_ptr<SpectrumWorker> spectrum_;
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;
   std::string spectrum_unavailable_;              // why there is no Spectrum, when none could start
@@ -636,7 +679,10 @@ class Tramolux : private draw::Host {
   // Opening a listing (input/).
   void ShowListingPicker();
   void PresentTitle();
-  void RestoreColours(const model::Listing& listing);
+  // With the Spectrum's run of the listing (`shown`), or without a Spectrum.
+  void RestoreColours(const model::Listing& listing, const SpectrumShown* shown);
+  struct OpenedListing;
+  void FinishOpen(const std::shared_ptr<const OpenedListing>& opened, const SpectrumShown* shown);
   std::shared_ptr<input::Formopenlisting> formopenlisting_;
   std::optional<std::uint64_t> saved_revision_;  // of the listing as last saved or opened
   bool open_after_save_ = false;                 // the open's question chose Save

@@ -54,6 +54,13 @@ int CellAttribute(const std::array<std::uint8_t, 6912>& display, int x, int y) {
 
 }  // namespace
 
+// A listing file read and found good, waiting to be opened.
+struct Tramolux::OpenedListing {
+  input::ReadListingFile read;
+  std::string path;
+  model::Listing listing;  // its two parts
+};
+
 void Tramolux::CommandOpenListing_Click() {
   if (ListingChangedSinceSave()) {
     const ui::Answer answer = platform_.MessageBox(
@@ -95,15 +102,54 @@ bool Tramolux::OpenListing(const std::string& path) {
                                         ui::Buttons::Ok, ui::Icon::Exclamation);
     return false;
   }
+  // Without a Spectrum the file opens at once; with one, once the program
+  // ran (the colours and the picture are what it leaves), in the background
+  // when that takes a while. A later open (or a reset) takes its place.
+  CancelPendingOpen();
+  auto opened = std::make_shared<OpenedListing>(OpenedListing{read, path, {}});
+  opened->listing.Append(model::ListingPart::kMain, read.main);
+  opened->listing.Append(model::ListingPart::kSubroutines, read.subroutines);
+  if (!spectrum_) {
+    FinishOpen(opened, nullptr);
+    return true;
+  }
+  std::uint64_t id = 0;
+  const std::optional<SpectrumResults> runs = SpectrumRunsOf(
+      {opened->listing},
+      [this, opened](const SpectrumResults& later) {
+        pending_open_.reset();
+        FinishOpen(opened, &later[0]);
+      },
+      &id);
+  if (runs) {
+    FinishOpen(opened, &(*runs)[0]);
+  } else {
+    pending_open_ = id;
+    ShowStatusMessage(texts::Fill(texts::Tr("Abriendo %1…"), {output::FileName(path)}));
+    Present();
+  }
+  return true;
+}
+
+void Tramolux::CancelPendingOpen() {
+  if (!pending_open_) return;
+  CancelSpectrumJob(*pending_open_);
+  pending_open_.reset();
+}
+
+void Tramolux::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,
+                          const SpectrumShown* shown) {
   // Ticked before the edit: what the edit draws is the program's.
   Check3.SetValue(1);
   // The work may wait for a fill's row to end (Edit queues it): it keeps
   // what it needs, and the opened file's bookkeeping goes with it.
-  Edit("Abrir listado", [this, read, path] {
+  std::optional<SpectrumShown> run;
+  if (shown != nullptr) run = *shown;
+  Edit("Abrir listado", [this, opened, run] {
+    const input::ReadListingFile& read = opened->read;
+    const std::string& path = opened->path;
     doc_.code_generation = true;
-    doc_.listing.Clear();
-    doc_.listing.Append(model::ListingPart::kMain, read.main);
-    doc_.listing.Append(model::ListingPart::kSubroutines, read.subroutines);
+    doc_.listing = opened->listing;
     // No line is left open: the next stroke starts one after the last.
     model::Generator& g = doc_.generator;
     const std::optional<double> last = input::HighestLineNumber(read.main);
@@ -124,7 +170,7 @@ bool Tramolux::OpenListing(const std::string& path) {
                     : last_subroutine ? *last_subroutine + LineIncrement
                                       : TextValue(Text5.Text());
     doc_.canvas.ClearTemplate();
-    RestoreColours(doc_.listing);
+    RestoreColours(doc_.listing, run ? &*run : nullptr);
     doc_.uncoded_ink = false;
     // The picture is the program's: a header needs no CLS of its own.
     g.listing_erasures = doc_.canvas.Erasures();
@@ -134,19 +180,18 @@ bool Tramolux::OpenListing(const std::string& path) {
     ShowStatusMessage(texts::Fill(texts::Tr("Abierto %1"), {output::FileName(path)}));
   });
   PresentTitle();
-  return true;
 }
 
 // The colours as the program leaves them and the picture it draws, from the
 // Spectrum's run; without a Spectrum, the last colour statements of the
 // listing and no picture.
-void Tramolux::RestoreColours(const model::Listing& listing) {
+void Tramolux::RestoreColours(const model::Listing& listing, const SpectrumShown* run) {
   model::Attributes& a = doc_.attributes;
   const auto set = [](std::int16_t& palette, std::int16_t& colour, int spectrum_colour) {
     colour = static_cast<std::int16_t>(spectrum_colour);
     palette = static_cast<std::int16_t>(colours::SpectrumToPalette(spectrum_colour));
   };
-  if (!spectrum_) {
+  if (run == nullptr) {
     int found[4] = {a.PaperColour, a.InkColour, a.BorderColour, a.Bright};
     static const std::regex kColour("(PAPER|INK|BORDER|BRIGHT) *([0-9])");
     const std::string text = listing.Text(model::ListingPart::kMain);
@@ -164,7 +209,7 @@ void Tramolux::RestoreColours(const model::Listing& listing) {
     doc_.canvas.SetPaper(colours::ScreenColour(a.PaperPalette, a.Bright));
     return;
   }
-  const SpectrumShown& shown = RunSpectrum();
+  const SpectrumShown& shown = *run;
   TakeColoursLeft(shown, a);
   // The picture's paper is as bright as the cells the last CLS left, the
   // most common attribute, when it is of this paper.

@@ -155,6 +155,23 @@ class History {
   std::size_t UndoSteps() const { return cursor_; }
   std::size_t RedoSteps() const { return entries_.size() - 1 - cursor_; }
 
+  // Work that came after the steps it belongs to (a result computed in the
+  // background): `amend` changes the snapshot of entry `first` and of every
+  // entry after it, in order; the memory counts follow. Not inside a
+  // transaction; the caller brings the document in line with Current().
+  template <class Amend>
+  void AmendFrom(std::size_t first, Amend amend) {
+    for (std::size_t k = first; k < entries_.size(); ++k) {
+      Snapshot& snapshot = entries_[k].snapshot;
+      census_.Remove(snapshot);
+      if (tracking_ && k == cursor_) at_cursor_.Remove(snapshot);
+      amend(snapshot);
+      census_.Add(snapshot);
+      if (tracking_ && k == cursor_) at_cursor_.Add(snapshot);
+    }
+    Trim();
+  }
+
   // The memory the entries hold that the entry at the cursor does not share.
   std::size_t UnsharedBytes() const {
     std::size_t cursor_bytes = 0;

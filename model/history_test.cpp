@@ -183,6 +183,30 @@ TEST(History, AmendReplacesTheStepAtTheCursor) {
   EXPECT_EQ(history.Current(), Valued(3));
 }
 
+// A result that came later changes its step and the steps after it, not
+// those before; the memory counts follow the blocks it put in.
+TEST(History, AmendFromChangesTheStepAndTheStepsAfterIt) {
+  History<Doc> history(Valued(0));
+  for (int v = 1; v <= 4; ++v) history.Commit("step", Valued(v));
+  Doc doc;
+  history.Undo(doc);  // the cursor on step 3, step 4 to redo
+  const std::size_t before = history.UnsharedBytes();
+  const std::shared_ptr<const std::string> dots = Block(1000);
+  history.AmendFrom(2, [&](Doc& d) {
+    d.value += 100;
+    d.blocks.push_back(dots);
+  });
+  EXPECT_EQ(history.At(1).value, 1);
+  EXPECT_EQ(history.At(2).value, 102);
+  EXPECT_EQ(history.Current().value, 103);
+  EXPECT_EQ(history.At(4).value, 104);
+  EXPECT_EQ(history.UnsharedBytes(), before) << "the step at the cursor holds the block too";
+  history.Undo(doc);
+  history.Undo(doc);
+  EXPECT_EQ(doc.value, 1);
+  EXPECT_EQ(history.UnsharedBytes(), before + 1000) << "now the later steps alone, once";
+}
+
 TEST(Transaction, CommitsAStepOnlyWhenTheDocumentChanged) {
   Doc doc = Valued(0);
   History<Doc> history(doc);

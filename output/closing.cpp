@@ -5,6 +5,7 @@
 #include "core/tramolux.h"
 #include "output/formsave.h"
 #include "output/program_file.h"
+#include "texts/catalogue.h"
 #include "texts/marker.h"
 
 namespace core {
@@ -14,6 +15,8 @@ const char* const kCloseQuestion =
     N_("El listado ha cambiado desde la última vez que se guardó.\r\r"
        "¿Desea guardarlo antes de salir? Si no lo guarda, perderá el código y el dibujo.");
 const char* const kCloseTitle = N_("Plumio - Salir");
+const char* const kClosesAfterScreens =
+    N_("Se cerrará cuando el Spectrum acabe y la pantalla (.scr) quede guardada");
 }  // namespace
 
 // Measured anew from the code boxes: a save or a copy costs the listing's
@@ -30,6 +33,13 @@ bool Tramolux::ListingChangedSinceSave() const {
 }
 
 bool Tramolux::Form_QueryUnload() {
+  // A saved screen still waiting for its run is written first; the window
+  // closes then.
+  if (screen_files_pending_ > 0) {
+    close_after_screens_ = true;
+    ShowStatusMessage(texts::Tr(kClosesAfterScreens));
+    return false;
+  }
   if (!ListingChangedSinceSave()) return true;
   const ui::Answer answer = platform_.MessageBox(
       kCloseQuestion, kCloseTitle, ui::Buttons::SaveDiscardCancel, ui::Icon::Question);
@@ -55,6 +65,11 @@ void Tramolux::NoteSaved(const std::string& path, const std::string& program) {
   }
   if (close_after_save_) {
     close_after_save_ = false;
+    if (screen_files_pending_ > 0) {
+      close_after_screens_ = true;
+      ShowStatusMessage(texts::Tr(kClosesAfterScreens));
+      return;
+    }
     window_.Close();
   }
 }

@@ -1,6 +1,7 @@
 #include "output/formsave.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "converter/command.h"
@@ -190,7 +191,15 @@ void Formsave::Save() {
     platform_.MessageBox(report.problem, kWarningTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
     return;
   }
-  const std::string screen_problem = with_screen ? WriteScreen(path, screen_path) : "";
+  // The screen may wait for the Spectrum's run: it is written once that ends.
+  bool screen_later = false;
+  const std::string screen_problem =
+      with_screen
+          ? WriteScreen(path, screen_path,
+                        SavedMessage(FileName(path), report.tape_written ? FileName(tape_path) : "",
+                                     report.program_bytes, FileName(screen_path)),
+                        screen_later)
+          : "";
   if (program.reaches_subroutines) {
     platform_.MessageBox(ReachesSubroutinesMessage(program.subroutine_start), kWarningTitle,
                          ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -204,10 +213,15 @@ void Formsave::Save() {
   TellOutOfDate({with_tape ? std::string() : tape_path, with_screen ? std::string() : screen_path},
                 path);
   KeepTicks(path, ticks);
-  const bool screen_written = with_screen && screen_problem.empty();
-  main_.ShowStatusMessage(
+  const bool screen_written = with_screen && screen_problem.empty() && !screen_later;
+  std::string saved =
       SavedMessage(FileName(path), report.tape_written ? FileName(tape_path) : "",
-                   report.program_bytes, screen_written ? FileName(screen_path) : ""));
+                   report.program_bytes, screen_written ? FileName(screen_path) : "");
+  if (screen_later) {
+    saved += " · " + texts::Fill(texts::Tr("%1 se guardará cuando acabe el Spectrum"),
+                                 {FileName(screen_path)});
+  }
+  main_.ShowStatusMessage(saved);
   window_.Hide();
   main_.NoteSaved(path, program.text);
   drawing_ = main_.LastSavedPath();
@@ -315,18 +329,41 @@ SaveReport Formsave::MakeTape(const std::string& listing_path, const std::string
 }
 
 // The Spectrum's screen as the program leaves it, written beside the
-// listing: empty when written, else the warning to show.
-std::string Formsave::WriteScreen(const std::string& listing_path, const std::string& screen_path) {
+// listing: empty when written (or to be written once the run ends, `later`),
+// else the warning to show. A screen written later shows `saved`, or the
+// warning, then.
+std::string Formsave::WriteScreen(const std::string& listing_path, const std::string& screen_path,
+                                  const std::string& saved, bool& later) {
   if (SameFile(listing_path, screen_path)) {
     return ScreenIsTheListingMessage(FileName(screen_path), FileName(listing_path));
   }
   const bool old_screen = Exists(screen_path);
-  const std::array<std::uint8_t, 6912> display = main_.SpectrumScreenFile(listing_path);
-  converter::WriteResult written;
-  if (!WriteWholeFile(screen_path, std::string(display.begin(), display.end()), &written)) {
-    return ScreenNotWrittenMessage(screen_path, old_screen, written);
-  }
-  return "";
+  struct Outcome {
+    bool later = false;
+    std::string problem;
+  };
+  const auto outcome = std::make_shared<Outcome>();
+  ui::Platform& platform = platform_;
+  core::Tramolux& main = main_;
+  const bool at_once = main_.WithSpectrumScreenFile(
+      main_.Document().listing, listing_path,
+      [outcome, screen_path, old_screen, saved, &platform,
+       &main](const std::array<std::uint8_t, 6912>& display) {
+        converter::WriteResult written;
+        if (WriteWholeFile(screen_path, std::string(display.begin(), display.end()), &written)) {
+          if (outcome->later) main.ShowStatusMessage(saved);
+          return;
+        }
+        const std::string message = ScreenNotWrittenMessage(screen_path, old_screen, written);
+        if (outcome->later) {
+          platform.MessageBox(message, kWarningTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+        } else {
+          outcome->problem = message;
+        }
+      });
+  outcome->later = !at_once;
+  later = outcome->later;
+  return outcome->problem;
 }
 
 SaveReport Formsave::MeasureOnly(const std::string& listing_bytes) {

@@ -83,7 +83,8 @@ class Formsave {
   void FallBackToDriveC();
   void PresentScreenTick();
   bool MayReplace(const std::vector<std::string>& paths);
-  std::string WriteScreen(const std::string& listing_path, const std::string& screen_path);
+  std::string WriteScreen(const std::string& listing_path, const std::string& screen_path,
+                          const std::string& saved, bool& later);
   SaveReport MakeTape(const std::string& listing_path, const std::string& listing_bytes,
                       const converter::WriteResult& listing_written,
                       const std::string& program_text, const std::string& tape_path);

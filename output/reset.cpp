@@ -34,7 +34,9 @@ void Tramolux::Command30_Click() {
   DialogResult =
       platform_.MessageBox(kResetPrompt, kResetTitle, ui::Buttons::OkCancel, ui::Icon::None);
   if (DialogResult != ui::kOk) return;
-  // A new drawing: it has no file of its own yet.
+  // A new drawing: it has no file of its own yet, and a listing still
+  // being opened is not opened.
+  CancelPendingOpen();
   saved_program_.clear();
   last_saved_path_.clear();
   saved_revision_.reset();
