@@ -15,9 +15,11 @@ void FaceButton::SetFace(std::optional<QColor> face, std::optional<QColor> text)
 
 void FaceButton::SetMarked(bool marked) {
   // Only a marked button is a toggle button: the others stay plain buttons
-  // for a screen reader.
+  // for a screen reader. Taking the toggle away clears the check without a
+  // repaint of its own, so the face is painted anew here.
   setCheckable(marked);
   setChecked(marked);
+  update();
 }
 
 // The mark of the choice in use: a frame inside the edge and a tick in the

@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "core/tramolux.h"
@@ -83,9 +85,25 @@ TEST_F(ColourPanel, TheColoursInUseAreMarkedOnTheirSwatches) {
     EXPECT_TRUE(pressed(WidgetOf(window, name))) << name;
   }
 
+  // What the window shows, as its last paint left it (grab() would paint
+  // the button afresh).
+  const auto shown_marks = [](QWidget* button, QColor face) {
+    const QPoint at = button->mapTo(button->window(), QPoint(0, 0));
+    const QImage image = QGuiApplication::primaryScreen()
+                             ->grabWindow(button->window()->winId(), at.x(), at.y(),
+                                          button->width(), button->height())
+                             .toImage();
+    int count = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+      for (int x = 2; x < image.width() - 2; ++x) count += image.pixelColor(x, y) != face;
+    return count;
+  };
+  ASSERT_TRUE(WaitFor([&] { return shown_marks(black_ink, Qt::black) > 20; }));
   QTest::mouseClick(red_ink, Qt::LeftButton);
   EXPECT_EQ(editor.InkColour, 2);
   EXPECT_TRUE(WaitFor([&] { return marks(black_ink, Qt::black) == 0; }));
+  EXPECT_TRUE(WaitFor([&] { return shown_marks(black_ink, Qt::black) == 0; }))
+      << "the old swatch is painted without its mark";
   EXPECT_FALSE(pressed(black_ink));
   EXPECT_GT(marks(red_ink, Qt::red), 20);
   EXPECT_TRUE(pressed(red_ink));
