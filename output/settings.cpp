@@ -68,41 +68,88 @@ void Tramolux::Command33_Click() {
 
 void Tramolux::Command32_Click() {
   Step(Text2, kIncrementDown);
-  Edit(kIncrement, [this] { LineIncrement = TextValue(Text2.Text()); });
+  Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
   Text2.SetFocus();
 }
 
 void Tramolux::Command34_Click() {
   Step(Text2, kIncrementUp);
-  Edit(kIncrement, [this] { LineIncrement = TextValue(Text2.Text()); });
+  Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
   Text2.SetFocus();
 }
 
 void Tramolux::Command39_Click() {
   Step(Text5, kSubroutineDown);
-  Edit(kSubroutineStart, [this] { AppendMarker(doc_.listing, Text5); });
+  Edit(kSubroutineStart, [this] {
+    TakeSetting(Text5);
+    AppendMarker(doc_.listing, Text5);
+  });
   Text5.SetFocus();
 }
 
 void Tramolux::Command38_Click() {
   Step(Text5, kSubroutineUp);
-  Edit(kSubroutineStart, [this] { AppendMarker(doc_.listing, Text5); });
+  Edit(kSubroutineStart, [this] {
+    TakeSetting(Text5);
+    AppendMarker(doc_.listing, Text5);
+  });
   Text5.SetFocus();
 }
 
 // The settings give the start: the generator takes the first number from
 // there that the main listing does not hold yet.
 void Tramolux::Text1_LostFocus() {
+  if (LeftAlready(Text1)) return;
   KeepInRange(Text1, 1, 9999);
   Edit("Línea inicial", [this] {
-    LineNumber = TextValue(Text1.Text());
+    LineNumber = TakeSetting(Text1);
     ForgetLastStartedLine();
   });
 }
 
 void Tramolux::Text2_LostFocus() {
+  if (LeftAlready(Text2)) return;
   KeepInRange(Text2, 1, 100);
-  Edit(kIncrement, [this] { LineIncrement = TextValue(Text2.Text()); });
+  Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
+}
+
+double Tramolux::TakeSetting(const ui::TextBox& box) {
+  HeldText(box) = box.Text();
+  return TextValue(box.Text());
+}
+
+std::string& Tramolux::HeldText(const ui::TextBox& box) {
+  model::SettingsTexts& held = doc_.settings;
+  return &box == &Text1 ? held.start : &box == &Text2 ? held.increment : held.subroutine_start;
+}
+
+// A box shows its text again when the document's changed (an undo), never
+// over what the user is typing into it.
+void Tramolux::PresentSettings() {
+  for (ui::TextBox* box : {&Text1, &Text2, &Text5}) {
+    const std::string& held = HeldText(*box);
+    const model::SettingsTexts& shown = shown_.settings;
+    const std::string& was = box == &Text1   ? shown.start
+                             : box == &Text2 ? shown.increment
+                                             : shown.subroutine_start;
+    if (held != was && box->Text() != held) box->SetText(held);
+  }
+}
+
+void Tramolux::LeaveSettingsBox() {
+  if (Text1.HasFocus()) {
+    Text1_LostFocus();
+    settings_left_ = &Text1;
+  } else if (Text2.HasFocus()) {
+    Text2_LostFocus();
+    settings_left_ = &Text2;
+  }
+}
+
+bool Tramolux::LeftAlready(const ui::TextBox& box) {
+  const bool left = settings_left_ == &box && box.Text() == HeldText(box);
+  settings_left_ = nullptr;
+  return left;
 }
 
 void Tramolux::SetCodeFontSize(double points) {
