@@ -310,6 +310,7 @@ class Tramolux : private draw::Host {
   void Command38_Click();  // subroutine start up
   void Text1_LostFocus();
   void Text2_LostFocus();
+  void Text5_LostFocus();
   void Command15_Click();  // clear code
   void Command30_Click();  // reset, after asking
   void Option13_Click();   // code font sizes 7, 8, 10, 12, 14

@@ -1,5 +1,7 @@
 // The generator settings: the step buttons beside the three settings boxes,
 // the checks made when a box is left, and the code font size.
+#include <utility>
+
 #include "core/number_format.h"
 #include "core/tramolux.h"
 
@@ -113,6 +115,13 @@ void Tramolux::Text2_LostFocus() {
   Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
 }
 
+// The subroutine start has no check and sets no counter: the document
+// takes its text, which the reset and the step buttons read.
+void Tramolux::Text5_LostFocus() {
+  if (LeftAlready(Text5)) return;
+  Edit(kSubroutineStart, [this] { TakeSetting(Text5); });
+}
+
 double Tramolux::TakeSetting(const ui::TextBox& box) {
   HeldText(box) = box.Text();
   return TextValue(box.Text());
@@ -137,12 +146,15 @@ void Tramolux::PresentSettings() {
 }
 
 void Tramolux::LeaveSettingsBox() {
-  if (Text1.HasFocus()) {
-    Text1_LostFocus();
-    settings_left_ = &Text1;
-  } else if (Text2.HasFocus()) {
-    Text2_LostFocus();
-    settings_left_ = &Text2;
+  const std::pair<ui::TextBox*, void (Tramolux::*)()> boxes[] = {
+      {&Text1, &Tramolux::Text1_LostFocus},
+      {&Text2, &Tramolux::Text2_LostFocus},
+      {&Text5, &Tramolux::Text5_LostFocus}};
+  for (const auto& [box, leave] : boxes) {
+    if (!box->HasFocus()) continue;
+    (this->*leave)();
+    settings_left_ = box;
+    return;
   }
 }
 
