@@ -589,6 +589,7 @@ class Tramolux : private draw::Host {
   // A settings box's value as a counter takes it: the document keeps the
   // box's text with the counter, and Present shows it again after an undo.
   double TakeSetting(const ui::TextBox& box);
+  std::string model::SettingsTexts::*HeldField(const ui::TextBox& box) const;
   std::string& HeldText(const ui::TextBox& box);
   void PresentSettings();
   // Before an undo or a redo, the settings box that has the focus is left

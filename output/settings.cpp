@@ -127,9 +127,15 @@ double Tramolux::TakeSetting(const ui::TextBox& box) {
   return TextValue(box.Text());
 }
 
+std::string model::SettingsTexts::*Tramolux::HeldField(const ui::TextBox& box) const {
+  using model::SettingsTexts;
+  return &box == &Text1   ? &SettingsTexts::start
+         : &box == &Text2 ? &SettingsTexts::increment
+                          : &SettingsTexts::subroutine_start;
+}
+
 std::string& Tramolux::HeldText(const ui::TextBox& box) {
-  model::SettingsTexts& held = doc_.settings;
-  return &box == &Text1 ? held.start : &box == &Text2 ? held.increment : held.subroutine_start;
+  return doc_.settings.*HeldField(box);
 }
 
 // A box shows its text again when the document's changed (an undo), never
@@ -137,11 +143,7 @@ std::string& Tramolux::HeldText(const ui::TextBox& box) {
 void Tramolux::PresentSettings() {
   for (ui::TextBox* box : {&Text1, &Text2, &Text5}) {
     const std::string& held = HeldText(*box);
-    const model::SettingsTexts& shown = shown_.settings;
-    const std::string& was = box == &Text1   ? shown.start
-                             : box == &Text2 ? shown.increment
-                                             : shown.subroutine_start;
-    if (held != was && box->Text() != held) box->SetText(held);
+    if (held != shown_.settings.*HeldField(*box) && box->Text() != held) box->SetText(held);
   }
 }
 
