@@ -83,15 +83,18 @@ void Tramolux::RunWaitingEdits() {
 }
 
 // Undo takes back the last step, a stretch of typing included: the typing
-// under way ends first (the keys reach here with the focus in the box).
+// under way ends first (the keys reach here with the focus in the box), and
+// so does a change in a settings box.
 void Tramolux::CommandUndo_Click() {
   if (edit_depth_ > 0 || pumping_) return;
+  LeaveSettingsBox();
   state_->history.EndRun();
   if (state_->history.Undo(doc_)) Present();
 }
 
 void Tramolux::CommandRedo_Click() {
   if (edit_depth_ > 0 || pumping_) return;
+  LeaveSettingsBox();
   if (state_->history.Redo(doc_)) Present();
 }
 
@@ -168,6 +171,7 @@ void Tramolux::PresentWidgets() {
   PresentScreen();
   PresentText(Text3, model::ListingPart::kMain);
   PresentText(Text4, model::ListingPart::kSubroutines);
+  PresentSettings();
 
   // The colours, the switches and the grid.
   const model::Attributes& a = doc_.attributes;

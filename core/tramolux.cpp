@@ -30,9 +30,9 @@ void Tramolux::Form_Load() {
   program_.WebPageAddress = settings::kWebPageAddress;
   FillStopRequested = false;
   doc_ = model::Drawing{};
-  LineNumber = TextValue(Text1.Text());
-  LineIncrement = TextValue(Text2.Text());
-  SubLineNumber = TextValue(Text5.Text());
+  LineNumber = TakeSetting(Text1);
+  LineIncrement = TakeSetting(Text2);
+  SubLineNumber = TakeSetting(Text5);
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
   ApplyAttributes();

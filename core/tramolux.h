@@ -328,6 +328,7 @@ class Tramolux : private draw::Host {
   void Command38_Click();  // subroutine start up
   void Text1_LostFocus();
   void Text2_LostFocus();
+  void Text5_LostFocus();
   void Command15_Click();  // clear code
   void Command30_Click();  // reset, after asking
   void Option13_Click();   // code font sizes 7, 8, 10, 12, 14
@@ -642,6 +643,19 @@ class Tramolux : private draw::Host {
   ui::CommandButton& UdgCell(int row, int bit_value);
 
   // Controls of the generator settings, reset and output (output/).
+  // A settings box's value as a counter takes it: the document keeps the
+  // box's text with the counter, and Present shows it again after an undo.
+  double TakeSetting(const ui::TextBox& box);
+  std::string model::SettingsTexts::*HeldField(const ui::TextBox& box) const;
+  std::string& HeldText(const ui::TextBox& box);
+  void PresentSettings();
+  // Before an undo or a redo, the settings box that has the focus is left
+  // as a click on the undo button leaves it: what the user changed there is
+  // a step of its own, the last one. The box counts as left until its text
+  // changes again (settings_left_), so the real leaving takes nothing more.
+  void LeaveSettingsBox();
+  bool LeftAlready(const ui::TextBox& box);
+  const ui::TextBox* settings_left_ = nullptr;
   void ClearListings();                         // both code boxes and the open-line state
   void SetCodeFontSize(double points);          // both code boxes
   std::shared_ptr<output::Formsave> formsave_;  // made at its first showing

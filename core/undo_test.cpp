@@ -151,6 +151,60 @@ TEST(UndoSteps, AnEditDuringAFillWaitsForItAndIsAStepOfItsOwn) {
   EXPECT_EQ(t.editor.UndoSteps(), before);
 }
 
+// The settings boxes show what their counters took: an undo brings a box
+// back with its counter. An undo right after a box changed takes back that
+// change, whichever way it comes: the button takes the focus from the box
+// first, the menu and the key leave it there. A redo brings it again.
+TEST(UndoSteps, AnUndoRightAfterASettingsBoxChangedTakesBackTheBox) {
+  const struct {
+    const char* how;
+    std::function<void(Undo&)> undo, redo;
+  } routes[] = {
+      {"the buttons", [](Undo& t) { t.window.Click("CommandUndo"); },
+       [](Undo& t) { t.window.Click("CommandRedo"); }},
+      {"the menu", [](Undo& t) { t.window.Click("MenuEditUndo"); },
+       [](Undo& t) { t.window.Click("MenuEditRedo"); }},
+      {"the keys", [](Undo& t) { t.window.PressShortcut("Ctrl+Z"); },
+       [](Undo& t) { t.window.PressShortcut("Ctrl+Y"); }},
+  };
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.how);
+    Undo t;
+    t.window.Click("Check3");
+    t.Stroke("Option10", 10, 10, 60, 40);
+    const std::string line = t.Box("Text3").Text();
+    const double next = t.editor.LineNumber;
+    // The start line's button changes the box; its counter follows when
+    // the box, which has the focus now, is left.
+    t.window.Click("Command33");
+    ASSERT_TRUE(t.Box("Text1").HasFocus());
+    route.undo(t);
+    EXPECT_EQ(t.Box("Text1").Text(), "10");
+    EXPECT_EQ(t.editor.LineNumber, next);
+    EXPECT_EQ(t.Box("Text3").Text(), line) << "the LINE stays";
+    EXPECT_TRUE(t.editor.CanRedo());
+    route.redo(t);
+    EXPECT_EQ(t.Box("Text1").Text(), "20");
+    EXPECT_EQ(t.editor.LineNumber, 20);
+    EXPECT_FALSE(t.editor.CanRedo());
+
+    t.window.Type("Text2", "5");  // left at once
+    EXPECT_EQ(t.editor.LineIncrement, 5);
+    route.undo(t);
+    EXPECT_EQ(t.Box("Text2").Text(), "2");
+    EXPECT_EQ(t.editor.LineIncrement, 2);
+    route.redo(t);
+    EXPECT_EQ(t.Box("Text2").Text(), "5");
+    EXPECT_EQ(t.editor.LineIncrement, 5);
+    // A step button's step, with the marker it writes.
+    const std::string subroutines = t.Box("Text4").Text();
+    t.window.Click("Command38");
+    route.undo(t);
+    EXPECT_EQ(t.Box("Text5").Text(), "9000");
+    EXPECT_EQ(t.Box("Text4").Text(), subroutines);
+  }
+}
+
 TEST(UndoSteps, TemplatesColoursResetAndClearCodeAreSteps) {
   Undo t;
   t.window.Click("Check3");

@@ -153,7 +153,7 @@ void Tramolux::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,
     // No line is left open: the next stroke starts one after the last.
     model::Generator& g = doc_.generator;
     const std::optional<double> last = input::HighestLineNumber(read.main);
-    LineNumber = last ? *last + LineIncrement : TextValue(Text1.Text());
+    LineNumber = last ? *last + LineIncrement : TakeSetting(Text1);
     g.last_started.reset();
     g.open = {};
     ChainState = 0;
@@ -168,7 +168,7 @@ void Tramolux::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,
     const std::optional<double> last_subroutine = input::HighestLineNumber(read.subroutines);
     SubLineNumber = spray             ? *spray + LineIncrement
                     : last_subroutine ? *last_subroutine + LineIncrement
-                                      : TextValue(Text5.Text());
+                                      : TakeSetting(Text5);
     doc_.canvas.ClearTemplate();
     RestoreColours(doc_.listing, run ? &*run : nullptr);
     doc_.uncoded_ink = false;

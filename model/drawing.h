@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "model/attributes.h"
 #include "model/blocks.h"
@@ -14,12 +15,25 @@
 
 namespace model {
 
+// What the generator's settings boxes held when their values were taken:
+// the start line, the line increment and the subroutine start. An undo
+// brings a box back with the counter it set.
+struct SettingsTexts {
+  std::string start;
+  std::string increment;
+  std::string subroutine_start;
+
+  bool operator==(const SettingsTexts&) const = default;
+};
+
 struct Drawing {
   Canvas canvas;
   Listing listing;
   Generator generator;
   Attributes attributes;
   UdgGrid udg;
+  // The settings boxes' texts as the counters last took them.
+  SettingsTexts settings;
   bool code_generation = false;
   // Ink was drawn while code generation was off and not erased since: the
   // program does not draw all that the picture shows.

@@ -45,6 +45,7 @@ void AddStepButtons(std::vector<ControlSpec>& c, Tramolux& w) {
   const std::string subroutine = Declared(c, "Text5").tooltip;
   Declared(c, "Text1").on.lost_focus = [&w] { w.Text1_LostFocus(); };
   Declared(c, "Text2").on.lost_focus = [&w] { w.Text2_LostFocus(); };
+  Declared(c, "Text5").on.lost_focus = [&w] { w.Text5_LostFocus(); };
   c.push_back(PictureButton("Command31", "down", start, "Frame2", &Tramolux::Command31_Click, w,
                             N_("Bajar la línea inicial")));
   c.push_back(PictureButton("Command33", "up", start, "Frame2", &Tramolux::Command33_Click, w,

@@ -44,8 +44,8 @@ void Tramolux::Command30_Click() {
   Edit("Reiniciar", [this] {
     doc_.canvas.ClearTemplate();
     ClearListings();
-    LineNumber = TextValue(Text1.Text());
-    SubLineNumber = TextValue(Text5.Text());
+    LineNumber = TakeSetting(Text1);
+    SubLineNumber = TakeSetting(Text5);
     doc_.attributes = model::Attributes{};
     ApplyAttributes();
   });

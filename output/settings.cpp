@@ -1,5 +1,7 @@
 // The generator settings: the step buttons beside the three settings boxes,
 // the checks made when a box is left, and the code font size.
+#include <utility>
+
 #include "core/number_format.h"
 #include "core/tramolux.h"
 
@@ -68,41 +70,100 @@ void Tramolux::Command33_Click() {
 
 void Tramolux::Command32_Click() {
   Step(Text2, kIncrementDown);
-  Edit(kIncrement, [this] { LineIncrement = TextValue(Text2.Text()); });
+  Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
   Text2.SetFocus();
 }
 
 void Tramolux::Command34_Click() {
   Step(Text2, kIncrementUp);
-  Edit(kIncrement, [this] { LineIncrement = TextValue(Text2.Text()); });
+  Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
   Text2.SetFocus();
 }
 
 void Tramolux::Command39_Click() {
   Step(Text5, kSubroutineDown);
-  Edit(kSubroutineStart, [this] { AppendMarker(doc_.listing, Text5); });
+  Edit(kSubroutineStart, [this] {
+    TakeSetting(Text5);
+    AppendMarker(doc_.listing, Text5);
+  });
   Text5.SetFocus();
 }
 
 void Tramolux::Command38_Click() {
   Step(Text5, kSubroutineUp);
-  Edit(kSubroutineStart, [this] { AppendMarker(doc_.listing, Text5); });
+  Edit(kSubroutineStart, [this] {
+    TakeSetting(Text5);
+    AppendMarker(doc_.listing, Text5);
+  });
   Text5.SetFocus();
 }
 
 // The settings give the start: the generator takes the first number from
 // there that the main listing does not hold yet.
 void Tramolux::Text1_LostFocus() {
+  if (LeftAlready(Text1)) return;
   KeepInRange(Text1, 1, 9999);
   Edit("Línea inicial", [this] {
-    LineNumber = TextValue(Text1.Text());
+    LineNumber = TakeSetting(Text1);
     ForgetLastStartedLine();
   });
 }
 
 void Tramolux::Text2_LostFocus() {
+  if (LeftAlready(Text2)) return;
   KeepInRange(Text2, 1, 100);
-  Edit(kIncrement, [this] { LineIncrement = TextValue(Text2.Text()); });
+  Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
+}
+
+// The subroutine start has no check and sets no counter: the document
+// takes its text, which the reset and the step buttons read.
+void Tramolux::Text5_LostFocus() {
+  if (LeftAlready(Text5)) return;
+  Edit(kSubroutineStart, [this] { TakeSetting(Text5); });
+}
+
+double Tramolux::TakeSetting(const ui::TextBox& box) {
+  HeldText(box) = box.Text();
+  return TextValue(box.Text());
+}
+
+std::string model::SettingsTexts::*Tramolux::HeldField(const ui::TextBox& box) const {
+  using model::SettingsTexts;
+  return &box == &Text1   ? &SettingsTexts::start
+         : &box == &Text2 ? &SettingsTexts::increment
+                          : &SettingsTexts::subroutine_start;
+}
+
+std::string& Tramolux::HeldText(const ui::TextBox& box) {
+  return doc_.settings.*HeldField(box);
+}
+
+// A box shows its text again when the document's changed (an undo), never
+// over what the user is typing into it.
+void Tramolux::PresentSettings() {
+  for (ui::TextBox* box : {&Text1, &Text2, &Text5}) {
+    const std::string& held = HeldText(*box);
+    if (held != shown_.settings.*HeldField(*box) && box->Text() != held) box->SetText(held);
+  }
+}
+
+void Tramolux::LeaveSettingsBox() {
+  const std::pair<ui::TextBox*, void (Tramolux::*)()> boxes[] = {
+      {&Text1, &Tramolux::Text1_LostFocus},
+      {&Text2, &Tramolux::Text2_LostFocus},
+      {&Text5, &Tramolux::Text5_LostFocus}};
+  for (const auto& [box, leave] : boxes) {
+    if (!box->HasFocus()) continue;
+    (this->*leave)();
+    settings_left_ = box;
+    return;
+  }
+}
+
+bool Tramolux::LeftAlready(const ui::TextBox& box) {
+  const bool left = settings_left_ == &box && box.Text() == HeldText(box);
+  settings_left_ = nullptr;
+  return left;
 }
 
 void Tramolux::SetCodeFontSize(double points) {

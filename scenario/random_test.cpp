@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -243,6 +246,25 @@ TEST(RandomActions, MessageBoxAnswersAreInTheScript) {
   const DriverResult replayed = ReplayScript(ParseScript(script), options);
   ASSERT_TRUE(replayed.failure);
   EXPECT_EQ(replayed.failure->action, result.failure->script_action);
+}
+
+// Scripts of failures that runs found once (scenario/tests/random/): each
+// replays with every check holding.
+TEST(RandomActions, EarlierFailuresReplayWithEveryCheckHolding) {
+  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
+  const fs::path folder = fs::path(source == nullptr ? "." : source) / "scenario/tests/random";
+  int scripts = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".scn") continue;
+    ++scripts;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const DriverResult replayed = ReplayScript(ParseScript(text.str()), DriverOptions{});
+    EXPECT_FALSE(replayed.failure) << entry.path().filename().string() << ": action "
+                                   << replayed.failure->action << ": " << replayed.failure->what;
+  }
+  EXPECT_GT(scripts, 0) << "no scripts in " << folder.string();
 }
 
 TEST(RandomActions, AFolderListOutsideTheThrowAwayFolderStopsTheRun) {

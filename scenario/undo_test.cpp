@@ -18,13 +18,15 @@
 namespace scenario {
 namespace {
 
-// What undo must bring back: what the window shows of the document. The
-// pointer's readout, the press position, the gesture's flags and the
-// session's values are no part of it.
+// What undo must bring back: what the window shows of the document, the
+// settings boxes with the counters they set included. The pointer's
+// readout, the press position, the gesture's flags and the session's values
+// are no part of it.
 struct Shown {
   std::string listing;
   std::string subroutines;
   std::vector<ui::Rgb> screen;
+  std::string settings;  // the texts of Text1, Text2 and Text5
   std::map<std::string, std::string> state;
 
   bool operator==(const Shown&) const = default;
@@ -35,6 +37,9 @@ Shown Show(core::Tramolux& editor) {
   Shown shown{window.Get<ui::TextBox>("Text3").Text(),
               window.Get<ui::TextBox>("Text4").Text(),
               window.Get<ui::ScreenControl>("Picture1").Surface().Pixels(),
+              window.Get<ui::TextBox>("Text1").Text() + " | " +
+                  window.Get<ui::TextBox>("Text2").Text() + " | " +
+                  window.Get<ui::TextBox>("Text5").Text(),
               {}};
   static const char* const kDocument[] = {
       "LineNumber",      "LineIncrement",    "SubLineNumber",      "PaperPalette",
@@ -55,6 +60,8 @@ std::string Difference(const Shown& a, const Shown& b) {
     return "Text3 \"" + Escape(a.listing) + "\" against \"" + Escape(b.listing) + "\"";
   if (a.subroutines != b.subroutines) return "Text4 differs";
   if (a.screen != b.screen) return "the screen differs";
+  if (a.settings != b.settings)
+    return "the settings boxes " + a.settings + " against " + b.settings;
   for (const auto& [name, value] : a.state) {
     if (b.state.at(name) != value) return name + " " + value + " against " + b.state.at(name);
   }
