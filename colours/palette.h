@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
+#include "base/rgb.h"
 #include "model/palette.h"
-#include "ui/rgb.h"
 
 namespace colours {
 

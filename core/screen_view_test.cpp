@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/image.h"
 #include "core/test_editor.h"
-#include "ui/image.h"
 
 namespace core {
 namespace {

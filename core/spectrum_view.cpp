@@ -1,7 +1,7 @@
 #include "core/spectrum_view.h"
 
+#include "base/image.h"
 #include "model/palette.h"
-#include "ui/image.h"
 
 namespace core {
 

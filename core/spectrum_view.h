@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/rgb.h"
 #include "core/template_view.h"
 #include "model/attributes.h"
 #include "model/canvas.h"
 #include "spectrum/machine.h"
-#include "ui/rgb.h"
 
 namespace core {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "base/image.h"
+#include "base/rgb.h"
 #include "model/canvas.h"
-#include "ui/image.h"
-#include "ui/rgb.h"
 
 namespace core {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "ui/rgb.h"
+#include "base/rgb.h"
 
 namespace draw {
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "base/rgb.h"
 #include "draw/host.h"
 #include "model/drawing.h"
-#include "ui/rgb.h"
 
 namespace draw {
 

@@ -28,9 +28,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/image.h"
+#include "base/rgb.h"
 #include "model/blocks.h"
-#include "ui/image.h"
-#include "ui/rgb.h"
 
 namespace model {
 

@@ -1,5 +1,5 @@
 // The document and the drawing tools stay free of any toolkit and of the
-// editor's subsystems: model/ includes the standard library and ui/'s value
+// editor's subsystems: model/ includes the standard library and base/'s value
 // types; draw/ those and model/. They share one include root with every
 // other folder, so only reading their sources shows what they include.
 #include <gtest/gtest.h>
@@ -135,11 +135,10 @@ std::optional<std::string> Breaks(const std::string& include, bool angled, bool 
   return "\"" + include + "\" is outside what the folder may include";
 }
 
-const std::vector<std::string> kModelMay = {"model/", "ui/rgb.h", "ui/image.h"};
+const std::vector<std::string> kModelMay = {"model/", "base/"};
 // The tools' messages are marked for the catalogue (texts/marker.h, a macro
 // and nothing more); the window translates them where it shows them.
-const std::vector<std::string> kDrawMay = {"draw/", "model/", "ui/rgb.h", "ui/image.h",
-                                           "texts/marker.h"};
+const std::vector<std::string> kDrawMay = {"draw/", "model/", "base/", "texts/marker.h"};
 
 TEST(Includes, TheRuleRefusesSubsystemsToolkitsAndOtherFolders) {
   const struct {
@@ -150,7 +149,7 @@ TEST(Includes, TheRuleRefusesSubsystemsToolkitsAndOtherFolders) {
   } cases[] = {
       {"vector", true, false, kModelMay, false},
       {"model/canvas.h", false, false, kModelMay, false},
-      {"ui/image.h", false, false, kModelMay, false},
+      {"base/image.h", false, false, kModelMay, false},
       {"ui/screen.h", false, false, kModelMay, true},
       {"ui/qt/screen_widget.h", false, false, kDrawMay, true},
       {"core/tramolux.h", false, false, kDrawMay, true},

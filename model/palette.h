@@ -2,7 +2,7 @@
 // palette and the BRIGHT rule.
 #pragma once
 
-#include "ui/rgb.h"
+#include "base/rgb.h"
 
 namespace model {
 

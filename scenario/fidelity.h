@@ -49,9 +49,9 @@
 #include <optional>
 #include <string>
 
+#include "base/image.h"
 #include "core/embedded_spectrum.h"
 #include "scenario/spectrum_run.h"
-#include "ui/image.h"
 
 namespace scenario {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/image.h"
 #include "spectrum/machine.h"
-#include "ui/image.h"
 
 namespace spectrum {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/image.h"
 #include "test_support/zx_screenshot.h"
-#include "ui/image.h"
 
 namespace spectrum::testing {
 

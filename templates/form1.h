@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "ui/image.h"
+#include "base/image.h"
 #include "ui/platform.h"
 
 namespace templates {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/image.h"
+#include "base/image.h"
 #include "ui/platform.h"
 
 namespace templates {

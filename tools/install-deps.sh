@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core
   zmakebas
   libz80ex-dev opense-basic
-  gettext
+  gettext python3
   dpkg-dev file desktop-file-utils
   clang libclang-rt-dev
 )

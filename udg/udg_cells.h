@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
+#include "base/rgb.h"
 #include "colours/palette.h"
-#include "ui/rgb.h"
 
 namespace udg {
 

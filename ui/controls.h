@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/image.h"
-#include "ui/rgb.h"
+#include "base/image.h"
+#include "base/rgb.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/rgb.h"
+#include "base/rgb.h"
 
 namespace ui {
 

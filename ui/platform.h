@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/image.h"
 #include "ui/controls.h"
 #include "ui/form.h"
-#include "ui/image.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/rgb.h"
+#include "base/rgb.h"
 
 namespace ui {
 

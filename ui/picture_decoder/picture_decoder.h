@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/image.h"
+#include "base/image.h"
 
 namespace ui::picture {
 

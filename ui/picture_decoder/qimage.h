@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "ui/image.h"
+#include "base/image.h"
 
 namespace ui::picture {
 

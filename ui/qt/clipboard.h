@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/image.h"
+#include "base/image.h"
 
 namespace ui::qt {
 

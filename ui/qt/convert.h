@@ -6,9 +6,9 @@
 #include <QString>
 #include <string>
 
-#include "ui/image.h"
+#include "base/image.h"
+#include "base/rgb.h"
 #include "ui/picture_decoder/qimage.h"
-#include "ui/rgb.h"
 
 namespace ui::qt {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/rgb.h"
+#include "base/rgb.h"
 
 namespace ui {
 
