@@ -13,9 +13,11 @@ still one tangle of folders today (core/, colours/, output/, input/,
 templates/, help/, udg/); the edges between them that the tree keeps now are
 listed in ALLOWED_FOR_NOW, one by one, so that each can be struck as it goes.
 
-Usage: check_layers.py --root SOURCE_DIR [--stamp FILE]
+Usage: check_layers.py --root SOURCE_DIR [--stamp FILE] [--graph]
 Prints one line per broken rule (file:line, the include, the rule) and exits
-1; with no broken rule it touches FILE and exits 0.
+1; with no broken rule it writes FILE and exits 0. --graph prints the
+include edges between folders as the tree has them, with how many includes
+each has and whether the layers allow it or ALLOWED_FOR_NOW does.
 """
 
 import argparse
@@ -166,6 +168,8 @@ def describe(folder, test):
         text += " and the standard library"
     elif folder not in QT_FOLDERS:
         text += " and no Qt header"
+    if any(entry.split("->")[0].strip() == folder for entry in ALLOWED_FOR_NOW):
+        text += ", and for now what ALLOWED_FOR_NOW lists for it"
     if test:
         text += " (in its tests)"
     return text
@@ -198,10 +202,18 @@ def breaks(path, angled, include):
     return describe(folder, test)
 
 
+def is_source_folder(folder):
+    """A top folder of sources: not hidden, not tools/, not a build tree."""
+    name = os.path.basename(folder)
+    return (os.path.isdir(folder) and not name.startswith(".") and name != "tools"
+            and not os.path.exists(os.path.join(folder, "CMakeCache.txt"))
+            and not os.path.isdir(os.path.join(folder, "CMakeFiles")))
+
+
 def sources(root):
-    """Every .h and .cpp under a top folder that has a CMakeLists.txt."""
+    """Every .h and .cpp under the top source folders."""
     for top in sorted(os.listdir(root)):
-        if not os.path.isfile(os.path.join(root, top, "CMakeLists.txt")):
+        if not is_source_folder(os.path.join(root, top)):
             continue
         for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
             dirnames.sort()
@@ -227,7 +239,8 @@ def check(root):
                 angled = match.group(1) == "<"
                 include = match.group(2)
                 why = breaks(path, angled, include)
-                if why is None and not angled and may_for_now(folder_of(path), include):
+                if (why is None and not angled and may_for_now(folder_of(path), include)
+                        and breaks_without_allowances(path, include)):
                     needed.add(next(e for e in ALLOWED_FOR_NOW
                                     if allows(e, folder_of(path), include)))
                 if why:
@@ -237,11 +250,46 @@ def check(root):
     return faults, [e for e in ALLOWED_FOR_NOW if e not in needed]
 
 
+def graph(root):
+    edges = {}
+    for path in sources(root):
+        folder = folder_of(path)
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for line in f:
+                match = INCLUDE.match(line)
+                if not match or match.group(1) == "<" or "/" not in match.group(2):
+                    continue
+                target = folder_of(match.group(2))
+                if folder is None or target is None or target == folder:
+                    continue
+                kind = "tests" if is_test(path) else "code"
+                if may_for_now(folder, match.group(2)) and breaks_without_allowances(
+                        path, match.group(2)):
+                    kind += " (for now)"
+                edges.setdefault((folder, target), []).append(kind)
+    for (folder, target), kinds in sorted(edges.items()):
+        counts = ", ".join(f"{kinds.count(k)} {k}" for k in sorted(set(kinds)))
+        print(f"{folder} -> {target}: {counts}")
+
+
+def breaks_without_allowances(path, include):
+    global ALLOWED_FOR_NOW
+    kept, ALLOWED_FOR_NOW = ALLOWED_FOR_NOW, []
+    try:
+        return breaks(path, False, include) is not None
+    finally:
+        ALLOWED_FOR_NOW = kept
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--stamp")
+    parser.add_argument("--graph", action="store_true")
     args = parser.parse_args()
+    if args.graph:
+        graph(args.root)
+        return 0
     faults, stale = check(args.root)
     for fault in faults:
         print(fault, file=sys.stderr)
@@ -249,6 +297,8 @@ def main():
     for entry in stale:
         print(f"tools/check_layers.py: note: no include needs '{entry}' any more: strike it")
     if faults:
+        if args.stamp and os.path.exists(args.stamp):
+            os.remove(args.stamp)
         return 1
     if args.stamp:
         with open(args.stamp, "w") as f:

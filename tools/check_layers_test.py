@@ -42,8 +42,6 @@ CASES = [
 def run(path, line):
     with tempfile.TemporaryDirectory() as root:
         os.makedirs(os.path.join(root, os.path.dirname(path)))
-        top = path.split("/")[0]
-        open(os.path.join(root, top, "CMakeLists.txt"), "w").close()
         with open(os.path.join(root, path), "w") as f:
             f.write(line + "\n")
         stamp = os.path.join(root, "stamp")
