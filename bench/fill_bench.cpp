@@ -13,7 +13,7 @@ void BM_SolidFillWholeScreenHeadless(benchmark::State& state) {
   core::Tramolux editor(platform);
   auto& window = platform.Window("Tramolux");
   window.Show(false);
-  window.Get<ui::CheckBox>("Check3").SetValue(1);
+  editor.PresetCodeGeneration(true);
   window.Click("Option5");
   for (auto _ : state) {
     editor.InkPalette = editor.InkPalette == 0 ? 2 : 0;

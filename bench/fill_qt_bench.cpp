@@ -25,7 +25,7 @@ void BM_SolidFillWholeScreenQt(benchmark::State& state) {
     state.SkipWithError("the main window did not show");
     return;
   }
-  window.Get<ui::CheckBox>("Check3").SetValue(static_cast<int>(state.range(0)));
+  editor.PresetCodeGeneration(state.range(0) != 0);
   window.Get<ui::OptionButton>("Option5").SetValue(true);
   ui::TextBox& listing = window.Get<ui::TextBox>("Text3");
   for (auto _ : state) {

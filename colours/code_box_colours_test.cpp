@@ -106,7 +106,7 @@ TEST(CodeBoxColours, ABrightBoxAtTheStartActsOnTheColoursInUse) {
 
 TEST(CodeBoxColours, AreOnlyForTheLook) {
   TestEditor t;
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   const auto before = t.editor.StateLines();
   t.window.Select("Combo1", "Rojo");
   t.window.Select("Combo2", "Amarillo");

@@ -68,7 +68,7 @@ TEST(PaperButtons, RepaintTheScreenCloseTheLineLineAndWriteAnAttributeLine) {
     for (int c = 0; c < 8; ++c) {
       SCOPED_TRACE(std::string(colours::kPaperRow.buttons[c]) + (generating ? " generating" : ""));
       TestEditor t;
-      t.Check("Check3").SetValue(generating);
+      t.editor.PresetCodeGeneration(generating);
       t.editor.LineModeSegments = 3;
       t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(colours::kPaperRow.buttons[c]);
@@ -87,7 +87,7 @@ TEST(PaperButtons, RepaintTheScreenCloseTheLineLineAndWriteAnAttributeLine) {
 
 TEST(PaperButtons, TheCurrentColourAgainErasesAndWritesAgain) {
   TestEditor t;
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   for (int click = 0; click < 2; ++click) {
     t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
     t.window.Click("Command7");
@@ -101,7 +101,7 @@ TEST(PaperButtons, TheCurrentColourAgainErasesAndWritesAgain) {
 
 TEST(PaperButtons, BrightBlackPaperStaysBlack) {
   TestEditor t;
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   t.window.Click("Command1");
   EXPECT_TRUE(WholeScreenIs(t.Screen(), {0, 0, 0}));
   EXPECT_EQ(Status(t), " 0| 1| 1| 0|1|");
@@ -113,7 +113,7 @@ TEST(InkButtons, ChangeLaterStrokesAndWriteAnInkLineBeyondLineNumber) {
     for (int c = 0; c < 8; ++c) {
       SCOPED_TRACE(std::string(colours::kInkRow.buttons[c]) + (generating ? " generating" : ""));
       TestEditor t;
-      t.Check("Check3").SetValue(generating);
+      t.editor.PresetCodeGeneration(generating);
       t.editor.LineModeSegments = 3;
       t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(colours::kInkRow.buttons[c]);
@@ -150,7 +150,7 @@ TEST(InkButtons, LineFormsWithBothBrightStatesAndAnyPaper) {
     TestEditor t;
     t.window.Click(c.paper_button);  // not generating yet: writes nothing
     if (c.ink_bright == 0) t.window.Click("Check2");
-    t.Check("Check3").SetValue(1);
+    t.editor.PresetCodeGeneration(true);
     t.editor.LineNumber = 30;
     t.editor.LineIncrement = 10;
     t.window.Click(c.ink_button);
@@ -182,7 +182,7 @@ TEST(BorderButtons, FillTheBorderAndWriteABorderLineWhileGenerating) {
     for (int c = 0; c < 8; ++c) {
       SCOPED_TRACE(std::string(colours::kBorderRow.buttons[c]) + (generating ? " generating" : ""));
       TestEditor t;
-      t.Check("Check3").SetValue(generating);
+      t.editor.PresetCodeGeneration(generating);
       t.editor.LineModeSegments = 3;
       t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(colours::kBorderRow.buttons[c]);
@@ -206,7 +206,7 @@ TEST(BorderButtons, FillTheBorderAndWriteABorderLineWhileGenerating) {
 TEST(BorderButtons, TheNextAttributeLineStatesTheBorderToo) {
   TestEditor t;
   t.window.Click("Command22");  // magenta, not generating: nothing written
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   t.window.Click("Command21");  // green, written at once
   t.window.Click("Command7");
   EXPECT_EQ(t.Box("Text3").Text(),
@@ -235,7 +235,7 @@ TEST(Bright, EitherBoxSetsTheOneBright) {
       TestEditor t;
       EXPECT_EQ(t.Check("Check1").Value(), 1) << "ticked at the start";
       EXPECT_EQ(t.Check("Check2").Value(), 1);
-      t.Check("Check3").SetValue(generating);
+      t.editor.PresetCodeGeneration(generating);
       t.editor.LineModeSegments = 3;
       t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(c.box);

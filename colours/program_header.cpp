@@ -44,9 +44,11 @@ void WriteProgramHeader(model::Drawing& drawing) {
 namespace core {
 
 // Ticking it is one undo step with the header it writes; an undo unticks it.
+// The switch is the document's; the box shows it.
 void Tramolux::Check3_Click() {
-  Edit(N_("Generar código"), [this] {
-    doc_.code_generation = Check3.Value() == 1;
+  const bool on = !doc_.code_generation;
+  Edit(N_("Generar código"), [this, on] {
+    doc_.code_generation = on;
     if (GenerationOn()) {
       colours::WriteProgramHeader(doc_);
       FocusListing();

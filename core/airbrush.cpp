@@ -20,23 +20,26 @@ std::int16_t SmallInteger(double v) {
 
 }  // namespace
 
+// The airbrush's size is the session's; the labels beside the bars show it.
 void Tramolux::HScroll1_Change() {
-  Label35.SetCaption(std::to_string(HScroll1.Value()));
+  session_.SprayApertureChosen = HScroll1.Value();
+  Label35.SetCaption(std::to_string(session_.SprayApertureChosen));
 }
 
 void Tramolux::HScroll2_Change() {
-  Label37.SetCaption(std::to_string(HScroll2.Value()));
+  session_.SprayDensityChosen = HScroll2.Value();
+  Label37.SetCaption(std::to_string(session_.SprayDensityChosen));
 }
 
-// The airbrush's size is the session's, read from its sliders' labels.
+// A spray takes the session's size.
 // With code generation on and a Spectrum to run the program on, the dots are
 // the Spectrum's: its RND from power-on, as on the real machine. The line is
 // written at once; the dots are those the run with it sets that the run
 // without it did not. When those runs take longer than a brief wait, the
 // dots join the spray's step (and the steps after it) once they ended.
 void Tramolux::SprayPress(float x, float y) {
-  SprayAperture = TextValue(Label35.Caption());
-  SprayDensity = SmallInteger(TextValue(Label37.Caption()));
+  SprayAperture = session_.SprayApertureChosen;
+  SprayDensity = SmallInteger(session_.SprayDensityChosen);
   const bool spectrum_dots = spectrum_ != nullptr && doc_.code_generation;
   if (!spectrum_dots) {
     spray_tool_.Press(doc_, *this, x, y, SprayAperture, SprayDensity);

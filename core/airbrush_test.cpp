@@ -37,7 +37,7 @@ struct Airbrush : TestEditor {
 
 TEST(Airbrush, TheWorkedExample) {
   Airbrush t;
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   t.editor.LineNumber = 20;
   t.editor.LineIncrement = 10;
   t.window.MouseDown(100, 50);
@@ -99,7 +99,7 @@ TEST(Airbrush, NearAnEdgeTheCentreMovesInSoNoDotFallsOff) {
   };
   for (const auto& c : cases) {
     Airbrush t;
-    t.Check("Check3").SetValue(1);
+    t.editor.PresetCodeGeneration(true);
     t.window.Scroll("HScroll1", c.aperture);
     t.QueueCorners();
     t.window.MouseDown(c.x, c.y);
@@ -117,7 +117,7 @@ TEST(Airbrush, WithCodeGenerationOffItOnlyPaints) {
   EXPECT_FALSE(t.editor.SprayRoutineWritten);
   EXPECT_EQ(t.editor.LineNumber, 10);
   // The first click that generates writes the subroutine first.
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   t.window.MouseDown(60, 60);
   EXPECT_EQ(t.Box("Text4").Text().substr(0, 11), "\r\n9000 FOR ");
   EXPECT_EQ(t.Box("Text3").Text().substr(0, 15), "\r\n10 LET ra=10:");
@@ -126,7 +126,7 @@ TEST(Airbrush, WithCodeGenerationOffItOnlyPaints) {
 
 TEST(Airbrush, TheBarsShowTheirValuesAndTheNextSprayTakesThem) {
   Airbrush t;
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   const struct {
     const char* bar;
     int value;
@@ -144,6 +144,18 @@ TEST(Airbrush, TheBarsShowTheirValuesAndTheNextSprayTakesThem) {
   t.window.MouseDown(100, 50);
   EXPECT_EQ(t.Box("Text3").Text(), "\r\n10 LET ra=2: LET ds=3: LET x=100: LET y=125: GOSUB 9000");
   EXPECT_LE(InkPixels(t.Screen()).size(), 3u);
+}
+
+// The size is the session's, as the bars set it: what the labels beside
+// them show is never read back.
+TEST(Airbrush, TheSizeIsTheBarsNotTheirLabels) {
+  Airbrush t;
+  t.editor.PresetCodeGeneration(true);
+  t.window.Scroll("HScroll1", 16);
+  t.window.Get<ui::Label>("Label35").SetCaption("4");
+  t.window.Get<ui::Label>("Label37").SetCaption("");
+  t.window.MouseDown(100, 50);
+  EXPECT_EQ(t.Box("Text3").Text(), "\r\n10 LET ra=16: LET ds=10: LET x=100: LET y=125: GOSUB 9000");
 }
 
 }  // namespace

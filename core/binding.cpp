@@ -41,9 +41,6 @@ void Tramolux::Edit(const std::string& label, const std::function<void()>& work,
     std::optional<model::Canvas> before;  // while code generation is off
     const std::uint64_t erasures = doc_.canvas.Erasures();
     try {
-      // The code-generation switch as the window shows it: the user's tick,
-      // or a value the logic set, is the document's from here on.
-      doc_.code_generation = Check3.Value() == 1;
       if (!doc_.code_generation) before.emplace(doc_.canvas);
       work();
     } catch (...) {
@@ -51,6 +48,9 @@ void Tramolux::Edit(const std::string& label, const std::function<void()>& work,
       throw;  // the transaction takes the work back
     }
     if (!*alive) return;  // the window went: the transaction commits into the state alone
+    // An edit that switches code generation on (its tick, an opened
+    // listing) writes what it draws into the program.
+    if (doc_.code_generation) before.reset();
     NoteUncodedInk(before, erasures);
     transaction.Finish();
   }
@@ -185,54 +185,13 @@ void Tramolux::PresentWidgets() {
     colours::PresentColourButtons(window_, a);
     colour_buttons_shown_ = a;
   }
-  if (Check3.Value() != (doc_.code_generation ? 1 : 0)) Check3.SetValue(doc_.code_generation);
   if (!(shown_.udg == doc_.udg)) PresentUdgGrid();
   PresentProgramSize();
   PresentSpectrumReport();
   PresentTitle();
-  for (const auto& [name, enabled] :
-       {std::pair{"CommandUndo", CanUndo()}, std::pair{"CommandRedo", CanRedo()}}) {
-    if (ui::Control* button = window_.Find(name); button && button->Enabled() != enabled) {
-      button->SetEnabled(enabled);
-    }
-  }
-  PresentMenus();
+  // The undo and redo buttons and entries, the switches and the view's ticks.
+  commands_.Present();
   shown_ = doc_;
-}
-
-namespace {
-// The menu entries that follow a button's or check box's state.
-struct MenuTwin {
-  const char* entry;
-  const char* control;
-};
-constexpr MenuTwin kMenuTwins[] = {
-    {"MenuEditUndo", "CommandUndo"},
-    {"MenuEditRedo", "CommandRedo"},
-    {"MenuTemplateZoom", "Command16"},
-    {"MenuTemplateRemove", "Command29"},
-    {"MenuViewSpectrum", "CheckSpectrumView"},
-    {"MenuViewGrid", "CheckGrid"},
-    {"MenuViewTemplateVisible", "CheckTemplateVisible"},
-};
-}  // namespace
-
-void Tramolux::PresentMenus() {
-  for (const MenuTwin& twin : kMenuTwins) {
-    auto* entry = dynamic_cast<ui::MenuItem*>(window_.Find(twin.entry));
-    const ui::Control* control = window_.Find(twin.control);
-    if (entry == nullptr || control == nullptr) continue;
-    if (entry->Enabled() != control->Enabled()) entry->SetEnabled(control->Enabled());
-    if (const auto* box = dynamic_cast<const ui::CheckBox*>(control)) {
-      if (entry->Value() != box->Value()) entry->SetValue(box->Value());
-    }
-  }
-}
-
-void Tramolux::TakeMenuTick(ui::CheckBox& box, const std::string& entry) {
-  if (const auto* item = dynamic_cast<const ui::MenuItem*>(window_.Find(entry))) {
-    box.SetValue(item->Value());
-  }
 }
 
 // A code box changes only where its text differs from what it shows: a new

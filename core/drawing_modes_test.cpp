@@ -208,7 +208,7 @@ TEST(PlotFreehand, ThePathGoesOnFromAPlotAfterAnInterruption) {
        [](TestEditor& t) {
          t.window.Click("Check3");
          t.window.MouseMove(25, 10);
-         t.Check("Check3").SetValue(1);
+         t.editor.PresetCodeGeneration(true);
        },
        "\r\n18 PLOT 25,165: DRAW 5,0"},
       {"the listing emptied", [](TestEditor& t) { t.window.Type("Text3", ""); },

@@ -45,7 +45,7 @@ int Occurrences(const std::string& text, const std::string& part) {
 // x 21 to 29) ready for a solid fill clicked at (25, 14).
 struct BoxToFill : TestEditor {
   BoxToFill() {
-    Check("Check3").SetValue(1);
+    editor.PresetCodeGeneration(true);
     window.Click("Option5");
     Outline(*this, 20, 10, 30, 19);
   }
@@ -82,6 +82,21 @@ TEST(FillStop, EndsTheFillAfterItsCurrentRow) {
   EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9 + 38 + 8 * 9);
   EXPECT_EQ(Occurrences(t.Box("Text3").Text(), "DRAW 8,0:"), 3 + 8);
   EXPECT_EQ(t.Box("Text3").Caret(), t.Box("Text3").Length());
+}
+
+// The switch's click during a fill is the user's choice: it ends the fill
+// after its row and then takes effect as a step of its own, whatever the
+// fill showed on the box meanwhile.
+TEST(FillStop, ACodeGenerationClickDuringTheFillTakesEffectAfterIt) {
+  BoxToFill t;
+  t.AtPause(2, [&] { t.window.Click("Check3"); });
+  t.Fill();
+  EXPECT_EQ(InkPixels(t.Screen()), 38 + 2 * 9) << "the outline and two rows";
+  EXPECT_FALSE(t.editor.Document().code_generation);
+  EXPECT_EQ(t.Check("Check3").Value(), 0);
+  t.window.Click("CommandUndo");
+  EXPECT_TRUE(t.editor.Document().code_generation) << "the switch was a step of its own";
+  EXPECT_EQ(t.Check("Check3").Value(), 1);
 }
 
 TEST(FillStop, WithNoFillRunningOnlyAdvancesTheLineNumber) {
@@ -142,7 +157,7 @@ TEST(FillPress, AWindowDestroyedDuringTheFillIsLeftAlone) {
   auto editor = std::make_unique<Tramolux>(platform);
   ui::headless::HeadlessWindow& window = platform.Window("Tramolux");
   window.Show(false);
-  window.Get<ui::CheckBox>("Check3").SetValue(1);
+  editor->PresetCodeGeneration(true);
   window.Click("Option12");
   int calls = 0;
   platform.SetPendingEventsCallback([&] {
@@ -221,7 +236,7 @@ TEST(FillPress, AFailureDuringThePauseLeavesTheWindowReadyForTheNextPress) {
 TEST(FillPress, CodeGenerationOffPaintsTheSameAndWritesNothing) {
   for (const char* mode : {"Option5", "Option11", "Option12"}) {
     BoxToFill on, off;
-    off.Check("Check3").SetValue(0);
+    off.editor.PresetCodeGeneration(false);
     for (BoxToFill* t : {&on, &off}) {
       t->window.Click(mode);
       t->Fill();
@@ -236,7 +251,7 @@ TEST(FillPress, CodeGenerationOffPaintsTheSameAndWritesNothing) {
 
 TEST(FillPress, ScansStopAtTheScreensEdgesWhateverTheSeedColour) {
   TestEditor t;
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   t.window.Click("Option5");
   t.window.MouseDown(128, 88);  // the empty screen becomes black
   t.window.MouseDown(0, 175);   // black on black: every row is still 256 wide

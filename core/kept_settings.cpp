@@ -64,12 +64,10 @@ void Tramolux::RestoreSettings() {
   colour(Combo1, Check5, kBackground, kBackgroundBright, &ui::Control::SetBackColour);
   colour(Combo2, Check6, kLetters, kLettersBright, &ui::Control::SetForeColour);
   if (const std::optional<int> zoom = Number(platform_, kZoom)) SetZoom(*zoom);
-  if (const std::optional<int> grid = Number(platform_, kGrid)) {
-    CheckGrid.SetValue(*grid != 0 ? 1 : 0);
-    Picture1.SetGrid(*grid != 0);
-  }
+  // Their boxes and entries show them once the window presents.
+  if (const std::optional<int> grid = Number(platform_, kGrid)) Picture1.SetGrid(*grid != 0);
   if (const std::optional<int> view = Number(platform_, kSpectrumView)) {
-    CheckSpectrumView.SetValue(*view != 0 ? 1 : 0);
+    session_.SpectrumView = *view != 0;
   }
   restoring_settings_ = false;
 }
@@ -87,8 +85,8 @@ void Tramolux::KeepCodeBoxColours() {
 
 void Tramolux::KeepView() {
   KeepSetting(kZoom, Picture1.Zoom());
-  KeepSetting(kGrid, CheckGrid.Value());
-  KeepSetting(kSpectrumView, CheckSpectrumView.Value());
+  KeepSetting(kGrid, Picture1.Grid() ? 1 : 0);
+  KeepSetting(kSpectrumView, session_.SpectrumView ? 1 : 0);
 }
 
 }  // namespace core

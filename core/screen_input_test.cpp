@@ -133,7 +133,7 @@ TEST(PlotFreehand, TheReleaseEndsItWhateverModeIsSelectedByThen) {
 // so it writes none either: the screen and the BASIC keep agreeing.
 TEST(PlotFreehand, AReleaseWithoutAPlotPressWritesNothing) {
   TestEditor t;
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   t.window.Click("Option10");
   const double line_number = t.editor.LineNumber;
   t.window.MouseDown(10, 10);
@@ -149,7 +149,7 @@ TEST(PlotFreehand, AReleaseWithoutAPlotPressWritesNothing) {
 // PLOT line and all, once.
 TEST(PlotFreehand, AMoveWithoutAHeldButtonEndsIt) {
   TestEditor t;
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   const ui::Rgb paper = t.Screen().Pixel(0, 0);
   t.window.MouseDown(10, 10);
   t.window.MouseMove(20, 10, 0);

@@ -28,12 +28,8 @@ void Tramolux::ShowZoom(int factor) {
   for (int f = ui::Screen::kMinZoom; f <= ui::Screen::kMaxZoom; ++f) {
     ComboZoom.SetItemEnabled(f - ui::Screen::kMinZoom, f <= largest);
   }
-  for (const auto& [name, enabled] : {std::pair{"MenuViewZoomIn", zoom < largest},
-                                      std::pair{"MenuViewZoomOut", zoom > ui::Screen::kMinZoom}}) {
-    if (ui::Control* entry = window_.Find(name); entry && entry->Enabled() != enabled) {
-      entry->SetEnabled(enabled);
-    }
-  }
+  largest_zoom_ = largest;
+  commands_.Present();  // the zoom entries
 }
 
 void Tramolux::SetZoom(int factor) {
@@ -62,8 +58,9 @@ void Tramolux::Form_Resize() {
   }
 }
 
+// The grid's tick, from its box or its menu entry: the screen keeps it.
 void Tramolux::CheckGrid_Click() {
-  Picture1.SetGrid(CheckGrid.Value() != 0);
+  Picture1.SetGrid(!Picture1.Grid());
   KeepView();
 }
 
@@ -78,7 +75,7 @@ void Tramolux::HScrollTemplateStrength_Change() {
 }
 
 void Tramolux::CheckTemplateVisible_Click() {
-  session_.TemplateVisible = CheckTemplateVisible.Value() != 0;
+  session_.TemplateVisible = !session_.TemplateVisible;
   Present();
 }
 

@@ -72,10 +72,12 @@ bool Tramolux::SpectrumRuns() const {
 }
 
 bool Tramolux::SpectrumViewShown() const {
-  return SpectrumRuns() && CheckSpectrumView.Value() == 1;
+  return SpectrumRuns() && session_.SpectrumView;
 }
 
+// The view's tick, from its box or its menu entry.
 void Tramolux::CheckSpectrumView_Click() {
+  session_.SpectrumView = !session_.SpectrumView;
   KeepView();
   Present();
 }
@@ -393,13 +395,13 @@ void Tramolux::PresentScreen() {
   }
 }
 
-// The report of the program as it stands; an error is red. The box is
-// greyed while the view cannot apply, keeping the user's choice.
+// The report of the program as it stands; an error is red. The view's box
+// is greyed (by its command) while the view cannot apply, keeping the
+// user's choice; its tooltip says why.
 void Tramolux::PresentSpectrumReport() {
-  const bool enabled = spectrum_ != nullptr && doc_.code_generation;
-  if (CheckSpectrumView.Enabled() != enabled) {
-    CheckSpectrumView.SetEnabled(enabled);
-    CheckSpectrumView.SetToolTip(texts::Tr(enabled ? kViewTip : kViewOffTip));
+  if (const std::string tip = texts::Tr(SpectrumRuns() ? kViewTip : kViewOffTip);
+      CheckSpectrumView.ToolTip() != tip) {
+    CheckSpectrumView.SetToolTip(tip);
   }
   using texts::Fill;
   using texts::Tr;

@@ -14,6 +14,7 @@ Tramolux::Tramolux(ui::Platform& platform)
       doc_(state_->drawing),
       platform_(platform),
       window_(platform.CreateWindow(Declaration())) {
+  commands_.Attach(window_);
   Form_Load();
 }
 

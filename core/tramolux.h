@@ -29,6 +29,7 @@
 #include "draw/line_tool.h"
 #include "draw/plot_tool.h"
 #include "draw/spray_tool.h"
+#include "editor/command_registry.h"
 #include "model/drawing.h"
 #include "model/history.h"
 #include "output/program_file.h"
@@ -78,6 +79,9 @@ class Tramolux : private draw::Host {
   Tramolux& operator=(const Tramolux&) = delete;
 
   ui::Window& Window() { return window_; }
+  // What the menu entries, the buttons bound to them and the window's keys
+  // do, by id (core/commands.cpp).
+  editor::CommandRegistry& Commands() { return commands_; }
   ProgramValues& Program() { return program_; }
 
   // The document, as the window shows it once Present() ran.
@@ -230,6 +234,10 @@ class Tramolux : private draw::Host {
   void FocusListing() override;
   void RevealListingEnd() override;
   bool GenerationOn() const { return doc_.code_generation; }
+  // For tests and benchmarks: the code-generation switch set without the
+  // header its tick writes and without a step of its own; the next edit
+  // records it with its work. Check3 shows it.
+  void PresetCodeGeneration(bool on);
 
   // The document's fields under the window's own names (an undo changes
   // them in place), the tools' gesture and the session's.
@@ -427,24 +435,19 @@ class Tramolux : private draw::Host {
 
   // The menu bar (core/menu_bar.cpp): entries that are not a button's.
   void MenuFileQuit_Click();  // closes as the close box does, asking first
-  void MenuViewSpectrum_Click();
-  void MenuViewGrid_Click();
-  void MenuViewTemplateVisible_Click();
   void MenuHelpAbout_Click();
   // Keeps the interface's language for the next start (Ayuda > Español,
   // English) and ticks it.
   void ChooseLanguage(texts::Language language);
   // The About box's text: version, licence and the ROM in use.
   std::string AboutText() const;
-  // The menu entries as their buttons and check boxes stand: enabled like
-  // them, ticked like them.
-  void PresentMenus();
   void ShowZoom(int factor);  // SetZoom without keeping the setting
-  // A check box takes the tick of the menu entry that stands for it.
-  void TakeMenuTick(ui::CheckBox& box, const std::string& entry);
 
  private:
   ui::WindowSpec Declaration();
+  void DeclareCommands();
+  texts::Language language_chosen_ = texts::Language::kSpanish;  // kept for the next start
+  int largest_zoom_ = ui::Screen::kMaxZoom;  // the largest the display holds, as last measured
   void ShowPointerPosition(float x, float y);
 
   // What a press and a release do in the selected mode, in whole screen
@@ -476,6 +479,8 @@ class Tramolux : private draw::Host {
 
   ui::Platform& platform_;
   ProgramValues program_;
+  // Before the window: its declaration takes the commands' texts.
+  editor::CommandRegistry commands_;
   ui::Window& window_;
   // The controls the handlers use, found by name once the window is built.
   ui::ScreenControl& Picture1 = window_.Get<ui::ScreenControl>("Picture1");

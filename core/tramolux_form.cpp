@@ -85,15 +85,12 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
                         N_(" Límite inferior de coordenadas Y en pantalla ZX-Spectrum ")));
   c.push_back(LabelSpec("Label10", N_("175"),
                         N_(" Límite superior de coordenadas Y en pantalla ZX-Spectrum ")));
-  c.push_back({.kind = Kind::CheckBox,
-               .name = "CheckSpectrumView",
-               .caption = N_("Vista Spectrum"),
-               .tooltip = kSpectrumViewTip,
-               .value = 1,
-               .on = {.click = [&w] {
-                 w.CheckSpectrumView_Click();
-                 w.PresentMenus();
-               }}});
+  c.push_back(w.Commands().Bound({.kind = Kind::CheckBox,
+                                  .name = "CheckSpectrumView",
+                                  .caption = N_("Vista Spectrum"),
+                                  .tooltip = kSpectrumViewTip,
+                                  .value = 1},
+                                 "view.spectrum"));
   // The screen's zoom and cell grid, and how the template shows.
   c.push_back({.kind = Kind::ComboBox,
                .name = "ComboZoom",
@@ -101,14 +98,12 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
                .accessible_name = N_("Zoom de la pantalla"),
                .items = {"x1", "x2", "x3", "x4"},
                .on = {.click = [&w] { w.ComboZoom_Click(); }}});
-  c.push_back({.kind = Kind::CheckBox,
-               .name = "CheckGrid",
-               .caption = N_("Rejilla"),
-               .tooltip = N_(" Muestra las celdas de 8x8 que deciden los colores "),
-               .on = {.click = [&w] {
-                 w.CheckGrid_Click();
-                 w.PresentMenus();
-               }}});
+  c.push_back(
+      w.Commands().Bound({.kind = Kind::CheckBox,
+                          .name = "CheckGrid",
+                          .caption = N_("Rejilla"),
+                          .tooltip = N_(" Muestra las celdas de 8x8 que deciden los colores ")},
+                         "view.grid"));
   c.push_back(LabelSpec("LabelTemplateStrength", N_("Plantilla:")));
   c.push_back({.kind = Kind::HScrollBar,
                .name = "HScrollTemplateStrength",
@@ -121,16 +116,14 @@ void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
                .large_change = 20,
                .on = {.change = [&w] { w.HScrollTemplateStrength_Change(); }}});
   c.push_back(LabelSpec("LabelTemplateStrengthValue", N_("100 %")));
-  c.push_back({.kind = Kind::CheckBox,
-               .name = "CheckTemplateVisible",
-               .caption = N_("Ver"),
-               .tooltip = N_(" Muestra u oculta la plantilla sin tocar el dibujo "),
-               .accessible_name = N_("Plantilla visible"),
-               .value = 1,
-               .on = {.click = [&w] {
-                 w.CheckTemplateVisible_Click();
-                 w.PresentMenus();
-               }}});
+  c.push_back(
+      w.Commands().Bound({.kind = Kind::CheckBox,
+                          .name = "CheckTemplateVisible",
+                          .caption = N_("Ver"),
+                          .tooltip = N_(" Muestra u oculta la plantilla sin tocar el dibujo "),
+                          .accessible_name = N_("Plantilla visible"),
+                          .value = 1},
+                         "view.template-visible"));
 }
 
 void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
@@ -233,10 +226,10 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
 }
 
 void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back({.kind = Kind::CheckBox,
-               .name = "Check3",
-               .caption = N_("Generar código BASIC:"),
-               .on = {.click = [&w] { w.Check3_Click(); }}});
+  // It shows the document's switch; its click switches it.
+  c.push_back(w.Commands().Bound(
+      {.kind = Kind::CheckBox, .name = "Check3", .caption = N_("Generar código BASIC:")},
+      "code.generate"));
   c.push_back(CodeBox("Text3", N_("Código BASIC")));
   c.back().on.change = [&w] { w.Text3_Change(); };
   c.back().on.lost_focus = [&w] { w.Text3_LostFocus(); };
@@ -272,20 +265,11 @@ void AddSettings(std::vector<ControlSpec>& c) {
 // Beside the save and copy buttons; disabled while there is nothing to take
 // back or bring back.
 void AddUndoRedo(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "CommandUndo",
-               .tooltip = N_(" Deshacer (Ctrl+Z) "),
-               .accessible_name = N_("Deshacer"),
-               .enabled = false,
-               .picture = "undo",
-               .on = {.click = [&w] { w.CommandUndo_Click(); }}});
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "CommandRedo",
-               .tooltip = N_(" Rehacer (Ctrl+Y) "),
-               .accessible_name = N_("Rehacer"),
-               .enabled = false,
-               .picture = "redo",
-               .on = {.click = [&w] { w.CommandRedo_Click(); }}});
+  for (const auto& [name, command] :
+       {std::pair{"CommandUndo", "edit.undo"}, std::pair{"CommandRedo", "edit.redo"}}) {
+    c.push_back(w.Commands().Button(name, command));
+    c.back().enabled = false;
+  }
 }
 
 void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
@@ -299,6 +283,7 @@ void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
 }  // namespace
 
 ui::WindowSpec Tramolux::Declaration() {
+  DeclareCommands();
   ui::WindowSpec spec{.name = "Tramolux", .caption = kProgramTitle};
   auto& c = spec.controls;
   colours::AddColourPanel(c, *this);
@@ -341,9 +326,9 @@ ui::WindowSpec Tramolux::Declaration() {
   // The history keys stay the window's, also while typing is under way and
   // nothing is ready to undo yet; the Editar entries show them. Ctrl+O and
   // the zoom keys are their menu entries'.
-  spec.shortcuts = {{"Ctrl+Z", [this] { CommandUndo_Click(); }},
-                    {"Ctrl+Y", [this] { CommandRedo_Click(); }},
-                    {"Ctrl+Shift+Z", [this] { CommandRedo_Click(); }}};
+  spec.shortcuts = {{"Ctrl+Z", [this] { commands_.Run("edit.undo"); }},
+                    {"Ctrl+Y", [this] { commands_.Run("edit.redo"); }},
+                    {"Ctrl+Shift+Z", [this] { commands_.Run("edit.redo"); }}};
   spec.resize = [this] { Form_Resize(); };
   spec.unload = [this] { Form_Unload(); };
   spec.query_unload = [this] { return Form_QueryUnload(); };

@@ -86,7 +86,7 @@ TEST(ApplyAttributes, AttributeLineWritesTheOneBrightOnce) {
   };
   for (const auto& c : cases) {
     TestEditor t;
-    t.Check("Check3").SetValue(1);
+    t.editor.PresetCodeGeneration(true);
     t.Box("Text5").SetFocus();  // a box without a lost-focus check of its own
     t.Run([&] {
       t.editor.Bright = static_cast<std::int16_t>(c.bright);
@@ -167,7 +167,7 @@ TEST(FinishChain, AdvancesEveryTimeWhetherGeneratingOrNot) {
   t.window.Click("Command43");
   t.window.Click("Command43");
   EXPECT_EQ(t.editor.LineNumber, 14);
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   t.editor.ChainState = 4;
   t.window.Click("Command43");
   EXPECT_EQ(t.editor.LineNumber, 16);
@@ -251,6 +251,27 @@ TEST(Closing, TheSecondaryWindowsFallSilentWithTheEditor) {
     window.UserClose();
     EXPECT_TRUE(platform.Messages().empty());
   }
+}
+
+// Code generation is the document's switch and Check3 only shows it: a
+// value put into the box without its click is no input, and the box shows
+// the switch again once the next edit is presented; its click and an undo
+// switch it.
+TEST(CodeGeneration, TheBoxOnlyShowsTheDocumentsSwitch) {
+  TestEditor t;
+  t.Check("Check3").SetValue(1);
+  t.window.Click("Option10");  // LINE
+  t.window.MouseDown(10, 10);
+  t.window.MouseUp(50, 40);
+  EXPECT_FALSE(t.editor.Document().code_generation);
+  EXPECT_EQ(t.Box("Text3").Text(), "");
+  EXPECT_EQ(t.Check("Check3").Value(), 0);
+  t.window.Click("Check3");
+  EXPECT_TRUE(t.editor.Document().code_generation);
+  EXPECT_EQ(t.Check("Check3").Value(), 1);
+  t.window.Click("CommandUndo");
+  EXPECT_FALSE(t.editor.Document().code_generation);
+  EXPECT_EQ(t.Check("Check3").Value(), 0);
 }
 
 }  // namespace

@@ -139,8 +139,6 @@ void Tramolux::CancelPendingOpen() {
 
 void Tramolux::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,
                           const SpectrumShown* shown) {
-  // Ticked before the edit: what the edit draws is the program's.
-  Check3.SetValue(1);
   // The work may wait for a fill's row to end (Edit queues it): it keeps
   // what it needs, and the opened file's bookkeeping goes with it.
   std::optional<SpectrumShown> run;

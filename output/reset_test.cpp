@@ -113,7 +113,7 @@ TEST(Reset, WithGenerationOnWritesTheAttributeLineIntoTheEmptyListing) {
   MakeBusy(t);
   t.Box("Text1").SetText("100");
   t.editor.LineIncrement = 10;
-  t.Check("Check3").SetValue(1);
+  t.editor.PresetCodeGeneration(true);
   t.window.Click("Command30");
   EXPECT_EQ(t.Box("Text3").Text(), "\r\n100 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS");
   EXPECT_EQ(t.Box("Text4").Text(), "");

@@ -114,7 +114,7 @@ TEST(UdgEditor, WritesTheWorkedExampleInBothBasesWhateverTheCodeSwitch) {
   for (const auto& c : cases) {
     TestEditor t;
     t.Check("Check7").SetValue(c.decimal ? 1 : 0);
-    t.Check("Check3").SetValue(c.generation_on ? 1 : 0);
+    t.editor.PresetCodeGeneration(c.generation_on ? 1 : 0);
     t.editor.LineNumber = 100;
     t.editor.LineIncrement = 10;
     t.window.Select("List1", "B");

@@ -94,7 +94,7 @@ TEST_F(ArtisticModes, TheWindowShowsTheSurfaceAsTheFillGoes) {
 
 TEST_F(ArtisticModes, StopEndsARunningFill) {
   ASSERT_TRUE(ShowActive(window));
-  window.Get<CheckBox>("Check3").SetValue(1);
+  editor.PresetCodeGeneration(true);
   Select("Option11");
   // Queued now, so it is handled at the fill's first pause.
   QTimer::singleShot(0, [this] {
@@ -129,7 +129,7 @@ TEST_F(ArtisticModes, TheAirbrushSpraysWhatItsBarsSay) {
   EXPECT_EQ(window.Get<Label>("Label35").Caption(), "12");
   EXPECT_EQ(window.Get<Label>("Label37").Caption(), "14");
 
-  window.Get<CheckBox>("Check3").SetValue(1);
+  editor.PresetCodeGeneration(true);
   Select("Option14");
   ClickScreen(100, 50);
   std::set<std::pair<int, int>> dots;
