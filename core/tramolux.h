@@ -32,6 +32,7 @@
 #include "model/drawing.h"
 #include "model/history.h"
 #include "output/program_file.h"
+#include "output/unsaved_work.h"
 #include "texts/language.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
@@ -661,7 +662,11 @@ class Tramolux : private draw::Host {
   std::shared_ptr<output::Formsave> formsave_;  // made at its first showing
   std::string saved_program_;                   // the program as last saved, empty before
   std::string last_saved_path_;                 // where it was saved
-  bool close_after_save_ = false;               // the close question chose Save
+  // The question before a close, an open or a reset loses unsaved work,
+  // and the step that waits for the save it asked for.
+  output::UnsavedWork unsaved_work_{
+      platform_, {.changed = [this] { return ListingChangedSinceSave(); },
+                  .save = [this] { OpenSaveDialog(); }}};
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
   ui::Label& LabelProgramSize = window_.Get<ui::Label>("LabelProgramSize");
   ui::Label& LabelSpectrumReport = window_.Get<ui::Label>("LabelSpectrumReport");
@@ -699,7 +704,6 @@ class Tramolux : private draw::Host {
   void FinishOpen(const std::shared_ptr<const OpenedListing>& opened, const SpectrumShown* shown);
   std::shared_ptr<input::Formopenlisting> formopenlisting_;
   std::optional<std::uint64_t> saved_revision_;  // of the listing as last saved or opened
-  bool open_after_save_ = false;                 // the open's question chose Save
   std::string opened_path_;
 
   // Writing the kept settings (core/kept_settings.cpp); nothing while
