@@ -66,7 +66,8 @@ void Tramolux::CommandOpenListing_Click() {
 void Tramolux::ShowListingPicker() {
   if (!formopenlisting_) {
     formopenlisting_ = std::make_shared<input::Formopenlisting>(
-        platform_, [this](const std::string& path) { return OpenListing(path); });
+        platform_, input::Formopenlisting::Target{
+                       .open = [this](const std::string& path) { return OpenListing(path); }});
   }
   formopenlisting_->ShowModal();
 }
