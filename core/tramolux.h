@@ -353,10 +353,11 @@ class Tramolux : private draw::Host {
   // Whether the program differs from the one last saved and holds anything
   // (an empty program has nothing to lose).
   bool ListingChangedSinceSave() const;
-  // A save wrote `program` into the listing file `path`; when the close
-  // question asked for it, the editor closes now.
+  // A save wrote `program` into the listing file `path`; a close or an open
+  // whose question asked for it goes on now.
   void NoteSaved(const std::string& path, const std::string& program);
-  // The save dialog was left without saving: a close waiting for it is off.
+  // The save dialog was left without saving: a close or an open waiting
+  // for it is off.
   void NoteSaveAbandoned();
   // The listing file this drawing was last saved to; empty before the first
   // save and after a reset.

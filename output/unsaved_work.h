@@ -31,8 +31,6 @@ class UnsavedWork {
   void Saved();
   // The save dialog was left without saving: the waiting step is off.
   void SaveAbandoned() { after_save_ = nullptr; }
-  // Whether a step waits for a save.
-  bool Waiting() const { return static_cast<bool>(after_save_); }
 
  private:
   ui::Platform& platform_;
