@@ -33,6 +33,7 @@
 #include "model/drawing.h"
 #include "model/history.h"
 #include "output/program_file.h"
+#include "output/unsaved_work.h"
 #include "texts/language.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
@@ -360,10 +361,11 @@ class Tramolux : private draw::Host {
   // Whether the program differs from the one last saved and holds anything
   // (an empty program has nothing to lose).
   bool ListingChangedSinceSave() const;
-  // A save wrote `program` into the listing file `path`; when the close
-  // question asked for it, the editor closes now.
+  // A save wrote `program` into the listing file `path`; a close or an open
+  // whose question asked for it goes on now.
   void NoteSaved(const std::string& path, const std::string& program);
-  // The save dialog was left without saving: a close waiting for it is off.
+  // The save dialog was left without saving: a close or an open waiting
+  // for it is off.
   void NoteSaveAbandoned();
   // The listing file this drawing was last saved to; empty before the first
   // save and after a reset.
@@ -666,7 +668,11 @@ class Tramolux : private draw::Host {
   std::shared_ptr<output::Formsave> formsave_;  // made at its first showing
   std::string saved_program_;                   // the program as last saved, empty before
   std::string last_saved_path_;                 // where it was saved
-  bool close_after_save_ = false;               // the close question chose Save
+  // The question before a close, an open or a reset loses unsaved work,
+  // and the step that waits for the save it asked for.
+  output::UnsavedWork unsaved_work_{
+      platform_, {.changed = [this] { return ListingChangedSinceSave(); },
+                  .save = [this] { OpenSaveDialog(); }}};
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
   ui::Label& LabelProgramSize = window_.Get<ui::Label>("LabelProgramSize");
   ui::Label& LabelSpectrumReport = window_.Get<ui::Label>("LabelSpectrumReport");
@@ -704,7 +710,6 @@ class Tramolux : private draw::Host {
   void FinishOpen(const std::shared_ptr<const OpenedListing>& opened, const SpectrumShown* shown);
   std::shared_ptr<input::Formopenlisting> formopenlisting_;
   std::optional<std::uint64_t> saved_revision_;  // of the listing as last saved or opened
-  bool open_after_save_ = false;                 // the open's question chose Save
   std::string opened_path_;
 
   // Writing the kept settings (core/kept_settings.cpp); nothing while

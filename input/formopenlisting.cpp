@@ -12,34 +12,21 @@ namespace {
 constexpr char kKeptFolder[] = "folders/listing";  // where the last one was opened from
 }  // namespace
 
-Formopenlisting::Formopenlisting(ui::Platform& platform,
-                                 std::function<bool(const std::string&)> open)
-    : platform_(platform),
-      open_(std::move(open)),
-      window_(platform.CreateWindow(Declaration())),
+Formopenlisting::Formopenlisting(ui::Platform& platform, Target target)
+    : FilePicker(platform, kForm, {}),
+      target_(std::move(target)),
       lists_(platform, window_, kKeptFolder, kListingPattern) {}
 
-void Formopenlisting::ShowModal() {
-  if (!loaded_) Form_Load();
-  window_.Show(true);
-}
-
-void Formopenlisting::Form_Load() {
-  loaded_ = true;
+void Formopenlisting::Load() {
   if (lists_.Load()) UpdateListingPath();
 }
 
-void Formopenlisting::Form_Unload() {
+void Formopenlisting::Unload() {
   ListingPath.clear();
-  loaded_ = false;
 }
 
 void Formopenlisting::Drive1_Change() {
   lists_.DriveChanged();
-}
-
-void Formopenlisting::Dir1_Change() {
-  lists_.FolderChanged();
 }
 
 void Formopenlisting::UpdateListingPath() {
@@ -52,27 +39,15 @@ void Formopenlisting::File1_Click() {
   UpdateListingPath();
 }
 
-void Formopenlisting::File1_DblClick() {
-  OpenChosenListing();
-}
-
-void Formopenlisting::Command1_Click() {
-  OpenChosenListing();
-}
-
 // With no file chosen "&Abrir" does nothing; a refused file leaves the
 // picker open for another.
-void Formopenlisting::OpenChosenListing() {
+void Formopenlisting::Choose() {
   UpdateListingPath();
   if (ListingPath.empty()) return;
   const std::string path = ListingPath;
-  if (!open_(path)) return;
+  if (!target_.open(path)) return;
   lists_.KeepFolder();
   window_.Hide();
-}
-
-void Formopenlisting::Command2_Click() {
-  window_.Close();
 }
 
 }  // namespace input

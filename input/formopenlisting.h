@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "templates/file_picker.h"
 #include "templates/picker_lists.h"
 #include "ui/platform.h"
 
@@ -15,45 +16,33 @@ namespace input {
 // The listings the file list shows, whatever the letter case of their names.
 inline constexpr const char* kListingPattern = "*.asc";
 
-class Formopenlisting {
+class Formopenlisting : public templates::FilePicker {
  public:
-  // `open` opens the listing at a path: true when it was opened, false when
-  // it was refused (the picker then stays for another choice).
-  Formopenlisting(ui::Platform& platform, std::function<bool(const std::string&)> open);
-  ~Formopenlisting() { window_.Silence(); }
-  Formopenlisting(const Formopenlisting&) = delete;
-  Formopenlisting& operator=(const Formopenlisting&) = delete;
-
-  ui::Window& Window() { return window_; }
-
-  // Shows the picker modally, loading it first when it is not loaded.
-  void ShowModal();
+  // Where a chosen listing goes: `open` opens the listing at a path, true
+  // when it was opened, false when it was refused (the picker then stays
+  // for another choice).
+  struct Target {
+    std::function<bool(const std::string&)> open;
+  };
+  // The window is built at once but neither loaded nor shown.
+  Formopenlisting(ui::Platform& platform, Target target);
 
   // The listing "&Abrir" would open: the folder, a separator and the
   // selected file's name; empty while the picker is not loaded.
   std::string ListingPath;
 
-  void Form_Load();
-  void Form_Unload();
-  void Drive1_Change();
-  void Dir1_Change();
-  void File1_Click();
-  void File1_DblClick();
-  void Command1_Click();  // "&Abrir"
-  void Command2_Click();  // "&Cancelar"
+  void Drive1_Change() override;
+  void File1_Click() override;
 
  private:
-  ui::WindowSpec Declaration();
-  void OpenChosenListing();
+  void Choose() override;  // opens the chosen listing
+  void Load() override;
+  void Unload() override;
   void UpdateListingPath();
+  static const Form kForm;  // input/formopenlisting_form.cpp
 
-  ui::Platform& platform_;
-  std::function<bool(const std::string&)> open_;
-  bool loaded_ = false;
-  ui::Window& window_;
+  Target target_;
   templates::PickerLists lists_;
-  ui::DirList& Dir1 = window_.Get<ui::DirList>("Dir1");
-  ui::FileList& File1 = window_.Get<ui::FileList>("File1");
 };
 
 }  // namespace input

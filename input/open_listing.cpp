@@ -23,10 +23,6 @@ namespace core {
 
 namespace {
 
-const char* const kOpenQuestion =
-    N_("El listado ha cambiado desde la última vez que se guardó.\r\r"
-       "¿Desea guardarlo antes de abrir otro? Si no lo guarda, perderá el código y el dibujo.");
-const char* const kOpenTitle = N_("Plumio - Abrir listado");
 const char* const kWarningTitle = N_("Advertencia - Plumio");
 // Far more than any listing a 48K Spectrum loads; reading stops there.
 constexpr std::size_t kLongestListingFile = 8 * 1024 * 1024;
@@ -62,23 +58,16 @@ struct Tramolux::OpenedListing {
 };
 
 void Tramolux::CommandOpenListing_Click() {
-  if (ListingChangedSinceSave()) {
-    const ui::Answer answer = platform_.MessageBox(
-        kOpenQuestion, kOpenTitle, ui::Buttons::SaveDiscardCancel, ui::Icon::Question);
-    if (answer == ui::kSave) {
-      open_after_save_ = true;
-      OpenSaveDialog();
-      return;
-    }
-    if (answer != ui::kDiscard) return;
+  if (unsaved_work_.MayGoOn(output::UnsavedWork::Step::kOpen, [this] { ShowListingPicker(); })) {
+    ShowListingPicker();
   }
-  ShowListingPicker();
 }
 
 void Tramolux::ShowListingPicker() {
   if (!formopenlisting_) {
     formopenlisting_ = std::make_shared<input::Formopenlisting>(
-        platform_, [this](const std::string& path) { return OpenListing(path); });
+        platform_, input::Formopenlisting::Target{
+                       .open = [this](const std::string& path) { return OpenListing(path); }});
   }
   formopenlisting_->ShowModal();
 }

@@ -353,5 +353,32 @@ TEST_F(OpenListing, ThePickerAsksFirstAndOpensOnADoubleClick) {
   EXPECT_EQ(t.window.Caption(), "OTRA.ASC - Plumio 1.01 - Brezomar Project");
 }
 
+// Save, as the close question's: the save dialog first, and the picker once
+// the save succeeded; a save dialog left without saving calls the open off.
+TEST_F(OpenListing, SaveFirstShowsThePickerOnceTheSaveSucceeded) {
+  t.window.Click("Check3");
+  t.platform.QueueAnswer(ui::kSave);
+  t.window.Click("CommandOpenListing");
+  ASSERT_EQ(MessageCount(), 1u);
+  const ui::headless::ShownMessage& asked = t.platform.Messages()[0];
+  EXPECT_EQ(asked.title, "Plumio - Abrir listado");
+  EXPECT_EQ(asked.buttons, ui::Buttons::SaveDiscardCancel);
+  EXPECT_EQ(asked.icon, ui::Icon::Question);
+  auto& dialog = t.platform.Window("Formsave");
+  EXPECT_TRUE(dialog.IsShown());
+  dialog.Click("Command2");
+  EXPECT_EQ(t.editor.ListingPicker(), nullptr);
+  t.platform.QueueAnswer(ui::kSave);
+  t.window.Click("CommandOpenListing");
+  dialog.Select("Dir1", folder.Path().string());
+  dialog.Type("Text1", "casa");
+  EXPECT_EQ(t.editor.ListingPicker(), nullptr);
+  dialog.Click("Command1");
+  EXPECT_TRUE(std::filesystem::exists(folder / "casa.asc"));
+  ASSERT_NE(t.editor.ListingPicker(), nullptr);
+  EXPECT_TRUE(t.platform.Window("Formopenlisting").IsShown());
+  EXPECT_EQ(MessageCount(), 2u);
+}
+
 }  // namespace
 }  // namespace input

@@ -11,10 +11,6 @@
 namespace core {
 
 namespace {
-const char* const kCloseQuestion =
-    N_("El listado ha cambiado desde la última vez que se guardó.\r\r"
-       "¿Desea guardarlo antes de salir? Si no lo guarda, perderá el código y el dibujo.");
-const char* const kCloseTitle = N_("Plumio - Salir");
 const char* const kClosesAfterScreens =
     N_("Se cerrará cuando el Spectrum acabe y la pantalla (.scr) quede guardada");
 }  // namespace
@@ -35,20 +31,16 @@ bool Tramolux::ListingChangedSinceSave() const {
 bool Tramolux::Form_QueryUnload() {
   // A saved screen still waiting for its run is written first; the window
   // closes then.
-  if (screen_files_pending_ > 0) {
+  const auto wait_for_screens = [this] {
+    if (screen_files_pending_ == 0) return false;
     close_after_screens_ = true;
     ShowStatusMessage(texts::Tr(kClosesAfterScreens));
-    return false;
-  }
-  if (!ListingChangedSinceSave()) return true;
-  const ui::Answer answer = platform_.MessageBox(
-      kCloseQuestion, kCloseTitle, ui::Buttons::SaveDiscardCancel, ui::Icon::Question);
-  if (answer == ui::kDiscard) return true;
-  if (answer == ui::kSave) {
-    close_after_save_ = true;
-    OpenSaveDialog();
-  }
-  return false;
+    return true;
+  };
+  if (wait_for_screens()) return false;
+  return unsaved_work_.MayGoOn(output::UnsavedWork::Step::kClose, [this, wait_for_screens] {
+    if (!wait_for_screens()) window_.Close();
+  });
 }
 
 void Tramolux::NoteSaved(const std::string& path, const std::string& program) {
@@ -57,26 +49,12 @@ void Tramolux::NoteSaved(const std::string& path, const std::string& program) {
   saved_revision_ = doc_.listing.Revision();
   if (!opened_path_.empty()) opened_path_ = path;
   PresentTitle();
-  Present();  // the Spectrum view loads the program under the tape's new name
-  if (open_after_save_) {  // the open's question chose Save
-    open_after_save_ = false;
-    ShowListingPicker();
-    return;
-  }
-  if (close_after_save_) {
-    close_after_save_ = false;
-    if (screen_files_pending_ > 0) {
-      close_after_screens_ = true;
-      ShowStatusMessage(texts::Tr(kClosesAfterScreens));
-      return;
-    }
-    window_.Close();
-  }
+  Present();              // the Spectrum view loads the program under the tape's new name
+  unsaved_work_.Saved();  // a close or an open that waited for the save goes on
 }
 
 void Tramolux::NoteSaveAbandoned() {
-  close_after_save_ = false;
-  open_after_save_ = false;
+  unsaved_work_.SaveAbandoned();
 }
 
 void Tramolux::ShowStatusMessage(const std::string& text) {

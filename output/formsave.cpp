@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "converter/command.h"
 #include "converter/tape_image.h"
-#include "core/spectrum_view.h"
-#include "core/tramolux.h"
 #include "output/listing_file.h"
 #include "output/program_file.h"
 #include "texts/catalogue.h"
@@ -44,27 +43,28 @@ int KeptTick(const ui::Platform& platform, const char* key) {
 
 }  // namespace
 
-Formsave::Formsave(ui::Platform& platform, core::Tramolux& main)
-    : platform_(platform),
-      main_(main),
-      window_(platform.CreateWindow(Declaration())),
+Formsave::Formsave(ui::Platform& platform, Target target)
+    : FilePicker(platform, kForm, OwnControls(this), ControlsAfter(this)),
+      target_(std::move(target)),
       kept_folder_(ui::KeptFolder(platform_, kKeptFolder)) {}
 
 void Formsave::Open() {
   // Left hidden after a save, it comes back as it was for that drawing;
   // for another (opened, or new after a reset) it loads anew for that one.
-  if (loaded_ && main_.LastSavedPath() != drawing_) {
+  if (loaded_ && target_.last_saved_path() != drawing_) {
     SaveFileName.clear();
     loaded_ = false;
   }
-  if (!loaded_) Form_Load();
+  ShowModal();
+}
+
+void Formsave::Showing() {
   PresentScreenTick();
-  window_.Show(true);
 }
 
 // The screen is the Spectrum's: without one the tick is greyed, saying why.
 void Formsave::PresentScreenTick() {
-  const bool enabled = main_.HasSpectrum();
+  const bool enabled = target_.has_spectrum();
   if (CheckSaveScreen.Enabled() == enabled) return;
   CheckSaveScreen.SetEnabled(enabled);
   CheckSaveScreen.SetToolTip(texts::Tr(enabled ? kScreenTickTip : kNoSpectrumScreenTip));
@@ -82,40 +82,30 @@ void Formsave::RestoreStartState() {
   Drive1.SetDrive(start_drive_);
   Dir1.SetPath(start_folder_);
   if (kept_folder_) Dir1.SetPath(*kept_folder_);
-  const std::string& own_file = main_.OpenedPath();
+  const std::string own_file = target_.opened_path();
   if (!own_file.empty()) {
     Dir1.SetPath(fs::path(own_file).parent_path().string());
     Text1.SetText(FileName(own_file));
   }
 }
 
-void Formsave::Form_Load() {
-  loaded_ = true;
-  drawing_ = main_.LastSavedPath();
+void Formsave::Load() {
+  drawing_ = target_.last_saved_path();
   RestoreStartState();
   if (WithDriveCheck([this] { File1.Refresh(); })) Dir1_Change();
 }
 
-void Formsave::Form_Unload() {
+void Formsave::Unload() {
   SaveFileName.clear();
-  loaded_ = false;
-  main_.NoteSaveAbandoned();
+  target_.abandoned();
 }
 
 void Formsave::Drive1_Change() {
   if (WithDriveCheck([this] { Dir1.SetPath(Drive1.Drive()); })) Dir1_Change();
 }
 
-void Formsave::Dir1_Change() {
-  File1.SetPath(Dir1.Path());
-}
-
 void Formsave::File1_Click() {
   Text1.SetText(File1.SelectedName());
-}
-
-void Formsave::File1_DblClick() {
-  Save();
 }
 
 void Formsave::Text1_GotFocus() {
@@ -155,7 +145,7 @@ void Formsave::FallBackToDriveC() {
   Drive1_Change();
 }
 
-void Formsave::Command1_Click() {
+void Formsave::Choose() {
   Save();
 }
 
@@ -166,13 +156,13 @@ void Formsave::Save() {
   const Ticks ticks{Check1.Value() == 1 ? 1 : 0, CheckSaveScreen.Value() == 1 ? 1 : 0};
   const bool with_tape = ticks.tape == 1;
   const std::string tape_path = TapePath(path);
-  const bool with_screen = ticks.screen == 1 && main_.HasSpectrum();
+  const bool with_screen = ticks.screen == 1 && target_.has_spectrum();
   const std::string screen_path = ScreenPath(path);
   if (!MayReplace({path, with_tape ? tape_path : std::string(),
                    with_screen ? screen_path : std::string()})) {
     return;
   }
-  const WholeProgram program = main_.WholeProgramNow();
+  const WholeProgram program = target_.program();
   const std::string bytes = ListingFileBytes(program.text);
   converter::WriteResult written;
   if (!WriteWholeFile(path, bytes, &written)) {
@@ -221,10 +211,10 @@ void Formsave::Save() {
     saved += " · " + texts::Fill(texts::Tr("%1 se guardará cuando acabe el Spectrum"),
                                  {FileName(screen_path)});
   }
-  main_.ShowStatusMessage(saved);
+  target_.show_status(saved);
   window_.Hide();
-  main_.NoteSaved(path, program.text);
-  drawing_ = main_.LastSavedPath();
+  target_.saved(path, program.text);
+  drawing_ = target_.last_saved_path();
 }
 
 // Files of the drawing's name that this save left as they were: said to be
@@ -246,7 +236,7 @@ void Formsave::TellOutOfDate(const std::vector<std::string>& paths,
 // from a file, those of the files of its name beside it (when any is there);
 // any other, the ticks of the last save, kept between sessions.
 Formsave::Ticks Formsave::TicksForDrawing() const {
-  const std::string& own = main_.LastSavedPath();
+  const std::string own = target_.last_saved_path();
   if (!own.empty()) {
     if (const auto kept = drawing_ticks_.find(own); kept != drawing_ticks_.end()) {
       return kept->second;
@@ -270,7 +260,7 @@ void Formsave::KeepTicks(const std::string& path, Ticks ticks) {
 // through, so the question names the file at its end, and a link that
 // leads to no file yet is asked about too: the save would create its file.
 bool Formsave::MayReplace(const std::vector<std::string>& paths) {
-  const std::string& own = main_.LastSavedPath();
+  const std::string own = target_.last_saved_path();
   std::vector<FileToReplace> others;
   for (const std::string& path : paths) {
     if (path.empty()) continue;
@@ -344,14 +334,13 @@ std::string Formsave::WriteScreen(const std::string& listing_path, const std::st
   };
   const auto outcome = std::make_shared<Outcome>();
   ui::Platform& platform = platform_;
-  core::Tramolux& main = main_;
-  const bool at_once = main_.WithSpectrumScreenFile(
-      main_.Document().listing, listing_path,
-      [outcome, screen_path, old_screen, saved, &platform,
-       &main](const std::array<std::uint8_t, 6912>& display) {
+  const auto show_status = target_.show_status;
+  const bool at_once = target_.screen_file(
+      listing_path, [outcome, screen_path, old_screen, saved, &platform,
+                     show_status](const std::array<std::uint8_t, 6912>& display) {
         converter::WriteResult written;
         if (WriteWholeFile(screen_path, std::string(display.begin(), display.end()), &written)) {
-          if (outcome->later) main.ShowStatusMessage(saved);
+          if (outcome->later) show_status(saved);
           return;
         }
         const std::string message = ScreenNotWrittenMessage(screen_path, old_screen, written);
@@ -379,7 +368,7 @@ void Formsave::Command2_Click() {
 }
 
 void Formsave::Label19_Click() {
-  platform_.OpenWebPage(main_.Program().WebPageAddress);
+  platform_.OpenWebPage(target_.web_page());
 }
 
 }  // namespace output

@@ -10,6 +10,8 @@
 // them, else as the last save of any drawing left them (a setting).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,13 +19,11 @@
 #include <vector>
 
 #include "converter/files.h"
+#include "output/program_file.h"
 #include "output/save_report.h"
+#include "templates/file_picker.h"
 #include "texts/marker.h"
 #include "ui/platform.h"
-
-namespace core {
-class Tramolux;
-}  // namespace core
 
 namespace output {
 
@@ -33,21 +33,35 @@ inline constexpr const char* kScreenTickTip =
 inline constexpr const char* kNoSpectrumScreenTip =
     N_(" Sin Spectrum no hay pantalla que guardar: no se ha encontrado una ROM de 48K utilizable ");
 
-class Formsave {
+class Formsave : public templates::FilePicker {
  public:
+  // What the dialog needs of the main window.
+  struct Target {
+    // The file the drawing was last saved to (empty before its first save),
+    // and the one it was opened from or saved to since (empty when it was
+    // not opened from a file).
+    std::function<std::string()> last_saved_path;
+    std::function<std::string()> opened_path;
+    std::function<bool()> has_spectrum;
+    std::function<WholeProgram()> program;  // what a save writes now
+    // The display file of the drawing's run for the listing saved at
+    // `listing_path`: `write` gets it at once (true) or once the run ended
+    // (false).
+    std::function<bool(const std::string& listing_path,
+                       std::function<void(const std::array<std::uint8_t, 6912>&)> write)>
+        screen_file;
+    std::function<void(const std::string&)> show_status;  // the status line's message
+    // A save wrote `program` to the listing file `path`.
+    std::function<void(const std::string& path, const std::string& program)> saved;
+    std::function<void()> abandoned;        // the dialog was left without saving
+    std::function<std::string()> web_page;  // the editor's own page
+  };
   // Builds the window; it is neither loaded nor shown yet.
-  Formsave(ui::Platform& platform, core::Tramolux& main);
-  // The window stays with the platform; its handlers, which call this
-  // object, go with it.
-  ~Formsave() { window_.Silence(); }
-  Formsave(const Formsave&) = delete;
-  Formsave& operator=(const Formsave&) = delete;
+  Formsave(ui::Platform& platform, Target target);
 
   // What the save button of the main window does: loads the dialog when it
   // is not loaded, then shows it modally.
   void Open();
-  ui::Window& Window() { return window_; }
-  bool Loaded() const { return loaded_; }
 
   // The full path of the file the dialog last wrote; emptied on unloading.
   std::string SaveFileName;
@@ -62,21 +76,24 @@ class Formsave {
   static constexpr const char* kTapeTickSetting = "save/tap";
   static constexpr const char* kScreenTickSetting = "save/scr";
 
-  void Form_Load();
-  void Form_Unload();
-  void Drive1_Change();
-  void Dir1_Change();
-  void File1_Click();
-  void File1_DblClick();
+  void Drive1_Change() override;
+  void File1_Click() override;
   void Text1_GotFocus();
   void Text1_LostFocus();
-  void Command1_Click();  // "&Guardar"
-  void Command2_Click();  // "&Cancelar"
+  void Command2_Click() override;  // "&Cancelar"
   void Label19_Click();
 
  private:
+  void Choose() override;  // "&Guardar", and a double click on a file
+  void Load() override;
+  void Unload() override;
+  void Showing() override;
+  // The dialog's own controls, between the lists and the buttons and after
+  // these (output/formsave_form.cpp).
+  static const Form kForm;
+  static std::vector<ui::ControlSpec> OwnControls(Formsave* dialog);
+  static std::vector<ui::ControlSpec> ControlsAfter(Formsave* dialog);
   void Save();
-  ui::WindowSpec Declaration();
   void RestoreStartState();
   bool DriveReadable() const;
   bool WithDriveCheck(const std::function<void()>& read_drive);
@@ -105,13 +122,7 @@ class Formsave {
   // The ticks each file saved this session was saved with.
   std::map<std::string, Ticks> drawing_ticks_;
 
-  ui::Platform& platform_;
-  core::Tramolux& main_;
-  bool loaded_ = false;
-  ui::Window& window_;
-  ui::DriveList& Drive1 = window_.Get<ui::DriveList>("Drive1");
-  ui::DirList& Dir1 = window_.Get<ui::DirList>("Dir1");
-  ui::FileList& File1 = window_.Get<ui::FileList>("File1");
+  Target target_;
   ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
   ui::CheckBox& Check1 = window_.Get<ui::CheckBox>("Check1");
   // "Agregar pantalla .SCR": greyed while the editor has no Spectrum.

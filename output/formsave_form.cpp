@@ -5,57 +5,36 @@
 namespace output {
 
 namespace {
-using ui::ControlSpec;
 using ui::Kind;
 constexpr ui::Rgb kWhite{255, 255, 255};
 }  // namespace
 
-ui::WindowSpec Formsave::Declaration() {
-  ui::WindowSpec spec{.name = "Formsave",
-                      .caption = N_(" Plumio - Guardar código BASIC en archivo ASCII, TAP ...")};
-  auto& c = spec.controls;
-  c.push_back(
-      {.kind = Kind::Frame,
-       .name = "Frame1",
-       .caption = N_("Seleccione la ubicación para guardar el archivo de código ZX-BASIC")});
-  c.push_back({.kind = Kind::DriveList,
-               .name = "Drive1",
-               .accessible_name = N_("Unidad"),
-               .container = "Frame1",
-               .on = {.change = [this] { Drive1_Change(); }}});
-  c.push_back({.kind = Kind::DirList,
-               .name = "Dir1",
-               .accessible_name = N_("Carpeta"),
-               .container = "Frame1",
-               .on = {.change = [this] { Dir1_Change(); }}});
-  c.push_back(
-      {.kind = Kind::FileList,
-       .name = "File1",
-       .caption = "*.asc;*.tap",
-       .accessible_name = N_("Archivos de la carpeta"),
-       .container = "Frame1",
-       .on = {.click = [this] { File1_Click(); }, .dbl_click = [this] { File1_DblClick(); }}});
+const templates::FilePicker::Form Formsave::kForm{
+    .name = "Formsave",
+    .caption = N_(" Plumio - Guardar código BASIC en archivo ASCII, TAP ..."),
+    .frame_caption = N_("Seleccione la ubicación para guardar el archivo de código ZX-BASIC"),
+    .pattern = "*.asc;*.tap",
+    .choose_caption = N_("&Guardar")};
+
+std::vector<ui::ControlSpec> Formsave::OwnControls(Formsave* dialog) {
+  std::vector<ui::ControlSpec> c;
   c.push_back({.kind = Kind::Label, .name = "Label1", .caption = N_("Nombre del archivo:")});
   c.push_back({.kind = Kind::TextBox,
                .name = "Text1",
                .accessible_name = N_("Nombre del archivo"),
                .back_colour = kWhite,
-               .on = {.got_focus = [this] { Text1_GotFocus(); },
-                      .lost_focus = [this] { Text1_LostFocus(); }}});
+               .on = {.got_focus = [dialog] { dialog->Text1_GotFocus(); },
+                      .lost_focus = [dialog] { dialog->Text1_LostFocus(); }}});
   c.push_back({.kind = Kind::CheckBox, .name = "Check1", .caption = N_("  Agregar formato .TAP")});
   c.push_back({.kind = Kind::CheckBox,
                .name = "CheckSaveScreen",
                .caption = N_("Agregar pantalla .SCR"),
                .tooltip = kScreenTickTip});
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "Command1",
-               .caption = N_("&Guardar"),
-               .default_button = true,  // Enter presses it
-               .on = {.click = [this] { Command1_Click(); }}});
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "Command2",
-               .caption = N_("&Cancelar"),
-               .on = {.click = [this] { Command2_Click(); }}});
+  return c;
+}
+
+std::vector<ui::ControlSpec> Formsave::ControlsAfter(Formsave* dialog) {
+  std::vector<ui::ControlSpec> c;
   c.push_back(
       {.kind = Kind::Label,
        .name = "Label2",
@@ -69,10 +48,8 @@ ui::WindowSpec Formsave::Declaration() {
                .tooltip = N_(" Descarga la utilidad BASin para convertir el código generado en "
                              "cualquier formato (.SNA, .Z80, .TAP) "),
                .fore_colour = ui::Rgb{0, 0, 255},
-               .on = {.click = [this] { Label19_Click(); }}});
-  spec.unload = [this] { Form_Unload(); };
-  spec.escape_closes = true;
-  return spec;
+               .on = {.click = [dialog] { dialog->Label19_Click(); }}});
+  return c;
 }
 
 }  // namespace output

@@ -1,16 +1,9 @@
 // Clearing the code, and the reset of the whole editor.
 #include "core/number_format.h"
 #include "core/tramolux.h"
-#include "texts/marker.h"
+#include "output/unsaved_work.h"
 
 namespace core {
-
-namespace {
-const char* const kResetPrompt = N_(
-    "¡Atención! Se va a proceder a eliminar todos los datos de PLUMIO y perderá el código que no "
-    "ha guardado.");
-const char* const kResetTitle = N_("Plumio - RESETeo de parámetros!");
-}  // namespace
 
 // Empties both listings and forgets every line a generator left open, so the
 // next stroke starts a new line (and the airbrush writes its subroutine
@@ -31,9 +24,10 @@ void Tramolux::Command15_Click() {
 
 // The reset is one undo step: an undo brings the whole drawing back.
 void Tramolux::Command30_Click() {
-  DialogResult =
-      platform_.MessageBox(kResetPrompt, kResetTitle, ui::Buttons::OkCancel, ui::Icon::None);
-  if (DialogResult != ui::kOk) return;
+  ui::Answer answer = ui::kCancel;
+  const bool go_on = unsaved_work_.MayGoOn(output::UnsavedWork::Step::kReset, {}, &answer);
+  DialogResult = answer;
+  if (!go_on) return;
   // A new drawing: it has no file of its own yet, and a listing still
   // being opened is not opened.
   CancelPendingOpen();

@@ -45,34 +45,22 @@ ui::Image CutToScreen(const ui::Image& picture, ui::Rgb paper) {
 }  // namespace
 
 Formopen::Formopen(ui::Platform& platform, Target target)
-    : platform_(platform),
+    : FilePicker(platform, kForm, OwnControls(), ControlsAfter(this)),
       target_(std::move(target)),
-      window_(platform.CreateWindow(Declaration())),
       lists_(platform, window_, kKeptFolder, kPicturePattern) {}
 
-void Formopen::ShowModal() {
-  if (!loaded_) Form_Load();
-  window_.Show(true);
-}
-
-void Formopen::Form_Load() {
-  loaded_ = true;
+void Formopen::Load() {
   Timer1.SetEnabled(true);
   lists_.Load();
 }
 
-void Formopen::Form_Unload() {
+void Formopen::Unload() {
   TemplatePath.clear();
-  loaded_ = false;
   Timer1.SetEnabled(false);
 }
 
 void Formopen::Drive1_Change() {
   lists_.DriveChanged();
-}
-
-void Formopen::Dir1_Change() {
-  lists_.FolderChanged();
 }
 
 void Formopen::UpdateTemplatePath() {
@@ -97,15 +85,7 @@ void Formopen::File1_Click() {
   Image2.SetPicture(ui::Flattened(std::move(*picture), paper));
 }
 
-void Formopen::File1_DblClick() {
-  OpenChosenPicture();
-}
-
-void Formopen::Command1_Click() {
-  OpenChosenPicture();
-}
-
-void Formopen::OpenChosenPicture() {
+void Formopen::Choose() {
   UpdateTemplatePath();
   if (!File1.SelectedName().empty()) {
     TemplatePicture read = LoadTemplatePicture(platform_, TemplatePath);
@@ -121,10 +101,6 @@ void Formopen::OpenChosenPicture() {
   }
   // Hidden, not closed: the lists stay where they are for the next time.
   window_.Hide();
-}
-
-void Formopen::Command2_Click() {
-  window_.Close();
 }
 
 }  // namespace templates

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "templates/file_picker.h"
 #include "templates/picker_lists.h"
 #include "ui/platform.h"
 
@@ -15,7 +17,7 @@ namespace templates {
 // picture files and Spectrum screen files.
 inline constexpr const char* kPicturePattern = "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.scr";
 
-class Formopen {
+class Formopen : public FilePicker {
  public:
   // Where a chosen picture goes: `paper` gives the paper colour the
   // previews show it on, `take` puts it behind the drawing.
@@ -25,44 +27,28 @@ class Formopen {
   };
   // The window is built at once but neither loaded nor shown.
   Formopen(ui::Platform& platform, Target target);
-  // The window stays with the platform; its handlers, which call this
-  // object, go with it.
-  ~Formopen() { window_.Silence(); }
-  Formopen(const Formopen&) = delete;
-  Formopen& operator=(const Formopen&) = delete;
-
-  ui::Window& Window() { return window_; }
-
-  // Shows the picker modally, loading it first when it is not loaded (its
-  // first showing, and the first after it was closed).
-  void ShowModal();
 
   // The picture that "&Abrir" would load: the folder, a separator and the
   // selected file's name; empty while the picker is not loaded.
   std::string TemplatePath;
 
-  void Form_Load();
-  void Form_Unload();
-  void Drive1_Change();
-  void Dir1_Change();
+  void Drive1_Change() override;
   void Timer1_Timer();
-  void File1_Click();
-  void File1_DblClick();
-  void Command1_Click();
-  void Command2_Click();
+  void File1_Click() override;
 
  private:
-  void OpenChosenPicture();
-  ui::WindowSpec Declaration();
+  void Choose() override;  // opens the chosen picture
+  void Load() override;
+  void Unload() override;
+  // The picker's own controls, between the lists and the buttons and after
+  // these (templates/formopen_form.cpp).
+  static const Form kForm;
+  static std::vector<ui::ControlSpec> OwnControls();
+  static std::vector<ui::ControlSpec> ControlsAfter(Formopen* picker);
   void UpdateTemplatePath();
 
-  ui::Platform& platform_;
   Target target_;
-  bool loaded_ = false;
-  ui::Window& window_;
   PickerLists lists_;
-  ui::DirList& Dir1 = window_.Get<ui::DirList>("Dir1");
-  ui::FileList& File1 = window_.Get<ui::FileList>("File1");
   ui::PictureControl& Picture1 = window_.Get<ui::PictureControl>("Picture1");
   ui::PictureControl& Image2 = window_.Get<ui::PictureControl>("Image2");
   ui::Timer& Timer1 = window_.Get<ui::Timer>("Timer1");

@@ -72,10 +72,6 @@ void PickerLists::DriveChanged() {
   files_.SetPath(folders_.Path());
 }
 
-void PickerLists::FolderChanged() {
-  files_.SetPath(folders_.Path());
-}
-
 void PickerLists::KeepFolder() {
   platform_.SetSetting(kept_setting_, folders_.Path());
 }

@@ -34,9 +34,8 @@ class PickerLists {
   // At the picker's loading: the drive checked, then the kept folder, the
   // file list read again and filtered. False when the drive was given up.
   bool Load();
-  // The handlers of the drive and folder lists.
+  // The handler of the drive list.
   void DriveChanged();
-  void FolderChanged();
   // The folder the chosen file was opened from, for the next session.
   void KeepFolder();
 

@@ -1,6 +1,7 @@
 #include "ui/qt/layout_parts.h"
 
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace ui::qt {
@@ -25,6 +26,29 @@ QFrame* Panel(QWidget* parent) {
   panel->setFrameShape(QFrame::StyledPanel);
   panel->setFrameShadow(QFrame::Sunken);
   return panel;
+}
+
+QWidget* PickerListsFrame(LayoutKit& kit, QSize folders, QSize files) {
+  constexpr int kMargin = 10;
+  constexpr int kSpacing = 8;
+  auto* frame = kit.TakeAs<QGroupBox>("Frame1");
+  if (frame == nullptr) return nullptr;
+  auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  grid->setSpacing(kSpacing);
+  if (QWidget* drives = kit.Take("Drive1")) grid->addWidget(drives, 0, 0, 1, 2);
+  if (QWidget* folder_list = kit.Take("Dir1")) {
+    folder_list->setMinimumSize(folders);
+    grid->addWidget(folder_list, 1, 0);
+  }
+  if (QWidget* file_list = kit.Take("File1")) {
+    file_list->setMinimumSize(files);
+    grid->addWidget(file_list, 1, 1);
+  }
+  grid->setRowStretch(1, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  return frame;
 }
 
 QVBoxLayout* WindowColumn(QWidget& content, int margin, int spacing) {

@@ -20,6 +20,11 @@ void AddTo(QGridLayout* grid, QWidget* widget, int row, int column, int rows = 1
 // A sunken panel that groups controls without a caption of its own.
 QFrame* Panel(QWidget* parent);
 
+// The frame Frame1 of the template and listing pickers: the drive list over
+// the folder and file lists side by side, at least `folders` and `files`
+// large, the two growing alike; nullptr when the window has no such frame.
+QWidget* PickerListsFrame(LayoutKit& kit, QSize folders, QSize files);
+
 // The window's outer column, with the editor's font size set on the window:
 // every window of the editor uses the main window's size of text.
 QVBoxLayout* WindowColumn(QWidget& content, int margin, int spacing);

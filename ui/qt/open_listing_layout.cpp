@@ -14,22 +14,7 @@ void LayOutFormopenlisting(LayoutKit& kit, QWidget& content) {
   auto* window = new QVBoxLayout(&content);
   window->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   window->setSpacing(kSpacing);
-  if (auto* frame = kit.TakeAs<QGroupBox>("Frame1")) {
-    auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    grid->setSpacing(kSpacing);
-    if (QWidget* drives = kit.Take("Drive1")) grid->addWidget(drives, 0, 0, 1, 2);
-    if (QWidget* folders = kit.Take("Dir1")) {
-      folders->setMinimumSize(260, 320);
-      grid->addWidget(folders, 1, 0);
-    }
-    if (QWidget* files = kit.Take("File1")) {
-      files->setMinimumSize(220, 320);
-      grid->addWidget(files, 1, 1);
-    }
-    grid->setRowStretch(1, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+  if (QWidget* frame = PickerListsFrame(kit, QSize(260, 320), QSize(220, 320))) {
     window->addWidget(frame, 1);
   }
   auto* bottom = new QHBoxLayout;

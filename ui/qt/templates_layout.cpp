@@ -22,27 +22,6 @@ constexpr int kMargin = 10;
 constexpr int kSpacing = 8;
 constexpr QSize kPreview(256, 176);
 
-QWidget* ListsFrame(LayoutKit& kit) {
-  auto* frame = kit.TakeAs<QGroupBox>("Frame1");
-  if (frame == nullptr) return nullptr;
-  auto* grid = new QGridLayout(frame);
-  grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  grid->setSpacing(kSpacing);
-  if (QWidget* drives = kit.Take("Drive1")) grid->addWidget(drives, 0, 0, 1, 2);
-  if (QWidget* folders = kit.Take("Dir1")) {
-    folders->setMinimumSize(230, 300);
-    grid->addWidget(folders, 1, 0);
-  }
-  if (QWidget* files = kit.Take("File1")) {
-    files->setMinimumSize(200, 300);
-    grid->addWidget(files, 1, 1);
-  }
-  grid->setRowStretch(1, 1);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-  return frame;
-}
-
 // A preview in a sunken well of its exact size, under its caption.
 QLayout* Preview(LayoutKit& kit, QWidget* parent, const char* label, const char* picture) {
   auto* column = new QVBoxLayout;
@@ -72,7 +51,7 @@ void LayOutFormopen(LayoutKit& kit, QWidget& content) {
   window->setSpacing(kSpacing);
   auto* top = new QHBoxLayout;
   top->setSpacing(12);
-  AddTo(top, ListsFrame(kit), 1);
+  AddTo(top, PickerListsFrame(kit, QSize(230, 300), QSize(200, 300)), 1);
   auto* previews = new QVBoxLayout;
   previews->setSpacing(kSpacing);
   previews->addLayout(Preview(kit, &content, "Label1", "Picture1"));
