@@ -6,8 +6,12 @@
 #include <memory>
 
 #include "colours/palette.h"
-#include "core/mode_help.h"
 #include "core/test_editor.h"
+#include "draw/box_circle_tools.h"
+#include "draw/chain_tool.h"
+#include "draw/line_tool.h"
+#include "draw/plot_tool.h"
+#include "draw/press_tools.h"
 
 namespace core {
 namespace {
@@ -51,7 +55,7 @@ TEST(FormLoad, PaintsScreenBorderAndStatusLine) {
     status += t.Caption(label) + "|";
   }
   EXPECT_EQ(status, "PAPER| 7|BRIGHT| 1|BORDER| 1|INK| 0|BRIGHT|1|");
-  EXPECT_EQ(t.Caption("Label28"), std::string(5, ' ') + mode_help::kPlot);
+  EXPECT_EQ(t.Caption("Label28"), std::string(5, ' ') + draw::kPlotTexts.help);
   EXPECT_EQ(t.Caption("Label28").find_first_not_of(' '), 10u);
 }
 
@@ -129,11 +133,11 @@ TEST(ModeButtons, ShowTheirHelpAndResetWhatTheyOwn) {
     int segments_after;
     double line_after;
   } cases[] = {
-      {"Option1", mode_help::kPlot, 3, 10},      {"Option10", mode_help::kLine, 3, 10},
-      {"Option2", mode_help::kDraw, 3, 12},      {"Option3", mode_help::kCircle, 0, 10},
-      {"Option4", mode_help::kBox, 0, 10},       {"Option5", mode_help::kFill, 0, 10},
-      {"Option11", mode_help::kFill, 0, 10},     {"Option12", mode_help::kFill, 0, 10},
-      {"Option14", mode_help::kAirbrush, 3, 10},
+      {"Option1", draw::kPlotTexts.help, 3, 10},      {"Option10", draw::kLineTexts.help, 3, 10},
+      {"Option2", draw::kDrawTexts.help, 3, 12},      {"Option3", draw::kCircleTexts.help, 0, 10},
+      {"Option4", draw::kBoxTexts.help, 0, 10},       {"Option5", draw::kFillHelp, 0, 10},
+      {"Option11", draw::kFillHelp, 0, 10},           {"Option12", draw::kFillHelp, 0, 10},
+      {"Option14", draw::kAirbrushTexts.help, 3, 10},
   };
   for (const auto& c : cases) {
     TestEditor t;
