@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "colours/palette.h"
 #include "core/test_editor.h"
@@ -12,6 +14,7 @@
 #include "draw/line_tool.h"
 #include "draw/plot_tool.h"
 #include "draw/press_tools.h"
+#include "draw/toolbox.h"
 
 namespace core {
 namespace {
@@ -164,6 +167,19 @@ TEST(ModeButtons, OnlyOneModeIsSelected) {
   }
   EXPECT_EQ(selected, 1);
   EXPECT_TRUE(t.window.Get<ui::OptionButton>("Option12").Value());
+}
+
+// A registry line that repeats a mode's name or button, or names a button
+// the window lacks, is caught here rather than by a click.
+TEST(Toolbox, NamesEachModeAndItsButtonOnce) {
+  TestEditor t;
+  std::set<std::string> ids, controls;
+  for (const draw::ToolEntry& entry : draw::Toolbox()) {
+    EXPECT_TRUE(ids.insert(entry.id).second) << entry.id;
+    EXPECT_TRUE(controls.insert(entry.control).second) << entry.control;
+    EXPECT_NO_THROW(t.window.Get<ui::OptionButton>(entry.control)) << entry.control;
+    EXPECT_NE(std::string(entry.texts.help), "") << entry.id;
+  }
 }
 
 TEST(FinishChain, AdvancesEveryTimeWhetherGeneratingOrNot) {
