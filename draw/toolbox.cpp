@@ -2,7 +2,6 @@
 
 #include "draw/box_circle_tools.h"
 #include "draw/chain_tool.h"
-#include "draw/dot_tool.h"
 #include "draw/line_tool.h"
 #include "draw/plot_tool.h"
 #include "draw/press_tools.h"
@@ -27,7 +26,6 @@ constexpr ToolEntry kToolbox[] = {
     {"dark-shade",  "Option11", 1, kDarkShadeTexts,  Make<FillMode, 2>},
     {"light-shade", "Option12", 1, kLightShadeTexts, Make<FillMode, 3>},
     {"airbrush",    "Option14", 1, kAirbrushTexts,   Make<SprayMode>},
-    {"dot",         "OptionDot", 1, kDotTexts,       Make<DotTool>},
 };
 // clang-format on
 
