@@ -26,7 +26,6 @@ struct QtLineEditor {
     window.Get<ui::CheckBox>("Check3").SetValue(1);
     editor.Check3_Click();
     window.Get<ui::OptionButton>("Option10").SetValue(true);
-    editor.Option10_Click();
   }
   // Widget pixels, two a screen pixel: from (10, 20) to (200, 150).
   void Stroke() {

@@ -38,7 +38,6 @@ struct QtSpectrumEditor {
     window.Get<ui::CheckBox>("Check3").SetValue(1);
     editor.Check3_Click();
     window.Get<ui::OptionButton>("Option10").SetValue(true);
-    editor.Option10_Click();
     ready = true;
   }
   // A hand edit: the drawing of `lines` lines, with `mark` in its first line

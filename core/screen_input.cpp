@@ -1,6 +1,6 @@
 // The pointer on the simulated screen: the steps every press shares, the
 // coordinate readout, PLOT's freehand path while the button is held, and
-// the hand-over of each press and release to the selected drawing tool.
+// the hand-over of each press and release to the selected mode's tool.
 // A stroke, from its press to its release, is one undo step.
 #include "core/number_format.h"
 #include "core/screen_coordinates.h"
@@ -32,28 +32,20 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
   gesture_.seed_colour = doc_.canvas.Drawn(PixelIndex(x), PixelIndex(y));
   // A stroke's press joins the step of its release; a fill and a spray,
   // done on the press, are steps of their own.
-  const bool whole = Option5.Value() || Option11.Value() || Option12.Value() || Option14.Value();
+  const draw::Tool* tool = SelectedTool();
+  const bool whole = tool != nullptr && tool->DrawsOnPress();
   Edit(
       kStroke, [&] { Press(x, y); }, whole ? model::Merge::kNone : model::Merge::kWithNext);
 }
 
 void Tramolux::Press(float x, float y) {
-  if (Option1.Value()) {
-    plot_tool_.Press(doc_, *this, x, y);
-    ShowPointerPosition(x, y);
-  } else if (Option10.Value()) {
-    line_tool_.Press(x, y);
-  } else if (Option2.Value()) {
-    chain_tool_.Press(x, y);
-  } else if (Option3.Value()) {
-    circle_tool_.Press(doc_, x, y);
-  } else if (Option4.Value()) {
-    box_tool_.Press(doc_, x, y);
-  } else if (Option5.Value() || Option11.Value() || Option12.Value()) {
-    FillPress(x, y, Option11.Value() ? 2 : Option12.Value() ? 3 : 1);
-  } else if (Option14.Value()) {
-    SprayPress(x, y);
-  }
+  draw::Tool* tool = SelectedTool();
+  if (tool == nullptr) return;
+  const bool freehand = tool->Freehand();
+  tool->Press(doc_, *this, x, y);
+  // After a fill's press the window may be gone: only a freehand press goes
+  // on, to show where its pen went down.
+  if (freehand) ShowPointerPosition(x, y);
 }
 
 void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
@@ -67,9 +59,11 @@ void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
     Release(x, y);
     return;
   }
-  if (!Option2.Value()) {
+  draw::Tool* pen = tools_.Freehand();
+  const draw::Tool* selected = SelectedTool();
+  if (pen != nullptr && (selected == nullptr || !selected->HoldsBackPen())) {
     Edit(
-        kStroke, [&] { plot_tool_.Move(doc_, *this, x, y); }, model::Merge::kWithNext);
+        kStroke, [this, pen, x, y] { pen->Move(doc_, *this, x, y); }, model::Merge::kWithNext);
   }
 }
 
@@ -84,15 +78,7 @@ void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
 void Tramolux::ShowStrokePreview(const ui::MouseEvent& event, float x, float y) {
   std::optional<draw::Preview> preview;
   if (stroke_held_ && event.button != 0 && !PlotButtonDown && OnScreen(x, y)) {
-    if (Option10.Value()) {
-      preview = line_tool_.PreviewAt(doc_, x, y);
-    } else if (Option2.Value()) {
-      preview = chain_tool_.PreviewAt(doc_, x, y);
-    } else if (Option3.Value()) {
-      preview = circle_tool_.PreviewAt(doc_, x, y);
-    } else if (Option4.Value()) {
-      preview = box_tool_.PreviewAt(doc_, x, y);
-    }
+    if (const draw::Tool* tool = SelectedTool()) preview = tool->PreviewAt(doc_, x, y);
   }
   if (preview) {
     std::vector<ui::Screen::Point> pixels;
@@ -112,20 +98,12 @@ void Tramolux::Release(float x, float y) {
     // The release of a PLOT press ends the freehand drawing, also when
     // another mode was selected while the button was held.
     if (PlotButtonDown) {
-      plot_tool_.Release(doc_);
+      if (draw::Tool* pen = tools_.Freehand()) pen->Lift(doc_);
       return;
     }
     // A release in PLOT mode whose press was made in another mode writes no
     // point: none was painted.
-    if (Option10.Value()) {
-      line_tool_.Release(doc_, *this, x, y);
-    } else if (Option2.Value()) {
-      chain_tool_.Release(doc_, *this, x, y);
-    } else if (Option3.Value()) {
-      circle_tool_.Release(doc_, *this, x, y);
-    } else if (Option4.Value()) {
-      box_tool_.Release(doc_, *this, x, y);
-    }
+    if (draw::Tool* tool = SelectedTool()) tool->Release(doc_, *this, x, y);
   });
   state_->history.EndRun();
 }

@@ -21,14 +21,11 @@
 #include "core/session.h"
 #include "core/spectrum_view.h"
 #include "core/spectrum_worker.h"
-#include "draw/box_circle_tools.h"
-#include "draw/chain_tool.h"
 #include "draw/fill_tool.h"
 #include "draw/gesture.h"
 #include "draw/host.h"
-#include "draw/line_tool.h"
-#include "draw/plot_tool.h"
 #include "draw/spray_tool.h"
+#include "draw/toolbox.h"
 #include "editor/command_registry.h"
 #include "model/drawing.h"
 #include "model/history.h"
@@ -201,16 +198,8 @@ class Tramolux : private draw::Host {
   void ApplyAttributes();
   void RefreshAttributeLabels();
 
-  // Mode buttons.
-  void Option1_Click();
-  void Option10_Click();
-  void Option2_Click();
-  void Option3_Click();
-  void Option4_Click();
-  void Option5_Click();
-  void Option11_Click();
-  void Option12_Click();
-  void Option14_Click();
+  // A mode button: entry `mode` of draw::Toolbox() was chosen.
+  void ChooseMode(std::size_t mode);
 
   // Finishes the DRAW chain (the red "x" button).
   void Command43_Click();
@@ -456,8 +445,10 @@ class Tramolux : private draw::Host {
   // pixels (the fills and the airbrush do all their work on the press).
   void Press(float x, float y);
   void Release(float x, float y);
-  void FillPress(float x, float y, int step);
-  void SprayPress(float x, float y);
+  void FillPress(float x, float y, int step) override;
+  void SprayPress(float x, float y) override;
+  // The selected mode's tool; nullptr while no mode button is selected.
+  draw::Tool* SelectedTool();
   // While a stroke's button is held: the figure its release would draw, in
   // the screen's preview layer (never in the document); cleared off the
   // screen and at the release.
@@ -466,8 +457,6 @@ class Tramolux : private draw::Host {
   // Named intentions that several handlers share.
   void FinishChain();
   void StopFill();
-  void CloseLineLine();  // the open LINE line ends
-  void ChooseFill();     // one of the three fill modes
   void OpenSaveDialog();
   void UserTyped(ui::TextBox& box, model::ListingPart part);
   // Edits merged as a run (typing in a box, clicks on the UDG cells) join
@@ -580,15 +569,14 @@ class Tramolux : private draw::Host {
   ui::Label& Label26 = window_.Get<ui::Label>("Label26");
   ui::Label& Label28 = window_.Get<ui::Label>("Label28");
   ui::Label& Label32 = window_.Get<ui::Label>("Label32");
-  ui::OptionButton& Option1 = window_.Get<ui::OptionButton>("Option1");
-  ui::OptionButton& Option10 = window_.Get<ui::OptionButton>("Option10");
-  ui::OptionButton& Option2 = window_.Get<ui::OptionButton>("Option2");
-  ui::OptionButton& Option3 = window_.Get<ui::OptionButton>("Option3");
-  ui::OptionButton& Option4 = window_.Get<ui::OptionButton>("Option4");
-  ui::OptionButton& Option5 = window_.Get<ui::OptionButton>("Option5");
-  ui::OptionButton& Option11 = window_.Get<ui::OptionButton>("Option11");
-  ui::OptionButton& Option12 = window_.Get<ui::OptionButton>("Option12");
-  ui::OptionButton& Option14 = window_.Get<ui::OptionButton>("Option14");
+  // The mode buttons, in the toolbox's order.
+  std::vector<ui::OptionButton*> mode_buttons_ = [this] {
+    std::vector<ui::OptionButton*> buttons;
+    for (const draw::ToolEntry& entry : draw::Toolbox()) {
+      buttons.push_back(&window_.Get<ui::OptionButton>(entry.control));
+    }
+    return buttons;
+  }();
 
   // Controls of the colour panel and the program header (colours/).
   ui::CheckBox& Check5 = window_.Get<ui::CheckBox>("Check5");
@@ -603,12 +591,9 @@ class Tramolux : private draw::Host {
   // `bright` says), through `set` (background or letters).
   void ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
                           void (ui::Control::*set)(ui::Rgb));
-  // The drawing tools (draw/), one a mode, and what they ask of the window.
-  draw::PlotTool plot_tool_{gesture_};
-  draw::LineTool line_tool_{gesture_};
-  draw::ChainTool chain_tool_{gesture_};
-  draw::BoxTool box_tool_{gesture_};
-  draw::CircleTool circle_tool_{gesture_};
+  // The drawing tools (draw/), one a mode, and what they ask of the window;
+  // the fills and the airbrush run in the window, with their own tools.
+  draw::Tools tools_{gesture_};
   draw::FillTool fill_tool_{gesture_};
   draw::SprayTool spray_tool_{gesture_};
   void Inform(const std::string& title, const std::string& text) override;

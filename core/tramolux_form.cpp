@@ -1,13 +1,15 @@
 // The main window's controls as a form file declares them: kind, name,
 // caption, tooltip, start state and the handler each event runs.
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "colours/colour_panel_form.h"
 #include "colours/palette.h"
 #include "core/fills_airbrush_form.h"
-#include "core/mode_help.h"
 #include "core/tramolux.h"
+#include "draw/toolbox.h"
 #include "help/help_links.h"
 #include "output/output_form.h"
 #include "templates/template_buttons.h"
@@ -160,53 +162,17 @@ void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
 
 void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back({.kind = Kind::Frame, .name = "Frame1", .caption = N_("Modos de dibujo:")});
-  struct Mode {
-    const char* name;
-    const char* caption;
-    const char* tooltip;
-    void (Tramolux::*handler)();
-  };
-  const Mode modes[] = {
-      {"Option1", "PLOT",
-       N_(" Modo PLOT: Dibuja un punto en la pantalla mientras pulsamos el botón izdo. del mouse "),
-       &Tramolux::Option1_Click},
-      {"Option10", "LINE", N_(" Modo LINE: Traza líneas independientes en la pantalla "),
-       &Tramolux::Option10_Click},
-      {"Option2", "DRAW", N_(" MODO DRAW: traza líneas conectadas / encadenadas "),
-       &Tramolux::Option2_Click},
-      {"Option3", "CIRCLE",
-       N_(" Pinche en el centro y arrastre el mouse desde el centro de la circunferencia hacia "
-          "la derecha y suelte "),
-       &Tramolux::Option3_Click},
-      {"Option4", "BOX",
-       N_(" Pulse el botón izquierdo del mouse y arrastre el mismo en diagonal desde esquina "
-          "Superior-IZQuierda  hasta   esquina Inferior-DERecha y suelte "),
-       &Tramolux::Option4_Click},
-      {"Option5", N_("Relleno liso"),
-       N_(" Relleno LISO: colorea el área cerrada del dibujo en la que pulsa; la plantilla no "
-          "cuenta "),
-       &Tramolux::Option5_Click},
-      {"Option11", N_("Sombra oscura"),
-       N_(" Relleno SOMBRA OSCURA: sombrea el área cerrada del dibujo en la que pulsa; la "
-          "plantilla "
-          "no cuenta "),
-       &Tramolux::Option11_Click},
-      {"Option12", N_("Sombra clara"),
-       N_(" Relleno SOMBRA CLARA: sombrea el área cerrada del dibujo en la que pulsa; la plantilla "
-          "no cuenta "),
-       &Tramolux::Option12_Click},
-      {"Option14", N_("Aerógrafo"), N_(" Herramienta aerógrafo para pulverizar tinta "),
-       &Tramolux::Option14_Click},
-  };
-  for (const Mode& m : modes) {
-    auto handler = m.handler;
+  // The mode buttons, one an entry of the toolbox; the first starts selected.
+  const std::span<const draw::ToolEntry> modes = draw::Toolbox();
+  for (std::size_t mode = 0; mode < modes.size(); ++mode) {
     c.push_back({.kind = Kind::OptionButton,
-                 .name = m.name,
-                 .caption = m.caption,
-                 .tooltip = m.tooltip,
+                 .name = modes[mode].control,
+                 .caption = modes[mode].texts.caption,
+                 .tooltip = modes[mode].texts.tooltip,
                  .container = "Frame1",
-                 .value = std::string(m.name) == "Option1" ? 1 : 0,
-                 .on = {.click = [&w, handler] { (w.*handler)(); }}});
+                 .column = modes[mode].column,
+                 .value = mode == 0 ? 1 : 0,
+                 .on = {.click = [&w, mode] { w.ChooseMode(mode); }}});
   }
   c.push_back(LabelSpec("Label34", N_("Modos artísticos:"),
                         N_(" Use estos modos lo mínimo posible o en pantallas de carga. El código "
@@ -222,7 +188,8 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
                .fore_colour = ui::Rgb{255, 255, 255},
                .on = {.click = [&w] { w.Command43_Click(); }}});
   // At start the PLOT text stands with ten leading blanks instead of five.
-  c.push_back(LabelSpec("Label28", std::string(5, ' ') + texts::Tr(mode_help::kPlot)));
+  c.push_back(
+      LabelSpec("Label28", std::string(5, ' ') + texts::Tr(draw::Toolbox().front().texts.help)));
 }
 
 void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {

@@ -4,10 +4,17 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "colours/palette.h"
-#include "core/mode_help.h"
 #include "core/test_editor.h"
+#include "draw/box_circle_tools.h"
+#include "draw/chain_tool.h"
+#include "draw/line_tool.h"
+#include "draw/plot_tool.h"
+#include "draw/press_tools.h"
+#include "draw/toolbox.h"
 
 namespace core {
 namespace {
@@ -51,7 +58,7 @@ TEST(FormLoad, PaintsScreenBorderAndStatusLine) {
     status += t.Caption(label) + "|";
   }
   EXPECT_EQ(status, "PAPER| 7|BRIGHT| 1|BORDER| 1|INK| 0|BRIGHT|1|");
-  EXPECT_EQ(t.Caption("Label28"), std::string(5, ' ') + mode_help::kPlot);
+  EXPECT_EQ(t.Caption("Label28"), std::string(5, ' ') + draw::kPlotTexts.help);
   EXPECT_EQ(t.Caption("Label28").find_first_not_of(' '), 10u);
 }
 
@@ -129,11 +136,11 @@ TEST(ModeButtons, ShowTheirHelpAndResetWhatTheyOwn) {
     int segments_after;
     double line_after;
   } cases[] = {
-      {"Option1", mode_help::kPlot, 3, 10},      {"Option10", mode_help::kLine, 3, 10},
-      {"Option2", mode_help::kDraw, 3, 12},      {"Option3", mode_help::kCircle, 0, 10},
-      {"Option4", mode_help::kBox, 0, 10},       {"Option5", mode_help::kFill, 0, 10},
-      {"Option11", mode_help::kFill, 0, 10},     {"Option12", mode_help::kFill, 0, 10},
-      {"Option14", mode_help::kAirbrush, 3, 10},
+      {"Option1", draw::kPlotTexts.help, 3, 10},      {"Option10", draw::kLineTexts.help, 3, 10},
+      {"Option2", draw::kDrawTexts.help, 3, 12},      {"Option3", draw::kCircleTexts.help, 0, 10},
+      {"Option4", draw::kBoxTexts.help, 0, 10},       {"Option5", draw::kFillHelp, 0, 10},
+      {"Option11", draw::kFillHelp, 0, 10},           {"Option12", draw::kFillHelp, 0, 10},
+      {"Option14", draw::kAirbrushTexts.help, 3, 10},
   };
   for (const auto& c : cases) {
     TestEditor t;
@@ -160,6 +167,19 @@ TEST(ModeButtons, OnlyOneModeIsSelected) {
   }
   EXPECT_EQ(selected, 1);
   EXPECT_TRUE(t.window.Get<ui::OptionButton>("Option12").Value());
+}
+
+// A registry line that repeats a mode's name or button, or names a button
+// the window lacks, is caught here rather than by a click.
+TEST(Toolbox, NamesEachModeAndItsButtonOnce) {
+  TestEditor t;
+  std::set<std::string> ids, controls;
+  for (const draw::ToolEntry& entry : draw::Toolbox()) {
+    EXPECT_TRUE(ids.insert(entry.id).second) << entry.id;
+    EXPECT_TRUE(controls.insert(entry.control).second) << entry.control;
+    EXPECT_NO_THROW(t.window.Get<ui::OptionButton>(entry.control)) << entry.control;
+    EXPECT_NE(std::string(entry.texts.help), "") << entry.id;
+  }
 }
 
 TEST(FinishChain, AdvancesEveryTimeWhetherGeneratingOrNot) {

@@ -43,7 +43,7 @@ bool SpectrumDrawsCircle(float x, float y, float radius) {
   return !pen.OutOfRange();
 }
 
-void BoxTool::Press(model::Drawing& drawing, float x, float y) {
+void BoxTool::Press(model::Drawing& drawing, Host&, float x, float y) {
   gesture_.StartX = x;
   gesture_.StartY = y;
   drawing.generator.LineModeSegments = 0;
@@ -66,13 +66,13 @@ void BoxTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
   host.RevealListingEnd();
 }
 
-Preview BoxTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
+std::optional<Preview> BoxTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
   Gesture gesture = gesture_;
   BoxTool tool(gesture);
   return PreviewOf(drawing, [&](model::Drawing& d, Host& h) { tool.Release(d, h, x, y); });
 }
 
-void CircleTool::Press(model::Drawing& drawing, float x, float y) {
+void CircleTool::Press(model::Drawing& drawing, Host&, float x, float y) {
   gesture_.StartX = x;
   gesture_.StartY = y;
   drawing.generator.LineModeSegments = 0;
@@ -118,7 +118,8 @@ void CircleTool::DrawOutline(model::Canvas& canvas, float radius, ui::Rgb colour
                     colour);
 }
 
-Preview CircleTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
+std::optional<Preview> CircleTool::PreviewAt(const model::Drawing& drawing, float x,
+                                             float y) const {
   Gesture gesture = gesture_;
   CircleTool tool(gesture);
   bool refused = false;
@@ -129,7 +130,7 @@ Preview CircleTool::PreviewAt(const model::Drawing& drawing, float x, float y) c
   model::Canvas canvas = drawing.canvas;
   canvas.Erase();
   DrawOutline(canvas, Radius(x), kRefusedColour);
-  return {InkedPixels(canvas), kRefusedColour, true};
+  return Preview{InkedPixels(canvas), kRefusedColour, true};
 }
 
 }  // namespace draw

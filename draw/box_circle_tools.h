@@ -5,33 +5,60 @@
 
 #include "draw/gesture.h"
 #include "draw/host.h"
+#include "draw/line_tool.h"
 #include "draw/preview.h"
+#include "draw/tool.h"
 #include "model/drawing.h"
+#include "texts/marker.h"
 
 namespace draw {
 
-class BoxTool {
+inline constexpr ToolTexts kBoxTexts{
+    "BOX",
+    N_(" Pulse el botón izquierdo del mouse y arrastre el mismo en diagonal desde esquina "
+       "Superior-IZQuierda  hasta   esquina Inferior-DERecha y suelte "),
+    N_("      En el modo BOX marque el punto de la esquina superior izquierda del rectángulo y, "
+       "sin soltar el botón del MOUSE, arrastre el mismo hasta la esquina inferior derecha y "
+       "suelte.")};
+inline constexpr ToolTexts kCircleTexts{
+    "CIRCLE",
+    N_(" Pinche en el centro y arrastre el mouse desde el centro de la circunferencia hacia "
+       "la derecha y suelte "),
+    N_("      ¡OJO! Círculos que sobresalen de la pantalla producen error en ZX-BASIC: no se "
+       "dibujan. En el modo CIRCLE marque el punto centro de la circunferencia y, sin soltar el "
+       "botón del MOUSE, arrastre el mismo SOBRE EL EJE X y suelte.")};
+
+// Choosing BOX or CIRCLE ends the open LINE line.
+class BoxTool : public Tool {
  public:
   explicit BoxTool(Gesture& gesture) : gesture_(gesture) {}
-  void Press(model::Drawing& drawing, float x, float y);
+  void Press(model::Drawing& drawing, Host& host, float x, float y) override;
   // A box dragged the wrong way is explained instead of drawn.
-  void Release(model::Drawing& drawing, Host& host, float x, float y);
+  void Release(model::Drawing& drawing, Host& host, float x, float y) override;
   // What the release at (x, y) would draw (nothing for a box dragged the
   // wrong way); nothing changes.
-  Preview PreviewAt(const model::Drawing& drawing, float x, float y) const;
+  std::optional<Preview> PreviewAt(const model::Drawing& drawing, float x, float y) const override;
+  bool ChoosingEdits(const model::Drawing& drawing) const override {
+    return LineTool::LineOpen(drawing);
+  }
+  void Choose(model::Drawing& drawing) override { LineTool::CloseLine(drawing); }
 
  private:
   Gesture& gesture_;
 };
 
-class CircleTool {
+class CircleTool : public Tool {
  public:
   explicit CircleTool(Gesture& gesture) : gesture_(gesture) {}
-  void Press(model::Drawing& drawing, float x, float y);
-  void Release(model::Drawing& drawing, Host& host, float x, float y);
+  void Press(model::Drawing& drawing, Host& host, float x, float y) override;
+  void Release(model::Drawing& drawing, Host& host, float x, float y) override;
   // What the release at (x, y) would draw; a circle it would refuse comes
   // refused, with the pixels of it that lie on the screen. Nothing changes.
-  Preview PreviewAt(const model::Drawing& drawing, float x, float y) const;
+  std::optional<Preview> PreviewAt(const model::Drawing& drawing, float x, float y) const override;
+  bool ChoosingEdits(const model::Drawing& drawing) const override {
+    return LineTool::LineOpen(drawing);
+  }
+  void Choose(model::Drawing& drawing) override { LineTool::CloseLine(drawing); }
 
  private:
   // The radius of the circle whose edge was dragged to x.

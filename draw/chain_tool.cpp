@@ -14,7 +14,7 @@ using model::OnScreen;
 using model::OpenLine;
 using model::PixelIndex;
 
-void ChainTool::Press(float x, float y) {
+void ChainTool::Press(model::Drawing&, Host&, float x, float y) {
   gesture_.StartX = x;
   gesture_.StartY = y;
 }
@@ -39,7 +39,7 @@ void ChainTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
   if (written) Write(drawing, host, x, y);
 }
 
-Preview ChainTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
+std::optional<Preview> ChainTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
   Gesture gesture = gesture_;
   ChainTool tool(gesture);
   return PreviewOf(drawing, [&](model::Drawing& d, Host& h) { tool.Release(d, h, x, y); });

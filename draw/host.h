@@ -1,6 +1,7 @@
 // What the drawing tools need of the window they draw for, beyond the
 // document: a word to the user, random numbers, the pause between the rows
-// of a fill, and where the listing should be shown after a stroke wrote.
+// of a fill, where the listing should be shown after a stroke wrote, and the
+// presses whose work the window does.
 #pragma once
 
 #include <string>
@@ -25,6 +26,12 @@ class Host {
   // A stroke wrote: the listing takes the focus, and its end is shown.
   virtual void FocusListing() = 0;
   virtual void RevealListingEnd() = 0;
+  // The presses the window runs: a fill (step 1 solid, 2 and 3 the shades),
+  // which pauses after every row, and the airbrush, with the window's
+  // sliders and the Spectrum's dots. After a fill's press the window may be
+  // gone.
+  virtual void FillPress(float x, float y, int step) = 0;
+  virtual void SprayPress(float x, float y) = 0;
 };
 
 }  // namespace draw

@@ -13,7 +13,7 @@ using model::OnScreen;
 using model::OpenLine;
 using model::PixelIndex;
 
-void LineTool::Press(float x, float y) {
+void LineTool::Press(model::Drawing&, Host&, float x, float y) {
   gesture_.StartX = x;
   gesture_.StartY = y;
 }
@@ -26,7 +26,7 @@ void LineTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
   if (drawing.code_generation) Write(drawing, host, x, y);
 }
 
-Preview LineTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
+std::optional<Preview> LineTool::PreviewAt(const model::Drawing& drawing, float x, float y) const {
   Gesture gesture = gesture_;
   LineTool tool(gesture);
   return PreviewOf(drawing, [&](model::Drawing& d, Host& h) { tool.Release(d, h, x, y); });
@@ -54,6 +54,14 @@ void LineTool::Write(model::Drawing& drawing, Host& host, float x, float y) {
   writer.NoteOpen(OpenLine::Kind::kLine);
   host.FocusListing();
   host.RevealListingEnd();
+}
+
+bool LineTool::LineOpen(const model::Drawing& drawing) {
+  return drawing.generator.LineModeSegments != 0;
+}
+
+void LineTool::CloseLine(model::Drawing& drawing) {
+  drawing.generator.LineModeSegments = 0;
 }
 
 }  // namespace draw

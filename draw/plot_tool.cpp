@@ -88,7 +88,7 @@ void PlotTool::WriteDraw(model::Drawing& drawing, Host& host, float x, float y) 
   host.RevealListingEnd();
 }
 
-void PlotTool::Release(model::Drawing& drawing) {
+void PlotTool::Lift(model::Drawing& drawing) {
   gesture_.PlotButtonDown = false;
   on_screen_ = false;
   line_open_ = false;

@@ -5,18 +5,29 @@
 
 #include "draw/gesture.h"
 #include "draw/host.h"
+#include "draw/tool.h"
 #include "model/drawing.h"
+#include "texts/marker.h"
 
 namespace draw {
 
-class PlotTool {
+inline constexpr ToolTexts kPlotTexts{
+    "PLOT",
+    N_(" Modo PLOT: Dibuja un punto en la pantalla mientras pulsamos el botón izdo. del mouse "),
+    N_("     En el modo PLOT puede dibujar libremente sobre la pantalla manteniendo pulsado el "
+       "botón izquierdo del mouse: el trazo se genera como un PLOT seguido de DRAW. Si sale de la "
+       "pantalla, el trazo se corta y sigue con un nuevo PLOT al volver.")};
+
+class PlotTool : public Tool {
  public:
   explicit PlotTool(Gesture& gesture) : gesture_(gesture) {}
 
-  void Press(model::Drawing& drawing, Host& host, float x, float y);
+  bool Freehand() const override { return true; }
+  void Press(model::Drawing& drawing, Host& host, float x, float y) override;
   // A position the pointer reports while the button is held.
-  void Move(model::Drawing& drawing, Host& host, float x, float y);
-  void Release(model::Drawing& drawing);
+  void Move(model::Drawing& drawing, Host& host, float x, float y) override;
+  // The button's release ends the path.
+  void Lift(model::Drawing& drawing) override;
 
  private:
   void PathTo(model::Drawing& drawing, Host& host, float x, float y);

@@ -16,6 +16,8 @@ class QuietHost : public Host {
   Pause PauseFill() override { return Pause::kContinue; }
   void FocusListing() override {}
   void RevealListingEnd() override {}
+  void FillPress(float, float, int) override {}
+  void SprayPress(float, float) override {}
   bool informed = false;
 };
 

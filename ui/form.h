@@ -76,6 +76,10 @@ struct ControlSpec {
   // size. Where that control is not in a row or column, the control goes
   // with the unplaced ones. Empty: the layout's own choice.
   std::string beside{};
+  // A layout hint for a control its frame's layout places by kind: the
+  // column of the frame it stands in (0 the first), in the order of the
+  // declaration within that column.
+  int column = 0;
   int value = 0;  // check box 0/1, option button 0/1, scroll bar or progress bar value
   bool enabled = true;
   bool multi_line = false;  // text box: several lines with a vertical scroll bar

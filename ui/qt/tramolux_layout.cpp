@@ -253,17 +253,27 @@ QWidget* ModeFrame(LayoutKit& kit) {
   grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   grid->setHorizontalSpacing(kSpacing);
   grid->setVerticalSpacing(2);
-  // Left: the five classic modes, the red "x" beside DRAW.
-  const char* const classic[] = {"Option1", "Option10", "Option2", "Option3", "Option4"};
-  for (int row = 0; row < 5; ++row) AddTo(grid, kit.Take(classic[row]), row + 1, 0);
-  if (QWidget* finish = PictureButton(kit, "Command43", "stop", QSize(20, 18))) {
-    grid->addWidget(finish, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  // The mode buttons as declared, each in the column its declaration names:
+  // left the classic modes, the red "x" beside DRAW; right the artistic
+  // modes under their caption, then STOP.
+  int rows[2] = {0, 0};
+  int draw_row = -1;
+  for (ControlCore* control : kit.Window().Controls()) {
+    const ControlSpec* spec = kit.Window().Spec(control->Interface().Name());
+    if (spec->kind != Kind::OptionButton || spec->container != "Frame1") continue;
+    const int column = spec->column == 0 ? 0 : 1;
+    const int row = ++rows[column];
+    if (spec->name == "Option2") draw_row = row;
+    AddTo(grid, kit.Take(spec->name), row, 2 * column);
   }
-  // Right: the artistic modes under their caption, then STOP.
+  if (QWidget* finish = PictureButton(kit, "Command43", "stop", QSize(20, 18))) {
+    grid->addWidget(finish, draw_row > 0 ? draw_row : rows[0] + 1, 1,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+  }
   AddTo(grid, kit.Take("Label34"), 0, 2);
-  const char* const artistic[] = {"Option5", "Option11", "Option12", "Option14"};
-  for (int row = 0; row < 4; ++row) AddTo(grid, kit.Take(artistic[row]), row + 1, 2);
-  AddTo(grid, PictureButton(kit, "Command37", "stop", QSize(56, 24)), 5, 2, 1, 1, Qt::AlignLeft);
+  AddTo(grid, PictureButton(kit, "Command37", "stop", QSize(56, 24)), rows[1] + 1, 2, 1, 1,
+        Qt::AlignLeft);
+  const int below = std::max(rows[0], rows[1] + 1) + 1;
   // Below: the airbrush's aperture and density.
   const char* const sliders[][3] = {{"Label36", "HScroll1", "Label35"},
                                     {"Label38", "HScroll2", "Label37"}};
@@ -278,7 +288,7 @@ QWidget* ModeFrame(LayoutKit& kit) {
       value->setMinimumWidth(22);
       row->addWidget(value);
     }
-    grid->addLayout(row, 6 + i, 0, 1, 3);
+    grid->addLayout(row, below + i, 0, 1, 3);
   }
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);

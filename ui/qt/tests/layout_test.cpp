@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,58 @@ TEST(QtLayout, AControlDeclaredBesideAnotherFollowsItInItsRow) {
     EXPECT_TRUE(area->isAncestorOf(WidgetOf(window, name))) << name;
   }
   EXPECT_FALSE(area->isAncestorOf(WidgetOf(window, "Command97")));
+}
+
+// The mode frame places its option buttons as declared, each in the column
+// its declaration names, so that a new mode needs no change to the layout;
+// the red "x" stands beside DRAW, STOP under the second column.
+TEST(QtLayout, TheModeButtonsStandInTheColumnsTheirDeclarationsName) {
+  QtPlatform platform;
+  const auto mode = [](const char* name, int column) {
+    return ControlSpec{.kind = Kind::OptionButton,
+                       .name = name,
+                       .caption = name,
+                       .container = "Frame1",
+                       .column = column};
+  };
+  Window& window = platform.CreateWindow(
+      {.name = "Tramolux",
+       .controls = {{.kind = Kind::Frame, .name = "Frame1"},
+                    mode("Option1", 0),
+                    mode("OptionNew", 1),
+                    mode("Option2", 0),
+                    mode("OptionLater", 1),
+                    mode("Option3", 0),
+                    {.kind = Kind::Label, .name = "Label34", .container = "Frame1"},
+                    {.kind = Kind::CommandButton, .name = "Command43", .container = "Frame1"},
+                    {.kind = Kind::CommandButton, .name = "Command37"}}});
+  QWidget& form = FormOf(window);
+  form.show();
+  const auto at = [&](const char* name) { return WidgetOf(window, name)->mapTo(&form, QPoint()); };
+  EXPECT_EQ(form.findChild<QWidget*>(kFallbackAreaName), nullptr);
+  const char* const columns[2][3] = {{"Label34", "Option1", "Option2"},
+                                     {"Label34", "OptionNew", "OptionLater"}};
+  for (const char* name : {"Option2", "Option3"}) {
+    EXPECT_EQ(at(name).x(), at("Option1").x()) << name;
+  }
+  EXPECT_GT(at("Option2").y(), at("Option1").y());
+  EXPECT_GT(at("Option3").y(), at("Option2").y());
+  EXPECT_GT(at("OptionNew").x(), at("Option1").x());
+  EXPECT_EQ(at("OptionLater").x(), at("OptionNew").x());
+  for (const auto& column : columns) {
+    EXPECT_LT(at(column[0]).y(), at(column[1]).y()) << column[1];
+    EXPECT_LT(at(column[1]).y(), at(column[2]).y()) << column[2];
+  }
+  // Each mode's row: the first column's second button shares its row with
+  // the second column's second one, and the "x" stands beside DRAW.
+  EXPECT_NEAR(at("Option2").y(), at("OptionLater").y(), 4);
+  EXPECT_GT(at("Command43").x(), at("Option2").x());
+  EXPECT_LT(at("Command43").x(), at("OptionNew").x());
+  EXPECT_LT(std::abs(WidgetOf(window, "Command43")->geometry().center().y() -
+                     WidgetOf(window, "Option2")->geometry().center().y()),
+            4);
+  EXPECT_GT(at("Command37").y(), at("OptionLater").y());
+  EXPECT_EQ(at("Command37").x(), at("OptionNew").x());
 }
 
 // Windows without a layout of their own: frames hold the controls that

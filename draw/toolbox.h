@@ -1,0 +1,46 @@
+// The toolbox: the drawing modes, one entry each, in the order of their
+// buttons. An entry names its button (a control name the scripts use), the
+// column of the mode frame it stands in, its texts and how its tool is
+// made; the window declares the buttons, shows the help texts and drives
+// the tools from this list alone. A new mode is its tool and one line in
+// toolbox.cpp.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "draw/gesture.h"
+#include "draw/tool.h"
+
+namespace draw {
+
+struct ToolEntry {
+  const char* id;       // the mode's own name ("line")
+  const char* control;  // its option button ("Option10")
+  int column;           // the mode frame's column: 0 the classic modes, 1 the artistic ones
+  ToolTexts texts;
+  std::unique_ptr<Tool> (*make)(Gesture& gesture);
+};
+
+// The entries; the first is the mode selected at the start.
+std::span<const ToolEntry> Toolbox();
+
+// A tool of each entry, made for one gesture, in the toolbox's order.
+class Tools {
+ public:
+  explicit Tools(Gesture& gesture);
+
+  std::size_t size() const { return tools_.size(); }
+  Tool& operator[](std::size_t entry) { return *tools_[entry]; }
+  // The freehand tool, whose pen Gesture::PlotButtonDown tells is down;
+  // nullptr when the toolbox has none.
+  Tool* Freehand() { return freehand_; }
+
+ private:
+  std::vector<std::unique_ptr<Tool>> tools_;
+  Tool* freehand_ = nullptr;
+};
+
+}  // namespace draw
