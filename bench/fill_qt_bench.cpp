@@ -28,15 +28,19 @@ void BM_SolidFillWholeScreenQt(benchmark::State& state) {
   window.Get<ui::CheckBox>("Check3").SetValue(static_cast<int>(state.range(0)));
   window.Get<ui::OptionButton>("Option5").SetValue(true);
   ui::TextBox& listing = window.Get<ui::TextBox>("Text3");
+  ui::Screen& surface = window.Get<ui::ScreenControl>("Picture1").Surface();
   for (auto _ : state) {
     state.PauseTiming();
     listing.SetText("");
     editor.InkPalette = editor.InkPalette == 0 ? 2 : 0;
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(256, 176));
+    // The middle of the screen, whatever zoom the display left it at.
+    QTest::mouseClick(screen, Qt::LeftButton, {}, screen->rect().center());
     QCoreApplication::processEvents();  // the last rows' repaint
   }
+  // A press that missed the screen would measure nothing.
+  if (surface.Pixel(255, 175) == surface.Background()) state.SkipWithError("the fill did not run");
   state.SetItemsProcessed(state.iterations() * 256 * 176);  // pixels
 }
 BENCHMARK(BM_SolidFillWholeScreenQt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
