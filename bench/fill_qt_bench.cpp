@@ -1,7 +1,8 @@
 // What a solid fill of the whole empty screen costs in the Qt main window
-// (offscreen), from the real press to the last repaint: the fill lets the
-// event loop run after each of its 176 rows, which repaints the screen and,
-// with code generation on (argument 1), the growing listing. Every run
+// (offscreen), from the real press to the last repaint: the press paints
+// the first of its 176 rows and the event loop, when idle, each of the
+// others; what was drawn shows at most once a frame, the screen and, with
+// code generation on (argument 1), the growing listing. Every run
 // starts from an empty listing and paints every pixel in the other of two
 // inks. (main() is in qt_bench_main.cpp.)
 #include <benchmark/benchmark.h>
@@ -37,6 +38,7 @@ void BM_SolidFillWholeScreenQt(benchmark::State& state) {
     state.ResumeTiming();
     // The middle of the screen, whatever zoom the display left it at.
     QTest::mouseClick(screen, Qt::LeftButton, {}, screen->rect().center());
+    while (editor.FillRunning()) QCoreApplication::processEvents();
     QCoreApplication::processEvents();  // the last rows' repaint
   }
   // A press that missed the screen would measure nothing.
