@@ -73,7 +73,7 @@ class HeadlessPlatform final : public HeadlessServices {
   // start no ticks of their own. A timer that ticks more than
   // kMaxIdleTicks times in a row is a fault (std::runtime_error).
   void RunHandler(const std::function<void()>& handler);
-  static constexpr int kMaxIdleTicks = 1'000'000;
+  static constexpr int kMaxIdleTicks = 100'000;
 
  private:
   friend class HeadlessWindow;
