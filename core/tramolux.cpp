@@ -18,8 +18,6 @@ Tramolux::Tramolux(ui::Platform& platform)
 }
 
 Tramolux::~Tramolux() {
-  // A fill under way ends: the document's history keeps its rows.
-  if (fill_tool_.Running()) state_->history.Amend(doc_);
   *alive_ = false;
   window_.Silence();
 }
