@@ -1,6 +1,5 @@
 // The binding of the document to the window: edits as undo steps, undo and
 // redo, and Present, the one place that writes the widgets from the model.
-#include <chrono>
 #include <utility>
 
 #include "colours/colour_panel_form.h"
@@ -21,12 +20,11 @@ bool MostlyNew(std::size_t cut, std::size_t length) {
 
 void Tramolux::Edit(const std::string& label, const std::function<void()>& work,
                     model::Merge merge) {
-  // A fill that lets events run is half way through its own edit: this one
-  // waits for it, and the fill ends after its row.
-  if (pumping_) {
-    waiting_edits_.push_back({label, work, merge});
-    gesture_.FillStopRequested = true;
-    return;
+  // A fill under way ends after the row it painted last; its step is
+  // finished before this one begins.
+  if (fill_tool_.Running() && edit_depth_ == 0) {
+    gesture_.FillStopRequested = false;
+    EndFill();
   }
   if (edit_depth_ > 0) {  // part of the edit under way
     work();
@@ -56,7 +54,6 @@ void Tramolux::Edit(const std::string& label, const std::function<void()>& work,
   }
   --edit_depth_;
   Present();
-  RunWaitingEdits();
 }
 
 // An erasure takes away all ink; ink an edit adds while code generation is
@@ -74,26 +71,18 @@ void Tramolux::NoteUncodedInk(const std::optional<model::Canvas>& before, std::u
   }
 }
 
-void Tramolux::RunWaitingEdits() {
-  while (!waiting_edits_.empty() && edit_depth_ == 0 && !pumping_) {
-    WaitingEdit next = std::move(waiting_edits_.front());
-    waiting_edits_.erase(waiting_edits_.begin());
-    Edit(next.label, next.work, next.merge);
-  }
-}
-
 // Undo takes back the last step, a stretch of typing included: the typing
 // under way ends first (the keys reach here with the focus in the box), and
 // so does a change in a settings box.
 void Tramolux::CommandUndo_Click() {
-  if (edit_depth_ > 0 || pumping_) return;
+  if (edit_depth_ > 0 || fill_tool_.Running()) return;
   LeaveSettingsBox();
   state_->history.EndRun();
   if (state_->history.Undo(doc_)) Present();
 }
 
 void Tramolux::CommandRedo_Click() {
-  if (edit_depth_ > 0 || pumping_) return;
+  if (edit_depth_ > 0 || fill_tool_.Running()) return;
   LeaveSettingsBox();
   if (state_->history.Redo(doc_)) Present();
 }
@@ -112,38 +101,6 @@ void Tramolux::Inform(const std::string& title, const std::string& text) {
 
 double Tramolux::Random() {
   return platform_.Random();
-}
-
-// The fill shows what it drew so far at most once a frame, not after every
-// row: a code box lays itself out again for each change.
-draw::Pause Tramolux::PauseFill() {
-  const auto now = std::chrono::steady_clock::now();
-  if (now - fill_shown_ >= std::chrono::milliseconds(16)) {
-    Present();
-    fill_shown_ = now;
-  }
-  const std::shared_ptr<const bool> alive = alive_;
-  // However the pump ends (a handler may throw), edits run again after it.
-  struct Pumping {
-    Tramolux& window;
-    const std::shared_ptr<const bool>& alive;
-    explicit Pumping(Tramolux& w, const std::shared_ptr<const bool>& a) : window(w), alive(a) {
-      window.pumping_ = true;
-    }
-    ~Pumping() {
-      if (*alive) window.pumping_ = false;
-    }
-  };
-  {
-    const Pumping pumping(*this, alive);
-    platform_.ProcessPendingEvents();
-  }
-  if (!*alive) return draw::Pause::kGone;  // the window went: touch nothing of it
-  if (fill_closing_) {
-    fill_closing_ = false;
-    return draw::Pause::kEnded;
-  }
-  return draw::Pause::kContinue;
 }
 
 // Present writes the widgets and only then moves the focus: a focus move

@@ -1,29 +1,57 @@
-// The fills in the window: the fill tool runs on the press, letting pending
-// events run after every row, so STOP, the timers and the other buttons work
-// during a long fill. A whole fill is one undo step, also when STOPped.
+// The fills in the window: the press paints a fill's first row, and the
+// idle timer each further row, so STOP, the timers and the other buttons
+// work between them. A whole fill is one undo step, also when STOPped: the
+// press commits it, and the rows after it join it when the fill ends.
+#include <chrono>
+
 #include "core/tramolux.h"
 
 namespace core {
 
+namespace {
+// What a fill drew so far shows at most once a frame, not after every row:
+// a code box lays itself out again for each change.
+constexpr auto kFillFrame = std::chrono::milliseconds(16);
+}  // namespace
+
 void Tramolux::FillPress(float x, float y, int step) {
-  // However the press ends, the window (if it is still there) is free for
-  // the next press afterwards.
-  const std::shared_ptr<const bool> alive = alive_;
-  struct Holding {
-    Tramolux& window;
-    const std::shared_ptr<const bool>& alive;
-    ~Holding() {
-      if (*alive) window.fill_running_ = false;
-    }
-  } holding{*this, alive};
-  fill_running_ = true;
-  fill_closing_ = false;
-  fill_shown_ = {};
-  fill_tool_.Press(doc_, *this, x, y, step);
+  if (fill_tool_.Press(doc_, *this, x, y, step)) TimerFill.SetEnabled(true);
+  fill_shown_ = std::chrono::steady_clock::now();  // the press's edit shows the first row
+}
+
+void Tramolux::TimerFill_Timer() {
+  // Not inside an edit (a message box it shows lets the timer run): later.
+  if (edit_depth_ > 0 || state_->history.InTransaction()) return;
+  if (!fill_tool_.Running()) {
+    TimerFill.SetEnabled(false);
+    return;
+  }
+  // The ink a row adds while code generation is off is in no program.
+  std::optional<model::Canvas> before;
+  if (!doc_.code_generation) before.emplace(doc_.canvas);
+  const std::uint64_t erasures = doc_.canvas.Erasures();
+  const bool more = fill_tool_.NextRow(doc_, *this);
+  NoteUncodedInk(before, erasures);
+  if (!more) {
+    EndFill();
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (now - fill_shown_ >= kFillFrame) {
+    Present();
+    fill_shown_ = now;
+  }
+}
+
+void Tramolux::EndFill() {
+  fill_tool_.End();
+  TimerFill.SetEnabled(false);
+  state_->history.Amend(doc_);
+  Present();
 }
 
 void Tramolux::EndFillOnClose() {
-  if (fill_running_) fill_closing_ = true;
+  if (fill_tool_.Running()) EndFill();
 }
 
 void Tramolux::Command37_Click() {

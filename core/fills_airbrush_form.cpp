@@ -54,6 +54,12 @@ void AddFillAndAirbrushControls(std::vector<ui::ControlSpec>& c, Tramolux& w) {
   c.push_back(
       SprayBar("HScroll2", N_("Densidad del aerógrafo"), 48, [&w] { w.HScroll2_Change(); }));
   c.push_back(ModeLabel("Label37", N_("10"), kDensityTip));
+  // Paints the next row of a fill whenever the window has nothing else to do.
+  c.push_back({.kind = ui::Kind::Timer,
+               .name = "TimerFill",
+               .enabled = false,
+               .idle = true,
+               .on = {.timer = [&w] { w.TimerFill_Timer(); }}});
 }
 
 }  // namespace core

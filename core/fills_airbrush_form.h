@@ -1,5 +1,5 @@
-// The controls of the fills and the airbrush: STOP and the airbrush's
-// aperture and density bars with their labels.
+// The controls of the fills and the airbrush: STOP, the timer that runs a
+// fill's rows, and the airbrush's aperture and density bars with their labels.
 #pragma once
 
 #include <vector>

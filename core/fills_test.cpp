@@ -110,6 +110,42 @@ TEST(FillStop, WithNoFillRunningOnlyAdvancesTheLineNumber) {
   EXPECT_EQ(t.Box("Text3").Text().substr(0, 5), "\r\n14 ");
 }
 
+// Between two rows a handler's edit is done before the handler goes on:
+// the fill ends after its row, its step finished first.
+TEST(FillPress, AnEditBetweenTwoRowsIsDoneAtOnce) {
+  BoxToFill t;
+  const std::size_t steps = t.editor.UndoSteps();
+  t.AtPause(3, [&] {
+    t.window.Click("Command10");  // INK 2
+    EXPECT_EQ(t.editor.InkColour, 2);
+    EXPECT_FALSE(t.editor.FillRunning());
+  });
+  t.Fill();
+  EXPECT_EQ(t.platform.PendingEventsCalls(), 3);
+  EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9);
+  EXPECT_EQ(t.editor.UndoSteps() - steps, 2u) << "the fill, then the INK";
+  t.window.Click("CommandUndo");
+  EXPECT_EQ(t.editor.InkColour, 0);
+  EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9) << "the three rows stay, one step";
+}
+
+// Undo waits for the fill's step: refused between the rows, with its
+// button greyed; afterwards one undo takes the whole fill back.
+TEST(FillPress, UndoIsRefusedWhileAFillRunsAndTakesTheWholeFillBack) {
+  BoxToFill t;
+  t.AtPause(2, [&] {
+    EXPECT_FALSE(t.window.Get<ui::Control>("CommandUndo").Enabled());
+    EXPECT_FALSE(t.editor.CanUndo());
+    t.window.PressShortcut("ctrl+z");
+  });
+  t.Fill();
+  EXPECT_EQ(InkPixels(t.Screen()), 38 + 8 * 9);
+  EXPECT_TRUE(t.window.Get<ui::Control>("CommandUndo").Enabled());
+  t.window.PressShortcut("ctrl+z");
+  EXPECT_EQ(InkPixels(t.Screen()), 38);
+  EXPECT_EQ(t.Box("Text3").Text(), "");
+}
+
 TEST(FillPress, APressWhileAFillRunsIsIgnoredAndSoIsItsRelease) {
   BoxToFill t;
   Outline(t, 60, 10, 70, 19);

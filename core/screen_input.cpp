@@ -20,9 +20,9 @@ void Tramolux::ShowPointerPosition(float x, float y) {
 }
 
 void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
-  // A fill keeps its state in shared fields: a press while one runs (between
-  // two of its rows) is ignored, and so is the release that follows it.
-  if (fill_running_) {
+  // A press while a fill runs (between two of its rows) is ignored, and so
+  // is the release that follows it.
+  if (fill_tool_.Running()) {
     press_ignored_ = true;
     return;
   }
@@ -68,7 +68,7 @@ void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
 }
 
 void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
-  if (fill_running_ || press_ignored_) {
+  if (fill_tool_.Running() || press_ignored_) {
     press_ignored_ = false;
     return;
   }

@@ -147,7 +147,7 @@ void Tramolux::TakeSpectrumResult(std::optional<SpectrumShown> shown) {
 // and redo bring them with it. The picture is not repainted.
 void Tramolux::FollowProgramColours() {
   if (!colours_follow_revision_ || spectrum_revision_ != colours_follow_revision_ ||
-      doc_.listing.Revision() != *colours_follow_revision_ || pumping_) {
+      doc_.listing.Revision() != *colours_follow_revision_ || fill_tool_.Running()) {
     return;
   }
   colours_follow_revision_.reset();
@@ -234,9 +234,10 @@ void Tramolux::CancelSpectrumJob(std::uint64_t id) {
 }
 
 // The oldest waiting work goes first; nothing runs inside an edit or while a
-// fill lets events run (the timer comes again).
+// fill runs (the timer comes again).
 void Tramolux::TakeSpectrumJobs() {
-  if (taking_spectrum_jobs_ || edit_depth_ > 0 || pumping_ || state_->history.InTransaction())
+  if (taking_spectrum_jobs_ || edit_depth_ > 0 || fill_tool_.Running() ||
+      state_->history.InTransaction())
     return;
   const std::shared_ptr<const bool> alive = alive_;
   // However the work ends (a handler may throw), the next timer takes more.

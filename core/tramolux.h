@@ -102,8 +102,9 @@ class Tramolux : private draw::Host {
   // boxes' changed tails, the status labels, the switches and the UDG grid,
   // the undo and redo buttons.
   void Present();
-  bool CanUndo() const { return state_->history.CanUndo(); }
-  bool CanRedo() const { return state_->history.CanRedo(); }
+  // Neither while a fill runs: its step is not finished.
+  bool CanUndo() const { return !fill_tool_.Running() && state_->history.CanUndo(); }
+  bool CanRedo() const { return !fill_tool_.Running() && state_->history.CanRedo(); }
   std::size_t UndoSteps() const { return state_->history.UndoSteps(); }
   std::size_t RedoSteps() const { return state_->history.RedoSteps(); }
   const model::History<model::Drawing>& UndoHistory() const { return state_->history; }
@@ -206,6 +207,9 @@ class Tramolux : private draw::Host {
 
   // Banner blink, every 500 ms.
   void Timer2_Timer();
+  // The next row of the fill under way, when the window is idle.
+  void TimerFill_Timer();
+  bool FillRunning() const { return fill_tool_.Running(); }
 
   // The screen.
   void Picture1_MouseDown(const ui::MouseEvent& event);
@@ -598,23 +602,14 @@ class Tramolux : private draw::Host {
   draw::SprayTool spray_tool_{gesture_};
   void Inform(const std::string& title, const std::string& text) override;
   double Random() override;
-  draw::Pause PauseFill() override;
   model::ListingWriter Writer() { return {doc_.listing, doc_.generator}; }
 
-  // Edits: the one under way, the edits that wait for a fill, and whether
-  // the window is still there when an edit that let events run comes back.
-  struct WaitingEdit {
-    std::string label;
-    std::function<void()> work;
-    model::Merge merge;
-  };
+  // Edits: the one under way, and whether the window is still there when
+  // an edit whose work showed a message box (or work that waited for the
+  // Spectrum) comes back.
   int edit_depth_ = 0;
-  bool pumping_ = false;  // a fill lets events run
-  std::vector<WaitingEdit> waiting_edits_;
   // False once the window went; an edit that let events run looks first.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::chrono::steady_clock::time_point fill_shown_{};  // when a fill last showed its rows
-  void RunWaitingEdits();
 
   // Controls of the drawing modes: fills and airbrush (core/).
   ui::ScrollBar& HScroll1 = window_.Get<ui::ScrollBar>("HScroll1");
@@ -622,10 +617,12 @@ class Tramolux : private draw::Host {
   ui::Label& Label35 = window_.Get<ui::Label>("Label35");
   ui::Label& Label37 = window_.Get<ui::Label>("Label37");
 
-  // The fills (core/fills.cpp).
+  // The fills (core/fills.cpp): the press paints a fill's first row, the
+  // timer the others, one a tick, between the user's input.
+  ui::Timer& TimerFill = window_.Get<ui::Timer>("TimerFill");
+  void EndFill();  // after the row painted last; the fill's step takes the rows
   void EndFillOnClose();
-  bool fill_running_ = false;
-  bool fill_closing_ = false;   // the window closed while a fill ran
+  std::chrono::steady_clock::time_point fill_shown_{};  // when a fill last showed its rows
   bool press_ignored_ = false;  // a press during a fill: its release is ignored too
 
   // Controls of the UDG editor (udg/).

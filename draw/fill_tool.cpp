@@ -10,16 +10,6 @@ using model::FormatNumber;
 using model::OpenLine;
 using model::PixelIndex;
 
-struct FillTool::Run {
-  std::optional<ui::Rgb> seed;  // none for a press off the screen: nothing matches
-  ui::Rgb paint;
-  int step = 1;
-  int sx = 0;
-  int sy = 0;
-
-  bool Shade() const { return step > 1; }
-};
-
 namespace {
 
 // Fill segments that one line may hold before a shade row starts a new one:
@@ -39,7 +29,7 @@ int FirstPaintedLeft(int sx, int step) {
 
 }  // namespace
 
-Pause FillTool::Press(model::Drawing& drawing, Host& host, float x, float y, int step) {
+bool FillTool::Press(model::Drawing& drawing, Host& host, float x, float y, int step) {
   gesture_.StartX = x;
   gesture_.StartY = y;
   model::Generator& g = drawing.generator;
@@ -57,40 +47,51 @@ Pause FillTool::Press(model::Drawing& drawing, Host& host, float x, float y, int
   if (model::Canvas::Contains(run.sx, run.sy)) run.seed = gesture_.seed_colour;
   run.paint = model::DisplayPalette(gesture_.FillInkPalette);
   run.step = step;
+  run.y = run.sy - 1;
   g.FillSegmentsOnLine = 0;
-
-  Pause outcome = Part(drawing, host, run, true);
-  if (outcome == Pause::kContinue) {
-    gesture_.FillRightCount = 0;
-    gesture_.FillLeftCount = 0;
-    if (run.step != 2) g.FillSegmentsOnLine = 0;  // the dark shade keeps its count
-    outcome = Part(drawing, host, run, false);
-  }
-  if (outcome == Pause::kContinue) {
-    host.FocusListing();
-    host.RevealListingEnd();
-  }
-  return outcome;
+  run_ = run;
+  return Advance(drawing, host);
 }
 
-// The rows at and below the seed (lower), or above it, for as long as the
-// seed column keeps the seed colour.
-Pause FillTool::Part(model::Drawing& drawing, Host& host, Run& run, bool lower) {
-  const auto matches = [&](int x, int y) {
-    return run.seed && model::Canvas::Contains(x, y) && drawing.canvas.Drawn(x, y) == *run.seed;
-  };
-  for (int y = lower ? run.sy : run.sy - 1; matches(run.sx, y); y += lower ? 1 : -1) {
-    Row(drawing, run, y, lower);
+bool FillTool::NextRow(model::Drawing& drawing, Host& host) {
+  if (!run_) return false;
+  if (gesture_.FillStopRequested) {
+    gesture_.FillStopRequested = false;
+    End();
+    return false;
+  }
+  return Advance(drawing, host);
+}
+
+// The rows at and below the seed (lower), then those above it, for as long
+// as the seed column keeps the seed colour: paints the next, or ends the
+// fill when none is left.
+bool FillTool::Advance(model::Drawing& drawing, Host& host) {
+  Run& run = *run_;
+  int y = run.lower ? run.y + 1 : run.y - 1;
+  if (run.lower && !Matches(drawing, y)) {
     gesture_.FillRightCount = 0;
     gesture_.FillLeftCount = 0;
-    // After kGone nothing of this object or the drawing is left to touch.
-    if (const Pause pause = host.PauseFill(); pause != Pause::kContinue) return pause;
-    if (gesture_.FillStopRequested) {
-      gesture_.FillStopRequested = false;
-      return Pause::kEnded;
-    }
+    if (run.step != 2) drawing.generator.FillSegmentsOnLine = 0;  // the dark shade keeps its count
+    run.lower = false;
+    y = run.sy - 1;
   }
-  return Pause::kContinue;
+  if (!Matches(drawing, y)) {
+    End();
+    host.FocusListing();
+    host.RevealListingEnd();
+    return false;
+  }
+  run.y = y;
+  Row(drawing, run, y, run.lower);
+  gesture_.FillRightCount = 0;
+  gesture_.FillLeftCount = 0;
+  return true;
+}
+
+bool FillTool::Matches(const model::Drawing& drawing, int y) const {
+  return run_->seed && model::Canvas::Contains(run_->sx, y) &&
+         drawing.canvas.Drawn(run_->sx, y) == *run_->seed;
 }
 
 // One row: the matching run right of the seed column (itself included), then

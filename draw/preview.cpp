@@ -13,7 +13,6 @@ class QuietHost : public Host {
  public:
   void Inform(const std::string&, const std::string&) override { informed = true; }
   double Random() override { return 0; }
-  Pause PauseFill() override { return Pause::kContinue; }
   void FocusListing() override {}
   void RevealListingEnd() override {}
   void FillPress(float, float, int) override {}

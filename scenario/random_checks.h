@@ -15,7 +15,7 @@
 namespace scenario::random {
 
 // What the checks need to know of the action just done (with the actions
-// that ran inside its event pump).
+// that ran between the steps of its work, such as a fill's rows).
 struct ActionFacts {
   std::vector<Action> actions;
   // The message boxes shown during it, with their answers.

@@ -19,9 +19,9 @@ namespace {
 
 using ui::headless::HeadlessControl;
 
-// How often a call of the event pump during an action brings an action of
-// its own.
-constexpr double kPumpActionChance = 0.05;
+// How often the pending events between two steps of an action's idle work
+// (a fill's rows) bring an action of their own.
+constexpr double kBetweenStepsActionChance = 0.05;
 
 double ProcessorSeconds() {
   timespec now{};
@@ -149,7 +149,7 @@ class RandomRun {
     ++result.sessions;
     picker_.emplace(rng_, session_->Folder(), kMainWindow);
     session_->Platform().AnswerWith(&rng_, [this](const Action& answer) { Inner(answer); });
-    session_->Headless().SetPendingEventsCallback([this] { Pump(); });
+    session_->Headless().SetPendingEventsCallback([this] { BetweenSteps(); });
     return true;
   }
 
@@ -161,16 +161,17 @@ class RandomRun {
     if (action.verb != Verb::Answer) facts_.actions.push_back(action);
   }
 
-  void Pump() {
+  void BetweenSteps() {
     ++pump_calls_;
-    if (!in_action_ || pump_failure_ || !rng_.Chance(kPumpActionChance)) return;
-    Action action = picker_->InsidePump(session_->Headless());
+    if (!in_action_ || pump_failure_ || !rng_.Chance(kBetweenStepsActionChance)) return;
+    Action action = picker_->BetweenSteps(session_->Headless());
     action.pump_call = pump_calls_;
     Inner(action);
     try {
       RunAction(action, session_->Headless(), kMainWindow);
     } catch (const std::exception& error) {
-      pump_failure_ = std::string("the action from inside the event pump threw: ") + error.what();
+      pump_failure_ =
+          std::string("the action between the steps of the action's work threw: ") + error.what();
     }
   }
 

@@ -4,9 +4,9 @@
 //
 // A run is a series of sessions. Each session starts the editor afresh in a
 // throw-away folder of its own (random_sandbox.h) and ends when the user
-// closes the main window. Message boxes are answered at random; a long
-// operation that lets pending events run (a fill between rows) sometimes
-// gets an action from inside, STOP above all. The script of a session holds
+// closes the main window. Message boxes are answered at random; between
+// the steps of a long operation, where pending events run (a fill between
+// its rows), an action sometimes comes, STOP above all. The script of a session holds
 // each action after the answer and pending lines it needed, so that
 // ReplayScript (or `random_actions --replay`) does exactly the same again.
 #pragma once

@@ -37,8 +37,8 @@ Runs N random user actions (1000 unless --actions says otherwise) on the
 editor without a display, drawn from every control of every window shown at
 that moment: clicks, double clicks, typing hostile texts, list choices,
 scroll values, presses, moves, releases and drags on and off the screen,
-timer ticks, message-box answers, closing windows, actions from inside the
-event pump of a fill (STOP above all). After every action it checks what
+timer ticks, message-box answers, closing windows, actions between the
+rows of a fill (STOP above all). After every action it checks what
 must always hold: no exception, at most SECONDS of processor time (1), the
 fields in their ranges, the screen 256 x 176, the listings growing by whole
 numbered lines only, and the file dialogs inside the run's throw-away folder

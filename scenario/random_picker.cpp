@@ -180,8 +180,8 @@ Action ActionPicker::Next(const HeadlessPlatform& platform) {
 // The screen is what the editor is for: its presses, moves and releases
 // together weigh a good part of everything else; while a button is held,
 // mostly moves and the release. A drag is drawn as its press, moves and
-// release, each an action of its own: what one of them does (a fill's pump
-// opening a modal window) decides what the next can be.
+// release, each an action of its own: what one of them does (an action
+// between a fill's rows opening a modal window) decides what the next can be.
 void ActionPicker::AddScreenActions(std::vector<Candidate>& candidates) {
   double others = 0;
   std::vector<const HeadlessWindow*> windows;
@@ -199,7 +199,7 @@ void ActionPicker::AddScreenActions(std::vector<Candidate>& candidates) {
   }
 }
 
-Action ActionPicker::InsidePump(const HeadlessPlatform& platform) {
+Action ActionPicker::BetweenSteps(const HeadlessPlatform& platform) {
   std::vector<std::pair<const HeadlessWindow*, const HeadlessControl*>> stop, arrived;
   for (const HeadlessWindow* window : TakingInput(platform)) {
     for (const HeadlessControl* control : ReachableIn(*window)) {

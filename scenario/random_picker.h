@@ -26,13 +26,13 @@ class ActionPicker {
   Action Next(const ui::headless::HeadlessPlatform& platform);
 
   // The controls that were reachable when Next last drew an action become
-  // the ones InsidePump compares with: call it before the action runs.
+  // the ones BetweenSteps compares with: call it before the action runs.
   void RememberReachable() { before_ = reachable_; }
 
-  // An action taken while a long operation lets pending events run: the
-  // stop button where there is one, often a control that became reachable
-  // during the operation, else any action.
-  Action InsidePump(const ui::headless::HeadlessPlatform& platform);
+  // An action taken between two steps of a long operation (a fill's rows),
+  // where pending events run: the stop button where there is one, often a
+  // control that became reachable during the operation, else any action.
+  Action BetweenSteps(const ui::headless::HeadlessPlatform& platform);
 
  private:
   struct Candidate;

@@ -43,6 +43,22 @@ TEST(RandomActions, TheSameSeedGivesTheSameActions) {
   EXPECT_NE(Journal(options), first);
 }
 
+// The editor's own fills: the driver acts between their rows, STOP above
+// all, and so stops some of them half way.
+TEST(RandomActions, ActBetweenTheRowsOfAFill) {
+  DriverOptions options;
+  options.actions = 3000;
+  options.seed = 25;
+  int between = 0, stops = 0;
+  for (const std::string& record : Journal(options)) {
+    if (record.rfind("I pending ", 0) != 0) continue;
+    ++between;
+    if (record.find(" click Command37") != std::string::npos) ++stops;
+  }
+  EXPECT_GT(between, stops);
+  EXPECT_GT(stops, 0);
+}
+
 // A window shown modally that shows itself again when it is closed: every
 // action of the run but the timers' is one on it.
 void AddModal(ui::Platform& platform, ui::WindowSpec spec, std::function<void()> on_close = {}) {

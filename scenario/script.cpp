@@ -385,10 +385,10 @@ std::string GrammarText() {
                         (ctrl+x), copies (ctrl+c), pastes (ctrl+v) or selects
                         all (ctrl+a); other keys do nothing
   key WINDOW KEYS       the same in WINDOW (key Formsave ctrl+z)
-  pending N LINE        LINE (any line above but answer) runs from inside the
-                        event pump of the next action, at the pump's N-th call
-                        during it (a fill lets pending events run after every
-                        row)
+  pending N LINE        LINE (any line above but answer) runs during the next
+                        action, the N-th time pending events run in it (they
+                        run between the rows of a fill, before each row after
+                        the first)
 NAME is a control of the main window, or Window.Control (Formsave.Text1).
 TEXT may be empty, and may begin or end with blanks.
 X and Y are screen pixels, y downwards, and may have fractions.

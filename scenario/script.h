@@ -89,7 +89,8 @@ void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
 
 // Runs a script line by line: answer lines queue their answer, pending lines
 // wait for the next action, which runs with them hooked into the platform's
-// event pump (the pump's callback is the runner's during that action only).
+// pending events (between the steps of a fill, say; the callback is the
+// runner's during that action only).
 class ScriptRunner {
  public:
   ScriptRunner(ui::headless::HeadlessPlatform& platform, std::string main_window);

@@ -24,7 +24,7 @@ enum class Kind {
   HScrollBar,     // minimum..maximum, small and large change
   Picture,        // a picture: a link image, or an image box that stretches
   Shape,          // a filled rectangle (the border frame)
-  Timer,          // fires every interval_ms while enabled
+  Timer,          // fires every interval_ms while enabled (an idle one: see ControlSpec::idle)
   DriveList,      // the drives (file-system roots) of the machine
   DirList,        // the folders of the current drive
   FileList,       // the files of a folder matching a pattern
@@ -96,6 +96,16 @@ struct ControlSpec {
   int small_change = 1;
   int large_change = 1;
   int interval_ms = 0;  // timer
+  // Timer: fires whenever the window system has nothing else to do, for as
+  // long as it is enabled, instead of every interval_ms: work done in steps
+  // (a fill's rows), each step a tick, with the user's input handled
+  // between them. It never fires inside a handler: a handler that enables
+  // it returns first. Headless, the ticks run once the outermost handler
+  // returned, until the timer is disabled, each after the pending events
+  // (HeadlessServices::ProcessPendingEvents); tests and scripts see the work
+  // done when the user action that started it returns. Declare it disabled:
+  // a handler enables it.
+  bool idle = false;
   std::optional<Rgb> back_colour{};
   std::optional<Rgb> fore_colour{};
   std::string font{};     // preferred font family, empty for the window's

@@ -1,5 +1,5 @@
-// Windows: the close box, message boxes and their answers, and a window
-// whose handlers were silenced.
+// Windows: the close box, message boxes and their answers, a window whose
+// handlers were silenced, and the idle timer that runs work in steps.
 #include <algorithm>
 
 #include "ui/contract/contract.h"
@@ -147,6 +147,45 @@ TYPED_TEST(WindowContract, ASilencedWindowRunsNoHandler) {
   this->driver.LetTimerTick(w, "Tick", 2);
   this->driver.CloseBox(w);
   EXPECT_EQ(this->log, Log{});
+}
+
+// Work in steps: an idle timer that a click enables ticks once the click's
+// handler has returned, tick after tick, until it disables itself.
+TYPED_TEST(WindowContract, AnIdleTimerTicksAfterTheHandlerThatEnabledItUntilItStops) {
+  Window* w = nullptr;
+  Log seen;
+  ControlSpec steps{.kind = Kind::Timer, .name = "Steps", .enabled = false, .idle = true};
+  steps.on.timer = [&] {
+    seen.push_back("tick");
+    if (seen.size() == 5) w->Get<Timer>("Steps").SetEnabled(false);
+  };
+  ControlSpec go{.kind = Kind::CommandButton, .name = "Go"};
+  go.on.click = [&] {
+    seen.push_back("click");
+    w->Get<Timer>("Steps").SetEnabled(true);
+    seen.push_back("click ends");
+  };
+  w = &this->Open({go, steps});
+  this->driver.Click(*w, "Go");
+  this->driver.Settle();
+  EXPECT_EQ(seen, (Log{"click", "click ends", "tick", "tick", "tick"}));
+  EXPECT_FALSE(w->Get<Timer>("Steps").Enabled());
+}
+
+// The logic object that ran the work went between two steps.
+TYPED_TEST(WindowContract, ASilencedWindowsIdleTimerTicksNoMore) {
+  Window* w = nullptr;
+  int ticks = 0;
+  ControlSpec steps{.kind = Kind::Timer, .name = "Steps", .enabled = false, .idle = true};
+  steps.on.timer = [&] {
+    if (++ticks == 2) w->Silence();
+  };
+  ControlSpec go{.kind = Kind::CommandButton, .name = "Go"};
+  go.on.click = [&] { w->Get<Timer>("Steps").SetEnabled(true); };
+  w = &this->Open({go, steps});
+  this->driver.Click(*w, "Go");
+  this->driver.Settle();
+  EXPECT_EQ(ticks, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/headless/headless_platform.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include "ui/file_system.h"
 #include "ui/translated.h"
@@ -23,6 +24,51 @@ ui::Window* HeadlessPlatform::FindWindow(const std::string& name) {
     if (window->Name() == name) return window.get();
   }
   return nullptr;
+}
+
+void HeadlessPlatform::RunHandler(const std::function<void()>& handler) {
+  ++handler_depth_;
+  try {
+    handler();
+  } catch (...) {
+    --handler_depth_;
+    throw;
+  }
+  --handler_depth_;
+  if (handler_depth_ == 0) RunIdleTimers();
+}
+
+HeadlessTimer* HeadlessPlatform::RunningIdleTimer() const {
+  for (const auto& window : windows_) {
+    if (HeadlessTimer* timer = window->RunningIdleTimer()) return timer;
+  }
+  return nullptr;
+}
+
+void HeadlessPlatform::RunIdleTimers() {
+  if (idle_ticking_) return;
+  idle_ticking_ = true;
+  struct Ticking {
+    bool& ticking;
+    ~Ticking() { ticking = false; }
+  } ticking{idle_ticking_};
+  for (int ticks = 0; RunningIdleTimer() != nullptr; ++ticks) {
+    if (ticks == kMaxIdleTicks) {
+      throw std::runtime_error("the idle timer " + RunningIdleTimer()->Name() + " never stopped");
+    }
+    ProcessPendingEvents();  // what the user did meanwhile
+    HeadlessTimer* timer = RunningIdleTimer();
+    if (timer == nullptr) return;
+    UserActionStarts();
+    ++handler_depth_;
+    try {
+      timer->Spec().on.timer();
+    } catch (...) {
+      --handler_depth_;
+      throw;
+    }
+    --handler_depth_;
+  }
 }
 
 void HeadlessPlatform::SetDrives(std::vector<std::string> drives) {

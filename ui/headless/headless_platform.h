@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -65,8 +66,21 @@ class HeadlessPlatform final : public HeadlessServices {
   // Moves the focus to `control` (nullptr: to nobody), running the handlers.
   void MoveFocus(HeadlessControl* control);
 
+  // Runs a handler of a window. Once the outermost one returned, the window
+  // system is idle: the enabled idle timers tick, one tick at a time, each
+  // after the pending events (ProcessPendingEvents, so that a test acts
+  // between two ticks), until none is enabled. Handlers that run meanwhile
+  // start no ticks of their own. A timer that ticks more than
+  // kMaxIdleTicks times in a row is a fault (std::runtime_error).
+  void RunHandler(const std::function<void()>& handler);
+  static constexpr int kMaxIdleTicks = 100'000;
+
  private:
   friend class HeadlessWindow;
+  void RunIdleTimers();
+  HeadlessTimer* RunningIdleTimer() const;
+  int handler_depth_ = 0;
+  bool idle_ticking_ = false;
 
   std::vector<std::unique_ptr<HeadlessWindow>> windows_;
   HeadlessControl* focused_ = nullptr;

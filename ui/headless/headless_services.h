@@ -103,7 +103,9 @@ class HeadlessServices : public ui::Platform {
   const std::vector<WebPageRequest>& WebPageRequests() const { return web_requests_; }
 
   // Counts the calls and runs the callback, if any; a call made from inside
-  // the callback is only counted.
+  // the callback is only counted. Each tick of an idle timer comes after a
+  // call (HeadlessPlatform::RunHandler): a test acts between two steps of
+  // the work, a fill's rows, through the callback.
   void ProcessPendingEvents() override;
   void SetPendingEventsCallback(std::function<void()> callback) {
     pending_callback_ = std::move(callback);

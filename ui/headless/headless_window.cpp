@@ -90,6 +90,9 @@ HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const WindowSpec& spe
       throw std::logic_error("window " + spec_.name + " declares " + control.name + " twice");
     }
     controls_.push_back(MakeControl(*this, control));
+    if (control.kind == Kind::Timer && control.idle) {
+      idle_timers_.push_back(static_cast<HeadlessTimer*>(controls_.back().get()));
+    }
   }
   for (std::size_t i = 0; i < spec_.shortcuts.size(); ++i) {
     const std::string& keys = spec_.shortcuts[i].keys;
@@ -146,12 +149,20 @@ void HeadlessWindow::Close() {
 }
 
 void HeadlessWindow::RunHandler(const std::function<void()>& handler) const {
-  if (handler && !silenced_) handler();
+  if (handler && !silenced_) platform_.RunHandler(handler);
 }
 
 void HeadlessWindow::RunHandler(const std::function<void(const MouseEvent&)>& handler,
                                 const MouseEvent& event) const {
-  if (handler && !silenced_) handler(event);
+  if (handler && !silenced_) platform_.RunHandler([&] { handler(event); });
+}
+
+HeadlessTimer* HeadlessWindow::RunningIdleTimer() const {
+  if (silenced_) return nullptr;
+  for (HeadlessTimer* timer : idle_timers_) {
+    if (timer->Enabled() && timer->Spec().on.timer) return timer;
+  }
+  return nullptr;
 }
 
 void HeadlessWindow::Resize(int width, int height) {

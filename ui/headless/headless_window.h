@@ -24,6 +24,7 @@
 namespace ui::headless {
 
 class HeadlessPlatform;
+class HeadlessTimer;
 
 class HeadlessWindow final : public ui::Window {
  public:
@@ -56,6 +57,8 @@ class HeadlessWindow final : public ui::Window {
   void RunHandler(const std::function<void()>& handler) const;
   void RunHandler(const std::function<void(const MouseEvent&)>& handler,
                   const MouseEvent& event) const;
+  // An enabled idle timer with a handler to run, unless silenced; nullptr for none.
+  HeadlessTimer* RunningIdleTimer() const;
   bool IsModal() const { return shown_ && modal_; }
   int BroughtToFront() const { return brought_to_front_; }
   // Controls in the order of the declaration.
@@ -102,7 +105,8 @@ class HeadlessWindow final : public ui::Window {
   // end (by the wheel or the scroll bar); the focus and the caret stay.
   void ScrollText(const std::string& name, bool to_end);
   // Time passing: the timer handler runs `times` times, each time only while
-  // the timer is enabled and has an interval. Not a user action: hidden
+  // the timer is enabled and has an interval (an idle timer has none: its
+  // ticks run on their own, see HeadlessPlatform::RunHandler). Not a user action: hidden
   // windows and modal windows do not stop it.
   void FireTimer(const std::string& name, int times);
   // The mouse on the window's screen control (the one of Kind::Screen), in
@@ -179,6 +183,7 @@ class HeadlessWindow final : public ui::Window {
   const WindowSpec spec_;
   std::string caption_;
   std::vector<std::unique_ptr<HeadlessControl>> controls_;
+  std::vector<HeadlessTimer*> idle_timers_;             // those of controls_ declared idle
   std::map<std::string, std::size_t> shortcuts_;        // normal keys: index in the declaration
   std::map<std::string, HeadlessControl*> entry_keys_;  // normal keys: the menu entry
   bool shown_ = false;

@@ -338,6 +338,42 @@ TEST_F(HeadlessTest, TimerThatStopsItselfStopsFiring) {
   EXPECT_EQ(ticks, 2);
 }
 
+// Work in steps: each tick of an idle timer comes after the pending events,
+// where a test acts; a click made there starts no ticks of its own.
+TEST_F(HeadlessTest, AnIdleTimerTicksAfterThePendingEventsUntilItStops) {
+  HeadlessWindow* w = nullptr;
+  Log seen;
+  ControlSpec steps{.kind = Kind::Timer, .name = "Steps", .enabled = false, .idle = true};
+  steps.on.timer = [&] { seen.push_back("tick"); };
+  ControlSpec go{.kind = Kind::CommandButton, .name = "Go"};
+  go.on.click = [&] { w->Get<Timer>("Steps").SetEnabled(true); };
+  ControlSpec stop{.kind = Kind::CommandButton, .name = "Stop"};
+  stop.on.click = [&] {
+    seen.push_back("stop");
+    w->Get<Timer>("Steps").SetEnabled(false);
+  };
+  w = &static_cast<HeadlessWindow&>(platform.CreateWindow({"W", "", {go, stop, steps}, {}}));
+  w->Show(false);
+  int calls = 0;
+  platform.SetPendingEventsCallback([&] {
+    seen.push_back("pending");
+    if (++calls == 3) w->Click("Stop");
+  });
+  w->Click("Go");
+  EXPECT_EQ(seen, (Log{"pending", "tick", "pending", "tick", "pending", "stop"}));
+}
+
+TEST_F(HeadlessTest, AnIdleTimerThatNeverStopsIsAFault) {
+  HeadlessWindow* w = nullptr;
+  ControlSpec steps{.kind = Kind::Timer, .name = "Steps", .enabled = false, .idle = true};
+  steps.on.timer = [] {};
+  ControlSpec go{.kind = Kind::CommandButton, .name = "Go"};
+  go.on.click = [&] { w->Get<Timer>("Steps").SetEnabled(true); };
+  w = &static_cast<HeadlessWindow&>(platform.CreateWindow({"W", "", {go, steps}, {}}));
+  w->Show(false);
+  EXPECT_THROW(w->Click("Go"), std::runtime_error);
+}
+
 TEST_F(HeadlessTest, MouseReachesTheScreenWithHeldButtons) {
   Get<TextBox>("Text1").SetFocus();
   log.clear();

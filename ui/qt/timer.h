@@ -44,6 +44,7 @@ class QtTimer : public Timer, public ControlCore {
   std::string name_;
   std::function<void()> on_timer_;
   bool enabled_;
+  bool idle_;
   int ticks_ = 0;
   QTimer timer_;
 };

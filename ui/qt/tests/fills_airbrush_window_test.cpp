@@ -1,6 +1,6 @@
 // The fills and the airbrush in the Qt main window, driven by real input:
-// a fill lets the event loop run between its rows, so STOP and the close box
-// reach it while it runs.
+// a fill's rows come from the event loop when it is idle, so STOP and the
+// close box reach it between them.
 #include <gtest/gtest.h>
 
 #include <QScreen>
@@ -35,6 +35,10 @@ struct ArtisticModes : ::testing::Test {
   void ClickScreen(int x, int y) {
     QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(2 * x, 2 * y));
   }
+  // The press paints a fill's first row; the event loop the others.
+  bool FillEnds() {
+    return WaitFor([this] { return !editor.FillRunning(); });
+  }
   // The rows with ink in column x.
   int InkRows(int x) {
     int rows = 0;
@@ -53,6 +57,7 @@ TEST_F(ArtisticModes, AClickInAFillModePaints) {
   ASSERT_TRUE(ShowActive(window));
   Select("Option5");
   ClickScreen(100, 100);
+  ASSERT_TRUE(FillEnds());
   EXPECT_EQ(InkRows(100), Screen::kHeight);
   for (Rgb pixel : Surface().Pixels()) ASSERT_EQ(pixel, (Rgb{0, 0, 0}));
 }
@@ -86,8 +91,10 @@ TEST_F(ArtisticModes, TheWindowShowsTheSurfaceAsTheFillGoes) {
     QTest::mouseClick(WidgetOf(window, "Command37"), Qt::LeftButton, {}, QPoint(5, 5));
   });
   ClickScreen(60, 50);  // stopped after its first row
+  ASSERT_TRUE(FillEnds());
   EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));
   ClickScreen(60, 70);  // the rest of the box, row by row
+  ASSERT_TRUE(FillEnds());
   EXPECT_TRUE(WaitFor([&] { return matches(shown()); }));
   EXPECT_EQ(Surface().Pixel(60, 89), (Rgb{0, 0, 0}));
 }
@@ -101,6 +108,7 @@ TEST_F(ArtisticModes, StopEndsARunningFill) {
     QTest::mouseClick(WidgetOf(window, "Command37"), Qt::LeftButton, {}, QPoint(5, 5));
   });
   ClickScreen(100, 100);
+  ASSERT_TRUE(FillEnds());
   EXPECT_EQ(InkRows(100), 1);
   EXPECT_EQ(editor.LineNumber, 12);
   EXPECT_FALSE(editor.FillStopRequested);
@@ -111,6 +119,7 @@ TEST_F(ArtisticModes, TheCloseBoxEndsARunningFill) {
   Select("Option12");
   QTimer::singleShot(0, [this] { FormOf(window).close(); });
   ClickScreen(99, 100);
+  ASSERT_TRUE(FillEnds());
   EXPECT_EQ(InkRows(99), 1);
   EXPECT_FALSE(window.IsShown());
 }
