@@ -1,6 +1,7 @@
 // The colour panel: the PAPER, BORDER and INK buttons and the BRIGHT boxes
-// of the PAPER and INK rows, which are one setting. Each family of buttons is
-// one routine taking the Spectrum colour.
+// of the PAPER and INK rows, which are one setting. Each row's buttons share
+// one routine taking the Spectrum colour (colours/colour_panel_form.cpp binds
+// them).
 #include <cstdint>
 #include <string>
 
@@ -54,81 +55,6 @@ void Tramolux::ChooseBorder(int colour) {
       RevealListingEnd();
     }
   });
-}
-
-void Tramolux::Command1_Click() {
-  ChoosePaper(0);
-}
-void Tramolux::Command2_Click() {
-  ChoosePaper(1);
-}
-void Tramolux::Command3_Click() {
-  ChoosePaper(2);
-}
-void Tramolux::Command4_Click() {
-  ChoosePaper(3);
-}
-void Tramolux::Command5_Click() {
-  ChoosePaper(4);
-}
-void Tramolux::Command6_Click() {
-  ChoosePaper(5);
-}
-void Tramolux::Command17_Click() {
-  ChoosePaper(6);
-}
-void Tramolux::Command7_Click() {
-  ChoosePaper(7);
-}
-
-void Tramolux::Command25_Click() {
-  ChooseBorder(0);
-}
-void Tramolux::Command24_Click() {
-  ChooseBorder(1);
-}
-void Tramolux::Command23_Click() {
-  ChooseBorder(2);
-}
-void Tramolux::Command22_Click() {
-  ChooseBorder(3);
-}
-void Tramolux::Command21_Click() {
-  ChooseBorder(4);
-}
-void Tramolux::Command20_Click() {
-  ChooseBorder(5);
-}
-void Tramolux::Command26_Click() {
-  ChooseBorder(6);
-}
-void Tramolux::Command19_Click() {
-  ChooseBorder(7);
-}
-
-void Tramolux::Command8_Click() {
-  ChooseInk(0);
-}
-void Tramolux::Command9_Click() {
-  ChooseInk(1);
-}
-void Tramolux::Command10_Click() {
-  ChooseInk(2);
-}
-void Tramolux::Command11_Click() {
-  ChooseInk(3);
-}
-void Tramolux::Command12_Click() {
-  ChooseInk(4);
-}
-void Tramolux::Command13_Click() {
-  ChooseInk(5);
-}
-void Tramolux::Command18_Click() {
-  ChooseInk(6);
-}
-void Tramolux::Command14_Click() {
-  ChooseInk(7);
 }
 
 // BRIGHT from the PAPER row: the INK row's box follows; repaints (erasing

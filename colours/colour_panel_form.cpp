@@ -4,6 +4,7 @@
 #include "texts/marker.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,7 @@ using core::Tramolux;
 using ui::ControlSpec;
 using ui::Kind;
 using Handler = void (Tramolux::*)();
+using ColourHandler = void (Tramolux::*)(int colour);
 
 const char* const kPaperTip =
     N_(" ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado ");
@@ -27,21 +29,6 @@ const char* const kBorderTip = N_(" Establece valor del color del borde de la pa
 const char* const kInkTip =
     N_(" Elige el color de tinta de los trazos siguientes. Mientras se genera código, "
        "escribe una línea INK en el listado ");
-
-// Each row's click handlers, in the order of its buttons.
-using RowClicks = std::array<Handler, 8>;
-const RowClicks kPaperClicks{&Tramolux::Command1_Click,  &Tramolux::Command2_Click,
-                             &Tramolux::Command3_Click,  &Tramolux::Command4_Click,
-                             &Tramolux::Command5_Click,  &Tramolux::Command6_Click,
-                             &Tramolux::Command17_Click, &Tramolux::Command7_Click};
-const RowClicks kBorderClicks{&Tramolux::Command25_Click, &Tramolux::Command24_Click,
-                              &Tramolux::Command23_Click, &Tramolux::Command22_Click,
-                              &Tramolux::Command21_Click, &Tramolux::Command20_Click,
-                              &Tramolux::Command26_Click, &Tramolux::Command19_Click};
-const RowClicks kInkClicks{&Tramolux::Command8_Click,  &Tramolux::Command9_Click,
-                           &Tramolux::Command10_Click, &Tramolux::Command11_Click,
-                           &Tramolux::Command12_Click, &Tramolux::Command13_Click,
-                           &Tramolux::Command18_Click, &Tramolux::Command14_Click};
 
 ui::Handlers Click(Tramolux& w, Handler handler) {
   return {.click = [&w, handler] { (w.*handler)(); }};
@@ -56,21 +43,19 @@ ControlSpec Caption(std::string name, std::string caption, std::string tooltip =
           .container = std::move(container)};
 }
 
-// No caption: the face shows the colour, the spoken name says it; the
-// colour in use is marked. The names and marks are those of the start; the
-// window presents them as the colours change.
-void AddButtons(std::vector<ControlSpec>& c, Tramolux& w, const ColourRow& row,
-                const RowClicks& clicks, const char* tooltip, bool bright, int current) {
-  for (int colour = 0; colour < 8; ++colour) {
-    c.push_back({.kind = Kind::CommandButton,
-                 .name = row.buttons[colour],
-                 .tooltip = tooltip,
-                 .accessible_name = ColourButtonName(row, colour, bright, colour == current),
-                 .back_colour = ButtonFace(colour),
-                 .marked = colour == current,
-                 .on = Click(w, clicks[colour])});
-  }
-}
+// A row of the panel as it is declared: its caption, its buttons' tooltip
+// and routine, and its BRIGHT box.
+struct PanelRow {
+  const ColourRow& row;
+  const char* caption;
+  const char* caption_tip;  // empty: none
+  const char* button_tip;
+  ColourHandler choose;                      // the row's buttons, for their colour
+  std::int16_t model::Attributes::*current;  // the colour in use, marked
+  const char* bright_spoken;
+  const char* bright_tip;  // empty: none
+  Handler bright_click;    // nullptr: the box is there for the look only
+};
 
 // A code-box colour: its caption, the BRIGHT box above its list, the list;
 // their spoken names say whose colour it is.
@@ -106,36 +91,46 @@ void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const CodeBoxCol
 }  // namespace
 
 void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
+  // The PAPER and INK rows' boxes are one BRIGHT: the window ticks both. The
+  // border has no brightness: its box is disabled.
+  const PanelRow rows[] = {
+      {kPaperRow, N_("PAPER:"), kPaperTip, kPaperTip, &Tramolux::ChoosePaper,
+       &model::Attributes::PaperColour, N_("BRIGHT de PAPER"), kPaperTip, &Tramolux::Check1_Click},
+      {kBorderRow, N_("BORDER:"), "", kBorderTip, &Tramolux::ChooseBorder,
+       &model::Attributes::BorderColour, N_("BRIGHT de BORDER"), "", nullptr},
+      {kInkRow, N_("INK:"), kInkTip, kInkTip, &Tramolux::ChooseInk, &model::Attributes::InkColour,
+       N_("BRIGHT de INK"), "", &Tramolux::Check2_Click}};
   const model::Attributes start;
   const bool bright = start.Bright == 1;
-  c.push_back(Caption(kPaperRow.label, N_("PAPER:"), kPaperTip));
-  AddButtons(c, w, kPaperRow, kPaperClicks, kPaperTip, bright, start.PaperColour);
-  // The PAPER and INK rows' boxes are one BRIGHT: the window ticks both.
-  c.push_back({.kind = Kind::CheckBox,
-               .name = kPaperRow.bright,
-               .caption = N_("BRIGHT"),
-               .tooltip = kPaperTip,
-               .accessible_name = N_("BRIGHT de PAPER"),
-               .value = start.Bright,
-               .on = Click(w, &Tramolux::Check1_Click)});
-
-  c.push_back(Caption(kBorderRow.label, N_("BORDER:")));
-  AddButtons(c, w, kBorderRow, kBorderClicks, kBorderTip, false, start.BorderColour);
-  // The border has no brightness: this box is there for the look only.
-  c.push_back({.kind = Kind::CheckBox,
-               .name = kBorderRow.bright,
-               .caption = N_("BRIGHT"),
-               .accessible_name = N_("BRIGHT de BORDER"),
-               .enabled = false});
-
-  c.push_back(Caption(kInkRow.label, N_("INK:"), kInkTip));
-  AddButtons(c, w, kInkRow, kInkClicks, kInkTip, bright, start.InkColour);
-  c.push_back({.kind = Kind::CheckBox,
-               .name = kInkRow.bright,
-               .caption = N_("BRIGHT"),
-               .accessible_name = N_("BRIGHT de INK"),
-               .value = start.Bright,
-               .on = Click(w, &Tramolux::Check2_Click)});
+  for (const PanelRow& panel : rows) {
+    c.push_back(Caption(panel.row.label, panel.caption, panel.caption_tip));
+    // No caption: the face shows the colour, the spoken name says it; the
+    // colour in use is marked. The names and marks are those of the start;
+    // the window presents them as the colours change.
+    const int current = start.*panel.current;
+    for (int colour = 0; colour < 8; ++colour) {
+      c.push_back(
+          {.kind = Kind::CommandButton,
+           .name = panel.row.buttons[colour],
+           .tooltip = panel.button_tip,
+           .accessible_name = ColourButtonName(panel.row, colour, bright, colour == current),
+           .back_colour = ButtonFace(colour),
+           .marked = colour == current,
+           .on = {.click = [&w, choose = panel.choose, colour] { (w.*choose)(colour); }}});
+    }
+    ControlSpec box{.kind = Kind::CheckBox,
+                    .name = panel.row.bright,
+                    .caption = N_("BRIGHT"),
+                    .tooltip = panel.bright_tip,
+                    .accessible_name = panel.bright_spoken};
+    if (panel.bright_click != nullptr) {
+      box.value = start.Bright;
+      box.on = Click(w, panel.bright_click);
+    } else {
+      box.enabled = false;
+    }
+    c.push_back(std::move(box));
+  }
 }
 
 void AddCodeBoxColours(std::vector<ControlSpec>& c, Tramolux& w) {

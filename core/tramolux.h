@@ -267,33 +267,11 @@ class Tramolux : private draw::Host {
   std::int32_t& DialogResult = session_.DialogResult;
 
   // Colour panel and program header (colours/).
-  // PAPER buttons, Spectrum colours 0 to 7.
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void Command5_Click();
-  void Command6_Click();
-  void Command17_Click();
-  void Command7_Click();
-  // BORDER buttons, Spectrum colours 0 to 7.
-  void Command25_Click();
-  void Command24_Click();
-  void Command23_Click();
-  void Command22_Click();
-  void Command21_Click();
-  void Command20_Click();
-  void Command26_Click();
-  void Command19_Click();
-  // INK buttons, Spectrum colours 0 to 7.
-  void Command8_Click();
-  void Command9_Click();
-  void Command10_Click();
-  void Command11_Click();
-  void Command12_Click();
-  void Command13_Click();
-  void Command18_Click();
-  void Command14_Click();
+  // What a click on a colour button of the PAPER, BORDER or INK row does,
+  // for Spectrum colour 0-7; the panel binds each row's buttons to one.
+  void ChoosePaper(int colour);
+  void ChooseBorder(int colour);
+  void ChooseInk(int colour);
   // BRIGHT of PAPER and of INK.
   void Check1_Click();
   void Check2_Click();
@@ -587,10 +565,6 @@ class Tramolux : private draw::Host {
   ui::CheckBox& Check6 = window_.Get<ui::CheckBox>("Check6");
   ui::ListControl& Combo1 = window_.Get<ui::ListControl>("Combo1");
   ui::ListControl& Combo2 = window_.Get<ui::ListControl>("Combo2");
-  // What each family of colour buttons does, for Spectrum colour 0-7.
-  void ChoosePaper(int colour);
-  void ChooseInk(int colour);
-  void ChooseBorder(int colour);
   // Gives both code boxes the colour chosen in `list` (with BRIGHT as
   // `bright` says), through `set` (background or letters).
   void ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
