@@ -10,10 +10,6 @@ namespace {
 constexpr int kChainWrap = 15;
 }  // namespace
 
-std::int16_t& ChainTool::Segments(model::Generator& generator) const {
-  return generator.ChainState;
-}
-
 // An open chain goes on from where its last written stroke ended.
 void ChainTool::OpenLineStart(const model::Generator& generator, float& x, float& y) const {
   x = generator.chain_end_x;

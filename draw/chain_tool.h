@@ -23,7 +23,8 @@ inline constexpr ToolTexts kDrawTexts{
 // A stroke with an end off the screen leaves the chain where it was.
 class ChainTool : public SegmentTool {
  public:
-  explicit ChainTool(Gesture& gesture) : SegmentTool(gesture, model::OpenLine::Kind::kChain) {}
+  explicit ChainTool(Gesture& gesture)
+      : SegmentTool(gesture, model::OpenLine::Kind::kChain, &model::Generator::ChainState) {}
 
   bool HoldsBackPen() const override { return true; }
   // Choosing DRAW finishes the chain left open, always as an edit.
@@ -33,7 +34,6 @@ class ChainTool : public SegmentTool {
   static void Finish(model::Drawing& drawing);
 
  private:
-  std::int16_t& Segments(model::Generator& generator) const override;
   void OpenLineStart(const model::Generator& generator, float& x, float& y) const override;
   void WriteSegment(model::ListingWriter& writer, model::Generator& generator, bool opened, float x,
                     float y) const override;

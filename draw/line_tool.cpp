@@ -9,10 +9,6 @@ namespace {
 constexpr int kSegmentsPerLine = 9;
 }  // namespace
 
-std::int16_t& LineTool::Segments(model::Generator& generator) const {
-  return generator.LineModeSegments;
-}
-
 // Every segment is a PLOT and a DRAW of its own, after a separator.
 void LineTool::WriteSegment(model::ListingWriter& writer, model::Generator& generator, bool opened,
                             float x, float y) const {

@@ -19,7 +19,8 @@ inline constexpr ToolTexts kLineTexts{
 
 class LineTool : public SegmentTool {
  public:
-  explicit LineTool(Gesture& gesture) : SegmentTool(gesture, model::OpenLine::Kind::kLine) {}
+  explicit LineTool(Gesture& gesture)
+      : SegmentTool(gesture, model::OpenLine::Kind::kLine, &model::Generator::LineModeSegments) {}
 
   // Whether a LINE line is open (it takes further segments), and its end:
   // choosing another mode ends it.
@@ -27,7 +28,6 @@ class LineTool : public SegmentTool {
   static void CloseLine(model::Drawing& drawing);
 
  private:
-  std::int16_t& Segments(model::Generator& generator) const override;
   void WriteSegment(model::ListingWriter& writer, model::Generator& generator, bool opened, float x,
                     float y) const override;
 };

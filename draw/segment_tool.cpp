@@ -28,7 +28,7 @@ void SegmentTool::Stroke(model::Drawing& drawing, Host& host, float x, float y) 
   if (!OnScreen(x, y) || !OnScreen(x1, y1)) return;
   const bool written = drawing.code_generation;
   model::Generator& g = drawing.generator;
-  std::int16_t& segments = Segments(g);
+  std::int16_t& segments = g.*segments_;
   // Anything written since ends the tool's open line, by another tool or by
   // the user (another tool may even have cleared the Spectrum's screen and
   // moved its pen): the segment would otherwise be glued onto a line not

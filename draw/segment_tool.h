@@ -25,12 +25,14 @@ class SegmentTool : public Tool {
   std::optional<Preview> PreviewAt(const model::Drawing& drawing, float x, float y) const override;
 
  protected:
-  SegmentTool(Gesture& gesture, model::OpenLine::Kind kind) : gesture_(gesture), kind_(kind) {}
+  // `segments` is the tool's count on its open line in the generator; 0
+  // while it has none open.
+  SegmentTool(Gesture& gesture, model::OpenLine::Kind kind,
+              std::int16_t model::Generator::*segments)
+      : gesture_(gesture), kind_(kind), segments_(segments) {}
 
   const Gesture& gesture() const { return gesture_; }
 
-  // The tool's count on its open line; 0 while it has none open.
-  virtual std::int16_t& Segments(model::Generator& generator) const = 0;
   // Where a stroke on the open line is painted from; the press unless the
   // tool moves it.
   virtual void OpenLineStart(const model::Generator&, float&, float&) const {}
@@ -45,6 +47,7 @@ class SegmentTool : public Tool {
 
   Gesture& gesture_;
   model::OpenLine::Kind kind_;
+  std::int16_t model::Generator::*segments_;
 };
 
 }  // namespace draw
