@@ -3,11 +3,12 @@
 // another mode) finishes the chain.
 #pragma once
 
+#include <cstdint>
+
 #include "draw/gesture.h"
-#include "draw/host.h"
-#include "draw/preview.h"
-#include "draw/tool.h"
+#include "draw/segment_tool.h"
 #include "model/drawing.h"
+#include "model/generator.h"
 #include "texts/marker.h"
 
 namespace draw {
@@ -19,17 +20,13 @@ inline constexpr ToolTexts kDrawTexts{
        "línea y vuelva a pulsar EXACTAMENTE en ese mismo punto. Para figuras inconexas finalice "
        "trazado pulsando el botoncito rojo X.")};
 
-class ChainTool : public Tool {
+// A stroke with an end off the screen leaves the chain where it was.
+class ChainTool : public SegmentTool {
  public:
-  explicit ChainTool(Gesture& gesture) : gesture_(gesture) {}
+  explicit ChainTool(Gesture& gesture)
+      : SegmentTool(gesture, model::OpenLine::Kind::kChain, &model::Generator::ChainState) {}
 
   bool HoldsBackPen() const override { return true; }
-  void Press(model::Drawing& drawing, Host& host, float x, float y) override;
-  // A stroke with an end off the screen is neither painted nor written; the
-  // chain stays where it was.
-  void Release(model::Drawing& drawing, Host& host, float x, float y) override;
-  // What the release at (x, y) would draw; nothing changes.
-  std::optional<Preview> PreviewAt(const model::Drawing& drawing, float x, float y) const override;
   // Choosing DRAW finishes the chain left open, always as an edit.
   bool ChoosingEdits(const model::Drawing&) const override { return true; }
   void Choose(model::Drawing& drawing) override { Finish(drawing); }
@@ -37,9 +34,9 @@ class ChainTool : public Tool {
   static void Finish(model::Drawing& drawing);
 
  private:
-  void Write(model::Drawing& drawing, Host& host, float x, float y);
-
-  Gesture& gesture_;
+  void OpenLineStart(const model::Generator& generator, float& x, float& y) const override;
+  void WriteSegment(model::ListingWriter& writer, model::Generator& generator, bool opened, float x,
+                    float y) const override;
 };
 
 }  // namespace draw

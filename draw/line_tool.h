@@ -2,11 +2,12 @@
 // and a DRAW; up to nine of them share a line of the listing.
 #pragma once
 
+#include <cstdint>
+
 #include "draw/gesture.h"
-#include "draw/host.h"
-#include "draw/preview.h"
-#include "draw/tool.h"
+#include "draw/segment_tool.h"
 #include "model/drawing.h"
+#include "model/generator.h"
 #include "texts/marker.h"
 
 namespace draw {
@@ -16,16 +17,10 @@ inline constexpr ToolTexts kLineTexts{
     N_("     En el modo LINE marque el punto de origen, arrastre el MOUSE y suelte en el punto "
        "final de la línea.")};
 
-class LineTool : public Tool {
+class LineTool : public SegmentTool {
  public:
-  explicit LineTool(Gesture& gesture) : gesture_(gesture) {}
-
-  void Press(model::Drawing& drawing, Host& host, float x, float y) override;
-  // A release with either end off the screen draws nothing: the Spectrum
-  // could not draw it.
-  void Release(model::Drawing& drawing, Host& host, float x, float y) override;
-  // What the release at (x, y) would draw; nothing changes.
-  std::optional<Preview> PreviewAt(const model::Drawing& drawing, float x, float y) const override;
+  explicit LineTool(Gesture& gesture)
+      : SegmentTool(gesture, model::OpenLine::Kind::kLine, &model::Generator::LineModeSegments) {}
 
   // Whether a LINE line is open (it takes further segments), and its end:
   // choosing another mode ends it.
@@ -33,9 +28,8 @@ class LineTool : public Tool {
   static void CloseLine(model::Drawing& drawing);
 
  private:
-  void Write(model::Drawing& drawing, Host& host, float x, float y);
-
-  Gesture& gesture_;
+  void WriteSegment(model::ListingWriter& writer, model::Generator& generator, bool opened, float x,
+                    float y) const override;
 };
 
 }  // namespace draw

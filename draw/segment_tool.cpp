@@ -1,0 +1,51 @@
+#include "draw/segment_tool.h"
+
+#include "draw/stroke_text.h"
+
+namespace draw {
+
+using model::OnScreen;
+using model::PixelIndex;
+
+void SegmentTool::Press(model::Drawing&, Host&, float x, float y) {
+  gesture_.StartX = x;
+  gesture_.StartY = y;
+}
+
+void SegmentTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
+  Stroke(drawing, host, x, y);
+}
+
+std::optional<Preview> SegmentTool::PreviewAt(const model::Drawing& drawing, float x,
+                                              float y) const {
+  return PreviewOf(drawing, [&](model::Drawing& d, Host& h) { Stroke(d, h, x, y); });
+}
+
+// The stroke changes the document only, never the gesture: the preview runs
+// it as it is.
+void SegmentTool::Stroke(model::Drawing& drawing, Host& host, float x, float y) const {
+  const float x1 = gesture_.StartX, y1 = gesture_.StartY;
+  if (!OnScreen(x, y) || !OnScreen(x1, y1)) return;
+  const bool written = drawing.code_generation;
+  model::Generator& g = drawing.generator;
+  std::int16_t& segments = g.*segments_;
+  // Anything written since ends the tool's open line, by another tool or by
+  // the user (another tool may even have cleared the Spectrum's screen and
+  // moved its pen): the segment would otherwise be glued onto a line not
+  // its own, so it opens a line anew.
+  if (written && segments != 0 && !Writer(drawing).IsOpen(kind_)) segments = 0;
+  float from_x = x1, from_y = y1;
+  if (written && segments != 0) OpenLineStart(g, from_x, from_y);
+  drawing.canvas.DrawLine(PixelIndex(from_x), PixelIndex(from_y), PixelIndex(x), PixelIndex(y),
+                          InkColour(drawing));
+  if (!written) return;
+  model::ListingWriter writer = Writer(drawing);
+  const bool opened = segments == 0;
+  if (opened) writer.AppendNumberedLine(LineSegmentText(x1, y1, x, y));
+  WriteSegment(writer, g, opened, x, y);
+  writer.NoteOpen(kind_);
+  host.FocusListing();
+  host.RevealListingEnd();
+}
+
+}  // namespace draw
