@@ -626,9 +626,9 @@ class Tramolux : private draw::Host {
   std::string last_saved_path_;                 // where it was saved
   // The question before a close, an open or a reset loses unsaved work,
   // and the step that waits for the save it asked for.
-  output::UnsavedWork unsaved_work_{
-      platform_, {.changed = [this] { return ListingChangedSinceSave(); },
-                  .save = [this] { OpenSaveDialog(); }}};
+  output::UnsavedWork unsaved_work_{platform_,
+                                    {.changed = [this] { return ListingChangedSinceSave(); },
+                                     .save = [this] { OpenSaveDialog(); }}};
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
   ui::Label& LabelProgramSize = window_.Get<ui::Label>("LabelProgramSize");
   ui::Label& LabelSpectrumReport = window_.Get<ui::Label>("LabelSpectrumReport");
