@@ -173,8 +173,7 @@ const SpectrumShown& Tramolux::RunSpectrum(const std::string& tape_name) {
 }
 
 std::array<std::uint8_t, 6912> Tramolux::SpectrumScreenFile(const std::string& listing_path) {
-  const std::string name =
-      listing_path.empty() ? "" : converter::TapeName(output::TapePath(listing_path));
+  const std::string name = output::TapeNameFor(listing_path);
   return DrawingDisplayFile(RunSpectrum(name).display);
 }
 
@@ -312,8 +311,7 @@ void Tramolux::AmendStep(std::uint64_t revision,
 bool Tramolux::WithSpectrumScreenFile(
     const model::Listing& listing, const std::string& listing_path,
     std::function<void(const std::array<std::uint8_t, 6912>&)> write) {
-  const std::string name =
-      listing_path.empty() ? "" : converter::TapeName(output::TapePath(listing_path));
+  const std::string name = output::TapeNameFor(listing_path);
   std::optional<SpectrumResults> runs = SpectrumRunsOf(
       {listing},
       [this, write](const SpectrumResults& later) {

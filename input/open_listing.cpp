@@ -14,6 +14,7 @@
 #include "input/file_reason.h"
 #include "input/formopenlisting.h"
 #include "input/listing_reading.h"
+#include "output/listing_file.h"
 #include "output/save_report.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
@@ -102,6 +103,8 @@ bool Tramolux::OpenListing(const std::string& path) {
     FinishOpen(opened, nullptr);
     return true;
   }
+  // The program runs under the name its tape will carry, as the view shows
+  // it once the file is open.
   std::uint64_t id = 0;
   const std::optional<SpectrumResults> runs = SpectrumRunsOf(
       {opened->listing},
@@ -109,7 +112,7 @@ bool Tramolux::OpenListing(const std::string& path) {
         pending_open_.reset();
         FinishOpen(opened, &later[0]);
       },
-      &id);
+      &id, output::TapeNameFor(path));
   if (runs) {
     FinishOpen(opened, &(*runs)[0]);
   } else {

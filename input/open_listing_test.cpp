@@ -145,6 +145,19 @@ TEST_F(OpenOnSpectrum, AHandWrittenListingShowsWhatTheSpectrumDraws) {
             colours::ScreenColour(colours::SpectrumToPalette(1), 0));
 }
 
+// A program without CLS leaves the tape's "Program: " line on the screen:
+// the picture an open restores is the one of the tape the file makes, as
+// the Spectrum view shows it.
+TEST_F(OpenOnSpectrum, TheRestoredPictureCarriesTheOpenedTapesName) {
+  WriteBytes(folder / "loop.asc", "10 PLOT 255,0\n");
+  ASSERT_TRUE(t.editor.OpenListing(folder / "loop.asc"));
+  const bool spectrum_view = t.window.Get<ui::CheckBox>("CheckSpectrumView").Value() == 1;
+  const std::vector<ui::Rgb> first = t.Screen().Pixels();
+  t.window.Click("CheckSpectrumView");
+  ASSERT_NE(t.window.Get<ui::CheckBox>("CheckSpectrumView").Value() == 1, spectrum_view);
+  EXPECT_EQ(t.Screen().Pixels(), first) << "the editor's picture is the Spectrum's";
+}
+
 // Without a Spectrum the colours are the last the listing sets.
 TEST_F(OpenListing, WithoutASpectrumTheLastColourStatementsCount) {
   WriteBytes(folder / "a.asc", "10 BORDER 5: PAPER 1: INK 7: CLS\r\n20 INK 2: PLOT 1,1\r\n");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "converter/files.h"
+#include "converter/tape_image.h"
 
 namespace output {
 
@@ -52,6 +53,10 @@ std::string ListingFilePath(const std::string& folder, const std::string& typed_
 
 std::string TapePath(const std::string& listing_path) {
   return listing_path.substr(0, listing_path.size() - 4) + ".tap";
+}
+
+std::string TapeNameFor(const std::string& listing_path) {
+  return listing_path.empty() ? std::string() : converter::TapeName(TapePath(listing_path));
 }
 
 std::string ScreenPath(const std::string& listing_path) {

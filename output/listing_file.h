@@ -21,6 +21,10 @@ std::string ListingFilePath(const std::string& folder, const std::string& typed_
 // its last four characters (".asc" in any letter case) replaced by ".tap".
 std::string TapePath(const std::string& listing_path);
 
+// The name the program carries on that tape (converter::TapeName), under
+// which the Spectrum loads it; empty for an empty path.
+std::string TapeNameFor(const std::string& listing_path);
+
 // The screen file (".scr") saved beside it, named the same way.
 std::string ScreenPath(const std::string& listing_path);
 
