@@ -29,7 +29,7 @@ inline constexpr ToolTexts kCircleTexts{
        "botón del MOUSE, arrastre el mismo SOBRE EL EJE X y suelte.")};
 
 // Choosing BOX or CIRCLE ends the open LINE line.
-class BoxTool : public Tool {
+class BoxTool : public LineClosingTool {
  public:
   explicit BoxTool(Gesture& gesture) : gesture_(gesture) {}
   void Press(model::Drawing& drawing, Host& host, float x, float y) override;
@@ -38,16 +38,12 @@ class BoxTool : public Tool {
   // What the release at (x, y) would draw (nothing for a box dragged the
   // wrong way); nothing changes.
   std::optional<Preview> PreviewAt(const model::Drawing& drawing, float x, float y) const override;
-  bool ChoosingEdits(const model::Drawing& drawing) const override {
-    return LineTool::LineOpen(drawing);
-  }
-  void Choose(model::Drawing& drawing) override { LineTool::CloseLine(drawing); }
 
  private:
   Gesture& gesture_;
 };
 
-class CircleTool : public Tool {
+class CircleTool : public LineClosingTool {
  public:
   explicit CircleTool(Gesture& gesture) : gesture_(gesture) {}
   void Press(model::Drawing& drawing, Host& host, float x, float y) override;
@@ -55,10 +51,6 @@ class CircleTool : public Tool {
   // What the release at (x, y) would draw; a circle it would refuse comes
   // refused, with the pixels of it that lie on the screen. Nothing changes.
   std::optional<Preview> PreviewAt(const model::Drawing& drawing, float x, float y) const override;
-  bool ChoosingEdits(const model::Drawing& drawing) const override {
-    return LineTool::LineOpen(drawing);
-  }
-  void Choose(model::Drawing& drawing) override { LineTool::CloseLine(drawing); }
 
  private:
   // The radius of the circle whose edge was dragged to x.

@@ -32,4 +32,13 @@ class LineTool : public SegmentTool {
                     float y) const override;
 };
 
+// A mode whose choice ends the open LINE line (BOX, CIRCLE and the fills).
+class LineClosingTool : public Tool {
+ public:
+  bool ChoosingEdits(const model::Drawing& drawing) const override {
+    return LineTool::LineOpen(drawing);
+  }
+  void Choose(model::Drawing& drawing) override { LineTool::CloseLine(drawing); }
+};
+
 }  // namespace draw

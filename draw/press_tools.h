@@ -1,5 +1,5 @@
-// The fills and the airbrush as modes: all their work is done on the press,
-// and the window runs it (the fill with its pauses between rows, the
+// The fills and the airbrush as modes: their work starts on the press, and
+// the window runs it (the fill's later rows from its idle timer, the
 // airbrush with its sliders and the Spectrum's dots).
 #pragma once
 
@@ -12,19 +12,13 @@ namespace draw {
 
 // The solid fill (step 1) and the two shades (steps 2 and 3); choosing one
 // ends the open LINE line.
-class FillMode : public Tool {
+class FillMode : public LineClosingTool {
  public:
   FillMode(Gesture&, int step) : step_(step) {}
   bool DrawsOnPress() const override { return true; }
-  // The window may be gone when the press returns: nothing of it, nor of
-  // this tool, is touched after.
   void Press(model::Drawing&, Host& host, float x, float y) override {
     host.FillPress(x, y, step_);
   }
-  bool ChoosingEdits(const model::Drawing& drawing) const override {
-    return LineTool::LineOpen(drawing);
-  }
-  void Choose(model::Drawing& drawing) override { LineTool::CloseLine(drawing); }
 
  private:
   int step_;
