@@ -73,7 +73,7 @@ void Tramolux::TryInEmulator() {
   const auto warn = [this](const std::string& text) {
     platform_.MessageBox(text, kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
   };
-  const std::string name = TapeFileName(OpenedPath());
+  const std::string name = TapeFileName(DrawingFile());
   // The code boxes' text, so that a line the converter refuses is numbered
   // as the boxes show it; the tape is the one a save makes.
   const converter::Conversion conversion = converter::ConvertListing(

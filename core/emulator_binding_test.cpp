@@ -112,6 +112,26 @@ TEST_F(EmulatorStart, F5HandsTheProgramsTapeToTheFirstFuseInPath) {
   EXPECT_TRUE(TapeFolders().empty());
 }
 
+// A drawing saved under a name goes to the emulator under it too, as the
+// Spectrum view loads it.
+TEST_F(EmulatorStart, AfterASaveTheTapeCarriesTheSavedName) {
+  StandIn("fuse-gtk");
+  Editor().TypeListing("Text3", "10 PLOT 10,10");
+  output::testing::TestFolder folder;
+  Editor().window.Click("Command27");
+  auto& dialog = Editor().platform.Window("Formsave");
+  dialog.Select("Dir1", folder.Path().string());
+  dialog.Type("Text1", "loop");
+  dialog.Click("Command1");
+  ASSERT_TRUE(fs::exists(folder.Path() / "loop.asc"));
+  Editor().window.PressShortcut("F5");
+  ASSERT_EQ(Started().size(), 1u);
+  ASSERT_EQ(Started()[0].arguments.size(), 1u);
+  const std::string& tape = Started()[0].arguments[0];
+  EXPECT_EQ(fs::path(tape).filename(), "loop.tap");
+  EXPECT_EQ(ReadFile(tape), converter::ConvertListing("10 PLOT 10,10\r\n", "loop      ").tape);
+}
+
 TEST_F(EmulatorStart, TheSettingGivesTheCommandWithTheTapeWhereItSays) {
   const std::string emulator = StandIn("mi emulador");
   StandIn("fuse-gtk");

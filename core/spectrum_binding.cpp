@@ -102,7 +102,7 @@ bool AddsTo(const model::Listing& before, const model::Listing& now) {
 }  // namespace
 
 std::string Tramolux::SpectrumTapeName() const {
-  const std::string& file = !last_saved_path_.empty() ? last_saved_path_ : opened_path_;
+  const std::string& file = DrawingFile();
   return converter::TapeName(file.empty() ? kUnsavedTapeFile : output::TapePath(file));
 }
 

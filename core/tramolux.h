@@ -381,6 +381,11 @@ class Tramolux : private draw::Host {
   // The file the drawing was opened from, or saved to since; empty for a
   // drawing not opened from a file (and after a reset).
   const std::string& OpenedPath() const { return opened_path_; }
+  // The file the drawing's tape is named after: the one last saved, else
+  // the one opened; empty for neither.
+  const std::string& DrawingFile() const {
+    return !last_saved_path_.empty() ? last_saved_path_ : opened_path_;
+  }
 
   // "Probar en un emulador" (F5, core/emulator_binding.cpp): the program's
   // tape, made as the save makes it, into a private temporary folder, and
