@@ -16,7 +16,8 @@ void BM_SolidFillWholeScreenHeadless(benchmark::State& state) {
   editor.PresetCodeGeneration(true);
   window.Click("Option5");
   for (auto _ : state) {
-    editor.InkPalette = editor.InkPalette == 0 ? 2 : 0;
+    editor.DocumentInPlace().attributes.InkPalette =
+        editor.DocumentInPlace().attributes.InkPalette == 0 ? 2 : 0;
     window.MouseDown(128, 88);
     window.MouseUp(128, 88);
   }

@@ -33,7 +33,8 @@ void BM_SolidFillWholeScreenQt(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     listing.SetText("");
-    editor.InkPalette = editor.InkPalette == 0 ? 2 : 0;
+    editor.DocumentInPlace().attributes.InkPalette =
+        editor.DocumentInPlace().attributes.InkPalette == 0 ? 2 : 0;
     QCoreApplication::processEvents();
     state.ResumeTiming();
     // The middle of the screen, whatever zoom the display left it at.

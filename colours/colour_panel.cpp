@@ -16,23 +16,25 @@ namespace core {
 // current colour again does all of it again.
 void Tramolux::ChoosePaper(int colour) {
   Edit("PAPER", [this, colour] {
-    PaperPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
-    PaperColour = static_cast<std::int16_t>(colour);
-    LineModeSegments = 0;
+    doc_.attributes.PaperPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
+    doc_.attributes.PaperColour = static_cast<std::int16_t>(colour);
+    doc_.generator.LineModeSegments = 0;
     ApplyAttributes();
   });
 }
 
 // A new INK applies to later strokes only. While generating it writes an
-// INK line, one increment beyond LineNumber.
+// INK line, one increment beyond doc_.generator.LineNumber.
 void Tramolux::ChooseInk(int colour) {
   Edit("INK", [this, colour] {
-    InkPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
-    InkColour = static_cast<std::int16_t>(colour);
+    doc_.attributes.InkPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
+    doc_.attributes.InkColour = static_cast<std::int16_t>(colour);
     if (GenerationOn()) {
       AdvanceLineNumber();
-      AppendNumberedLine(std::string(Bright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
-                         FormatNumber(InkColour) + ": PAPER " + FormatNumber(PaperColour));
+      AppendNumberedLine(
+          std::string(doc_.attributes.Bright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
+          FormatNumber(doc_.attributes.InkColour) + ": PAPER " +
+          FormatNumber(doc_.attributes.PaperColour));
       AdvanceLineNumber();
       FocusListing();
       RevealListingEnd();
@@ -46,10 +48,10 @@ void Tramolux::ChooseInk(int colour) {
 // states it. Nothing is erased: the open LINE line stays open.
 void Tramolux::ChooseBorder(int colour) {
   Edit("BORDER", [this, colour] {
-    BorderPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
-    BorderColour = static_cast<std::int16_t>(colour);
+    doc_.attributes.BorderPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
+    doc_.attributes.BorderColour = static_cast<std::int16_t>(colour);
     if (GenerationOn()) {
-      AppendNumberedLine(" BORDER " + FormatNumber(BorderColour));
+      AppendNumberedLine(" BORDER " + FormatNumber(doc_.attributes.BorderColour));
       AdvanceLineNumber();
       FocusListing();
       RevealListingEnd();
@@ -62,7 +64,7 @@ void Tramolux::ChooseBorder(int colour) {
 // LINE line stays open.
 void Tramolux::Check1_Click() {
   Edit("BRIGHT", [this] {
-    Bright = Check1.Value() == 1 ? 1 : 0;
+    doc_.attributes.Bright = Check1.Value() == 1 ? 1 : 0;
     ApplyAttributes();
   });
 }
@@ -72,7 +74,7 @@ void Tramolux::Check1_Click() {
 // the Spectrum, whose cells keep their BRIGHT until they are drawn on or
 // cleared.
 void Tramolux::Check2_Click() {
-  Edit("BRIGHT", [this] { Bright = Check2.Value() == 1 ? 1 : 0; });
+  Edit("BRIGHT", [this] { doc_.attributes.Bright = Check2.Value() == 1 ? 1 : 0; });
 }
 
 }  // namespace core

@@ -115,8 +115,8 @@ TEST_F(WithTheSpectrum, AHandEditOfTheColoursIsFollowed) {
   edited.replace(header.find(from), from.size(), "12 PAPER 5: BORDER 2: INK 3: BRIGHT 0: CLS");
   t.TypeListing("Text3", edited);
   EXPECT_EQ(Status(), " 5| 0| 2| 3|0|");
-  EXPECT_EQ(t.editor.PaperColour, 5);
-  EXPECT_EQ(t.editor.PaperPalette, SpectrumToPalette(5));
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.PaperColour, 5);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.PaperPalette, SpectrumToPalette(5));
   EXPECT_EQ(t.Check("Check1").Value(), 0);
   EXPECT_EQ(t.Check("Check2").Value(), 0);
   for (const char* swatch : {kPaperRow.buttons[5], kBorderRow.buttons[2], kInkRow.buttons[3]}) {

@@ -69,18 +69,18 @@ TEST(PaperButtons, RepaintTheScreenCloseTheLineLineAndWriteAnAttributeLine) {
       SCOPED_TRACE(std::string(colours::kPaperRow.buttons[c]) + (generating ? " generating" : ""));
       TestEditor t;
       t.editor.PresetCodeGeneration(generating);
-      t.editor.LineModeSegments = 3;
+      t.editor.DocumentInPlace().generator.LineModeSegments = 3;
       t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(colours::kPaperRow.buttons[c]);
-      EXPECT_EQ(t.editor.PaperColour, c);
-      EXPECT_EQ(t.editor.PaperPalette, kPalette[c]);
+      EXPECT_EQ(t.editor.DocumentInPlace().attributes.PaperColour, c);
+      EXPECT_EQ(t.editor.DocumentInPlace().attributes.PaperPalette, kPalette[c]);
       EXPECT_TRUE(WholeScreenIs(t.Screen(), kBright[c])) << "repainted, the dot erased";
-      EXPECT_EQ(t.editor.LineModeSegments, 0);
+      EXPECT_EQ(t.editor.DocumentInPlace().generator.LineModeSegments, 0);
       EXPECT_EQ(Status(t), " " + std::to_string(c) + "| 1| 1| 0|1|");
       const std::string line =
           "\r\n10 BORDER 1:  PAPER " + std::to_string(c) + ":  BRIGHT 1: INK 0: CLS";
       EXPECT_EQ(t.Box("Text3").Text(), generating ? line : "");
-      EXPECT_EQ(t.editor.LineNumber, generating ? 12 : 10);
+      EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, generating ? 12 : 10);
     }
   }
 }
@@ -96,7 +96,7 @@ TEST(PaperButtons, TheCurrentColourAgainErasesAndWritesAgain) {
   EXPECT_EQ(t.Box("Text3").Text(),
             "\r\n10 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS"
             "\r\n12 BORDER 1:  PAPER 7:  BRIGHT 1: INK 0: CLS");
-  EXPECT_EQ(t.editor.LineNumber, 14);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 14);
 }
 
 TEST(PaperButtons, BrightBlackPaperStaysBlack) {
@@ -114,18 +114,18 @@ TEST(InkButtons, ChangeLaterStrokesAndWriteAnInkLineBeyondLineNumber) {
       SCOPED_TRACE(std::string(colours::kInkRow.buttons[c]) + (generating ? " generating" : ""));
       TestEditor t;
       t.editor.PresetCodeGeneration(generating);
-      t.editor.LineModeSegments = 3;
+      t.editor.DocumentInPlace().generator.LineModeSegments = 3;
       t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(colours::kInkRow.buttons[c]);
-      EXPECT_EQ(t.editor.InkColour, c);
-      EXPECT_EQ(t.editor.InkPalette, kPalette[c]);
+      EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, c);
+      EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkPalette, kPalette[c]);
       EXPECT_EQ(t.Screen().Pixel(5, 5), kOddDot) << "not repainted";
       EXPECT_EQ(t.Screen().Pixel(6, 5), kBright[7]);
-      EXPECT_EQ(t.editor.LineModeSegments, 3);
+      EXPECT_EQ(t.editor.DocumentInPlace().generator.LineModeSegments, 3);
       EXPECT_EQ(Status(t), " 7| 1| 1| " + std::to_string(c) + "|1|");
       const std::string line = "\r\n12 BRIGHT 1: INK " + std::to_string(c) + ": PAPER 7";
       EXPECT_EQ(t.Box("Text3").Text(), generating ? line : "");
-      EXPECT_EQ(t.editor.LineNumber, generating ? 14 : 10);
+      EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, generating ? 14 : 10);
       if (generating) {
         EXPECT_TRUE(t.Box("Text3").HasFocus());
         EXPECT_EQ(t.Box("Text3").Caret(), line.size());
@@ -151,11 +151,11 @@ TEST(InkButtons, LineFormsWithBothBrightStatesAndAnyPaper) {
     t.window.Click(c.paper_button);  // not generating yet: writes nothing
     if (c.ink_bright == 0) t.window.Click("Check2");
     t.editor.PresetCodeGeneration(true);
-    t.editor.LineNumber = 30;
-    t.editor.LineIncrement = 10;
+    t.editor.DocumentInPlace().generator.LineNumber = 30;
+    t.editor.DocumentInPlace().generator.LineIncrement = 10;
     t.window.Click(c.ink_button);
     EXPECT_EQ(t.Box("Text3").Text(), c.line);
-    EXPECT_EQ(t.editor.LineNumber, 50);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 50);
   }
 }
 
@@ -183,18 +183,18 @@ TEST(BorderButtons, FillTheBorderAndWriteABorderLineWhileGenerating) {
       SCOPED_TRACE(std::string(colours::kBorderRow.buttons[c]) + (generating ? " generating" : ""));
       TestEditor t;
       t.editor.PresetCodeGeneration(generating);
-      t.editor.LineModeSegments = 3;
+      t.editor.DocumentInPlace().generator.LineModeSegments = 3;
       t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(colours::kBorderRow.buttons[c]);
-      EXPECT_EQ(t.editor.BorderColour, c);
-      EXPECT_EQ(t.editor.BorderPalette, kPalette[c]);
+      EXPECT_EQ(t.editor.DocumentInPlace().attributes.BorderColour, c);
+      EXPECT_EQ(t.editor.DocumentInPlace().attributes.BorderPalette, kPalette[c]);
       EXPECT_EQ(t.window.Get<ui::Shape>("Shape1").FillColour(), kNormal[c]);
       EXPECT_EQ(t.Screen().Pixel(5, 5), kOddDot) << "not repainted";
       EXPECT_EQ(Status(t), " 7| 1| " + std::to_string(c) + "| 0|1|");
       const std::string line = "\r\n10 BORDER " + std::to_string(c);
       EXPECT_EQ(t.Box("Text3").Text(), generating ? line : "");
-      EXPECT_EQ(t.editor.LineNumber, generating ? 12 : 10);
-      EXPECT_EQ(t.editor.LineModeSegments, 3);
+      EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, generating ? 12 : 10);
+      EXPECT_EQ(t.editor.DocumentInPlace().generator.LineModeSegments, 3);
       if (generating) {
         EXPECT_TRUE(t.Box("Text3").HasFocus());
         EXPECT_EQ(t.Box("Text3").Caret(), line.size());
@@ -236,22 +236,22 @@ TEST(Bright, EitherBoxSetsTheOneBright) {
       EXPECT_EQ(t.Check("Check1").Value(), 1) << "ticked at the start";
       EXPECT_EQ(t.Check("Check2").Value(), 1);
       t.editor.PresetCodeGeneration(generating);
-      t.editor.LineModeSegments = 3;
+      t.editor.DocumentInPlace().generator.LineModeSegments = 3;
       t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, kOddDot); });
       t.window.Click(c.box);
-      EXPECT_EQ(t.editor.Bright, 0);
+      EXPECT_EQ(t.editor.DocumentInPlace().attributes.Bright, 0);
       EXPECT_EQ(t.Check("Check1").Value(), 0);
       EXPECT_EQ(t.Check("Check2").Value(), 0);
       EXPECT_EQ(Status(t), " 7| 0| 1| 0|0|");
       EXPECT_EQ(t.Screen().Pixel(5, 5), c.repaints ? kNormal[7] : kOddDot);
       EXPECT_EQ(t.Screen().Pixel(6, 5), c.repaints ? kNormal[7] : kBright[7]);
       t.window.Click(c.box);
-      EXPECT_EQ(t.editor.Bright, 1);
+      EXPECT_EQ(t.editor.DocumentInPlace().attributes.Bright, 1);
       EXPECT_EQ(t.Check("Check1").Value(), 1);
       EXPECT_EQ(t.Check("Check2").Value(), 1);
       EXPECT_EQ(Status(t), " 7| 1| 1| 0|1|");
       EXPECT_TRUE(!c.repaints || WholeScreenIs(t.Screen(), kBright[7]));
-      EXPECT_EQ(t.editor.LineModeSegments, 3);
+      EXPECT_EQ(t.editor.DocumentInPlace().generator.LineModeSegments, 3);
       EXPECT_EQ(t.Box("Text3").Text(), generating ? c.generated : "");
       // The next attribute line writes BRIGHT once, as it stands.
       t.window.Click("Check2");

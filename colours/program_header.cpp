@@ -54,7 +54,7 @@ void Tramolux::Check3_Click() {
       FocusListing();
     }
     // Ticked or not, the next LINE segment starts a new line.
-    LineModeSegments = 0;
+    doc_.generator.LineModeSegments = 0;
   });
 }
 

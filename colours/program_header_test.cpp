@@ -18,28 +18,29 @@ TEST(ProgramHeader, IntoAnEmptyListing) {
   EXPECT_EQ(text, "\r\n10" + kComment + "\r\n12 PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS");
   EXPECT_EQ(text.substr(0, 2), "\r\n") << "the box shows an empty first line";
   EXPECT_EQ(text.substr(text.size() - 3), "CLS") << "no line break at the end";
-  EXPECT_EQ(t.editor.LineNumber, 14);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 14);
   EXPECT_TRUE(t.Box("Text3").HasFocus());
   EXPECT_EQ(t.Box("Text3").Caret(), 0u) << "the caret is not moved";
 }
 
 TEST(ProgramHeader, TickUntickTickWritesTwoHeadersNumberedInTurn) {
   TestEditor t;
-  t.editor.LineIncrement = 10;
+  t.editor.DocumentInPlace().generator.LineIncrement = 10;
   t.window.Click("Check3");
-  t.editor.LineModeSegments = 4;
+  t.editor.DocumentInPlace().generator.LineModeSegments = 4;
   t.window.Click("Check3");
-  EXPECT_EQ(t.editor.LineModeSegments, 0) << "unticking closes the LINE line too";
-  EXPECT_EQ(t.editor.LineNumber, 30) << "unticking writes nothing";
-  t.editor.LineModeSegments = 4;
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineModeSegments, 0)
+      << "unticking closes the LINE line too";
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 30) << "unticking writes nothing";
+  t.editor.DocumentInPlace().generator.LineModeSegments = 4;
   t.window.Click("Check3");
-  EXPECT_EQ(t.editor.LineModeSegments, 0);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineModeSegments, 0);
   // The second header leaves the screen as the lines before it drew it.
   const std::string first = " PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS";
   const std::string second = " PAPER 7: BORDER 1: INK 0: BRIGHT 1";
   EXPECT_EQ(t.Box("Text3").Text(),
             "\r\n10" + kComment + "\r\n20" + first + "\r\n30" + kComment + "\r\n40" + second);
-  EXPECT_EQ(t.editor.LineNumber, 50);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 50);
 }
 
 // A later header clears the Spectrum's screen only when the editor's screen
@@ -138,7 +139,7 @@ TEST(ProgramHeader, LaterColourChangesAddLinesOfTheirOwn) {
                                        "\r\n16 BRIGHT 1: INK 2: PAPER 7"
                                        "\r\n18 BORDER 4"
                                        "\r\n20 BORDER 4:  PAPER 5:  BRIGHT 1: INK 2: CLS");
-  EXPECT_EQ(t.editor.LineNumber, 22);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 22);
 }
 
 }  // namespace

@@ -38,15 +38,15 @@ void Tramolux::HScroll2_Change() {
 // without it did not. When those runs take longer than a brief wait, the
 // dots join the spray's step (and the steps after it) once they ended.
 void Tramolux::SprayPress(float x, float y) {
-  SprayAperture = session_.SprayApertureChosen;
-  SprayDensity = SmallInteger(session_.SprayDensityChosen);
+  session_.SprayAperture = session_.SprayApertureChosen;
+  session_.SprayDensity = SmallInteger(session_.SprayDensityChosen);
   const bool spectrum_dots = spectrum_ != nullptr && doc_.code_generation;
   if (!spectrum_dots) {
-    spray_tool_.Press(doc_, *this, x, y, SprayAperture, SprayDensity);
+    spray_tool_.Press(doc_, *this, x, y, session_.SprayAperture, session_.SprayDensity);
     return;
   }
   const model::Listing before = doc_.listing;
-  spray_tool_.Press(doc_, *this, x, y, SprayAperture, SprayDensity, false);
+  spray_tool_.Press(doc_, *this, x, y, session_.SprayAperture, session_.SprayDensity, false);
   const model::Listing after = doc_.listing;
   const ui::Rgb ink = draw::InkColour(doc_);
   const auto paint = [ink](const SpectrumResults& runs, model::Canvas& canvas) {
@@ -61,7 +61,7 @@ void Tramolux::SprayPress(float x, float y) {
   const std::uint64_t step = after.Revision();
   const std::optional<SpectrumResults> runs =
       SpectrumRunsOf({before, after}, [this, paint, step](const SpectrumResults& later) {
-        AmendStep(step, [&](model::Drawing& drawing) { paint(later, drawing.canvas); });
+        document_.AmendStep(step, [&](model::Drawing& drawing) { paint(later, drawing.canvas); });
       });
   if (runs) paint(*runs, doc_.canvas);
 }

@@ -38,8 +38,8 @@ struct Airbrush : TestEditor {
 TEST(Airbrush, TheWorkedExample) {
   Airbrush t;
   t.editor.PresetCodeGeneration(true);
-  t.editor.LineNumber = 20;
-  t.editor.LineIncrement = 10;
+  t.editor.DocumentInPlace().generator.LineNumber = 20;
+  t.editor.DocumentInPlace().generator.LineIncrement = 10;
   t.window.MouseDown(100, 50);
   t.window.MouseDown(30, 170);
   EXPECT_EQ(t.Box("Text4").Text(),
@@ -48,9 +48,9 @@ TEST(Airbrush, TheWorkedExample) {
   EXPECT_EQ(t.Box("Text3").Text(),
             "\r\n20 LET ra=10: LET ds=10: LET x=100: LET y=125: GOSUB 9000"
             "\r\n30 LET ra=10: LET ds=10: LET x=30: LET y=5: GOSUB 9000");
-  EXPECT_EQ(t.editor.LineNumber, 40);
-  EXPECT_EQ(t.editor.SubLineNumber, 9010);
-  EXPECT_EQ(t.editor.SprayRoutineLine, 9000);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 40);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.SubLineNumber, 9010);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.SprayRoutineLine, 9000);
   EXPECT_EQ(t.Box("Text3").Caret(), 0u) << "the listing's end is not revealed";
 }
 
@@ -76,8 +76,8 @@ TEST(Airbrush, DotsFillTheSubroutinesSquareInTheInk) {
   const struct { int palette, bright; } inks[] = {{0, 0}, {0, 1}, {2, 0}, {2, 1}};
   for (const auto& ink : inks) {
     Airbrush t;
-    t.editor.InkPalette = static_cast<std::int16_t>(ink.palette);
-    t.editor.Bright = static_cast<std::int16_t>(ink.bright);
+    t.editor.DocumentInPlace().attributes.InkPalette = static_cast<std::int16_t>(ink.palette);
+    t.editor.DocumentInPlace().attributes.Bright = static_cast<std::int16_t>(ink.bright);
     t.window.MouseDown(100, 50);
     EXPECT_EQ(t.Screen().Pixel(InkPixels(t.Screen()).begin()->first,
                                InkPixels(t.Screen()).begin()->second),
@@ -114,14 +114,14 @@ TEST(Airbrush, WithCodeGenerationOffItOnlyPaints) {
   EXPECT_EQ(InkPixels(t.Screen()).empty(), false);
   EXPECT_EQ(t.Box("Text3").Text(), "");
   EXPECT_EQ(t.Box("Text4").Text(), "");
-  EXPECT_FALSE(t.editor.SprayRoutineWritten);
-  EXPECT_EQ(t.editor.LineNumber, 10);
+  EXPECT_FALSE(t.editor.DocumentInPlace().generator.SprayRoutineWritten);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 10);
   // The first click that generates writes the subroutine first.
   t.editor.PresetCodeGeneration(true);
   t.window.MouseDown(60, 60);
   EXPECT_EQ(t.Box("Text4").Text().substr(0, 11), "\r\n9000 FOR ");
   EXPECT_EQ(t.Box("Text3").Text().substr(0, 15), "\r\n10 LET ra=10:");
-  EXPECT_EQ(t.editor.LineNumber, 12);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 12);
 }
 
 TEST(Airbrush, TheBarsShowTheirValuesAndTheNextSprayTakesThem) {

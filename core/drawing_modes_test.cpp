@@ -30,13 +30,13 @@ TEST(DrawingModes, WithCodeGenerationOffTheyPaintButWriteAndCountNothing) {
   for (const auto& c : cases) {
     TestEditor t;
     t.window.Click(c.mode);
-    const double line_number = t.editor.LineNumber;
+    const double line_number = t.editor.DocumentInPlace().generator.LineNumber;
     t.window.MouseDown(10, 10);
     t.window.MouseUp(20, 15);
     EXPECT_EQ(t.Box("Text3").Text(), "") << c.mode;
-    EXPECT_EQ(t.editor.LineNumber, line_number) << c.mode;
-    EXPECT_EQ(t.editor.LineModeSegments, 0) << c.mode;
-    EXPECT_EQ(t.editor.ChainState, 0) << c.mode;
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, line_number) << c.mode;
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineModeSegments, 0) << c.mode;
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.ChainState, 0) << c.mode;
     if (c.pixels > 0)
       EXPECT_EQ(InkPixels(t.Screen()), c.pixels) << c.mode;
     else
@@ -110,7 +110,7 @@ TEST(DrawChain, AStrokeWithAnEndOffTheScreenIsNotPaintedAndTheChainGoesOn) {
     t.window.MouseUp(press_off ? 20 : 256, 50);
     EXPECT_EQ(t.Screen().Pixels(), screen) << press_off;
     EXPECT_EQ(t.Box("Text3").Text(), listing) << press_off;
-    EXPECT_EQ(t.editor.ChainState, 1) << press_off;
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.ChainState, 1) << press_off;
     t.window.MouseDown(200, 100);
     t.window.MouseUp(30, 20);
     EXPECT_EQ(t.Box("Text3").Text(), listing + ": DRAW 0,-10") << press_off;
@@ -146,7 +146,7 @@ TEST(Circle, OneTheSpectrumCannotDrawIsRefusedWithAMessage) {
       if (generating) t.window.Click("Check3");
       t.window.Click("Option3");
       const std::string listing = t.Box("Text3").Text();
-      const double line_number = t.editor.LineNumber;
+      const double line_number = t.editor.DocumentInPlace().generator.LineNumber;
       t.window.MouseDown(c.x, c.y);
       t.window.MouseMove(c.release_x, c.y);
       t.window.MouseUp(c.release_x, c.y);
@@ -158,7 +158,7 @@ TEST(Circle, OneTheSpectrumCannotDrawIsRefusedWithAMessage) {
         EXPECT_TRUE(t.platform.Messages().empty()) << what;
         continue;
       }
-      EXPECT_EQ(t.editor.LineNumber, line_number) << what;
+      EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, line_number) << what;
       ASSERT_EQ(t.platform.Messages().size(), 1u) << what;
       EXPECT_EQ(t.platform.Messages()[0].title, "Plumio - Información");
       EXPECT_NE(t.platform.Messages()[0].text.find("se sale de la pantalla"), std::string::npos);
@@ -275,7 +275,7 @@ TEST(LineNumbering, ClearCodeFreesTheNumbersAndTheSettingsBoxGivesTheStart) {
     t.window.Click("Option10");
     t.window.MouseDown(10, 10);
     t.window.MouseUp(20, 10);
-    ASSERT_EQ(t.editor.LineNumber, 14);
+    ASSERT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 14);
     c.between(t);
     t.window.Click("Option4");
     t.window.MouseDown(30, 30);

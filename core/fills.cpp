@@ -21,17 +21,13 @@ void Tramolux::FillPress(float x, float y, int step) {
 
 void Tramolux::TimerFill_Timer() {
   // Not inside an edit (a message box it shows lets the timer run): later.
-  if (edit_depth_ > 0 || state_->history.InTransaction()) return;
+  if (document_.Editing() || document_.History().InTransaction()) return;
   if (!fill_tool_.Running()) {
     TimerFill.SetEnabled(false);
     return;
   }
-  // The ink a row adds while code generation is off is in no program.
-  std::optional<model::Canvas> before;
-  if (!doc_.code_generation) before.emplace(doc_.canvas);
-  const std::uint64_t erasures = doc_.canvas.Erasures();
-  const bool more = fill_tool_.NextRow(doc_, *this);
-  NoteUncodedInk(before, erasures);
+  bool more = false;
+  document_.ContinueLastStep([&] { more = fill_tool_.NextRow(doc_, *this); });
   if (!more) {
     EndFill();
     return;
@@ -46,7 +42,7 @@ void Tramolux::TimerFill_Timer() {
 void Tramolux::EndFill() {
   fill_tool_.End();
   TimerFill.SetEnabled(false);
-  state_->history.Amend(doc_);
+  document_.AmendLastStep();
   Present();
 }
 
@@ -60,7 +56,7 @@ void Tramolux::Command37_Click() {
 }
 
 void Tramolux::StopFill() {
-  FillStopRequested = true;
+  gesture_.FillStopRequested = true;
 }
 
 }  // namespace core

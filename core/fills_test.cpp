@@ -71,8 +71,9 @@ TEST(FillStop, EndsTheFillAfterItsCurrentRow) {
   EXPECT_NE(t.Screen().Pixel(21, 17), kBlack);
   const std::string listing = t.Box("Text3").Text();
   EXPECT_EQ(Occurrences(listing, "DRAW 8,0:"), 3);
-  EXPECT_EQ(t.editor.LineNumber, 12) << "STOP advances once, closing the open line";
-  EXPECT_FALSE(t.editor.FillStopRequested);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 12)
+      << "STOP advances once, closing the open line";
+  EXPECT_FALSE(t.editor.Gesture().FillStopRequested);
   EXPECT_EQ(t.Box("Text3").Caret(), 0u) << "a stopped fill does not reveal the listing's end";
 
   // The next fill, in another box, runs to its end.
@@ -103,8 +104,8 @@ TEST(FillStop, WithNoFillRunningOnlyAdvancesTheLineNumber) {
   BoxToFill t;
   t.window.Click("Command37");
   t.window.Click("Command37");
-  EXPECT_EQ(t.editor.LineNumber, 14);
-  EXPECT_TRUE(t.editor.FillStopRequested);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 14);
+  EXPECT_TRUE(t.editor.Gesture().FillStopRequested);
   t.Fill();
   EXPECT_EQ(InkPixels(t.Screen()), 38 + 8 * 9) << "the request does not reach the next fill";
   EXPECT_EQ(t.Box("Text3").Text().substr(0, 5), "\r\n14 ");
@@ -117,7 +118,7 @@ TEST(FillPress, AnEditBetweenTwoRowsIsDoneAtOnce) {
   const std::size_t steps = t.editor.UndoSteps();
   t.AtPause(3, [&] {
     t.window.Click("Command10");  // INK 2
-    EXPECT_EQ(t.editor.InkColour, 2);
+    EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, 2);
     EXPECT_FALSE(t.editor.FillRunning());
   });
   t.Fill();
@@ -125,7 +126,7 @@ TEST(FillPress, AnEditBetweenTwoRowsIsDoneAtOnce) {
   EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9);
   EXPECT_EQ(t.editor.UndoSteps() - steps, 2u) << "the fill, then the INK";
   t.window.Click("CommandUndo");
-  EXPECT_EQ(t.editor.InkColour, 0);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, 0);
   EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9) << "the three rows stay, one step";
 }
 
@@ -166,8 +167,8 @@ TEST(FillPress, APressWhileAFillRunsIsIgnoredAndSoIsItsRelease) {
   EXPECT_EQ(t.Screen().Pixel(65, 14), t.Screen().Background()) << "no second fill";
   EXPECT_EQ(InkPixels(t.Screen()), 2 * 38 + 8 * 9);
   EXPECT_EQ(t.Box("Text3").Text(), other_box_fill);
-  EXPECT_EQ(t.editor.StartX, 25);
-  EXPECT_EQ(t.editor.StartY, 14);
+  EXPECT_EQ(t.editor.Gesture().StartX, 25);
+  EXPECT_EQ(t.editor.Gesture().StartY, 14);
   // Presses work again once the fill has ended.
   t.window.Click("Option5");
   t.window.MouseDown(65, 14);
@@ -185,7 +186,7 @@ TEST(FillPress, ClosingTheWindowEndsTheFill) {
   EXPECT_EQ(t.platform.PendingEventsCalls(), 3);
   EXPECT_EQ(InkPixels(t.Screen()), 38 + 3 * 9);
   EXPECT_EQ(Occurrences(t.Box("Text3").Text(), "DRAW 8,0:"), 3);
-  EXPECT_EQ(t.editor.LineNumber, 10);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 10);
 }
 
 TEST(FillPress, AWindowDestroyedDuringTheFillIsLeftAlone) {
@@ -247,7 +248,7 @@ TEST(FillPress, TheLineAFillLeavesOpenKeepsItsNumber) {
   BoxToFill t;
   Outline(t, 60, 10, 70, 19);
   t.Fill();
-  EXPECT_EQ(t.editor.LineNumber, 10);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 10);
   t.window.MouseDown(65, 14);
   t.window.Click("Option14");
   t.window.MouseDown(150, 100);
@@ -256,7 +257,7 @@ TEST(FillPress, TheLineAFillLeavesOpenKeepsItsNumber) {
   EXPECT_EQ(lines[0].substr(0, 8), "10 PLOT ");
   EXPECT_EQ(lines[1].substr(0, 8), "12 PLOT ");
   EXPECT_EQ(lines[2].substr(0, 10), "14 LET ra=");
-  EXPECT_EQ(t.editor.LineNumber, 16);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 16);
 }
 
 TEST(FillPress, AFailureDuringThePauseLeavesTheWindowReadyForTheNextPress) {
@@ -280,8 +281,8 @@ TEST(FillPress, CodeGenerationOffPaintsTheSameAndWritesNothing) {
     EXPECT_EQ(off.Screen().Pixels(), on.Screen().Pixels()) << mode;
     EXPECT_NE(on.Box("Text3").Text(), "") << mode;
     EXPECT_EQ(off.Box("Text3").Text(), "") << mode;
-    EXPECT_EQ(off.editor.LineNumber, 10) << mode;
-    EXPECT_EQ(off.editor.FillSegmentsOnLine, 0) << mode;
+    EXPECT_EQ(off.editor.DocumentInPlace().generator.LineNumber, 10) << mode;
+    EXPECT_EQ(off.editor.DocumentInPlace().generator.FillSegmentsOnLine, 0) << mode;
   }
 }
 
@@ -304,7 +305,8 @@ TEST(FillPress, AShadeFillIntoAnEmptyListingStartsANumberedLine) {
   t.window.Click("Option11");
   t.Fill();
   EXPECT_EQ(t.Box("Text3").Text().substr(0, 40), "\r\n10 FOR U=1 TO 4 STEP 2: PLOT 25+U,161:");
-  EXPECT_EQ(t.editor.FillSegmentsOnLine, 6) << "five rows on the first line, three on the next";
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.FillSegmentsOnLine, 6)
+      << "five rows on the first line, three on the next";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ const char* const kStroke = N_("Trazo");
 
 void Tramolux::ShowPointerPosition(float x, float y) {
   Label3.SetCaption(FormatPadded(x));
-  PointerSpectrumY = SpectrumY(y);
-  Label4.SetCaption(FormatPadded(PointerSpectrumY));
+  session_.PointerSpectrumY = SpectrumY(y);
+  Label4.SetCaption(FormatPadded(session_.PointerSpectrumY));
 }
 
 void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
@@ -52,7 +52,7 @@ void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   ShowPointerPosition(x, y);
   ShowStrokePreview(event, x, y);
-  if (!PlotButtonDown) return;
+  if (!gesture_.PlotButtonDown) return;
   // No button held, yet the pen is down: the release went elsewhere (a
   // message box or another window took it). The stroke ends as it would have.
   if (event.button == 0) {
@@ -77,7 +77,7 @@ void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
 
 void Tramolux::ShowStrokePreview(const ui::MouseEvent& event, float x, float y) {
   std::optional<draw::Preview> preview;
-  if (stroke_held_ && event.button != 0 && !PlotButtonDown && OnScreen(x, y)) {
+  if (stroke_held_ && event.button != 0 && !gesture_.PlotButtonDown && OnScreen(x, y)) {
     if (const draw::Tool* tool = SelectedTool()) preview = tool->PreviewAt(doc_, x, y);
   }
   if (preview) {
@@ -97,7 +97,7 @@ void Tramolux::Release(float x, float y) {
   Edit(kStroke, [&] {
     // The release of a PLOT press ends the freehand drawing, also when
     // another mode was selected while the button was held.
-    if (PlotButtonDown) {
+    if (gesture_.PlotButtonDown) {
       if (draw::Tool* pen = tools_.Freehand()) pen->Lift(doc_);
       return;
     }
@@ -105,7 +105,7 @@ void Tramolux::Release(float x, float y) {
     // point: none was painted.
     if (draw::Tool* tool = SelectedTool()) tool->Release(doc_, *this, x, y);
   });
-  state_->history.EndRun();
+  document_.History().EndRun();
 }
 
 }  // namespace core

@@ -47,7 +47,7 @@ TEST(PointerReadout, ShowsSpectrumCoordinatesInWholePixels) {
     t.window.MouseMove(c.x, c.y);
     EXPECT_EQ(t.Caption("Label3"), c.label3) << c.x;
     EXPECT_EQ(t.Caption("Label4"), c.label4) << c.y;
-    EXPECT_EQ(t.editor.PointerSpectrumY, c.spectrum_y);
+    EXPECT_EQ(t.editor.SessionState().PointerSpectrumY, c.spectrum_y);
   }
 }
 
@@ -69,15 +69,15 @@ TEST(PlotFreehand, JoinsEveryReportedPositionWhileHeld) {
   t.window.MouseMove(30, 30);
   EXPECT_EQ(t.Screen().Pixel(30, 30), paper) << "no painting before a press";
   t.window.MouseDown(10, 10);
-  EXPECT_TRUE(t.editor.PlotButtonDown);
-  EXPECT_EQ(t.editor.StartX, 10);
-  EXPECT_EQ(t.editor.StartY, 10);
+  EXPECT_TRUE(t.editor.Gesture().PlotButtonDown);
+  EXPECT_EQ(t.editor.Gesture().StartX, 10);
+  EXPECT_EQ(t.editor.Gesture().StartY, 10);
   EXPECT_EQ(t.Caption("Label3"), " 10");
   EXPECT_EQ(t.Caption("Label4"), " 165");
   t.window.MouseMove(15, 10);
   t.window.MouseMove(20.6, 12.2);
   t.window.MouseUp(20, 12);
-  EXPECT_FALSE(t.editor.PlotButtonDown);
+  EXPECT_FALSE(t.editor.Gesture().PlotButtonDown);
   // DRAW 5,-2 from (15, 10): straight, diagonal, straight, diagonal, straight.
   for (int x = 10; x <= 15; ++x) EXPECT_EQ(t.Screen().Pixel(x, 10), ink) << x;
   for (auto [x, y] : {std::pair{16, 10}, {17, 11}, {18, 11}, {19, 12}, {20, 12}}) {
@@ -93,10 +93,10 @@ TEST(PlotFreehand, JoinsEveryReportedPositionWhileHeld) {
 
 TEST(PlotFreehand, PaintsInTheInkOfTheMoment) {
   TestEditor t;
-  t.editor.InkPalette = 1;
-  t.editor.Bright = 0;
+  t.editor.DocumentInPlace().attributes.InkPalette = 1;
+  t.editor.DocumentInPlace().attributes.Bright = 0;
   t.window.MouseDown(50, 50);
-  t.editor.Bright = 1;
+  t.editor.DocumentInPlace().attributes.Bright = 1;
   t.window.MouseMove(51, 50);
   t.window.MouseUp(51, 50);
   EXPECT_EQ(t.Screen().Pixel(50, 50), (ui::Rgb{0, 0, 128}));
@@ -109,7 +109,7 @@ TEST(PlotFreehand, OtherModesDoNotPaintOnMoves) {
   t.window.Click("Option10");
   t.window.MouseDown(10, 10);
   t.window.MouseMove(12, 12);
-  EXPECT_FALSE(t.editor.PlotButtonDown);
+  EXPECT_FALSE(t.editor.Gesture().PlotButtonDown);
   EXPECT_EQ(t.Screen().Pixel(12, 12), paper);
   EXPECT_EQ(t.Screen().Pixel(10, 10), paper);
 }
@@ -122,7 +122,7 @@ TEST(PlotFreehand, TheReleaseEndsItWhateverModeIsSelectedByThen) {
   t.window.MouseDown(10, 10);
   t.window.Click("Option10");
   t.window.MouseUp(10, 10);
-  EXPECT_FALSE(t.editor.PlotButtonDown);
+  EXPECT_FALSE(t.editor.Gesture().PlotButtonDown);
   t.window.MouseMove(50, 50);
   EXPECT_EQ(t.Screen().Pixel(50, 50), paper);
   EXPECT_NE(t.Screen().Pixel(10, 10), paper);
@@ -135,12 +135,12 @@ TEST(PlotFreehand, AReleaseWithoutAPlotPressWritesNothing) {
   TestEditor t;
   t.editor.PresetCodeGeneration(true);
   t.window.Click("Option10");
-  const double line_number = t.editor.LineNumber;
+  const double line_number = t.editor.DocumentInPlace().generator.LineNumber;
   t.window.MouseDown(10, 10);
   t.window.Click("Option1");
   t.window.MouseUp(10, 10);
   EXPECT_EQ(t.Box("Text3").Text(), "");
-  EXPECT_EQ(t.editor.LineNumber, line_number);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, line_number);
   EXPECT_EQ(t.Screen().Pixel(10, 10), t.Screen().Background());
 }
 
@@ -154,7 +154,7 @@ TEST(PlotFreehand, AMoveWithoutAHeldButtonEndsIt) {
   t.window.MouseDown(10, 10);
   t.window.MouseMove(20, 10, 0);
   t.window.MouseMove(30, 10);
-  EXPECT_FALSE(t.editor.PlotButtonDown);
+  EXPECT_FALSE(t.editor.Gesture().PlotButtonDown);
   EXPECT_EQ(t.Screen().Pixel(20, 10), paper);
   EXPECT_EQ(t.Screen().Pixel(30, 10), paper);
   EXPECT_EQ(t.Box("Text3").Text(), "\r\n12 PLOT 10,165");

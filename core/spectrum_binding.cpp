@@ -158,7 +158,7 @@ void Tramolux::FollowProgramColours() {
   doc_.attributes = left;
   // Outside an edit the history's step is the typing's; an edit under way
   // commits the colours with its own work.
-  if (edit_depth_ == 0) state_->history.Amend(doc_);
+  if (!document_.Editing()) document_.AmendLastStep();
 }
 
 bool Tramolux::SpectrumResultCurrent() const {
@@ -218,7 +218,7 @@ std::optional<Tramolux::SpectrumResults> Tramolux::SpectrumRunsOf(
   }
   if (id != nullptr) *id = job.id;
   spectrum_jobs_.push_back(std::move(job));
-  if (edit_depth_ == 0) Present();  // the timer runs, the progress shows
+  if (!document_.Editing()) Present();  // the timer runs, the progress shows
   return std::nullopt;
 }
 
@@ -235,10 +235,10 @@ void Tramolux::CancelSpectrumJob(std::uint64_t id) {
 // The oldest waiting work goes first; nothing runs inside an edit or while a
 // fill runs (the timer comes again).
 void Tramolux::TakeSpectrumJobs() {
-  if (taking_spectrum_jobs_ || edit_depth_ > 0 || fill_tool_.Running() ||
-      state_->history.InTransaction())
+  if (taking_spectrum_jobs_ || document_.Editing() || fill_tool_.Running() ||
+      document_.History().InTransaction())
     return;
-  const std::shared_ptr<const bool> alive = alive_;
+  const std::shared_ptr<const bool> alive = document_.Alive();
   // However the work ends (a handler may throw), the next timer takes more.
   struct Taking {
     Tramolux& window;
@@ -266,46 +266,6 @@ void Tramolux::TakeSpectrumJobs() {
     ready.later(results);
     if (!*alive) return;  // the work closed the window
   }
-}
-
-void Tramolux::AmendStep(std::uint64_t revision,
-                         const std::function<void(model::Drawing&)>& amend) {
-  model::History<model::Drawing>& history = state_->history;
-  const std::size_t entries = history.UndoSteps() + history.RedoSteps() + 1;
-  std::size_t first = 0;
-  while (first < entries && history.At(first).listing.Revision() != revision) ++first;
-  if (first == entries) return;  // undone and replaced: nothing to add to
-  const model::Drawing base = history.At(first);
-  model::Drawing amended = base;
-  amend(amended);
-  struct Changed {
-    int x, y;
-    ui::Rgb colour;
-  };
-  std::vector<Changed> changed;
-  for (const model::TilePosition tile :
-       model::Canvas::DifferingTiles(base.canvas, amended.canvas)) {
-    for (int y = tile.row * 8; y < tile.row * 8 + 8; ++y) {
-      for (int x = tile.column * 8; x < tile.column * 8 + 8; ++x) {
-        if (base.canvas.Pixel(x, y) != amended.canvas.Pixel(x, y) ||
-            base.canvas.Ink(x, y) != amended.canvas.Ink(x, y)) {
-          changed.push_back({x, y, amended.canvas.Pixel(x, y)});
-        }
-      }
-    }
-  }
-  const bool in_document = history.UndoSteps() >= first;
-  history.AmendFrom(first, [&](model::Drawing& later) {
-    if (later.canvas.Erasures() != base.canvas.Erasures()) return;
-    for (const Changed& c : changed) {
-      if (later.canvas.Pixel(c.x, c.y) == base.canvas.Pixel(c.x, c.y) &&
-          later.canvas.Ink(c.x, c.y) == base.canvas.Ink(c.x, c.y)) {
-        later.canvas.SetPixel(c.x, c.y, c.colour);
-      }
-    }
-  });
-  if (in_document) doc_ = history.Current();
-  Present();
 }
 
 bool Tramolux::WithSpectrumScreenFile(
@@ -365,7 +325,7 @@ void Tramolux::PresentScreen() {
   if (SpectrumViewShown() && spectrum_shown_) {
     if (!spectrum_frame_shown_ || spectrum_frame_of_ != spectrum_results_ ||
         spectrum_frame_template_ != doc_.canvas.Template() ||
-        shown_.canvas.Paper() != doc_.canvas.Paper()) {
+        document_.Shown().canvas.Paper() != doc_.canvas.Paper()) {
       screen_.ShowFrame(SpectrumFrame(spectrum_shown_->display, doc_.canvas, view),
                         doc_.canvas.Paper());
       spectrum_frame_of_ = spectrum_results_;
@@ -380,7 +340,7 @@ void Tramolux::PresentScreen() {
   spectrum_frame_shown_ = false;
   // The editor's picture: the tiles that changed since it was shown.
   const std::vector<model::TilePosition> tiles =
-      model::Canvas::DifferingTiles(shown_.canvas, doc_.canvas);
+      model::Canvas::DifferingTiles(document_.Shown().canvas, doc_.canvas);
   if (!tiles.empty() || frame_.empty()) {
     if (frame_.empty() ||
         tiles.size() * 4 > model::Canvas::kTilesAcross * model::Canvas::kTilesDown) {

@@ -10,16 +10,20 @@
 namespace core {
 
 Tramolux::Tramolux(ui::Platform& platform)
-    : state_(std::make_shared<DocumentState>(model::Drawing{})),
-      doc_(state_->drawing),
-      platform_(platform),
-      window_(platform.CreateWindow(Declaration())) {
+    : platform_(platform), window_(platform.CreateWindow(Declaration())) {
   commands_.Attach(window_);
+  document_.AddPresenter(*this);
+  // A fill under way ends after the row it painted last; its step is
+  // finished before the edit's begins.
+  document_.SetBeforeEdit([this] {
+    if (!fill_tool_.Running()) return;
+    gesture_.FillStopRequested = false;
+    EndFill();
+  });
   Form_Load();
 }
 
 Tramolux::~Tramolux() {
-  *alive_ = false;
   window_.Silence();
 }
 
@@ -27,19 +31,19 @@ Tramolux::~Tramolux() {
 // is the history's first entry, which no undo goes back beyond.
 void Tramolux::Form_Load() {
   ComboZoom.SetSelectedIndex(Picture1.Zoom() - ui::Screen::kMinZoom);
-  BannerBlink = 0;
+  session_.BannerBlink = 0;
   program_.WebPageAddress = settings::kWebPageAddress;
-  FillStopRequested = false;
+  gesture_.FillStopRequested = false;
   doc_ = model::Drawing{};
-  LineNumber = TakeSetting(Text1);
-  LineIncrement = TakeSetting(Text2);
-  SubLineNumber = TakeSetting(Text5);
+  doc_.generator.LineNumber = TakeSetting(Text1);
+  doc_.generator.LineIncrement = TakeSetting(Text2);
+  doc_.generator.SubLineNumber = TakeSetting(Text5);
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
   ApplyAttributes();
   ShowCodeBoxColoursInUse();
   RestoreSettings();
-  state_->history.Reset(doc_);
+  document_.ResetHistory();
   Present();
   // The zoom kept or the default only where the display holds it: on a
   // small display the editor starts at a smaller factor (the setting
@@ -62,11 +66,12 @@ void Tramolux::Form_Unload() {
 // BRIGHT comes after PAPER, so the CLS paints the paper as bright as the
 // editor shows it.
 void Tramolux::ApplyAttributes() {
-  doc_.canvas.SetPaper(colours::ScreenColour(PaperPalette, Bright));
+  doc_.canvas.SetPaper(colours::ScreenColour(doc_.attributes.PaperPalette, doc_.attributes.Bright));
   if (GenerationOn()) {
-    AppendNumberedLine(" BORDER " + FormatNumber(BorderColour) + ":  PAPER " +
-                       FormatNumber(PaperColour) + ":  BRIGHT " + FormatNumber(Bright) + ": INK " +
-                       FormatNumber(InkColour) + ": CLS");
+    AppendNumberedLine(" BORDER " + FormatNumber(doc_.attributes.BorderColour) + ":  PAPER " +
+                       FormatNumber(doc_.attributes.PaperColour) + ":  BRIGHT " +
+                       FormatNumber(doc_.attributes.Bright) + ": INK " +
+                       FormatNumber(doc_.attributes.InkColour) + ": CLS");
     AdvanceLineNumber();
     FocusListing();
     // The Spectrum clears its screen here as the editor just did.
@@ -78,17 +83,17 @@ void Tramolux::RefreshAttributeLabels() {
   const auto show = [](ui::Label& label, const std::string& caption) {
     if (label.Caption() != caption) label.SetCaption(caption);
   };
-  show(Label16, FormatPadded(static_cast<double>(PaperColour)));
-  show(Label26, FormatPadded(static_cast<double>(Bright)));
-  show(Label17, FormatPadded(static_cast<double>(BorderColour)));
-  show(Label19, FormatPadded(static_cast<double>(InkColour)));
-  show(Label18, Bright == 1 ? "1" : "0");
+  show(Label16, FormatPadded(static_cast<double>(doc_.attributes.PaperColour)));
+  show(Label26, FormatPadded(static_cast<double>(doc_.attributes.Bright)));
+  show(Label17, FormatPadded(static_cast<double>(doc_.attributes.BorderColour)));
+  show(Label19, FormatPadded(static_cast<double>(doc_.attributes.InkColour)));
+  show(Label18, doc_.attributes.Bright == 1 ? "1" : "0");
 }
 
 void Tramolux::Timer2_Timer() {
-  Label32.SetForeColour(colours::DisplayPalette(BannerBlink));
-  BannerBlink = static_cast<std::int16_t>(BannerBlink + 1);
-  if (BannerBlink == 2) BannerBlink = 0;
+  Label32.SetForeColour(colours::DisplayPalette(session_.BannerBlink));
+  session_.BannerBlink = static_cast<std::int16_t>(session_.BannerBlink + 1);
+  if (session_.BannerBlink == 2) session_.BannerBlink = 0;
 }
 
 }  // namespace core

@@ -27,6 +27,7 @@
 #include "draw/spray_tool.h"
 #include "draw/toolbox.h"
 #include "editor/command_registry.h"
+#include "editor/document_session.h"
 #include "model/drawing.h"
 #include "model/history.h"
 #include "output/program_file.h"
@@ -52,17 +53,11 @@ class Formopenlisting;
 
 namespace core {
 
-class Tramolux : private draw::Host {
-  // The document and its history, shared with any edit under way: a window
-  // destroyed while an edit lets events run (a fill) leaves the edit
-  // something to finish on. Declared first: the fields below refer to it.
-  struct DocumentState {
-    explicit DocumentState(const model::Drawing& start) : drawing(start), history(start) {}
-    model::Drawing drawing;
-    model::History<model::Drawing> history;
-  };
-  std::shared_ptr<DocumentState> state_;
-  model::Drawing& doc_;
+class Tramolux : private draw::Host, private editor::Presenter {
+  // The document, its history and the edits; declared first: the fields
+  // below refer to it.
+  editor::DocumentSession document_;
+  model::Drawing& doc_ = document_.Document();
   draw::Gesture gesture_;
   Session session_;
 
@@ -83,7 +78,7 @@ class Tramolux : private draw::Host {
   ProgramValues& Program() { return program_; }
 
   // The document, as the window shows it once Present() ran.
-  const model::Drawing& Document() const { return state_->drawing; }
+  const model::Drawing& Document() const { return document_.Document(); }
   // Runs `work` on the document as one undo step named `label` (nothing is
   // committed when the document did not change; all of it is taken back
   // when the work throws), then shows the document. An edit inside an edit
@@ -93,7 +88,9 @@ class Tramolux : private draw::Host {
   // run after the caller returned: it must hold what it uses (capture by
   // value), never a reference to the caller's locals.
   void Edit(const std::string& label, const std::function<void()>& work,
-            model::Merge merge = model::Merge::kNone);
+            model::Merge merge = model::Merge::kNone) {
+    document_.Edit(label, work, merge);
+  }
   // The same for work on the document as a whole.
   void EditDocument(const std::string& label, const std::function<void(model::Drawing&)>& work) {
     Edit(label, [&] { work(doc_); });
@@ -101,13 +98,13 @@ class Tramolux : private draw::Host {
   // Shows the document on the widgets: the screen's changed tiles, the code
   // boxes' changed tails, the status labels, the switches and the UDG grid,
   // the undo and redo buttons.
-  void Present();
+  void Present() { document_.Present(); }
   // Neither while a fill runs: its step is not finished.
-  bool CanUndo() const { return !fill_tool_.Running() && state_->history.CanUndo(); }
-  bool CanRedo() const { return !fill_tool_.Running() && state_->history.CanRedo(); }
-  std::size_t UndoSteps() const { return state_->history.UndoSteps(); }
-  std::size_t RedoSteps() const { return state_->history.RedoSteps(); }
-  const model::History<model::Drawing>& UndoHistory() const { return state_->history; }
+  bool CanUndo() const { return !fill_tool_.Running() && document_.History().CanUndo(); }
+  bool CanRedo() const { return !fill_tool_.Running() && document_.History().CanRedo(); }
+  std::size_t UndoSteps() const { return document_.History().UndoSteps(); }
+  std::size_t RedoSteps() const { return document_.History().RedoSteps(); }
+  const model::History<model::Drawing>& UndoHistory() const { return document_.History(); }
   // Undo and redo of the last document step, from their buttons and the
   // window's keys (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z).
   void CommandUndo_Click();
@@ -233,38 +230,14 @@ class Tramolux : private draw::Host {
   // records it with its work. Check3 shows it.
   void PresetCodeGeneration(bool on);
 
-  // The document's fields under the window's own names (an undo changes
-  // them in place), the tools' gesture and the session's.
-  double& LineNumber = doc_.generator.LineNumber;
-  double& LineIncrement = doc_.generator.LineIncrement;
-  double& SubLineNumber = doc_.generator.SubLineNumber;
-  std::int16_t& PaperPalette = doc_.attributes.PaperPalette;
-  std::int16_t& PaperColour = doc_.attributes.PaperColour;
-  std::int16_t& BorderPalette = doc_.attributes.BorderPalette;
-  std::int16_t& BorderColour = doc_.attributes.BorderColour;
-  std::int16_t& InkPalette = doc_.attributes.InkPalette;
-  std::int16_t& InkColour = doc_.attributes.InkColour;
-  std::int16_t& Bright = doc_.attributes.Bright;  // the PAPER and INK rows' one BRIGHT
-  std::int16_t& LineModeSegments = doc_.generator.LineModeSegments;
-  std::int16_t& ChainState = doc_.generator.ChainState;
-  bool& ChainLineWrapped = doc_.generator.ChainLineWrapped;
-  std::int16_t& FillSegmentsOnLine = doc_.generator.FillSegmentsOnLine;
-  bool& SprayRoutineWritten = doc_.generator.SprayRoutineWritten;
-  double& SprayRoutineLine = doc_.generator.SprayRoutineLine;
-  float& StartX = gesture_.StartX;
-  float& StartY = gesture_.StartY;
-  bool& PlotButtonDown = gesture_.PlotButtonDown;
-  bool& CircleDragRight = gesture_.CircleDragRight;
-  bool& CircleDragLeft = gesture_.CircleDragLeft;
-  bool& FillStopRequested = gesture_.FillStopRequested;
-  std::int16_t& FillLeftCount = gesture_.FillLeftCount;
-  std::int16_t& FillRightCount = gesture_.FillRightCount;
-  std::int16_t& FillInkPalette = gesture_.FillInkPalette;
-  float& PointerSpectrumY = session_.PointerSpectrumY;
-  double& SprayAperture = session_.SprayAperture;
-  std::int16_t& SprayDensity = session_.SprayDensity;
-  std::int16_t& BannerBlink = session_.BannerBlink;
-  std::int32_t& DialogResult = session_.DialogResult;
+  // For tests and scripts that set up a state directly: the document (no
+  // undo step records it, as PresetCodeGeneration), the tools' gesture and
+  // the window's session.
+  model::Drawing& DocumentInPlace() { return doc_; }
+  draw::Gesture& Gesture() { return gesture_; }
+  const draw::Gesture& Gesture() const { return gesture_; }
+  Session& SessionState() { return session_; }
+  const Session& SessionState() const { return session_; }
 
   // Colour panel and program header (colours/).
   // What a click on a colour button of the PAPER, BORDER or INK row does,
@@ -446,10 +419,6 @@ class Tramolux : private draw::Host {
   void StopFill();
   void OpenSaveDialog();
   void UserTyped(ui::TextBox& box, model::ListingPart part);
-  // Edits merged as a run (typing in a box, clicks on the UDG cells) join
-  // only a run of their own kind: another kind ends the run first.
-  void JoinRun(const void* run);
-  const void* run_ = nullptr;
   void PresentText(ui::TextBox& box, model::ListingPart part);
   void PresentProgramSize();
   converter::SavedProgramSize SavedSize() const;
@@ -463,19 +432,16 @@ class Tramolux : private draw::Host {
   // The controls the handlers use, found by name once the window is built.
   ui::ScreenControl& Picture1 = window_.Get<ui::ScreenControl>("Picture1");
   ui::Screen& screen_ = Picture1.Surface();
-  // The document as the widgets last showed it, for Present's differences.
-  model::Drawing shown_;
   std::vector<ui::Rgb> frame_;  // the screen's colours, as Present last wrote them
   bool focus_listing_ = false;  // asked for by the edit being presented
   bool reveal_listing_end_ = false;
-  bool presenting_ = false;
   std::optional<model::Attributes> colour_buttons_shown_;  // as the colour buttons show them
-  bool present_again_ = false;  // an edit ended while the widgets were written
-  void PresentWidgets();
+  // The window's part of every Present (core/binding.cpp).
+  void Present(const model::Drawing& now, const model::Drawing& shown) override;
+  void Presented() override;
   void PresentScreen();
   void PresentSpectrumReport();
   bool SpectrumRuns() const;  // a Spectrum, and code generation on
-  void NoteUncodedInk(const std::optional<model::Canvas>& before, std::uint64_t erasures);
   // For the listing as it stands under `tape_name` (empty:
   // SpectrumTapeName()), when not asked yet.
   void AskSpectrum(const std::string& tape_name = "");
@@ -506,11 +472,6 @@ class Tramolux : private draw::Host {
                                                 const std::string& tape_name = "");
   void CancelSpectrumJob(std::uint64_t id);
   void TakeSpectrumJobs();  // runs the waiting work whose runs ended
-  // A step's part that came later (a spray's dots): `amend` changes the
-  // document of the step whose listing has `revision`; the steps after it
-  // take the pixels it changed where they left them as the step had them,
-  // unless they erased the drawing. Nothing when the step is gone.
-  void AmendStep(std::uint64_t revision, const std::function<void(model::Drawing&)>& amend);
   std::deque<SpectrumJob> spectrum_jobs_;
   std::uint64_t spectrum_job_ids_ = 0;
   bool taking_spectrum_jobs_ = false;
@@ -582,13 +543,6 @@ class Tramolux : private draw::Host {
   void Inform(const std::string& title, const std::string& text) override;
   double Random() override;
   model::ListingWriter Writer() { return {doc_.listing, doc_.generator}; }
-
-  // Edits: the one under way, and whether the window is still there when
-  // an edit whose work showed a message box (or work that waited for the
-  // Spectrum) comes back.
-  int edit_depth_ = 0;
-  // False once the window went; an edit that let events run looks first.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   // Controls of the drawing modes: fills and airbrush (core/).
   ui::ScrollBar& HScroll1 = window_.Get<ui::ScrollBar>("HScroll1");

@@ -68,16 +68,16 @@ TEST(FormLoad, ReadsWhateverTheSettingsBoxesHold) {
   t.Box("Text2").SetText("abc");
   t.Box("Text5").SetText(" 1 00x");
   t.editor.Form_Load();
-  EXPECT_EQ(t.editor.LineNumber, 12.5);
-  EXPECT_EQ(t.editor.LineIncrement, 0);
-  EXPECT_EQ(t.editor.SubLineNumber, 100);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 12.5);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineIncrement, 0);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.SubLineNumber, 100);
 }
 
 TEST(ApplyAttributes, WritesNothingWhileGenerationIsOff) {
   TestEditor t;
   t.Run([&] { t.editor.ApplyAttributes(); });
   EXPECT_EQ(t.Box("Text3").Text(), "");
-  EXPECT_EQ(t.editor.LineNumber, 10);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 10);
 }
 
 // One BRIGHT, written once after PAPER so that the CLS paints the paper as
@@ -96,11 +96,11 @@ TEST(ApplyAttributes, AttributeLineWritesTheOneBrightOnce) {
     t.editor.PresetCodeGeneration(true);
     t.Box("Text5").SetFocus();  // a box without a lost-focus check of its own
     t.Run([&] {
-      t.editor.Bright = static_cast<std::int16_t>(c.bright);
+      t.editor.DocumentInPlace().attributes.Bright = static_cast<std::int16_t>(c.bright);
       t.editor.ApplyAttributes();
     });
     EXPECT_EQ(t.Box("Text3").Text(), c.line);
-    EXPECT_EQ(t.editor.LineNumber, 12);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 12);
     EXPECT_EQ(t.Screen().Pixel(0, 0), c.paper);
     EXPECT_TRUE(t.Box("Text3").HasFocus());
     EXPECT_EQ(t.Box("Text3").Caret(), 0u) << "the caret is not moved";
@@ -113,9 +113,9 @@ TEST(ApplyAttributes, AttributeLineWritesTheOneBrightOnce) {
 TEST(ApplyAttributes, ErasesStrokesAndPaintsTheCurrentColours) {
   TestEditor t;
   t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, {0, 0, 0}); });
-  t.editor.PaperPalette = 0;
-  t.editor.InkPalette = 2;
-  t.editor.BorderPalette = 4;
+  t.editor.DocumentInPlace().attributes.PaperPalette = 0;
+  t.editor.DocumentInPlace().attributes.InkPalette = 2;
+  t.editor.DocumentInPlace().attributes.BorderPalette = 4;
   t.Run([&] { t.editor.ApplyAttributes(); });
   EXPECT_EQ(t.Screen().Pixel(5, 5), (ui::Rgb{0, 0, 0})) << "bright black paper stays black";
   EXPECT_EQ(t.Screen().Pixel(200, 100), (ui::Rgb{0, 0, 0}));
@@ -123,8 +123,8 @@ TEST(ApplyAttributes, ErasesStrokesAndPaintsTheCurrentColours) {
       << "the border is never bright";
 
   t.Prepare([&](model::Drawing& d) { d.canvas.SetPixel(5, 5, {0, 0, 0}); });
-  t.editor.PaperPalette = 7;
-  t.editor.Bright = 0;
+  t.editor.DocumentInPlace().attributes.PaperPalette = 7;
+  t.editor.DocumentInPlace().attributes.Bright = 0;
   t.Run([&] { t.editor.ApplyAttributes(); });
   EXPECT_EQ(t.Screen().Pixel(5, 5), kLightGrey);
 }
@@ -144,13 +144,15 @@ TEST(ModeButtons, ShowTheirHelpAndResetWhatTheyOwn) {
   };
   for (const auto& c : cases) {
     TestEditor t;
-    t.editor.LineModeSegments = 3;
-    t.editor.ChainState = 5;
+    t.editor.DocumentInPlace().generator.LineModeSegments = 3;
+    t.editor.DocumentInPlace().generator.ChainState = 5;
     t.window.Click(c.option);
     EXPECT_EQ(t.Caption("Label28"), c.help) << c.option;
-    EXPECT_EQ(t.editor.LineModeSegments, c.segments_after) << c.option;
-    EXPECT_EQ(t.editor.LineNumber, c.line_after) << c.option;
-    EXPECT_EQ(t.editor.ChainState, std::string(c.option) == "Option2" ? 0 : 5) << c.option;
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineModeSegments, c.segments_after) << c.option;
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, c.line_after) << c.option;
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.ChainState,
+              std::string(c.option) == "Option2" ? 0 : 5)
+        << c.option;
     EXPECT_EQ(t.Box("Text3").Text(), "") << c.option;
     EXPECT_TRUE(t.window.Get<ui::OptionButton>(c.option).Value());
   }
@@ -186,12 +188,12 @@ TEST(FinishChain, AdvancesEveryTimeWhetherGeneratingOrNot) {
   TestEditor t;
   t.window.Click("Command43");
   t.window.Click("Command43");
-  EXPECT_EQ(t.editor.LineNumber, 14);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 14);
   t.editor.PresetCodeGeneration(true);
-  t.editor.ChainState = 4;
+  t.editor.DocumentInPlace().generator.ChainState = 4;
   t.window.Click("Command43");
-  EXPECT_EQ(t.editor.LineNumber, 16);
-  EXPECT_EQ(t.editor.ChainState, 0);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 16);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.ChainState, 0);
   EXPECT_EQ(t.Box("Text3").Text(), "");
 }
 

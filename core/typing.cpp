@@ -7,13 +7,8 @@
 
 namespace core {
 
-void Tramolux::JoinRun(const void* run) {
-  if (run_ != run) state_->history.EndRun();
-  run_ = run;
-}
-
 void Tramolux::UserTyped(ui::TextBox& box, model::ListingPart part) {
-  JoinRun(&box);
+  document_.JoinRun(&box);
   // While a fill lets events run, the typing waits for it like any edit;
   // the box's text is read when the edit runs.
   Edit(
@@ -23,7 +18,7 @@ void Tramolux::UserTyped(ui::TextBox& box, model::ListingPart part) {
         // The user may have changed the colours: the run of this text says.
         colours_follow_revision_ = doc_.listing.Revision();
         // The box shows what the user typed: nothing of it is presented again.
-        shown_.listing = doc_.listing;
+        document_.ShownByTheWidgets().listing = doc_.listing;
       },
       model::Merge::kRun);
 }
@@ -37,11 +32,11 @@ void Tramolux::Text4_Change() {
 }
 
 void Tramolux::Text3_LostFocus() {
-  state_->history.EndRun();
+  document_.History().EndRun();
 }
 
 void Tramolux::Text4_LostFocus() {
-  state_->history.EndRun();
+  document_.History().EndRun();
 }
 
 }  // namespace core

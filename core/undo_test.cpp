@@ -39,8 +39,8 @@ TEST(UndoSteps, AStrokeIsOneStepTakenBackOnEveryWidget) {
   t.window.Click("CommandUndo");
   EXPECT_EQ(t.Box("Text3").Text(), header);
   EXPECT_EQ(t.Pixels(), blank);
-  EXPECT_EQ(t.editor.LineNumber, 14);
-  EXPECT_EQ(t.editor.LineModeSegments, 0);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 14);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineModeSegments, 0);
   EXPECT_TRUE(t.Enabled("CommandRedo"));
   t.window.Click("CommandRedo");
   t.window.Click("CommandRedo");
@@ -139,13 +139,13 @@ TEST(UndoSteps, AnEditDuringAFillWaitsForItAndIsAStepOfItsOwn) {
   t.window.MouseUp(100, 100);
   t.platform.SetPendingEventsCallback({});
   EXPECT_EQ(pauses, 3) << "the fill ended after the row the click came in";
-  EXPECT_EQ(t.editor.InkColour, 2);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, 2);
   EXPECT_EQ(t.editor.UndoSteps() - before, 2u);
   const std::string listing = t.Box("Text3").Text();
   EXPECT_NE(listing.substr(listing.rfind("\r\n")).find("INK 2"), std::string::npos)
       << "the INK line comes after the fill's lines";
   t.window.Click("CommandUndo");
-  EXPECT_EQ(t.editor.InkColour, 0);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, 0);
   EXPECT_EQ(t.Box("Text3").Text().find("INK 2"), std::string::npos);
   t.window.Click("CommandUndo");
   EXPECT_EQ(t.editor.UndoSteps(), before);
@@ -173,29 +173,29 @@ TEST(UndoSteps, AnUndoRightAfterASettingsBoxChangedTakesBackTheBox) {
     t.window.Click("Check3");
     t.Stroke("Option10", 10, 10, 60, 40);
     const std::string line = t.Box("Text3").Text();
-    const double next = t.editor.LineNumber;
+    const double next = t.editor.DocumentInPlace().generator.LineNumber;
     // The start line's button changes the box; its counter follows when
     // the box, which has the focus now, is left.
     t.window.Click("Command33");
     ASSERT_TRUE(t.Box("Text1").HasFocus());
     route.undo(t);
     EXPECT_EQ(t.Box("Text1").Text(), "10");
-    EXPECT_EQ(t.editor.LineNumber, next);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, next);
     EXPECT_EQ(t.Box("Text3").Text(), line) << "the LINE stays";
     EXPECT_TRUE(t.editor.CanRedo());
     route.redo(t);
     EXPECT_EQ(t.Box("Text1").Text(), "20");
-    EXPECT_EQ(t.editor.LineNumber, 20);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 20);
     EXPECT_FALSE(t.editor.CanRedo());
 
     t.window.Type("Text2", "5");  // left at once
-    EXPECT_EQ(t.editor.LineIncrement, 5);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineIncrement, 5);
     route.undo(t);
     EXPECT_EQ(t.Box("Text2").Text(), "2");
-    EXPECT_EQ(t.editor.LineIncrement, 2);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineIncrement, 2);
     route.redo(t);
     EXPECT_EQ(t.Box("Text2").Text(), "5");
-    EXPECT_EQ(t.editor.LineIncrement, 5);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineIncrement, 5);
     // A step button's step, with the marker it writes.
     const std::string subroutines = t.Box("Text4").Text();
     t.window.Click("Command38");

@@ -88,8 +88,8 @@ bool Tramolux::OpenListing(const std::string& path) {
     }
   }
   if (!problem.empty()) {
-    DialogResult = platform_.MessageBox(RefusedMessage(path, problem), kWarningTitle,
-                                        ui::Buttons::Ok, ui::Icon::Exclamation);
+    session_.DialogResult = platform_.MessageBox(RefusedMessage(path, problem), kWarningTitle,
+                                                 ui::Buttons::Ok, ui::Icon::Exclamation);
     return false;
   }
   // Without a Spectrum the file opens at once; with one, once the program
@@ -143,22 +143,23 @@ void Tramolux::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,
     // No line is left open: the next stroke starts one after the last.
     model::Generator& g = doc_.generator;
     const std::optional<double> last = input::HighestLineNumber(read.main);
-    LineNumber = last ? *last + LineIncrement : TakeSetting(Text1);
+    doc_.generator.LineNumber = last ? *last + doc_.generator.LineIncrement : TakeSetting(Text1);
     g.last_started.reset();
     g.open = {};
-    ChainState = 0;
-    ChainLineWrapped = false;
-    LineModeSegments = 0;
-    FillSegmentsOnLine = 0;
+    doc_.generator.ChainState = 0;
+    doc_.generator.ChainLineWrapped = false;
+    doc_.generator.LineModeSegments = 0;
+    doc_.generator.FillSegmentsOnLine = 0;
     g.fill_line_segments = 0;
     const std::optional<double> spray =
         input::LineWithStatements(read.subroutines, draw::kSprayRoutine);
-    SprayRoutineWritten = spray.has_value();
-    SprayRoutineLine = spray.value_or(0);
+    doc_.generator.SprayRoutineWritten = spray.has_value();
+    doc_.generator.SprayRoutineLine = spray.value_or(0);
     const std::optional<double> last_subroutine = input::HighestLineNumber(read.subroutines);
-    SubLineNumber = spray             ? *spray + LineIncrement
-                    : last_subroutine ? *last_subroutine + LineIncrement
-                                      : TakeSetting(Text5);
+    doc_.generator.SubLineNumber = spray ? *spray + doc_.generator.LineIncrement
+                                   : last_subroutine
+                                       ? *last_subroutine + doc_.generator.LineIncrement
+                                       : TakeSetting(Text5);
     doc_.canvas.ClearTemplate();
     RestoreColours(doc_.listing, run ? &*run : nullptr);
     doc_.uncoded_ink = false;

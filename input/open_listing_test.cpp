@@ -79,7 +79,7 @@ TEST_F(OpenOnSpectrum, ADrawingOfEveryModeComesBackAndGoesOn) {
   const std::string file = ReadBytes(folder / "casa.asc");
   const std::string main = Main(), subroutines = Subroutines();
   const model::Attributes colours = t.editor.Document().attributes;
-  const double line_number = t.editor.LineNumber;
+  const double line_number = t.editor.DocumentInPlace().generator.LineNumber;
   const std::array<std::uint8_t, 6912> display = t.editor.RunSpectrum().display;
   ASSERT_NE(subroutines, "");
 
@@ -88,13 +88,13 @@ TEST_F(OpenOnSpectrum, ADrawingOfEveryModeComesBackAndGoesOn) {
   EXPECT_EQ(Main(), main);
   EXPECT_EQ(Subroutines(), subroutines);
   // The colours as they were.
-  EXPECT_EQ(t.editor.InkColour, colours.InkColour);
-  EXPECT_EQ(t.editor.Bright, colours.Bright);
-  EXPECT_EQ(t.editor.PaperColour, colours.PaperColour);
-  EXPECT_EQ(t.editor.BorderColour, colours.BorderColour);
-  EXPECT_EQ(t.editor.LineNumber, line_number);
-  EXPECT_TRUE(t.editor.SprayRoutineWritten);
-  EXPECT_EQ(t.editor.SprayRoutineLine, 9000);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, colours.InkColour);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.Bright, colours.Bright);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.PaperColour, colours.PaperColour);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.BorderColour, colours.BorderColour);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, line_number);
+  EXPECT_TRUE(t.editor.DocumentInPlace().generator.SprayRoutineWritten);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.SprayRoutineLine, 9000);
   EXPECT_EQ(t.Check("Check3").Value(), 1);
   EXPECT_EQ(t.editor.RunSpectrum().display, display);
   // The editor's picture takes the Spectrum's pixels in their cells' INK.
@@ -133,10 +133,11 @@ TEST_F(OpenOnSpectrum, AHandWrittenListingShowsWhatTheSpectrumDraws) {
              "i\n30 INK 3: CIRCLE 150,80,30\n");
   ASSERT_TRUE(t.editor.OpenListing(folder / "mano.ASC"));
   EXPECT_EQ(Subroutines(), "");
-  EXPECT_EQ(t.editor.InkColour, 3);
-  EXPECT_EQ(t.editor.PaperColour, 6);
-  EXPECT_EQ(t.editor.BorderColour, 2);
-  EXPECT_EQ(t.editor.LineNumber, 30 + t.editor.LineIncrement);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, 3);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.PaperColour, 6);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.BorderColour, 2);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber,
+            30 + t.editor.DocumentInPlace().generator.LineIncrement);
   const ui::Rgb magenta = colours::ScreenColour(colours::SpectrumToPalette(3), 0);
   EXPECT_EQ(t.Screen().Pixel(180, 176 - 1 - 80), magenta) << "the circle's right edge";
   t.window.Click("CheckSpectrumView");
@@ -162,9 +163,9 @@ TEST_F(OpenOnSpectrum, TheRestoredPictureCarriesTheOpenedTapesName) {
 TEST_F(OpenListing, WithoutASpectrumTheLastColourStatementsCount) {
   WriteBytes(folder / "a.asc", "10 BORDER 5: PAPER 1: INK 7: CLS\r\n20 INK 2: PLOT 1,1\r\n");
   ASSERT_TRUE(t.editor.OpenListing(folder / "a.asc"));
-  EXPECT_EQ(t.editor.InkColour, 2);
-  EXPECT_EQ(t.editor.PaperColour, 1);
-  EXPECT_EQ(t.editor.BorderColour, 5);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, 2);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.PaperColour, 1);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.BorderColour, 5);
 }
 
 // A listing opened and saved again gives the same bytes: the file starts
@@ -203,7 +204,7 @@ TEST_F(OpenListing, AnOpenDuringAFillWaitsForItAndOpensTheFile) {
   EXPECT_GE(pauses, 2);
   EXPECT_EQ(t.Box("Text3").Text(), "\r\n" + listing.substr(0, listing.size() - 2));
   EXPECT_EQ(t.editor.OpenedPath(), folder / "a.asc");
-  EXPECT_EQ(t.editor.InkColour, 2);
+  EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, 2);
 }
 
 TEST_F(OpenListing, BadFilesAreReportedAndChangeNothing) {

@@ -10,9 +10,9 @@ namespace core {
 // again). The counters stay as they are.
 void Tramolux::ClearListings() {
   doc_.listing.Clear();
-  ChainState = 0;
-  LineModeSegments = 0;
-  SprayRoutineWritten = false;
+  doc_.generator.ChainState = 0;
+  doc_.generator.LineModeSegments = 0;
+  doc_.generator.SprayRoutineWritten = false;
   doc_.generator.listing_erasures.reset();  // the next header opens a new program
   // The numbers of the emptied listing are free again.
   ForgetLastStartedLine();
@@ -26,7 +26,7 @@ void Tramolux::Command15_Click() {
 void Tramolux::Command30_Click() {
   ui::Answer answer = ui::kCancel;
   const bool go_on = unsaved_work_.MayGoOn(output::UnsavedWork::Step::kReset, {}, &answer);
-  DialogResult = answer;
+  session_.DialogResult = answer;
   if (!go_on) return;
   // A new drawing: it has no file of its own yet, and a listing still
   // being opened is not opened.
@@ -38,8 +38,8 @@ void Tramolux::Command30_Click() {
   Edit("Reiniciar", [this] {
     doc_.canvas.ClearTemplate();
     ClearListings();
-    LineNumber = TakeSetting(Text1);
-    SubLineNumber = TakeSetting(Text5);
+    doc_.generator.LineNumber = TakeSetting(Text1);
+    doc_.generator.SubLineNumber = TakeSetting(Text5);
     doc_.attributes = model::Attributes{};
     ApplyAttributes();
   });

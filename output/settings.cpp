@@ -70,13 +70,13 @@ void Tramolux::Command33_Click() {
 
 void Tramolux::Command32_Click() {
   Step(Text2, kIncrementDown);
-  Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
+  Edit(kIncrement, [this] { doc_.generator.LineIncrement = TakeSetting(Text2); });
   Text2.SetFocus();
 }
 
 void Tramolux::Command34_Click() {
   Step(Text2, kIncrementUp);
-  Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
+  Edit(kIncrement, [this] { doc_.generator.LineIncrement = TakeSetting(Text2); });
   Text2.SetFocus();
 }
 
@@ -104,7 +104,7 @@ void Tramolux::Text1_LostFocus() {
   if (LeftAlready(Text1)) return;
   KeepInRange(Text1, 1, 9999);
   Edit("Línea inicial", [this] {
-    LineNumber = TakeSetting(Text1);
+    doc_.generator.LineNumber = TakeSetting(Text1);
     ForgetLastStartedLine();
   });
 }
@@ -112,7 +112,7 @@ void Tramolux::Text1_LostFocus() {
 void Tramolux::Text2_LostFocus() {
   if (LeftAlready(Text2)) return;
   KeepInRange(Text2, 1, 100);
-  Edit(kIncrement, [this] { LineIncrement = TakeSetting(Text2); });
+  Edit(kIncrement, [this] { doc_.generator.LineIncrement = TakeSetting(Text2); });
 }
 
 // The subroutine start has no check and sets no counter: the document
@@ -143,7 +143,8 @@ std::string& Tramolux::HeldText(const ui::TextBox& box) {
 void Tramolux::PresentSettings() {
   for (ui::TextBox* box : {&Text1, &Text2, &Text5}) {
     const std::string& held = HeldText(*box);
-    if (held != shown_.settings.*HeldField(*box) && box->Text() != held) box->SetText(held);
+    if (held != document_.Shown().settings.*HeldField(*box) && box->Text() != held)
+      box->SetText(held);
   }
 }
 

@@ -50,9 +50,9 @@ TEST(StepButtons, StepClampAndGuardAsTheirTableSays) {
     EXPECT_EQ(t.Box("Text4").Text(), std::string("9000 REM") + (c.marker ? c.marker : ""));
     // The increment buttons set the increment at once; nothing else moves a counter.
     const double increment = std::string(c.box) == "Text2" ? TextValue(c.result) : 2;
-    EXPECT_EQ(t.editor.LineIncrement, increment);
-    EXPECT_EQ(t.editor.LineNumber, 10);
-    EXPECT_EQ(t.editor.SubLineNumber, 9000);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineIncrement, increment);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 10);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.SubLineNumber, 9000);
   }
 }
 
@@ -60,23 +60,23 @@ TEST(StepButtons, TheStartLineTakesEffectWhenItsBoxIsLeft) {
   TestEditor t;
   t.window.Click("Command33");
   EXPECT_EQ(t.Box("Text1").Text(), "20");
-  EXPECT_EQ(t.editor.LineNumber, 10);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 10);
   // The second click takes the focus from the box first.
   t.window.Click("Command33");
-  EXPECT_EQ(t.editor.LineNumber, 20);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 20);
   t.platform.MoveFocus(nullptr);
   EXPECT_EQ(t.Box("Text1").Text(), "30");
-  EXPECT_EQ(t.editor.LineNumber, 30);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 30);
 }
 
 TEST(StepButtons, AnIncrementAboveAHundredLastsWhileItsBoxHasTheFocus) {
   TestEditor t;
   t.Box("Text2").SetText("499");
   t.window.Click("Command34");
-  EXPECT_EQ(t.editor.LineIncrement, 500);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineIncrement, 500);
   t.platform.MoveFocus(nullptr);
   EXPECT_EQ(t.Box("Text2").Text(), "10");
-  EXPECT_EQ(t.editor.LineIncrement, 10);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineIncrement, 10);
 }
 
 TEST(StepButtons, CarryTheirBoxesTooltips) {
@@ -139,7 +139,8 @@ TEST(LeavingASettingsBox, OutOfRangeFallsBackToTen) {
     TestEditor t;
     t.window.Type(c.box, c.typed);
     EXPECT_EQ(t.Box(c.box).Text(), c.shown);
-    EXPECT_EQ(std::string(c.box) == "Text1" ? t.editor.LineNumber : t.editor.LineIncrement,
+    EXPECT_EQ(std::string(c.box) == "Text1" ? t.editor.DocumentInPlace().generator.LineNumber
+                                            : t.editor.DocumentInPlace().generator.LineIncrement,
               c.counter);
   }
 }
@@ -148,15 +149,15 @@ TEST(LeavingASettingsBox, TheSubroutineStartHasNoCheck) {
   TestEditor t;
   t.window.Type("Text5", "abc");
   EXPECT_EQ(t.Box("Text5").Text(), "abc");
-  EXPECT_EQ(t.editor.SubLineNumber, 9000);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.SubLineNumber, 9000);
 }
 
 TEST(LeavingASettingsBox, EnteringAndLeavingTheStartLineRestartsTheNumbering) {
   TestEditor t;
-  t.editor.LineNumber = 80;
+  t.editor.DocumentInPlace().generator.LineNumber = 80;
   t.Box("Text1").SetFocus();
   t.platform.MoveFocus(nullptr);
-  EXPECT_EQ(t.editor.LineNumber, 10);
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 10);
 }
 
 TEST(CodeFontSize, StartsAtEightAndAQuarterAndEachOptionSetsBothBoxes) {

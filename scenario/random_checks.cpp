@@ -270,28 +270,28 @@ void Invariants::CheckFields(std::vector<std::string>& failures) const {
                          std::to_string(static_cast<int>(high)));
     }
   };
-  range("PaperPalette", e.PaperPalette, 0, 7);
-  range("PaperColour", e.PaperColour, 0, 7);
-  range("BorderPalette", e.BorderPalette, 0, 7);
-  range("BorderColour", e.BorderColour, 0, 7);
-  range("InkPalette", e.InkPalette, 0, 7);
-  range("InkColour", e.InkColour, 0, 7);
-  range("FillInkPalette", e.FillInkPalette, 0, 15);
-  range("Bright", e.Bright, 0, 1);
-  range("BannerBlink", e.BannerBlink, 0, 1);
-  range("ChainState", e.ChainState, 0, 14);
-  range("LineModeSegments", e.LineModeSegments, 0, 8);
+  range("PaperPalette", e.Document().attributes.PaperPalette, 0, 7);
+  range("PaperColour", e.Document().attributes.PaperColour, 0, 7);
+  range("BorderPalette", e.Document().attributes.BorderPalette, 0, 7);
+  range("BorderColour", e.Document().attributes.BorderColour, 0, 7);
+  range("InkPalette", e.Document().attributes.InkPalette, 0, 7);
+  range("InkColour", e.Document().attributes.InkColour, 0, 7);
+  range("FillInkPalette", e.Gesture().FillInkPalette, 0, 15);
+  range("Bright", e.Document().attributes.Bright, 0, 1);
+  range("BannerBlink", e.SessionState().BannerBlink, 0, 1);
+  range("ChainState", e.Document().generator.ChainState, 0, 14);
+  range("LineModeSegments", e.Document().generator.LineModeSegments, 0, 8);
   auto finite = [&](const char* name, double value) {
     if (!std::isfinite(value)) failures.push_back(std::string(name) + " is not finite");
   };
-  finite("LineNumber", e.LineNumber);
-  finite("LineIncrement", e.LineIncrement);
-  finite("SubLineNumber", e.SubLineNumber);
-  finite("StartX", e.StartX);
-  finite("StartY", e.StartY);
-  finite("PointerSpectrumY", e.PointerSpectrumY);
-  finite("SprayAperture", e.SprayAperture);
-  finite("SprayRoutineLine", e.SprayRoutineLine);
+  finite("LineNumber", e.Document().generator.LineNumber);
+  finite("LineIncrement", e.Document().generator.LineIncrement);
+  finite("SubLineNumber", e.Document().generator.SubLineNumber);
+  finite("StartX", e.Gesture().StartX);
+  finite("StartY", e.Gesture().StartY);
+  finite("PointerSpectrumY", e.SessionState().PointerSpectrumY);
+  finite("SprayAperture", e.SessionState().SprayAperture);
+  finite("SprayRoutineLine", e.Document().generator.SprayRoutineLine);
   const core::ProgramValues& program = editor_.Program();
   if (program.ScreenWidth != ui::Screen::kWidth || program.ScreenHeight != ui::Screen::kHeight) {
     failures.push_back("ScreenWidth x ScreenHeight is not 256 x 176");

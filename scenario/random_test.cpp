@@ -170,7 +170,7 @@ struct LongOperation {
       for (int row = 0; row < 100 && !stop; ++row) platform.ProcessPendingEvents();
       stop_button.SetEnabled(false);
       if (stop) ++stopped;
-      if (stop && break_when_stopped) editor.ChainState = 15;
+      if (stop && break_when_stopped) editor.DocumentInPlace().generator.ChainState = 15;
     };
     AddModal(platform, {"Long",
                         "",
@@ -222,7 +222,8 @@ TEST(RandomActions, ShortcutsArePressedAndReplayed) {
   options.seed = 8;
   options.setup = [](ui::Platform& platform, core::Tramolux& editor) {
     ui::WindowSpec spec{"Keys", "", {{.kind = Kind::CommandButton, .name = "Ok"}}};
-    spec.shortcuts = {{"Ctrl+Shift+K", [&editor] { editor.ChainState = 15; }}};
+    spec.shortcuts = {
+        {"Ctrl+Shift+K", [&editor] { editor.DocumentInPlace().generator.ChainState = 15; }}};
     AddModal(platform, spec);
   };
   const DriverResult result = RunRandomActions(options);
@@ -249,7 +250,7 @@ TEST(RandomActions, MessageBoxAnswersAreInTheScript) {
         ++in_a_row;
       }
       retries += in_a_row;
-      if (in_a_row >= 3) editor.LineModeSegments = 9;
+      if (in_a_row >= 3) editor.DocumentInPlace().generator.LineModeSegments = 9;
     };
     AddModal(platform,
              {"Ask", "", {{.kind = Kind::CommandButton, .name = "Ask", .on = {.click = ask}}}});

@@ -64,7 +64,7 @@ void Tramolux::Command16_Click() {
 // The template removed, the drawing left as it is: one undo step.
 void Tramolux::Command29_Click() {
   Edit("Quitar plantilla", [this] {
-    LineModeSegments = 0;
+    doc_.generator.LineModeSegments = 0;
     doc_.canvas.ClearTemplate();
   });
 }

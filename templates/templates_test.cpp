@@ -518,16 +518,16 @@ TEST_F(Templates, Command29RemovesTheTemplateAndLeavesTheStrokesAndTheCode) {
     SCOPED_TRACE(with_template);
     if (with_template) Load("exact.png");
     Plot(10, 10);
-    editor.editor.LineModeSegments = 3;
+    editor.editor.DocumentInPlace().generator.LineModeSegments = 3;
     const std::string listing = editor.Box("Text3").Text();
-    const double line_number = editor.editor.LineNumber;
+    const double line_number = editor.editor.DocumentInPlace().generator.LineNumber;
     editor.window.Click("Command29");
     EXPECT_FALSE((editor.Template() != nullptr));
     for (int x : {0, 255}) EXPECT_EQ(editor.Screen().Pixel(x, 10), Paper()) << x;
     EXPECT_EQ(editor.Screen().Pixel(10, 10), kInkBlack);
-    EXPECT_EQ(editor.editor.LineModeSegments, 0);
+    EXPECT_EQ(editor.editor.DocumentInPlace().generator.LineModeSegments, 0);
     EXPECT_EQ(editor.Box("Text3").Text(), listing);
-    EXPECT_EQ(editor.editor.LineNumber, line_number);
+    EXPECT_EQ(editor.editor.DocumentInPlace().generator.LineNumber, line_number);
   }
 }
 

@@ -16,7 +16,7 @@ ui::CommandButton& Tramolux::UdgCell(int row, int bit_value) {
 }
 
 void Tramolux::UdgCell_Click(int row, int bit_value) {
-  JoinRun(kGrid);
+  document_.JoinRun(kGrid);
   Edit(
       kGrid, [this, row, bit_value] { doc_.udg.Toggle(row, bit_value); }, model::Merge::kRun);
 }

@@ -115,13 +115,13 @@ TEST(UdgEditor, WritesTheWorkedExampleInBothBasesWhateverTheCodeSwitch) {
     TestEditor t;
     t.Check("Check7").SetValue(c.decimal ? 1 : 0);
     t.editor.PresetCodeGeneration(c.generation_on ? 1 : 0);
-    t.editor.LineNumber = 100;
-    t.editor.LineIncrement = 10;
+    t.editor.DocumentInPlace().generator.LineNumber = 100;
+    t.editor.DocumentInPlace().generator.LineIncrement = 10;
     t.window.Select("List1", "B");
     Draw(t, kFace);
     t.window.Click("Command40");
     EXPECT_EQ(t.Box("Text3").Text(), c.block) << c.decimal;
-    EXPECT_EQ(t.editor.LineNumber, 190);
+    EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber, 190);
     EXPECT_TRUE(t.Box("Text3").HasFocus());
     EXPECT_EQ(t.Box("Text3").Caret(), t.Box("Text3").Length());
     EXPECT_EQ(Grid(t), kFace) << "the generation only reads the grid";

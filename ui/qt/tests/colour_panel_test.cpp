@@ -51,7 +51,7 @@ TEST_F(ColourPanel, ClickingAPaperButtonRepaintsTheScreen) {
   QWidget* screen = WidgetOf(window, "Picture1");
   editor.EditDocument("", [](model::Drawing& d) { d.canvas.SetPixel(10, 10, {0, 0, 0}); });
   QTest::mouseClick(WidgetOf(window, "Command6"), Qt::LeftButton);  // cyan, BRIGHT ticked
-  EXPECT_EQ(editor.PaperColour, 5);
+  EXPECT_EQ(editor.DocumentInPlace().attributes.PaperColour, 5);
   EXPECT_EQ(Surface().Pixel(10, 10), (Rgb{0, 255, 255})) << "the drawing is erased";
   ASSERT_TRUE(WaitFor([&] { return Shown(screen, QPoint(21, 21)) == QColor(0, 255, 255); }));
   EXPECT_EQ(Shown(screen, QPoint(300, 200)), QColor(0, 255, 255));
@@ -100,7 +100,7 @@ TEST_F(ColourPanel, TheColoursInUseAreMarkedOnTheirSwatches) {
   };
   ASSERT_TRUE(WaitFor([&] { return shown_marks(black_ink, Qt::black) > 20; }));
   QTest::mouseClick(red_ink, Qt::LeftButton);
-  EXPECT_EQ(editor.InkColour, 2);
+  EXPECT_EQ(editor.DocumentInPlace().attributes.InkColour, 2);
   EXPECT_TRUE(WaitFor([&] { return marks(black_ink, Qt::black) == 0; }));
   EXPECT_TRUE(WaitFor([&] { return shown_marks(black_ink, Qt::black) == 0; }))
       << "the old swatch is painted without its mark";
@@ -133,7 +133,7 @@ TEST_F(ColourPanel, TickingGenerationWritesTheHeaderAndFocusesTheListing) {
   QTest::mouseClick(check3, Qt::LeftButton, {}, QPoint(8, check3->height() / 2));
   EXPECT_FALSE(check3->isChecked());
   EXPECT_EQ(Listing(), header);
-  EXPECT_EQ(editor.LineNumber, 14);
+  EXPECT_EQ(editor.DocumentInPlace().generator.LineNumber, 14);
 }
 
 TEST_F(ColourPanel, ChoosingABackgroundFromTheListColoursBothCodeBoxes) {

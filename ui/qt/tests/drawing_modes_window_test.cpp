@@ -43,7 +43,7 @@ TEST_F(DrawingModes, ADragInLineModeDrawsAndWritesTheSegment) {
   const std::string segment = "\r\n14 PLOT 10,165: DRAW 20,-5: ";
   ASSERT_GE(Listing().size(), segment.size());
   EXPECT_EQ(Listing().substr(Listing().size() - segment.size()), segment);
-  EXPECT_EQ(editor.LineModeSegments, 1);
+  EXPECT_EQ(editor.DocumentInPlace().generator.LineModeSegments, 1);
   for (auto [x, y] : {std::pair{10, 10}, {20, 13}, {30, 15}}) {
     EXPECT_EQ(Surface().Pixel(x, y), (Rgb{0, 0, 0})) << x << "," << y;
   }
@@ -66,7 +66,7 @@ TEST_F(DrawingModes, AFreehandDragInPlotModeDrawsAndWritesAConnectedPath) {
   QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(101, 61));
   EXPECT_TRUE(Listing().ends_with("\r\n16 PLOT 10,165: DRAW 10,0: DRAW 10,-10: DRAW 20,-10"))
       << Listing();
-  EXPECT_FALSE(editor.PlotButtonDown);
+  EXPECT_FALSE(editor.Gesture().PlotButtonDown);
   for (auto [x, y] : {std::pair{15, 10}, {25, 15}, {40, 25}}) {
     EXPECT_EQ(Surface().Pixel(x, y), (Rgb{0, 0, 0})) << x << "," << y;
   }

@@ -110,8 +110,8 @@ TEST_F(ArtisticModes, StopEndsARunningFill) {
   ClickScreen(100, 100);
   ASSERT_TRUE(FillEnds());
   EXPECT_EQ(InkRows(100), 1);
-  EXPECT_EQ(editor.LineNumber, 12);
-  EXPECT_FALSE(editor.FillStopRequested);
+  EXPECT_EQ(editor.DocumentInPlace().generator.LineNumber, 12);
+  EXPECT_FALSE(editor.Gesture().FillStopRequested);
 }
 
 TEST_F(ArtisticModes, TheCloseBoxEndsARunningFill) {

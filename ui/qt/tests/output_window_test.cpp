@@ -104,7 +104,8 @@ TEST_F(OutputOnQt, StepButtonsFontSizesAndTheCopyButton) {
   EXPECT_TRUE(window.Get<TextBox>("Text1").HasFocus());
   Click(window, "Command38");
   EXPECT_EQ(window.Get<TextBox>("Text4").Text(), " 9100\r\n");
-  EXPECT_EQ(editor.LineNumber, 20);  // Text1 lost the focus to the button
+  EXPECT_EQ(editor.DocumentInPlace().generator.LineNumber,
+            20);  // Text1 lost the focus to the button
 
   Click(window, "Option9");
   for (const char* box : {"Text3", "Text4"}) {

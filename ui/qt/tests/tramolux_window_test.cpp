@@ -103,7 +103,7 @@ TEST_F(Editor, APlotPressReleasedAfterTheModeChangedPaintsNoMore) {
   ASSERT_TRUE(window.Get<OptionButton>("Option10").Value()) << "the arrow picked another mode";
   QTest::mouseRelease(handle, Qt::LeftButton, {}, at({20, 20}));
   QTest::mouseMove(handle, at({200, 200}));
-  EXPECT_FALSE(editor.PlotButtonDown);
+  EXPECT_FALSE(editor.Gesture().PlotButtonDown);
   EXPECT_EQ(Surface().Pixel(100, 100), paper);
   EXPECT_NE(Surface().Pixel(10, 10), paper);
 }

@@ -158,7 +158,8 @@ TEST_F(UdgWindow, TheBlockDefinesTheCharacterOnASpectrumInBothBases) {
     Click("Command15");  // clear code
     Click("Command40");
     ASSERT_NE(Listing().find(decimal ? "+7,7" : "+7,BIN 00000111"), std::string::npos);
-    const std::string program = Listing() + "\r\n" + core::FormatNumber(editor.LineNumber) +
+    const std::string program = Listing() + "\r\n" +
+                                core::FormatNumber(editor.DocumentInPlace().generator.LineNumber) +
                                 " PRINT AT 0,0;CHR$ " + c.code + "\r\n";
     const QString source = dir.filePath(QString("udg_%1.bas").arg(c.letter));
     const QString png = dir.filePath(QString("udg_%1.png").arg(c.letter));

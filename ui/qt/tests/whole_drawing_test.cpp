@@ -102,7 +102,7 @@ struct WholeDrawing : ::testing::Test {
     Tick(window, "Check3");
     EXPECT_EQ(window.Get<CheckBox>("Check3").Value(), 1);
     Click(window, "Command10");  // red INK
-    EXPECT_EQ(editor.InkColour, 2);
+    EXPECT_EQ(editor.DocumentInPlace().attributes.InkColour, 2);
     Mode("Option10");  // LINE
     Drag(10, 10, 60, 30);
     Mode("Option4");  // BOX, from its top-left corner
@@ -196,7 +196,8 @@ TEST_F(WholeDrawing, FromTheWindowToARunningTape) {
   const auto zx_run = test_support::FindZxRun();
   if (!zx_run) GTEST_SKIP() << "zx-run is absent (../shared/tools/zx-run or PLUMIO_ZX_RUN)";
   // The header's CLS and the INK line set PAPER and BRIGHT alike.
-  const int paper = editor.PaperColour, bright = editor.Bright;
+  const int paper = editor.DocumentInPlace().attributes.PaperColour,
+            bright = editor.DocumentInPlace().attributes.Bright;
   scenario::SpectrumResult spectrum =
       scenario::RunFileOnSpectrum(*zx_run, tape.toStdString(), paper, bright);
   // The emulator may fail to come up on a busy machine: one more run then.
