@@ -39,7 +39,7 @@ void BM_SolidFillWholeScreenQt(benchmark::State& state) {
     state.ResumeTiming();
     // The middle of the screen, whatever zoom the display left it at.
     QTest::mouseClick(screen, Qt::LeftButton, {}, screen->rect().center());
-    while (editor.FillRunning()) QCoreApplication::processEvents();
+    while (editor.Screen().FillRunning()) QCoreApplication::processEvents();
     QCoreApplication::processEvents();  // the last rows' repaint
   }
   // A press that missed the screen would measure nothing.

@@ -34,7 +34,7 @@ struct QtSpectrumEditor {
     std::string error;
     std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::StartOn(*rom, error);
     if (!spectrum) throw std::runtime_error(error);
-    editor.SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly);
+    editor.Spectrum().SetSpectrum(std::move(spectrum), core::SpectrumWaits::kBriefly);
     window.Get<ui::CheckBox>("Check3").SetValue(1);
     editor.Check3_Click();
     window.Get<ui::OptionButton>("Option10").SetValue(true);
@@ -51,7 +51,8 @@ struct QtSpectrumEditor {
   // Until the run of the listing as it stands is on the screen.
   void Settle() {
     QApplication::processEvents();
-    while (editor.SpectrumBusy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (editor.Spectrum().SpectrumBusy())
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
   }
   void Stroke() {
@@ -76,7 +77,7 @@ void BM_QtSpectrumViewStroke700Lines(benchmark::State& state) {
     view.Stroke();
     view.Settle();
   }
-  const std::optional<core::SpectrumShown>& run = view.editor.LastSpectrumRun();
+  const std::optional<core::SpectrumShown>& run = view.editor.Spectrum().LastSpectrumRun();
   if (!run || run->report.rfind("0 OK, 7", 0) != 0 || run->report == "0 OK, 7020:1") {
     state.SkipWithError("the strokes did not run after the drawing");
   }

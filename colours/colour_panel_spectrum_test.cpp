@@ -93,9 +93,9 @@ TEST_F(WithTheSpectrum, ABorderClickShowsOnBothViews) {
   t.window.Click("Command10");  // INK 2
   const std::string listing = t.Box("Text3").Text();
   EXPECT_NE(listing.find("\r\n14 BORDER 4\r\n"), std::string::npos) << listing;
-  ASSERT_TRUE(t.editor.LastSpectrumRun());
-  EXPECT_EQ(t.editor.LastSpectrumRun()->border, 4);
-  EXPECT_EQ(t.editor.LastSpectrumRun()->report.rfind("0 OK", 0), 0u);
+  ASSERT_TRUE(t.editor.Spectrum().LastSpectrumRun());
+  EXPECT_EQ(t.editor.Spectrum().LastSpectrumRun()->border, 4);
+  EXPECT_EQ(t.editor.Spectrum().LastSpectrumRun()->report.rfind("0 OK", 0), 0u);
   const ui::Rgb green = DisplayPalette(SpectrumToPalette(4));
   ASSERT_EQ(t.Check("CheckSpectrumView").Value(), 1);
   EXPECT_EQ(Border(), green) << "the Spectrum view";

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/number_format.h"
-#include "core/tramolux.h"
+#include "core/screen_panel.h"
 #include "draw/stroke_text.h"
 
 namespace core {
@@ -21,14 +21,14 @@ std::int16_t SmallInteger(double v) {
 }  // namespace
 
 // The airbrush's size is the session's; the labels beside the bars show it.
-void Tramolux::HScroll1_Change() {
-  session_.SprayApertureChosen = HScroll1.Value();
-  Label35.SetCaption(std::to_string(session_.SprayApertureChosen));
+void ScreenPanel::HScroll1_Change() {
+  session_.SprayApertureChosen = HScroll1->Value();
+  Label35->SetCaption(std::to_string(session_.SprayApertureChosen));
 }
 
-void Tramolux::HScroll2_Change() {
-  session_.SprayDensityChosen = HScroll2.Value();
-  Label37.SetCaption(std::to_string(session_.SprayDensityChosen));
+void ScreenPanel::HScroll2_Change() {
+  session_.SprayDensityChosen = HScroll2->Value();
+  Label37->SetCaption(std::to_string(session_.SprayDensityChosen));
 }
 
 // A spray takes the session's size.
@@ -37,18 +37,18 @@ void Tramolux::HScroll2_Change() {
 // written at once; the dots are those the run with it sets that the run
 // without it did not. When those runs take longer than a brief wait, the
 // dots join the spray's step (and the steps after it) once they ended.
-void Tramolux::SprayPress(float x, float y) {
+void ScreenPanel::SprayPress(float x, float y) {
   session_.SprayAperture = session_.SprayApertureChosen;
   session_.SprayDensity = SmallInteger(session_.SprayDensityChosen);
-  const bool spectrum_dots = spectrum_ != nullptr && doc_.code_generation;
+  const bool spectrum_dots = target_.spectrum_runs();
   if (!spectrum_dots) {
-    spray_tool_.Press(doc_, *this, x, y, session_.SprayAperture, session_.SprayDensity);
+    spray_tool_.Press(Doc(), *this, x, y, session_.SprayAperture, session_.SprayDensity);
     return;
   }
-  const model::Listing before = doc_.listing;
-  spray_tool_.Press(doc_, *this, x, y, session_.SprayAperture, session_.SprayDensity, false);
-  const model::Listing after = doc_.listing;
-  const ui::Rgb ink = draw::InkColour(doc_);
+  const model::Listing before = Doc().listing;
+  spray_tool_.Press(Doc(), *this, x, y, session_.SprayAperture, session_.SprayDensity, false);
+  const model::Listing after = Doc().listing;
+  const ui::Rgb ink = draw::InkColour(Doc());
   const auto paint = [ink](const SpectrumResults& runs, model::Canvas& canvas) {
     for (int sy = 0; sy < model::Canvas::kHeight; ++sy) {
       for (int sx = 0; sx < model::Canvas::kWidth; ++sx) {
@@ -60,10 +60,11 @@ void Tramolux::SprayPress(float x, float y) {
   };
   const std::uint64_t step = after.Revision();
   const std::optional<SpectrumResults> runs =
-      SpectrumRunsOf({before, after}, [this, paint, step](const SpectrumResults& later) {
-        document_.AmendStep(step, [&](model::Drawing& drawing) { paint(later, drawing.canvas); });
+      target_.spectrum_runs_of({before, after}, [this, paint, step](const SpectrumResults& later) {
+        context_.document.AmendStep(step,
+                                    [&](model::Drawing& drawing) { paint(later, drawing.canvas); });
       });
-  if (runs) paint(*runs, doc_.canvas);
+  if (runs) paint(*runs, Doc().canvas);
 }
 
 }  // namespace core

@@ -23,13 +23,13 @@ bool MostlyNew(std::size_t cut, std::size_t length) {
 // under way ends first (the keys reach here with the focus in the box), and
 // so does a change in a settings box.
 void Tramolux::CommandUndo_Click() {
-  if (document_.Editing() || fill_tool_.Running()) return;
+  if (document_.Editing() || screen_.FillRunning()) return;
   LeaveSettingsBox();
   document_.Undo();
 }
 
 void Tramolux::CommandRedo_Click() {
-  if (document_.Editing() || fill_tool_.Running()) return;
+  if (document_.Editing() || screen_.FillRunning()) return;
   LeaveSettingsBox();
   document_.Redo();
 }
@@ -42,19 +42,10 @@ void Tramolux::RevealListingEnd() {
   reveal_listing_end_ = true;
 }
 
-void Tramolux::Inform(const std::string& title, const std::string& text) {
-  session_.DialogResult = platform_.MessageBox(text, title, ui::Buttons::Ok, ui::Icon::Information);
-}
-
-double Tramolux::Random() {
-  return platform_.Random();
-}
-
 // The window's part of a Present: the screen's changed tiles, the code
 // boxes' changed tails, the settings, the colours, the switches and the
 // grid, the size and report lines, the title, the commands' states.
 void Tramolux::Present(const model::Drawing& now, const model::Drawing& shown) {
-  PresentScreen();
   PresentText(Text3, model::ListingPart::kMain);
   PresentText(Text4, model::ListingPart::kSubroutines);
   PresentSettings();
@@ -62,7 +53,6 @@ void Tramolux::Present(const model::Drawing& now, const model::Drawing& shown) {
   // The colours, the switches and the grid.
   const model::Attributes& a = now.attributes;
   RefreshAttributeLabels();
-  if (!spectrum_frame_shown_) Shape1.SetFillColour(colours::DisplayPalette(a.BorderPalette));
   // Both rows' boxes show the one BRIGHT.
   if (Check1.Value() != a.Bright) Check1.SetValue(a.Bright);
   if (Check2.Value() != a.Bright) Check2.SetValue(a.Bright);
@@ -73,7 +63,6 @@ void Tramolux::Present(const model::Drawing& now, const model::Drawing& shown) {
   }
   if (!(shown.udg == now.udg)) PresentUdgGrid();
   PresentProgramSize();
-  PresentSpectrumReport();
   PresentTitle();
   // The undo and redo buttons and entries, the switches and the view's ticks.
   commands_.Present();

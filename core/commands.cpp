@@ -20,8 +20,6 @@ void Tramolux::DeclareCommands() {
         plain(N_("Abrir listado…"), "Ctrl+O", [this] { CommandOpenListing_Click(); }));
   c.Add("file.save", plain(N_("Guardar…"), "Ctrl+S", [this] { Command27_Click(); }));
   c.Add("file.copy", plain(N_("Copiar listados"), "", [this] { Command35_Click(); }));
-  c.Add("file.try-in-emulator",
-        plain(N_("Probar en un emulador"), "F5", [this] { TryInEmulator(); }));
   c.Add("file.reset", plain(N_("Reiniciar…"), "", [this] { Command30_Click(); }));
   c.Add("file.quit", plain(N_("Salir"), "Ctrl+Q", [this] { MenuFileQuit_Click(); }));
 
@@ -45,26 +43,9 @@ void Tramolux::DeclareCommands() {
   c.Add("template.zoom", plain(N_("Ampliar"), "", [this] { Command16_Click(); }));
   c.Add("template.remove", plain(N_("Quitar plantilla"), "", [this] { Command29_Click(); }));
 
-  // The view's ticks; greyed while the Spectrum cannot run the program.
-  c.Add("view.spectrum", {.caption = N_("Vista Spectrum"),
-                          .run = [this] { CheckSpectrumView_Click(); },
-                          .enabled = [this] { return SpectrumRuns(); },
-                          .checked = [this] { return session_.SpectrumView; }});
-  c.Add("view.grid", {.caption = N_("Rejilla"),
-                      .run = [this] { CheckGrid_Click(); },
-                      .checked = [this] { return Picture1.Grid(); }});
-  // A zoom the display cannot hold is not offered (ShowZoom measures it).
-  c.Add("view.zoom-in", {.caption = N_("Zoom +"),
-                         .shortcut = "Ctrl+Plus",
-                         .run = [this] { ZoomIn(); },
-                         .enabled = [this] { return Picture1.Zoom() < largest_zoom_; }});
-  c.Add("view.zoom-out", {.caption = N_("Zoom -"),
-                          .shortcut = "Ctrl+Minus",
-                          .run = [this] { ZoomOut(); },
-                          .enabled = [this] { return Picture1.Zoom() > ui::Screen::kMinZoom; }});
-  c.Add("view.template-visible", {.caption = N_("Plantilla visible"),
-                                  .run = [this] { CheckTemplateVisible_Click(); },
-                                  .checked = [this] { return session_.TemplateVisible; }});
+  // The view's ticks and F5 (the Spectrum view's), the zoom keys.
+  spectrum_.DeclareCommands();
+  screen_.DeclareCommands();
 
   c.Add("help.help", plain(N_("Ayuda"), "F1", [this] { Command36_Click(); }));
   // Each language by its own name, whatever the language in use; the tick

@@ -15,7 +15,7 @@
 #include "converter/command.h"
 #include "converter/tape_image.h"
 #include "core/emulator_tapes.h"
-#include "core/tramolux.h"
+#include "core/spectrum_binding.h"
 #include "emulator/emulator_command.h"
 #include "output/listing_file.h"
 #include "output/save_report.h"
@@ -47,7 +47,7 @@ std::string NoEmulatorMessage() {
   return texts::Fill(texts::Tr("  No se ha encontrado ningún emulador de Spectrum.\r\r  Instale el "
                                "paquete %1 (Fuse) o indique la orden de otro emulador en el "
                                "ajuste %2."),
-                     {emulator::kEmulatorPackage, Tramolux::kEmulatorCommandSetting});
+                     {emulator::kEmulatorPackage, SpectrumBinding::kEmulatorCommandSetting});
 }
 
 }  // namespace
@@ -67,17 +67,17 @@ std::optional<std::string> EmulatorTapeFolders::Make() {
   return pattern;
 }
 
-void Tramolux::TryInEmulator() {
+void SpectrumBinding::TryInEmulator() {
   using texts::Fill;
   using texts::Tr;
   const auto warn = [this](const std::string& text) {
-    platform_.MessageBox(text, kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+    context_.platform.MessageBox(text, kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
   };
-  const std::string name = TapeFileName(DrawingFile());
+  const std::string name = TapeFileName(target_.drawing_file());
   // The code boxes' text, so that a line the converter refuses is numbered
   // as the boxes show it; the tape is the one a save makes.
   const converter::Conversion conversion = converter::ConvertListing(
-      output::ToLatin1(WholeProgramNow().text), converter::TapeName(name));
+      output::ToLatin1(target_.program().text), converter::TapeName(name));
   if (!conversion.problem.message.empty()) {
     // TRANSLATORS: %1 is why the listing cannot be converted.
     warn(Fill(Tr("  No se ha podido crear la cinta para el emulador:\r\r  %1"),
@@ -86,7 +86,7 @@ void Tramolux::TryInEmulator() {
   }
 
   // The command: the setting's, else the first Fuse installed.
-  const std::optional<std::string> setting = platform_.Setting(kEmulatorCommandSetting);
+  const std::optional<std::string> setting = context_.platform.Setting(kEmulatorCommandSetting);
   std::string command_text;
   const bool own_command = setting && !output::TrimBlanks(*setting).empty();
   if (own_command) {
@@ -145,7 +145,7 @@ void Tramolux::TryInEmulator() {
       snapshot ? std::vector<std::string>{"--machine",        "48",         "--rom-48",
                                           snapshot->rom_path, "--snapshot", file}
                : command.arguments;
-  if (!platform_.StartProgram(*program, arguments, *folder)) {
+  if (!context_.platform.StartProgram(*program, arguments, *folder)) {
     warn(Fill(Tr("  No se ha podido iniciar el emulador %1."), {command.program}));
     return;
   }
@@ -153,16 +153,16 @@ void Tramolux::TryInEmulator() {
   if (snapshot) {
     // TRANSLATORS: %1 is the emulator's program, %2 the snapshot's file
     // name, %3 the ROM (as the status line names it).
-    ShowStatusMessage(Fill(Tr("Programa cargado en %1 desde la instantánea %2, con %3"),
-                           {emulator_name, file_name, spectrum_->RomName()}));
+    target_.show_status(Fill(Tr("Programa cargado en %1 desde la instantánea %2, con %3"),
+                             {emulator_name, file_name, spectrum_->RomName()}));
   } else if (own_command) {
     // TRANSLATORS: %1 is the tape's file name, %2 the emulator's program.
-    ShowStatusMessage(Fill(Tr("Cinta %1 entregada a %2"), {name, emulator_name}));
+    target_.show_status(Fill(Tr("Cinta %1 entregada a %2"), {name, emulator_name}));
   } else {
     // TRANSLATORS: %1 is the tape's file name, %2 the emulator's program.
-    ShowStatusMessage(Fill(Tr("Cinta %1 abierta en %2; si no se carga sola, escriba LOAD \"\" "
-                              "en el emulador"),
-                           {name, emulator_name}));
+    target_.show_status(Fill(Tr("Cinta %1 abierta en %2; si no se carga sola, escriba LOAD \"\" "
+                                "en el emulador"),
+                             {name, emulator_name}));
   }
 }
 

@@ -104,7 +104,7 @@ TEST_F(EmulatorStart, F5HandsTheProgramsTapeToTheFirstFuseInPath) {
   EXPECT_TRUE(Messages().empty());
 
   // Another start gets a tape of its own; both go when the editor ends.
-  Editor().editor.TryInEmulator();
+  Editor().editor.Spectrum().TryInEmulator();
   ASSERT_EQ(Started().size(), 2u);
   EXPECT_NE(Started()[1].arguments, start.arguments);
   EXPECT_EQ(TapeFolders().size(), 2u);
@@ -137,7 +137,7 @@ TEST_F(EmulatorStart, TheSettingGivesTheCommandWithTheTapeWhereItSays) {
   StandIn("fuse-gtk");
   Editor().TypeListing("Text3", "10 PRINT 1");
   Editor().platform.SetSetting("emulator/command", "'mi emulador' --tape %f --machine 48");
-  Editor().editor.TryInEmulator();
+  Editor().editor.Spectrum().TryInEmulator();
 
   ASSERT_EQ(Started().size(), 1u);
   EXPECT_EQ(Started()[0].program, emulator);
@@ -171,7 +171,7 @@ TEST_F(EmulatorStart, NoTapeOrNoEmulatorIsToldAndStartsNothing) {
     editor_ = std::make_unique<TestEditor>();
     if (c.setting) Editor().platform.SetSetting("emulator/command", *c.setting);
     Editor().TypeListing("Text3", c.listing);
-    Editor().editor.TryInEmulator();
+    Editor().editor.Spectrum().TryInEmulator();
     EXPECT_TRUE(Started().empty());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].text.find(c.told), std::string::npos) << Messages()[0].text;
@@ -184,7 +184,7 @@ TEST_F(EmulatorStart, AnEmulatorThatDoesNotStartIsTold) {
   StandIn("fuse");
   Editor().TypeListing("Text3", "10 PRINT 1");
   Editor().platform.SetStartProgramResult(false);
-  Editor().editor.TryInEmulator();
+  Editor().editor.Spectrum().TryInEmulator();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].text.find("No se ha podido iniciar"), std::string::npos);
 }
@@ -222,7 +222,7 @@ TEST_F(EmulatorStart, TellsWholeSentencesInEitherLanguage) {
       editor_ = std::make_unique<TestEditor>();
       if (c.setting) Editor().platform.SetSetting("emulator/command", *c.setting);
       Editor().TypeListing("Text3", "10 PRINT 1");
-      Editor().editor.TryInEmulator();
+      Editor().editor.Spectrum().TryInEmulator();
       ASSERT_EQ(Messages().size(), 1u);
       EXPECT_EQ(Messages()[0].text, english ? c.english : c.spanish);
     }
@@ -230,7 +230,7 @@ TEST_F(EmulatorStart, TellsWholeSentencesInEitherLanguage) {
     StandIn("fuse-gtk");
     editor_ = std::make_unique<TestEditor>();
     Editor().TypeListing("Text3", "10 PRINT 1");
-    Editor().editor.TryInEmulator();
+    Editor().editor.Spectrum().TryInEmulator();
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Editor().Caption("LabelStatusMessage"),
               english ? "Tape plumio.tap opened in fuse-gtk; if it does not load by itself, "
@@ -282,7 +282,7 @@ TEST_F(EmulatorStart, FuseGetsTheLoadedProgramOnTheEditorsRom) {
 
   // The user's own command: the tape, where the command puts it.
   Editor().platform.SetSetting("emulator/command", "fuse-sdl --tape %f");
-  Editor().editor.TryInEmulator();
+  Editor().editor.Spectrum().TryInEmulator();
   ASSERT_EQ(Started().size(), 2u);
   const std::vector<std::string> own = {
       "--tape", (fs::path(Started()[1].working_folder) / "plumio.tap").string()};

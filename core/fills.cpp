@@ -4,7 +4,7 @@
 // press commits it, and the rows after it join it when the fill ends.
 #include <chrono>
 
-#include "core/tramolux.h"
+#include "core/screen_panel.h"
 
 namespace core {
 
@@ -14,48 +14,48 @@ namespace {
 constexpr auto kFillFrame = std::chrono::milliseconds(16);
 }  // namespace
 
-void Tramolux::FillPress(float x, float y, int step) {
-  if (fill_tool_.Press(doc_, *this, x, y, step)) TimerFill.SetEnabled(true);
+void ScreenPanel::FillPress(float x, float y, int step) {
+  if (fill_tool_.Press(Doc(), *this, x, y, step)) TimerFill->SetEnabled(true);
   fill_shown_ = std::chrono::steady_clock::now();  // the press's edit shows the first row
 }
 
-void Tramolux::TimerFill_Timer() {
+void ScreenPanel::TimerFill_Timer() {
   // Not inside an edit (a message box it shows lets the timer run): later.
-  if (document_.Editing() || document_.History().InTransaction()) return;
+  if (context_.document.Editing() || context_.document.History().InTransaction()) return;
   if (!fill_tool_.Running()) {
-    TimerFill.SetEnabled(false);
+    TimerFill->SetEnabled(false);
     return;
   }
   bool more = false;
-  document_.ContinueLastStep([&] { more = fill_tool_.NextRow(doc_, *this); });
+  context_.document.ContinueLastStep([&] { more = fill_tool_.NextRow(Doc(), *this); });
   if (!more) {
     EndFill();
     return;
   }
   const auto now = std::chrono::steady_clock::now();
   if (now - fill_shown_ >= kFillFrame) {
-    Present();
+    context_.document.Present();
     fill_shown_ = now;
   }
 }
 
-void Tramolux::EndFill() {
+void ScreenPanel::EndFill() {
   fill_tool_.End();
-  TimerFill.SetEnabled(false);
-  document_.AmendLastStep();
-  Present();
+  TimerFill->SetEnabled(false);
+  context_.document.AmendLastStep();
+  context_.document.Present();
 }
 
-void Tramolux::EndFillOnClose() {
+void ScreenPanel::EndFillOnClose() {
   if (fill_tool_.Running()) EndFill();
 }
 
-void Tramolux::Command37_Click() {
+void ScreenPanel::Command37_Click() {
   StopFill();
   Edit("STOP", [this] { FinishChain(); });
 }
 
-void Tramolux::StopFill() {
+void ScreenPanel::StopFill() {
   gesture_.FillStopRequested = true;
 }
 

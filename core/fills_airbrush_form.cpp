@@ -1,11 +1,11 @@
-#include "core/fills_airbrush_form.h"
-#include "texts/marker.h"
-
+// The controls of the fills and the airbrush: STOP, the timer that runs a
+// fill's rows, and the airbrush's aperture and density bars with their labels.
 #include <functional>
 #include <string>
 #include <utility>
 
-#include "core/tramolux.h"
+#include "core/screen_panel.h"
+#include "texts/marker.h"
 
 namespace core {
 
@@ -40,26 +40,26 @@ ui::ControlSpec SprayBar(std::string name, std::string spoken, int maximum,
 
 }  // namespace
 
-void AddFillAndAirbrushControls(std::vector<ui::ControlSpec>& c, Tramolux& w) {
+void ScreenPanel::DeclareFillsAndAirbrush(std::vector<ui::ControlSpec>& c) {
   c.push_back({.kind = ui::Kind::CommandButton,
                .name = "Command37",
                .caption = N_("STOP"),
                .tooltip = N_("STOP: detiene proceso de relleno en curso ... "),
                .container = "Frame1",
-               .on = {.click = [&w] { w.Command37_Click(); }}});
+               .on = {.click = [this] { Command37_Click(); }}});
   c.push_back(ModeLabel("Label36", N_("Radio:"), kApertureTip));
-  c.push_back(SprayBar("HScroll1", N_("Radio del aerógrafo"), 26, [&w] { w.HScroll1_Change(); }));
+  c.push_back(SprayBar("HScroll1", N_("Radio del aerógrafo"), 26, [this] { HScroll1_Change(); }));
   c.push_back(ModeLabel("Label35", N_("10"), kApertureTip));
   c.push_back(ModeLabel("Label38", N_("Dens.:"), kDensityTip));
   c.push_back(
-      SprayBar("HScroll2", N_("Densidad del aerógrafo"), 48, [&w] { w.HScroll2_Change(); }));
+      SprayBar("HScroll2", N_("Densidad del aerógrafo"), 48, [this] { HScroll2_Change(); }));
   c.push_back(ModeLabel("Label37", N_("10"), kDensityTip));
   // Paints the next row of a fill whenever the window has nothing else to do.
   c.push_back({.kind = ui::Kind::Timer,
                .name = "TimerFill",
                .enabled = false,
                .idle = true,
-               .on = {.timer = [&w] { w.TimerFill_Timer(); }}});
+               .on = {.timer = [this] { TimerFill_Timer(); }}});
 }
 
 }  // namespace core

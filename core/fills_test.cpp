@@ -119,7 +119,7 @@ TEST(FillPress, AnEditBetweenTwoRowsIsDoneAtOnce) {
   t.AtPause(3, [&] {
     t.window.Click("Command10");  // INK 2
     EXPECT_EQ(t.editor.DocumentInPlace().attributes.InkColour, 2);
-    EXPECT_FALSE(t.editor.FillRunning());
+    EXPECT_FALSE(t.editor.Screen().FillRunning());
   });
   t.Fill();
   EXPECT_EQ(t.platform.PendingEventsCalls(), 3);

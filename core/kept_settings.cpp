@@ -63,9 +63,9 @@ void Tramolux::RestoreSettings() {
   };
   colour(Combo1, Check5, kBackground, kBackgroundBright, &ui::Control::SetBackColour);
   colour(Combo2, Check6, kLetters, kLettersBright, &ui::Control::SetForeColour);
-  if (const std::optional<int> zoom = Number(platform_, kZoom)) SetZoom(*zoom);
+  if (const std::optional<int> zoom = Number(platform_, kZoom)) screen_.SetZoom(*zoom);
   // Their boxes and entries show them once the window presents.
-  if (const std::optional<int> grid = Number(platform_, kGrid)) Picture1.SetGrid(*grid != 0);
+  if (const std::optional<int> grid = Number(platform_, kGrid)) screen_.ShowGrid(*grid != 0);
   if (const std::optional<int> view = Number(platform_, kSpectrumView)) {
     session_.SpectrumView = *view != 0;
   }
@@ -84,8 +84,8 @@ void Tramolux::KeepCodeBoxColours() {
 }
 
 void Tramolux::KeepView() {
-  KeepSetting(kZoom, Picture1.Zoom());
-  KeepSetting(kGrid, Picture1.Grid() ? 1 : 0);
+  KeepSetting(kZoom, screen_.Zoom());
+  KeepSetting(kGrid, screen_.Grid() ? 1 : 0);
   KeepSetting(kSpectrumView, session_.SpectrumView ? 1 : 0);
 }
 

@@ -23,7 +23,7 @@ TEST(KeptSettings, WhatTheUserSetIsWhereTheNextSessionStarts) {
     first.window.Click("Check3");  // a drawing: none of it is kept
     // The view's box, greyed without a Spectrum, as its click leaves it.
     first.Check("CheckSpectrumView").SetValue(0);
-    first.editor.CheckSpectrumView_Click();
+    first.editor.Spectrum().CheckSpectrumView_Click();
     first.window.PressShortcut("Ctrl+Plus");
     first.window.MouseDown(10, 10);
     first.window.MouseUp(10, 10);

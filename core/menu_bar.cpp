@@ -93,8 +93,9 @@ void Tramolux::ChooseLanguage(texts::Language language) {
 
 std::string Tramolux::AboutText() const {
   const std::string rom =
-      spectrum_ ? texts::Fill(texts::Tr("ROM en uso: %1"), {spectrum_->RomName()})
-                : texts::Tr("Sin ROM de Spectrum: la pantalla muestra solo el dibujo del editor.");
+      spectrum_.HasSpectrum()
+          ? texts::Fill(texts::Tr("ROM en uso: %1"), {spectrum_.RomName()})
+          : texts::Tr("Sin ROM de Spectrum: la pantalla muestra solo el dibujo del editor.");
   return texts::Fill(texts::Tr("Plumio %1\n"
                                "Editor de dibujos para el ZX Spectrum que escribe su Sinclair "
                                "BASIC.\n\n"

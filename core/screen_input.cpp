@@ -4,7 +4,7 @@
 // A stroke, from its press to its release, is one undo step.
 #include "core/number_format.h"
 #include "core/screen_coordinates.h"
-#include "core/tramolux.h"
+#include "core/screen_panel.h"
 #include "texts/marker.h"
 
 namespace core {
@@ -13,13 +13,13 @@ namespace {
 const char* const kStroke = N_("Trazo");
 }  // namespace
 
-void Tramolux::ShowPointerPosition(float x, float y) {
-  Label3.SetCaption(FormatPadded(x));
+void ScreenPanel::ShowPointerPosition(float x, float y) {
+  Label3->SetCaption(FormatPadded(x));
   session_.PointerSpectrumY = SpectrumY(y);
-  Label4.SetCaption(FormatPadded(session_.PointerSpectrumY));
+  Label4->SetCaption(FormatPadded(session_.PointerSpectrumY));
 }
 
-void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
+void ScreenPanel::Picture1_MouseDown(const ui::MouseEvent& event) {
   // A press while a fill runs (between two of its rows) is ignored, and so
   // is the release that follows it.
   if (fill_tool_.Running()) {
@@ -27,9 +27,9 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
     return;
   }
   const float x = WholePixel(event.x), y = WholePixel(event.y);
-  Picture1.SetPointerShape(ui::Pointer::Crosshair);
+  Picture1->SetPointerShape(ui::Pointer::Crosshair);
   stroke_held_ = true;
-  gesture_.seed_colour = doc_.canvas.Drawn(PixelIndex(x), PixelIndex(y));
+  gesture_.seed_colour = Doc().canvas.Drawn(PixelIndex(x), PixelIndex(y));
   // A stroke's press joins the step of its release; a fill and a spray,
   // done on the press, are steps of their own.
   const draw::Tool* tool = SelectedTool();
@@ -38,17 +38,17 @@ void Tramolux::Picture1_MouseDown(const ui::MouseEvent& event) {
       kStroke, [&] { Press(x, y); }, whole ? model::Merge::kNone : model::Merge::kWithNext);
 }
 
-void Tramolux::Press(float x, float y) {
+void ScreenPanel::Press(float x, float y) {
   draw::Tool* tool = SelectedTool();
   if (tool == nullptr) return;
   const bool freehand = tool->Freehand();
-  tool->Press(doc_, *this, x, y);
+  tool->Press(Doc(), *this, x, y);
   // After a fill's press the window may be gone: only a freehand press goes
   // on, to show where its pen went down.
   if (freehand) ShowPointerPosition(x, y);
 }
 
-void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
+void ScreenPanel::Picture1_MouseMove(const ui::MouseEvent& event) {
   const float x = WholePixel(event.x), y = WholePixel(event.y);
   ShowPointerPosition(x, y);
   ShowStrokePreview(event, x, y);
@@ -63,11 +63,11 @@ void Tramolux::Picture1_MouseMove(const ui::MouseEvent& event) {
   const draw::Tool* selected = SelectedTool();
   if (pen != nullptr && (selected == nullptr || !selected->HoldsBackPen())) {
     Edit(
-        kStroke, [this, pen, x, y] { pen->Move(doc_, *this, x, y); }, model::Merge::kWithNext);
+        kStroke, [this, pen, x, y] { pen->Move(Doc(), *this, x, y); }, model::Merge::kWithNext);
   }
 }
 
-void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
+void ScreenPanel::Picture1_MouseUp(const ui::MouseEvent& event) {
   if (fill_tool_.Running() || press_ignored_) {
     press_ignored_ = false;
     return;
@@ -75,37 +75,37 @@ void Tramolux::Picture1_MouseUp(const ui::MouseEvent& event) {
   Release(WholePixel(event.x), WholePixel(event.y));
 }
 
-void Tramolux::ShowStrokePreview(const ui::MouseEvent& event, float x, float y) {
+void ScreenPanel::ShowStrokePreview(const ui::MouseEvent& event, float x, float y) {
   std::optional<draw::Preview> preview;
   if (stroke_held_ && event.button != 0 && !gesture_.PlotButtonDown && OnScreen(x, y)) {
-    if (const draw::Tool* tool = SelectedTool()) preview = tool->PreviewAt(doc_, x, y);
+    if (const draw::Tool* tool = SelectedTool()) preview = tool->PreviewAt(Doc(), x, y);
   }
   if (preview) {
     std::vector<ui::Screen::Point> pixels;
     pixels.reserve(preview->pixels.size());
     for (draw::Pixel p : preview->pixels) pixels.push_back({p.x, p.y});
-    screen_.ShowPreview(pixels, preview->colour);
+    screen_->ShowPreview(pixels, preview->colour);
   } else {
-    screen_.ClearPreview();
+    screen_->ClearPreview();
   }
 }
 
 // The release ends the stroke's step: nothing later joins it.
-void Tramolux::Release(float x, float y) {
+void ScreenPanel::Release(float x, float y) {
   stroke_held_ = false;
-  screen_.ClearPreview();
+  screen_->ClearPreview();
   Edit(kStroke, [&] {
     // The release of a PLOT press ends the freehand drawing, also when
     // another mode was selected while the button was held.
     if (gesture_.PlotButtonDown) {
-      if (draw::Tool* pen = tools_.Freehand()) pen->Lift(doc_);
+      if (draw::Tool* pen = tools_.Freehand()) pen->Lift(Doc());
       return;
     }
     // A release in PLOT mode whose press was made in another mode writes no
     // point: none was painted.
-    if (draw::Tool* tool = SelectedTool()) tool->Release(doc_, *this, x, y);
+    if (draw::Tool* tool = SelectedTool()) tool->Release(Doc(), *this, x, y);
   });
-  document_.History().EndRun();
+  context_.document.History().EndRun();
 }
 
 }  // namespace core

@@ -100,13 +100,13 @@ TEST(ScreenZoom, AZoomTheDisplayCannotHoldIsNotOffered) {
     if (c.largest < 4) {
       EXPECT_THROW(t.window.Select("ComboZoom", "x4"), std::runtime_error);
     }
-    t.editor.SetZoom(4);
+    t.editor.Screen().SetZoom(4);
     EXPECT_EQ(screen.Zoom(), c.largest);
     EXPECT_FALSE(entry("MenuViewZoomIn"));
     EXPECT_EQ(entry("MenuViewZoomOut"), c.largest > 1);
     t.window.PressShortcut("Ctrl+Plus");
     EXPECT_EQ(screen.Zoom(), c.largest);
-    t.editor.SetZoom(1);
+    t.editor.Screen().SetZoom(1);
     EXPECT_EQ(entry("MenuViewZoomIn"), c.largest > 1);
     EXPECT_FALSE(entry("MenuViewZoomOut"));
   }

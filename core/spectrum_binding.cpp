@@ -6,8 +6,7 @@
 
 #include "colours/palette.h"
 #include "converter/tape_image.h"
-#include "core/embedded_spectrum.h"
-#include "core/tramolux.h"
+#include "core/spectrum_binding.h"
 #include "output/listing_file.h"
 #include "output/program_file.h"
 #include "texts/catalogue.h"
@@ -29,31 +28,69 @@ const char* const kViewOffTip = N_(
 const char* const kViewTip = N_(
     " Muestra la pantalla como la deja el programa en un Spectrum 48K: colores por celda de 8x8, "
     "choques de atributos y los puntos del aerógrafo ");
+const char* const kReportTip =
+    N_(" Lo que el Spectrum informa al ejecutar el programa; pulse sobre un error para ir a su "
+       "línea ");
 }  // namespace
 
-void Tramolux::SetSpectrumUnavailable(const std::string& reason) {
+SpectrumBinding::SpectrumBinding(editor::PanelContext context, Session& session, Target target)
+    : context_(context), session_(session), target_(std::move(target)) {}
+
+// The view's tick is greyed while the Spectrum cannot run the program.
+void SpectrumBinding::DeclareCommands() {
+  context_.commands.Add("view.spectrum", {.caption = N_("Vista Spectrum"),
+                                          .run = [this] { CheckSpectrumView_Click(); },
+                                          .enabled = [this] { return SpectrumRuns(); },
+                                          .checked = [this] { return session_.SpectrumView; }});
+  context_.commands.Add("file.try-in-emulator", {.caption = N_("Probar en un emulador"),
+                                                 .shortcut = "F5",
+                                                 .run = [this] { TryInEmulator(); }});
+}
+
+void SpectrumBinding::DeclareViewBox(std::vector<ui::ControlSpec>& c) {
+  c.push_back(context_.commands.Bound({.kind = ui::Kind::CheckBox,
+                                       .name = "CheckSpectrumView",
+                                       .caption = N_("Vista Spectrum"),
+                                       .tooltip = kViewOffTip,
+                                       .value = 1},
+                                      "view.spectrum"));
+}
+
+void SpectrumBinding::DeclareReport(std::vector<ui::ControlSpec>& c) {
+  c.push_back({.kind = ui::Kind::Label,
+               .name = "LabelSpectrumReport",
+               .tooltip = kReportTip,
+               .on = {.click = [this] { LabelSpectrumReport_Click(); }}});
+  c.push_back({.kind = ui::Kind::ProgressBar,
+               .name = "ProgressSpectrumRun",
+               .tooltip = N_(" Parte del tiempo máximo de Spectrum que lleva la ejecución ")});
+  // Polls a Spectrum run that outlasted the window's wait.
+  c.push_back({.kind = ui::Kind::Timer,
+               .name = "TimerSpectrum",
+               .enabled = false,
+               .interval_ms = 10,
+               .on = {.timer = [this] { TimerSpectrum_Timer(); }}});
+}
+
+void SpectrumBinding::Bind(ui::Window& window) {
+  window_ = &window;
+  CheckSpectrumView = &window.Get<ui::CheckBox>("CheckSpectrumView");
+  LabelSpectrumReport = &window.Get<ui::Label>("LabelSpectrumReport");
+  TimerSpectrum = &window.Get<ui::Timer>("TimerSpectrum");
+  ProgressSpectrumRun = &window.Get<ui::ProgressBar>("ProgressSpectrumRun");
+}
+
+void SpectrumBinding::Present(const model::Drawing& /*now*/, const model::Drawing& /*shown*/) {
+  PresentSpectrumReport();
+}
+
+void SpectrumBinding::SetSpectrumUnavailable(const std::string& reason) {
   spectrum_unavailable_ = reason;
-  Present();
+  context_.document.Present();
 }
 
-void Tramolux::StartUp(const std::string& listing, SpectrumWaits waits,
-                       const std::string& usual_rom) {
-  EmbeddedSpectrum::Started started =
-      EmbeddedSpectrum::StartOrFallBack(platform_.Setting(kRomSetting).value_or(""),
-                                        usual_rom.empty() ? spectrum::UsualRomPath() : usual_rom);
-  if (started.spectrum) {
-    SetSpectrum(std::move(started.spectrum), waits);
-  } else {
-    SetSpectrumUnavailable(started.error);
-  }
-  // The notice outlasts the word on an opened listing, which the title
-  // shows anyway.
-  if (!listing.empty()) OpenListing(listing);
-  if (!started.notice.empty()) ShowStatusMessage(started.notice);
-}
-
-void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits,
-                           double budget_seconds) {
+void SpectrumBinding::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWaits waits,
+                                  double budget_seconds) {
   // Work waiting for the old Spectrum's runs waits no more.
   spectrum_jobs_.clear();
   pending_open_.reset();
@@ -64,33 +101,25 @@ void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWai
   spectrum_asked_.reset();
   spectrum_shown_.reset();
   spectrum_revision_.reset();
-  Present();
+  context_.document.Present();
 }
 
-bool Tramolux::SpectrumRuns() const {
-  return spectrum_ != nullptr && doc_.code_generation;
+bool SpectrumBinding::SpectrumRuns() const {
+  return spectrum_ != nullptr && Doc().code_generation;
 }
 
-bool Tramolux::SpectrumViewShown() const {
+bool SpectrumBinding::SpectrumViewShown() const {
   return SpectrumRuns() && session_.SpectrumView;
 }
 
 // The view's tick, from its box or its menu entry.
-void Tramolux::CheckSpectrumView_Click() {
+void SpectrumBinding::CheckSpectrumView_Click() {
   session_.SpectrumView = !session_.SpectrumView;
-  KeepView();
-  Present();
+  target_.keep_view();
+  context_.document.Present();
 }
 
 namespace {
-std::vector<model::TilePosition> AllTiles() {
-  std::vector<model::TilePosition> tiles;
-  for (int row = 0; row < model::Canvas::kTilesDown; ++row)
-    for (int column = 0; column < model::Canvas::kTilesAcross; ++column)
-      tiles.push_back({column, row});
-  return tiles;
-}
-
 // Whether `now` is `before` with text added at the ends of its listings.
 bool AddsTo(const model::Listing& before, const model::Listing& now) {
   for (const model::ListingPart part :
@@ -101,19 +130,19 @@ bool AddsTo(const model::Listing& before, const model::Listing& now) {
 }
 }  // namespace
 
-std::string Tramolux::SpectrumTapeName() const {
-  const std::string& file = DrawingFile();
+std::string SpectrumBinding::SpectrumTapeName() const {
+  const std::string& file = target_.drawing_file();
   return converter::TapeName(file.empty() ? kUnsavedTapeFile : output::TapePath(file));
 }
 
-void Tramolux::AskSpectrum(const std::string& tape_name) {
-  const model::Listing& now = doc_.listing;
+void SpectrumBinding::AskSpectrum(const std::string& tape_name) {
+  const model::Listing& now = Doc().listing;
   const std::string name = tape_name.empty() ? SpectrumTapeName() : tape_name;
   if (spectrum_asked_ && spectrum_asked_->Revision() == now.Revision() &&
       spectrum_asked_name_ == name) {
     return;
   }
-  const std::string program = WholeProgramText();
+  const std::string program = target_.program().text;
   if (spectrum_asked_ && program == spectrum_asked_program_ && name == spectrum_asked_name_) {
     // The same program again (the worker runs nothing): the result taken,
     // or the one to come, is this listing's.
@@ -130,7 +159,7 @@ void Tramolux::AskSpectrum(const std::string& tape_name) {
 }
 
 // The worker gives the result of the newest request only.
-void Tramolux::TakeSpectrumResult(std::optional<SpectrumShown> shown) {
+void SpectrumBinding::TakeSpectrumResult(std::optional<SpectrumShown> shown) {
   if (!shown) return;
   spectrum_shown_ = std::move(shown);
   spectrum_revision_ = spectrum_asked_->Revision();
@@ -145,39 +174,41 @@ void Tramolux::TakeSpectrumResult(std::optional<SpectrumShown> shown) {
 // later edit, an undo or a generator's line in between leaves the panel as
 // it is. The step of the typing takes the colours in its place, so undo
 // and redo bring them with it. The picture is not repainted.
-void Tramolux::FollowProgramColours() {
+void SpectrumBinding::FollowProgramColours() {
   if (!colours_follow_revision_ || spectrum_revision_ != colours_follow_revision_ ||
-      doc_.listing.Revision() != *colours_follow_revision_ || fill_tool_.Running()) {
+      Doc().listing.Revision() != *colours_follow_revision_ || target_.fill_running()) {
     return;
   }
   colours_follow_revision_.reset();
   if (!spectrum_shown_->normal_end) return;
-  model::Attributes left = doc_.attributes;
+  model::Drawing& doc = context_.document.Document();
+  model::Attributes left = doc.attributes;
   TakeColoursLeft(*spectrum_shown_, left);
-  if (left == doc_.attributes) return;
-  doc_.attributes = left;
+  if (left == doc.attributes) return;
+  doc.attributes = left;
   // Outside an edit the history's step is the typing's; an edit under way
   // commits the colours with its own work.
-  if (!document_.Editing()) document_.AmendLastStep();
+  if (!context_.document.Editing()) context_.document.AmendLastStep();
 }
 
-bool Tramolux::SpectrumResultCurrent() const {
+bool SpectrumBinding::SpectrumResultCurrent() const {
   return spectrum_shown_ && spectrum_asked_ && spectrum_revision_ == spectrum_asked_->Revision() &&
          spectrum_shown_name_ == spectrum_asked_name_;
 }
 
-const SpectrumShown& Tramolux::RunSpectrum(const std::string& tape_name) {
+const SpectrumShown& SpectrumBinding::RunSpectrum(const std::string& tape_name) {
   AskSpectrum(tape_name);
   while (!SpectrumResultCurrent()) TakeSpectrumResult(spectrum_->WaitAll());
   return *spectrum_shown_;
 }
 
-std::array<std::uint8_t, 6912> Tramolux::SpectrumScreenFile(const std::string& listing_path) {
+std::array<std::uint8_t, 6912> SpectrumBinding::SpectrumScreenFile(
+    const std::string& listing_path) {
   const std::string name = output::TapeNameFor(listing_path);
   return DrawingDisplayFile(RunSpectrum(name).display);
 }
 
-std::optional<Tramolux::SpectrumResults> Tramolux::SpectrumRunsOf(
+std::optional<SpectrumResults> SpectrumBinding::SpectrumRunsOf(
     const std::vector<model::Listing>& listings, std::function<void(const SpectrumResults&)> later,
     std::uint64_t* id, const std::string& tape_name) {
   const std::string name = tape_name.empty() ? SpectrumTapeName() : tape_name;
@@ -198,8 +229,7 @@ std::optional<Tramolux::SpectrumResults> Tramolux::SpectrumRunsOf(
   }
   // At most a brief wait for all of them together, or every run.
   const bool wait_all = spectrum_waits_ == SpectrumWaits::kForEveryRun;
-  const auto until =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBriefSpectrumWaitMs);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBriefWaitMs);
   bool all = true;
   for (std::size_t i = 0; i < job.results.size(); ++i) {
     if (job.results[i]) continue;
@@ -218,11 +248,12 @@ std::optional<Tramolux::SpectrumResults> Tramolux::SpectrumRunsOf(
   }
   if (id != nullptr) *id = job.id;
   spectrum_jobs_.push_back(std::move(job));
-  if (!document_.Editing()) Present();  // the timer runs, the progress shows
+  if (!context_.document.Editing())
+    context_.document.Present();  // the timer runs, the progress shows
   return std::nullopt;
 }
 
-void Tramolux::CancelSpectrumJob(std::uint64_t id) {
+void SpectrumBinding::CancelSpectrumJob(std::uint64_t id) {
   const auto job = std::find_if(spectrum_jobs_.begin(), spectrum_jobs_.end(),
                                 [&](const SpectrumJob& j) { return j.id == id; });
   if (job == spectrum_jobs_.end()) return;
@@ -234,20 +265,20 @@ void Tramolux::CancelSpectrumJob(std::uint64_t id) {
 
 // The oldest waiting work goes first; nothing runs inside an edit or while a
 // fill runs (the timer comes again).
-void Tramolux::TakeSpectrumJobs() {
-  if (taking_spectrum_jobs_ || document_.Editing() || fill_tool_.Running() ||
-      document_.History().InTransaction())
+void SpectrumBinding::TakeSpectrumJobs() {
+  if (taking_spectrum_jobs_ || context_.document.Editing() || target_.fill_running() ||
+      context_.document.History().InTransaction())
     return;
-  const std::shared_ptr<const bool> alive = document_.Alive();
+  const std::shared_ptr<const bool> alive = context_.document.Alive();
   // However the work ends (a handler may throw), the next timer takes more.
   struct Taking {
-    Tramolux& window;
+    SpectrumBinding& view;
     const std::shared_ptr<const bool>& alive;
-    explicit Taking(Tramolux& w, const std::shared_ptr<const bool>& a) : window(w), alive(a) {
-      window.taking_spectrum_jobs_ = true;
+    explicit Taking(SpectrumBinding& w, const std::shared_ptr<const bool>& a) : view(w), alive(a) {
+      view.taking_spectrum_jobs_ = true;
     }
     ~Taking() {
-      if (*alive) window.taking_spectrum_jobs_ = false;
+      if (*alive) view.taking_spectrum_jobs_ = false;
     }
   } taking(*this, alive);
   while (!spectrum_jobs_.empty()) {
@@ -268,7 +299,7 @@ void Tramolux::TakeSpectrumJobs() {
   }
 }
 
-bool Tramolux::WithSpectrumScreenFile(
+bool SpectrumBinding::WithSpectrumScreenFile(
     const model::Listing& listing, const std::string& listing_path,
     std::function<void(const std::array<std::uint8_t, 6912>&)> write) {
   const std::string name = output::TapeNameFor(listing_path);
@@ -279,7 +310,7 @@ bool Tramolux::WithSpectrumScreenFile(
         write(DrawingDisplayFile(later[0].display));
         if (close_after_screens_ && screen_files_pending_ == 0) {
           close_after_screens_ = false;
-          window_.Close();
+          window_->Close();
         }
       },
       nullptr, name);
@@ -291,89 +322,67 @@ bool Tramolux::WithSpectrumScreenFile(
   return true;
 }
 
-bool Tramolux::SpectrumBusy() const {
-  return spectrum_ != nullptr && spectrum_asked_ && !SpectrumResultCurrent();
+bool SpectrumBinding::CloseAfterScreens() {
+  if (screen_files_pending_ == 0) return false;
+  close_after_screens_ = true;
+  return true;
 }
 
-// A run that did not end while the window waited comes in here.
-void Tramolux::TimerSpectrum_Timer() {
-  if (spectrum_ && SpectrumBusy()) TakeSpectrumResult(spectrum_->Wait(kNoWait));
-  if (spectrum_) TakeSpectrumJobs();
-  Present();
+void SpectrumBinding::CancelPendingOpen() {
+  if (!pending_open_) return;
+  CancelSpectrumJob(*pending_open_);
+  pending_open_.reset();
 }
 
 // While a Spectrum runs the program, every change of the listing asks for
-// its run; the window waits for it as set, and shows the last result it has
-// (the editor's picture before the first).
-void Tramolux::PresentScreen() {
-  const TemplateView view = ShownTemplateView();
-  if (view != frame_template_view_) {
-    frame_template_view_ = view;
-    frame_.clear();
-    spectrum_frame_shown_ = false;
-  }
+// its run; the window waits for it as set, and the screen shows the last
+// result it has (the editor's picture before the first).
+SpectrumBinding::Picture SpectrumBinding::PictureToShow() {
   if (SpectrumRuns()) {
     AskSpectrum();
     if (!SpectrumResultCurrent()) {
       // Behind work that waits for a run, the view's run comes later still.
       TakeSpectrumResult(spectrum_waits_ == SpectrumWaits::kForEveryRun ? spectrum_->WaitAll()
                          : spectrum_jobs_.empty()
-                             ? spectrum_->Wait(std::chrono::milliseconds(kBriefSpectrumWaitMs))
+                             ? spectrum_->Wait(std::chrono::milliseconds(kBriefWaitMs))
                              : spectrum_->Wait(kNoWait));
     }
   }
-  if (SpectrumViewShown() && spectrum_shown_) {
-    if (!spectrum_frame_shown_ || spectrum_frame_of_ != spectrum_results_ ||
-        spectrum_frame_template_ != doc_.canvas.Template() ||
-        document_.Shown().canvas.Paper() != doc_.canvas.Paper()) {
-      screen_.ShowFrame(SpectrumFrame(spectrum_shown_->display, doc_.canvas, view),
-                        doc_.canvas.Paper());
-      spectrum_frame_of_ = spectrum_results_;
-      spectrum_frame_template_ = doc_.canvas.Template();
-    }
-    Shape1.SetFillColour(
-        colours::DisplayPalette(colours::SpectrumToPalette(spectrum_shown_->border)));
-    spectrum_frame_shown_ = true;
-    frame_.clear();  // the editor's picture is written whole next time
-    return;
-  }
-  spectrum_frame_shown_ = false;
-  // The editor's picture: the tiles that changed since it was shown.
-  const std::vector<model::TilePosition> tiles =
-      model::Canvas::DifferingTiles(document_.Shown().canvas, doc_.canvas);
-  if (!tiles.empty() || frame_.empty()) {
-    if (frame_.empty() ||
-        tiles.size() * 4 > model::Canvas::kTilesAcross * model::Canvas::kTilesDown) {
-      doc_.canvas.CopyTo(frame_);
-      if (!view.AsDrawn()) ApplyTemplateView(doc_.canvas, view, AllTiles(), frame_);
-    } else {
-      for (const model::TilePosition tile : tiles) doc_.canvas.CopyTileTo(tile, frame_);
-      ApplyTemplateView(doc_.canvas, view, tiles, frame_);
-    }
-    screen_.ShowFrame(frame_, doc_.canvas.Paper());
-  }
+  if (SpectrumViewShown() && spectrum_shown_) return {&*spectrum_shown_, spectrum_results_};
+  return {nullptr, spectrum_results_};
+}
+
+bool SpectrumBinding::SpectrumBusy() const {
+  return spectrum_ != nullptr && spectrum_asked_ && !SpectrumResultCurrent();
+}
+
+// A run that did not end while the window waited comes in here.
+void SpectrumBinding::TimerSpectrum_Timer() {
+  if (spectrum_ && SpectrumBusy()) TakeSpectrumResult(spectrum_->Wait(kNoWait));
+  if (spectrum_) TakeSpectrumJobs();
+  context_.document.Present();
 }
 
 // The report of the program as it stands; an error is red. The view's box
 // is greyed (by its command) while the view cannot apply, keeping the
 // user's choice; its tooltip says why.
-void Tramolux::PresentSpectrumReport() {
+void SpectrumBinding::PresentSpectrumReport() {
   if (const std::string tip = texts::Tr(SpectrumRuns() ? kViewTip : kViewOffTip);
-      CheckSpectrumView.ToolTip() != tip) {
-    CheckSpectrumView.SetToolTip(tip);
+      CheckSpectrumView->ToolTip() != tip) {
+    CheckSpectrumView->SetToolTip(tip);
   }
   using texts::Fill;
   using texts::Tr;
   // A run still under way keeps the timer going; after a while it shows.
   const bool busy = (SpectrumRuns() && SpectrumBusy()) || !spectrum_jobs_.empty();
-  if (TimerSpectrum.Enabled() != busy) TimerSpectrum.SetEnabled(busy);
+  if (TimerSpectrum->Enabled() != busy) TimerSpectrum->SetEnabled(busy);
   const bool long_run = busy && spectrum_->RunningFor() >= kLongRun;
   std::string text;
   bool error = false;
-  if (ProgressSpectrumRun.Visible() != long_run) ProgressSpectrumRun.SetVisible(long_run);
+  if (ProgressSpectrumRun->Visible() != long_run) ProgressSpectrumRun->SetVisible(long_run);
   if (long_run) {
     const int used = static_cast<int>(spectrum_->BudgetUsed() * 100);
-    if (ProgressSpectrumRun.Value() != used) ProgressSpectrumRun.SetValue(used);
+    if (ProgressSpectrumRun->Value() != used) ProgressSpectrumRun->SetValue(used);
     text = Fill(Tr("Spectrum: ejecutando el programa… · %1"), {spectrum_->RomName()});
   } else if (SpectrumRuns() && spectrum_shown_) {
     // TRANSLATORS: %1 is the Spectrum's report as its ROM writes it ("0 OK,
@@ -388,24 +397,25 @@ void Tramolux::PresentSpectrumReport() {
     text = Fill(Tr("Spectrum: %1"), {spectrum_unavailable_});
     error = true;
   }
-  if (SpectrumRuns() && doc_.uncoded_ink)
+  if (SpectrumRuns() && Doc().uncoded_ink)
     text += (text.empty() ? "" : " · ") + std::string(Tr(kUncodedInk));
-  if (LabelSpectrumReport.Caption() != text) LabelSpectrumReport.SetCaption(text);
+  if (LabelSpectrumReport->Caption() != text) LabelSpectrumReport->SetCaption(text);
   const ui::Rgb colour = error ? kWarningRed : kPlainText;
-  if (LabelSpectrumReport.ForeColour() != colour) LabelSpectrumReport.SetForeColour(colour);
+  if (LabelSpectrumReport->ForeColour() != colour) LabelSpectrumReport->SetForeColour(colour);
 }
 
 // The line the report names, selected in the listing.
-void Tramolux::LabelSpectrumReport_Click() {
+void SpectrumBinding::LabelSpectrumReport_Click() {
   if (!spectrum_shown_ || spectrum_shown_->normal_end || spectrum_shown_->report_line <= 0) return;
-  const std::string listing = Text3.Text();
+  ui::TextBox& box = target_.listing_box();
+  const std::string listing = box.Text();
   const std::string start = "\r\n" + std::to_string(spectrum_shown_->report_line) + " ";
   const std::size_t at = listing.find(start);
   if (at == std::string::npos) return;
   const std::size_t from = at + 2;
   const std::size_t end = listing.find("\r\n", from);
-  Text3.SetFocus();
-  Text3.Select(from, (end == std::string::npos ? listing.size() : end) - from);
+  box.SetFocus();
+  box.Select(from, (end == std::string::npos ? listing.size() : end) - from);
 }
 
 }  // namespace core

@@ -71,7 +71,7 @@ TEST_F(SpectrumView, ASprayPaintsTheDotsTheSpectrumDraws) {
   t.window.Click("Check3");
   Stroke("Option14", 100, 80, 100, 80);
   Stroke("Option14", 30, 30, 30, 30);
-  const SpectrumShown& run = t.editor.RunSpectrum();
+  const SpectrumShown& run = t.editor.Spectrum().RunSpectrum();
   int dots = 0;
   for (int y = 0; y < model::Canvas::kHeight; ++y) {
     for (int x = 0; x < model::Canvas::kWidth; ++x) {
@@ -142,13 +142,13 @@ TEST_F(SpectrumView, AStrokeAfterAProgramThatMovesProgShowsTheWholeRun) {
                 "GO TO 11\r\n13 POKE 23635,p-256*INT (p/256): POKE 23636,INT (p/256)");
   t.window.Type("Text4", "9000 RETURN");
   Stroke("Option10", 20, 30, 120, 30);
-  const SpectrumShown shown = t.editor.RunSpectrum();
+  const SpectrumShown shown = t.editor.Spectrum().RunSpectrum();
   std::string error;
   const std::unique_ptr<EmbeddedSpectrum> fresh =
       EmbeddedSpectrum::StartOn(*spectrum::testing::RomPath("original"), error);
   ASSERT_NE(fresh, nullptr) << error;
   const std::optional<SpectrumShown> whole =
-      fresh->Run(t.editor.WholeProgramText(), t.editor.SpectrumTapeName(), {});
+      fresh->Run(t.editor.WholeProgramText(), t.editor.Spectrum().SpectrumTapeName(), {});
   ASSERT_TRUE(whole);
   EXPECT_EQ(shown.report, whole->report);
   EXPECT_TRUE(shown.display == whole->display) << "the view differs from the whole run";
@@ -157,8 +157,9 @@ TEST_F(SpectrumView, AStrokeAfterAProgramThatMovesProgShowsTheWholeRun) {
   // The Spectrum's own view of the same tape.
   const auto zx_run = test_support::FindZxRun();
   if (!zx_run) GTEST_SKIP() << "zx-run is not here";
-  const converter::Conversion tape = converter::ConvertListing(
-      output::ListingFileBytes(t.editor.WholeProgramText()), t.editor.SpectrumTapeName());
+  const converter::Conversion tape =
+      converter::ConvertListing(output::ListingFileBytes(t.editor.WholeProgramText()),
+                                t.editor.Spectrum().SpectrumTapeName());
   const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                      ("plumio-prog-" + std::to_string(::getpid()) + ".tap");
   std::ofstream(file, std::ios::binary) << tape.tape;
@@ -245,7 +246,7 @@ TEST(RomTexts, AFileThatCannotBeUsedIsNamedInEitherLanguage) {
     std::string error;
     EXPECT_EQ(EmbeddedSpectrum::Start(error, short_rom), nullptr);
     TestEditor t;
-    t.editor.SetSpectrumUnavailable(error);
+    t.editor.Spectrum().SetSpectrumUnavailable(error);
     EXPECT_EQ(t.Caption("LabelSpectrumReport"),
               language == texts::Language::kSpanish
                   ? "Spectrum: La ROM " + short_rom + " tiene 10 bytes; una ROM de 48K tiene 16384"
@@ -297,9 +298,9 @@ TEST(StartUp, ABadRomChoiceGivesWayToTheUsualRomAndSaysWhy) {
       if (c.variable != nullptr) ::setenv("PLUMIO_ROM", c.variable, 1);
       TestEditor t;
       if (!c.setting.empty()) t.platform.SetSetting(Tramolux::kRomSetting, c.setting);
-      t.editor.StartUp(c.listing, Tramolux::SpectrumWaits::kForEveryRun, *usual);
+      t.editor.StartUp(c.listing, SpectrumWaits::kForEveryRun, *usual);
       text = t.Caption("LabelStatusMessage") + "|" + t.Caption("LabelSpectrumReport");
-      return t.editor.HasSpectrum() ? 1 : 0;
+      return t.editor.Spectrum().HasSpectrum() ? 1 : 0;
     });
     ASSERT_EQ(run.failure, "") << c.setting;
     EXPECT_EQ(run.status, 1) << c.setting;
@@ -309,8 +310,8 @@ TEST(StartUp, ABadRomChoiceGivesWayToTheUsualRomAndSaysWhy) {
   // Spectrum, and its line says why for both.
   TestEditor t;
   t.platform.SetSetting(Tramolux::kRomSetting, "/dev/zero");
-  t.editor.StartUp("", Tramolux::SpectrumWaits::kForEveryRun, fifo);
-  EXPECT_FALSE(t.editor.HasSpectrum());
+  t.editor.StartUp("", SpectrumWaits::kForEveryRun, fifo);
+  EXPECT_FALSE(t.editor.Spectrum().HasSpectrum());
   EXPECT_EQ(t.Caption("LabelSpectrumReport"),
             "Spectrum: " + device + "; No se puede leer la ROM " + fifo +
                 ": es una tubería con nombre (FIFO), no un archivo normal");
@@ -352,7 +353,7 @@ TEST(SpectrumStatusLine, IsWholeInEitherLanguageWithTheRomsOwnReport) {
     std::string error;
     std::unique_ptr<EmbeddedSpectrum> spectrum = EmbeddedSpectrum::Start(error, *rom);
     ASSERT_NE(spectrum, nullptr) << error;
-    t.editor.SetSpectrum(std::move(spectrum));
+    t.editor.Spectrum().SetSpectrum(std::move(spectrum));
     EXPECT_EQ(t.Caption("LabelSpectrumReport"), "Spectrum: OpenSE BASIC");
     t.window.Click("Check3");
     t.window.Type("Text3", "10 PRINT 1");

@@ -31,8 +31,8 @@ struct Background : ::testing::Test {
     std::string error;
     std::unique_ptr<EmbeddedSpectrum> spectrum = EmbeddedSpectrum::StartOn(*rom, error);
     ASSERT_TRUE(spectrum) << error;
-    t.editor.SetSpectrum(std::make_unique<GatedRunner>(std::move(spectrum), gate),
-                         Tramolux::SpectrumWaits::kBriefly);
+    t.editor.Spectrum().SetSpectrum(std::make_unique<GatedRunner>(std::move(spectrum), gate),
+                                    SpectrumWaits::kBriefly);
     // The same work in an editor that waits for every run.
     ASSERT_EQ(waited.UseSpectrum(*rom), "");
   }
@@ -41,7 +41,7 @@ struct Background : ::testing::Test {
     EXPECT_FALSE(gate->Forced()) << "the window waited for a run";
     gate->Set(true);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (t.editor.SpectrumWaitsPending() || t.editor.SpectrumBusy()) {
+    while (t.editor.Spectrum().SpectrumWaitsPending() || t.editor.Spectrum().SpectrumBusy()) {
       ASSERT_LT(std::chrono::steady_clock::now(), until) << "the runs did not end";
       std::this_thread::sleep_for(milliseconds(1));
       t.window.FireTimer("TimerSpectrum", 1);
@@ -89,7 +89,7 @@ TEST_F(Background, ASprayWritesItsLineAtOnceAndItsDotsWhenTheRunEnds) {
   });
   EXPECT_EQ(t.Box("Text3").Text(), waited.Box("Text3").Text()) << "the lines at once";
   EXPECT_EQ(InkCount(t), 0) << "no dot before the run";
-  EXPECT_TRUE(t.editor.SpectrumWaitsPending());
+  EXPECT_TRUE(t.editor.Spectrum().SpectrumWaitsPending());
   std::this_thread::sleep_for(milliseconds(250));
   t.window.FireTimer("TimerSpectrum", 1);
   EXPECT_TRUE(t.window.Get<ui::ProgressBar>("ProgressSpectrumRun").Visible());
@@ -188,7 +188,7 @@ TEST_F(Background, TheSavedScreenIsWrittenWhenTheRunEndsAndACloseWaitsForIt) {
   EXPECT_NE(t.Caption("LabelStatusMessage").find("prog.scr se guardará"), std::string::npos)
       << t.Caption("LabelStatusMessage");
   Finish();
-  const std::array<std::uint8_t, 6912> screen = waited.editor.SpectrumScreenFile();
+  const std::array<std::uint8_t, 6912> screen = waited.editor.Spectrum().SpectrumScreenFile();
   EXPECT_EQ(ReadBytes(folder / "prog.scr"), std::string(screen.begin(), screen.end()));
   EXPECT_EQ(t.Caption("LabelStatusMessage").rfind("Guardado prog.asc y prog.scr (", 0), 0u)
       << t.Caption("LabelStatusMessage");
@@ -216,17 +216,17 @@ TEST(BackgroundForEver, ASprayAndAnOpenOfTenGoToTenReturnWhileItRuns) {
   std::string error;
   std::unique_ptr<EmbeddedSpectrum> spectrum = EmbeddedSpectrum::StartOn(*rom, error);
   ASSERT_TRUE(spectrum) << error;
-  t.editor.SetSpectrum(std::move(spectrum), Tramolux::SpectrumWaits::kBriefly);
+  t.editor.Spectrum().SetSpectrum(std::move(spectrum), SpectrumWaits::kBriefly);
   EXPECT_TRUE(t.editor.OpenListing(folder / "bucle.asc"));
-  EXPECT_TRUE(t.editor.SpectrumWaitsPending()) << "the open waits in the background";
+  EXPECT_TRUE(t.editor.Spectrum().SpectrumWaitsPending()) << "the open waits in the background";
   t.window.Click("Check3");
   t.TypeListing("Text3", "\r\n10 GO TO 10");
   t.window.Click("Option14");
   t.window.MouseDown(100, 80);
   t.window.MouseUp(100, 80);
   EXPECT_NE(t.Box("Text3").Text().find("GOSUB 9000"), std::string::npos) << "the line at once";
-  EXPECT_TRUE(t.editor.SpectrumWaitsPending()) << "the dots wait for the run";
-  EXPECT_TRUE(t.editor.SpectrumBusy());
+  EXPECT_TRUE(t.editor.Spectrum().SpectrumWaitsPending()) << "the dots wait for the run";
+  EXPECT_TRUE(t.editor.Spectrum().SpectrumBusy());
 }
 
 }  // namespace

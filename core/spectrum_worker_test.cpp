@@ -172,12 +172,12 @@ TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
   auto log = std::make_shared<FakeRunner::Log>();
   TestEditor t;
   t.window.Click("Check3");
-  t.editor.SetSpectrum(std::make_unique<FakeRunner>(log), Tramolux::SpectrumWaits::kBriefly);
-  EXPECT_FALSE(t.editor.SpectrumBusy());
+  t.editor.Spectrum().SetSpectrum(std::make_unique<FakeRunner>(log), SpectrumWaits::kBriefly);
+  EXPECT_FALSE(t.editor.Spectrum().SpectrumBusy());
   EXPECT_FALSE(t.window.Get<ui::ProgressBar>("ProgressSpectrumRun").Visible());
   const std::string shown = t.Caption("LabelSpectrumReport");
   t.TypeListing("Text3", t.Box("Text3").Text() + "\r\n100 REM slow");
-  EXPECT_TRUE(t.editor.SpectrumBusy());
+  EXPECT_TRUE(t.editor.Spectrum().SpectrumBusy());
   EXPECT_TRUE(t.window.Get<ui::Timer>("TimerSpectrum").Enabled());
   EXPECT_EQ(t.Caption("LabelSpectrumReport"), shown) << "a short run shows nothing new";
   std::this_thread::sleep_for(milliseconds(250));
@@ -190,7 +190,7 @@ TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
     std::lock_guard lock(log->mutex);
     log->release = true;
   }
-  while (t.editor.SpectrumBusy()) {
+  while (t.editor.Spectrum().SpectrumBusy()) {
     std::this_thread::sleep_for(milliseconds(1));
     t.window.FireTimer("TimerSpectrum", 1);
   }
@@ -205,26 +205,27 @@ TEST(WindowSpectrumWait, ALongRunArrivesLaterAndShowsThatItRuns) {
 TEST(WindowSpectrumWait, AListingWhoseProgramStaysIsNotWaitedForAgain) {
   TestEditor t;
   t.window.Click("Check3");
-  t.editor.SetSpectrum(std::make_unique<FakeRunner>(std::make_shared<FakeRunner::Log>()),
-                       Tramolux::SpectrumWaits::kBriefly);
+  t.editor.Spectrum().SetSpectrum(std::make_unique<FakeRunner>(std::make_shared<FakeRunner::Log>()),
+                                  SpectrumWaits::kBriefly);
   const std::string listing = t.Box("Text3").Text() + "\r\n100 PLOT 1,1";
   t.TypeListing("Text3", listing);
   const std::string program = t.editor.WholeProgramText();
   t.TypeListing("Text4", " ");
   ASSERT_EQ(t.editor.WholeProgramText(), program);
-  for (int i = 0; i < 200 && t.editor.SpectrumBusy(); ++i) {
+  for (int i = 0; i < 200 && t.editor.Spectrum().SpectrumBusy(); ++i) {
     std::this_thread::sleep_for(milliseconds(1));
     t.window.FireTimer("TimerSpectrum", 1);
   }
-  EXPECT_FALSE(t.editor.SpectrumBusy());
-  EXPECT_NE(t.editor.LastSpectrumRun()->report.find("100 PLOT 1,1"), std::string::npos);
+  EXPECT_FALSE(t.editor.Spectrum().SpectrumBusy());
+  EXPECT_NE(t.editor.Spectrum().LastSpectrumRun()->report.find("100 PLOT 1,1"), std::string::npos);
 }
 
 // Ink drawn while code generation was off is in no program: the status line
 // says so until the drawing is erased, and an undo brings the note back.
 TEST(WindowSpectrumWait, InkDrawnWithoutCodeIsNamed) {
   TestEditor t;
-  t.editor.SetSpectrum(std::make_unique<FakeRunner>(std::make_shared<FakeRunner::Log>()));
+  t.editor.Spectrum().SetSpectrum(
+      std::make_unique<FakeRunner>(std::make_shared<FakeRunner::Log>()));
   const auto noted = [&] {
     return t.Caption("LabelSpectrumReport").find("Trazos sin código") != std::string::npos;
   };
@@ -253,7 +254,7 @@ TEST(WindowSpectrumWait, InkDrawnWithoutCodeIsNamed) {
 // through later messages of the status line.
 TEST(WindowSpectrumWait, AMissingRomIsToldAndStaysTold) {
   TestEditor t;
-  t.editor.SetSpectrumUnavailable("No se puede leer la ROM /nada/48.rom");
+  t.editor.Spectrum().SetSpectrumUnavailable("No se puede leer la ROM /nada/48.rom");
   t.editor.ShowStatusMessage("Abierto casa.asc");
   EXPECT_EQ(t.Caption("LabelSpectrumReport"), "Spectrum: No se puede leer la ROM /nada/48.rom");
   EXPECT_EQ(t.window.Get<ui::Label>("LabelSpectrumReport").ForeColour(), (ui::Rgb{192, 0, 0}));

@@ -45,7 +45,7 @@ class TestEditor {
   std::string UseSpectrum(const std::string& rom_path) {
     std::string error;
     std::unique_ptr<EmbeddedSpectrum> spectrum = EmbeddedSpectrum::StartOn(rom_path, error);
-    if (spectrum) editor.SetSpectrum(std::move(spectrum));
+    if (spectrum) editor.Spectrum().SetSpectrum(std::move(spectrum));
     return error;
   }
   // Opens every window of the editor once, so that each has been made: the

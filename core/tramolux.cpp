@@ -4,22 +4,40 @@
 #include <cmath>
 
 #include "colours/palette.h"
+#include "core/embedded_spectrum.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 
 namespace core {
 
 Tramolux::Tramolux(ui::Platform& platform)
-    : platform_(platform), window_(platform.CreateWindow(Declaration())) {
+    : platform_(platform),
+      spectrum_({platform_, document_, commands_}, session_,
+                {.program = [this] { return WholeProgramNow(); },
+                 .drawing_file = [this] { return DrawingFile(); },
+                 .fill_running = [this] { return screen_.FillRunning(); },
+                 .keep_view = [this] { KeepView(); },
+                 .show_status = [this](const std::string& text) { ShowStatusMessage(text); },
+                 .listing_box = [this]() -> ui::TextBox& { return Text3; }}),
+      screen_({platform_, document_, commands_}, session_,
+              {.spectrum_picture = [this] { return spectrum_.PictureToShow(); },
+               .spectrum_runs = [this] { return spectrum_.SpectrumRuns(); },
+               .spectrum_runs_of =
+                   [this](const std::vector<model::Listing>& listings,
+                          std::function<void(const SpectrumResults&)> later) {
+                     return spectrum_.SpectrumRunsOf(listings, std::move(later));
+                   },
+               .keep_view = [this] { KeepView(); },
+               .focus_listing = [this] { FocusListing(); },
+               .reveal_listing_end = [this] { RevealListingEnd(); }}),
+      window_(platform.CreateWindow(Declaration())) {
   commands_.Attach(window_);
+  spectrum_.Bind(window_);
+  screen_.Bind(window_);
+  // The screen first: the Spectrum's run it asks for is the report's.
+  document_.AddPresenter(screen_);
   document_.AddPresenter(*this);
-  // A fill under way ends after the row it painted last; its step is
-  // finished before the edit's begins.
-  document_.SetBeforeEdit([this] {
-    if (!fill_tool_.Running()) return;
-    gesture_.FillStopRequested = false;
-    EndFill();
-  });
+  document_.AddPresenter(spectrum_);
   Form_Load();
 }
 
@@ -30,10 +48,9 @@ Tramolux::~Tramolux() {
 // The document starts as the settings boxes and the colours say; that start
 // is the history's first entry, which no undo goes back beyond.
 void Tramolux::Form_Load() {
-  ComboZoom.SetSelectedIndex(Picture1.Zoom() - ui::Screen::kMinZoom);
+  screen_.Form_Load();
   session_.BannerBlink = 0;
   program_.WebPageAddress = settings::kWebPageAddress;
-  gesture_.FillStopRequested = false;
   doc_ = model::Drawing{};
   doc_.generator.LineNumber = TakeSetting(Text1);
   doc_.generator.LineIncrement = TakeSetting(Text2);
@@ -48,11 +65,11 @@ void Tramolux::Form_Load() {
   // The zoom kept or the default only where the display holds it: on a
   // small display the editor starts at a smaller factor (the setting
   // stays). Measured once the window shows what it holds.
-  ShowZoom(Picture1.Zoom());
+  screen_.ShowZoom(screen_.Zoom());
 }
 
 void Tramolux::Form_Unload() {
-  EndFillOnClose();
+  screen_.EndFillOnClose();
   // The zoom and help windows may still be open; the modal ones cannot be.
   for (const char* name : {"Form1", "Form2"}) {
     if (ui::Window* window = platform_.FindWindow(name); window != nullptr && window->IsShown()) {
@@ -88,6 +105,22 @@ void Tramolux::RefreshAttributeLabels() {
   show(Label17, FormatPadded(static_cast<double>(doc_.attributes.BorderColour)));
   show(Label19, FormatPadded(static_cast<double>(doc_.attributes.InkColour)));
   show(Label18, doc_.attributes.Bright == 1 ? "1" : "0");
+}
+
+void Tramolux::StartUp(const std::string& listing, SpectrumWaits waits,
+                       const std::string& usual_rom) {
+  EmbeddedSpectrum::Started started =
+      EmbeddedSpectrum::StartOrFallBack(platform_.Setting(kRomSetting).value_or(""),
+                                        usual_rom.empty() ? spectrum::UsualRomPath() : usual_rom);
+  if (started.spectrum) {
+    spectrum_.SetSpectrum(std::move(started.spectrum), waits);
+  } else {
+    spectrum_.SetSpectrumUnavailable(started.error);
+  }
+  // The notice outlasts the word on an opened listing, which the title
+  // shows anyway.
+  if (!listing.empty()) OpenListing(listing);
+  if (!started.notice.empty()) ShowStatusMessage(started.notice);
 }
 
 void Tramolux::Timer2_Timer() {

@@ -7,9 +7,7 @@
 
 #include "colours/colour_panel_form.h"
 #include "colours/palette.h"
-#include "core/fills_airbrush_form.h"
 #include "core/tramolux.h"
-#include "draw/toolbox.h"
 #include "help/help_links.h"
 #include "output/output_form.h"
 #include "templates/template_buttons.h"
@@ -28,8 +26,6 @@ constexpr ui::Rgb kCodeBackground{255, 255, 255};
 constexpr ui::Rgb kCodeLetters{0, 0, 0};  // black on white, as the Spectrum lists
 constexpr double kCodeFontSize = 8.25;
 const char* const kCodeFont = "Source Code Pro";
-const char* const kSpectrumViewTip = N_(
-    " La vista Spectrum se usa mientras se genera código BASIC: active \"Generar código BASIC\" ");
 
 ControlSpec LabelSpec(std::string name, std::string caption, std::string tooltip = "") {
   return {.kind = Kind::Label,
@@ -62,73 +58,7 @@ ControlSpec SettingsBox(std::string name, std::string text, int max_length, std:
           .max_length = max_length};
 }
 
-void AddScreen(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back({.kind = Kind::Shape,
-               .name = "Shape1",
-               .accessible_name = N_("Borde de la pantalla"),
-               .back_colour = colours::DisplayPalette(1)});
-  c.push_back(
-      {.kind = Kind::Screen,
-       .name = "Picture1",
-       .tooltip = N_(" Puedes cargar imágenes sobre la pantalla para usarlas como plantillas "),
-       .accessible_name = N_("Pantalla del Spectrum"),
-       .on = {.mouse_down = [&w](const ui::MouseEvent& e) { w.Picture1_MouseDown(e); },
-              .mouse_move = [&w](const ui::MouseEvent& e) { w.Picture1_MouseMove(e); },
-              .mouse_up = [&w](const ui::MouseEvent& e) { w.Picture1_MouseUp(e); }}});
-  c.push_back(LabelSpec("Label3", N_("xxx"),
-                        N_(" Muestra valor de coordenada X en pantalla del ZX-Spectrum")));
-  c.push_back(LabelSpec("Label4", N_("yyy"),
-                        N_(" Muestra valor de coordenada Y en pantalla del ZX-Spectrum")));
-  c.push_back(LabelSpec("Label8", N_("0"),
-                        N_(" Límite inferior de coordenadas X en pantalla ZX-Spectrum ")));
-  c.push_back(LabelSpec("Label9", N_("255"),
-                        N_(" Límite superior de coordenadas X en pantalla ZX-Spectrum ")));
-  c.push_back(LabelSpec("Label7", N_("0"),
-                        N_(" Límite inferior de coordenadas Y en pantalla ZX-Spectrum ")));
-  c.push_back(LabelSpec("Label10", N_("175"),
-                        N_(" Límite superior de coordenadas Y en pantalla ZX-Spectrum ")));
-  c.push_back(w.Commands().Bound({.kind = Kind::CheckBox,
-                                  .name = "CheckSpectrumView",
-                                  .caption = N_("Vista Spectrum"),
-                                  .tooltip = kSpectrumViewTip,
-                                  .value = 1},
-                                 "view.spectrum"));
-  // The screen's zoom and cell grid, and how the template shows.
-  c.push_back({.kind = Kind::ComboBox,
-               .name = "ComboZoom",
-               .tooltip = N_(" Aumento de la pantalla (Ctrl+más, Ctrl+menos) "),
-               .accessible_name = N_("Zoom de la pantalla"),
-               .items = {"x1", "x2", "x3", "x4"},
-               .on = {.click = [&w] { w.ComboZoom_Click(); }}});
-  c.push_back(
-      w.Commands().Bound({.kind = Kind::CheckBox,
-                          .name = "CheckGrid",
-                          .caption = N_("Rejilla"),
-                          .tooltip = N_(" Muestra las celdas de 8x8 que deciden los colores ")},
-                         "view.grid"));
-  c.push_back(LabelSpec("LabelTemplateStrength", N_("Plantilla:")));
-  c.push_back({.kind = Kind::HScrollBar,
-               .name = "HScrollTemplateStrength",
-               .tooltip = N_(" Intensidad de la plantilla sobre el PAPER "),
-               .accessible_name = N_("Intensidad de la plantilla"),
-               .value = 100,
-               .minimum = 0,
-               .maximum = 100,
-               .small_change = 5,
-               .large_change = 20,
-               .on = {.change = [&w] { w.HScrollTemplateStrength_Change(); }}});
-  c.push_back(LabelSpec("LabelTemplateStrengthValue", N_("100 %")));
-  c.push_back(
-      w.Commands().Bound({.kind = Kind::CheckBox,
-                          .name = "CheckTemplateVisible",
-                          .caption = N_("Ver"),
-                          .tooltip = N_(" Muestra u oculta la plantilla sin tocar el dibujo "),
-                          .accessible_name = N_("Plantilla visible"),
-                          .value = 1},
-                         "view.template-visible"));
-}
-
-void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
+void AddStatusLine(std::vector<ControlSpec>& c, SpectrumBinding& spectrum) {
   for (auto [name, caption] : {std::pair{"Label13", "PAPER"},
                                {"Label16", "0"},
                                {"Label27", "BRIGHT"},
@@ -144,52 +74,8 @@ void AddStatusLine(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back(LabelSpec("LabelProgramSize", "",
                         N_(" Tamaño del programa BASIC y memoria que le queda libre en un "
                            "Spectrum 48K ")));
-  c.push_back(LabelSpec("LabelSpectrumReport", "",
-                        N_(" Lo que el Spectrum informa al ejecutar el programa; pulse sobre un "
-                           "error para ir a su línea ")));
-  c.back().on.click = [&w] { w.LabelSpectrumReport_Click(); };
-  c.push_back({.kind = Kind::ProgressBar,
-               .name = "ProgressSpectrumRun",
-               .tooltip = N_(" Parte del tiempo máximo de Spectrum que lleva la ejecución ")});
-  // Polls a Spectrum run that outlasted the window's wait.
-  c.push_back({.kind = Kind::Timer,
-               .name = "TimerSpectrum",
-               .enabled = false,
-               .interval_ms = 10,
-               .on = {.timer = [&w] { w.TimerSpectrum_Timer(); }}});
+  spectrum.DeclareReport(c);
   c.push_back(LabelSpec("LabelStatusMessage", "", N_(" Avisos del editor ")));
-}
-
-void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
-  c.push_back({.kind = Kind::Frame, .name = "Frame1", .caption = N_("Modos de dibujo:")});
-  // The mode buttons, one an entry of the toolbox; the first starts selected.
-  const std::span<const draw::ToolEntry> modes = draw::Toolbox();
-  for (std::size_t mode = 0; mode < modes.size(); ++mode) {
-    c.push_back({.kind = Kind::OptionButton,
-                 .name = modes[mode].control,
-                 .caption = modes[mode].texts.caption,
-                 .tooltip = modes[mode].texts.tooltip,
-                 .container = "Frame1",
-                 .column = modes[mode].column,
-                 .value = mode == 0 ? 1 : 0,
-                 .on = {.click = [&w, mode] { w.ChooseMode(mode); }}});
-  }
-  c.push_back(LabelSpec("Label34", N_("Modos artísticos:"),
-                        N_(" Use estos modos lo mínimo posible o en pantallas de carga. El código "
-                           "resultante puede ser excesivo. ")));
-  c.back().container = "Frame1";
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "Command43",
-               .caption = N_("x"),
-               .tooltip = N_(" Pulse para finalizar el trazado de líneas conectadas en modo DRAW "),
-               .accessible_name = N_("Terminar DRAW"),
-               .container = "Frame1",
-               .back_colour = ui::Rgb{255, 0, 0},
-               .fore_colour = ui::Rgb{255, 255, 255},
-               .on = {.click = [&w] { w.Command43_Click(); }}});
-  // At start the PLOT text stands with ten leading blanks instead of five.
-  c.push_back(
-      LabelSpec("Label28", std::string(5, ' ') + texts::Tr(draw::Toolbox().front().texts.help)));
 }
 
 void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
@@ -254,9 +140,11 @@ ui::WindowSpec Tramolux::Declaration() {
   ui::WindowSpec spec{.name = "Tramolux", .caption = kProgramTitle};
   auto& c = spec.controls;
   colours::AddColourPanel(c, *this);
-  AddScreen(c, *this);
-  AddStatusLine(c, *this);
-  AddModes(c, *this);
+  screen_.DeclareScreen(c);
+  spectrum_.DeclareViewBox(c);
+  screen_.DeclareView(c);
+  AddStatusLine(c, spectrum_);
+  screen_.DeclareModes(c);
   AddCode(c, *this);
   AddSettings(c);
   AddBanner(c, *this);
@@ -265,7 +153,7 @@ ui::WindowSpec Tramolux::Declaration() {
   colours::AddCodeBoxColours(c, *this);
 
   // Drawing modes (core/).
-  AddFillAndAirbrushControls(c, *this);
+  screen_.DeclareFillsAndAirbrush(c);
 
   // UDG editor (udg/).
   udg::AddUdgEditor(c, *this);
@@ -296,7 +184,7 @@ ui::WindowSpec Tramolux::Declaration() {
   spec.shortcuts = {{"Ctrl+Z", [this] { commands_.Run("edit.undo"); }},
                     {"Ctrl+Y", [this] { commands_.Run("edit.redo"); }},
                     {"Ctrl+Shift+Z", [this] { commands_.Run("edit.redo"); }}};
-  spec.resize = [this] { Form_Resize(); };
+  spec.resize = [this] { screen_.Form_Resize(); };
   spec.unload = [this] { Form_Unload(); };
   spec.query_unload = [this] { return Form_QueryUnload(); };
   return spec;

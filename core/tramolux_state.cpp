@@ -6,6 +6,7 @@ namespace core {
 
 std::vector<std::pair<std::string, std::string>> Tramolux::StateLines() const {
   std::vector<std::pair<std::string, std::string>> lines;
+  const draw::Gesture& gesture_ = screen_.Gesture();
   auto number = [&lines](const char* name, double v) { lines.emplace_back(name, FormatNumber(v)); };
   auto single = [&lines](const char* name, float v) { lines.emplace_back(name, FormatNumber(v)); };
   auto flag = [&lines](const char* name, bool v) { lines.emplace_back(name, v ? "1" : "0"); };

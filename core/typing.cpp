@@ -16,7 +16,7 @@ void Tramolux::UserTyped(ui::TextBox& box, model::ListingPart part) {
       [this, &box, part] {
         doc_.listing.ReplaceByUser(part, box.Text());
         // The user may have changed the colours: the run of this text says.
-        colours_follow_revision_ = doc_.listing.Revision();
+        spectrum_.FollowColoursOf(doc_.listing.Revision());
         // The box shows what the user typed: nothing of it is presented again.
         document_.ShownByTheWidgets().listing = doc_.listing;
       },

@@ -95,38 +95,32 @@ bool Tramolux::OpenListing(const std::string& path) {
   // Without a Spectrum the file opens at once; with one, once the program
   // ran (the colours and the picture are what it leaves), in the background
   // when that takes a while. A later open (or a reset) takes its place.
-  CancelPendingOpen();
+  spectrum_.CancelPendingOpen();
   auto opened = std::make_shared<OpenedListing>(OpenedListing{read, path, {}});
   opened->listing.Append(model::ListingPart::kMain, read.main);
   opened->listing.Append(model::ListingPart::kSubroutines, read.subroutines);
-  if (!spectrum_) {
+  if (!spectrum_.HasSpectrum()) {
     FinishOpen(opened, nullptr);
     return true;
   }
   // The program runs under the name its tape will carry, as the view shows
   // it once the file is open.
   std::uint64_t id = 0;
-  const std::optional<SpectrumResults> runs = SpectrumRunsOf(
+  const std::optional<SpectrumResults> runs = spectrum_.SpectrumRunsOf(
       {opened->listing},
       [this, opened](const SpectrumResults& later) {
-        pending_open_.reset();
+        spectrum_.OpenDone();
         FinishOpen(opened, &later[0]);
       },
       &id, output::TapeNameFor(path));
   if (runs) {
     FinishOpen(opened, &(*runs)[0]);
   } else {
-    pending_open_ = id;
+    spectrum_.WaitForOpen(id);
     ShowStatusMessage(texts::Fill(texts::Tr("Abriendo %1…"), {output::FileName(path)}));
     Present();
   }
   return true;
-}
-
-void Tramolux::CancelPendingOpen() {
-  if (!pending_open_) return;
-  CancelSpectrumJob(*pending_open_);
-  pending_open_.reset();
 }
 
 void Tramolux::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,

@@ -80,7 +80,7 @@ TEST_F(OpenOnSpectrum, ADrawingOfEveryModeComesBackAndGoesOn) {
   const std::string main = Main(), subroutines = Subroutines();
   const model::Attributes colours = t.editor.Document().attributes;
   const double line_number = t.editor.DocumentInPlace().generator.LineNumber;
-  const std::array<std::uint8_t, 6912> display = t.editor.RunSpectrum().display;
+  const std::array<std::uint8_t, 6912> display = t.editor.Spectrum().RunSpectrum().display;
   ASSERT_NE(subroutines, "");
 
   Reset();
@@ -96,7 +96,7 @@ TEST_F(OpenOnSpectrum, ADrawingOfEveryModeComesBackAndGoesOn) {
   EXPECT_TRUE(t.editor.DocumentInPlace().generator.SprayRoutineWritten);
   EXPECT_EQ(t.editor.DocumentInPlace().generator.SprayRoutineLine, 9000);
   EXPECT_EQ(t.Check("Check3").Value(), 1);
-  EXPECT_EQ(t.editor.RunSpectrum().display, display);
+  EXPECT_EQ(t.editor.Spectrum().RunSpectrum().display, display);
   // The editor's picture takes the Spectrum's pixels in their cells' INK.
   t.window.Click("CheckSpectrumView");
   for (int y = 0; y < 176; ++y) {

@@ -32,8 +32,7 @@ bool Tramolux::Form_QueryUnload() {
   // A saved screen still waiting for its run is written first; the window
   // closes then.
   const auto wait_for_screens = [this] {
-    if (screen_files_pending_ == 0) return false;
-    close_after_screens_ = true;
+    if (!spectrum_.CloseAfterScreens()) return false;
     ShowStatusMessage(texts::Tr(kClosesAfterScreens));
     return true;
   };

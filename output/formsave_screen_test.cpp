@@ -89,7 +89,7 @@ TEST_F(ScreenSave, TheScreenFileIsTheViewsDisplayAndComesBackAsATemplate) {
   if (NoSpectrum()) GTEST_SKIP() << "no Spectrum ROM here";
   Draw();
   const std::vector<ui::Rgb> view = t.Screen().Pixels();
-  const std::array<std::uint8_t, 6912> run = t.editor.RunSpectrum().display;
+  const std::array<std::uint8_t, 6912> run = t.editor.Spectrum().RunSpectrum().display;
   SaveWithScreen("prog");
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(t.Caption("LabelStatusMessage").rfind("Guardado prog.asc y prog.scr (", 0), 0u)

@@ -23,12 +23,13 @@ void Tramolux::OpenSaveDialog() {
         output::Formsave::Target{
             .last_saved_path = [this] { return LastSavedPath(); },
             .opened_path = [this] { return OpenedPath(); },
-            .has_spectrum = [this] { return HasSpectrum(); },
+            .has_spectrum = [this] { return spectrum_.HasSpectrum(); },
             .program = [this] { return WholeProgramNow(); },
             .screen_file =
                 [this](const std::string& listing_path,
                        std::function<void(const std::array<std::uint8_t, 6912>&)> write) {
-                  return WithSpectrumScreenFile(doc_.listing, listing_path, std::move(write));
+                  return spectrum_.WithSpectrumScreenFile(doc_.listing, listing_path,
+                                                          std::move(write));
                 },
             .show_status = [this](const std::string& text) { ShowStatusMessage(text); },
             .saved = [this](const std::string& path,

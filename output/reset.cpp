@@ -30,7 +30,7 @@ void Tramolux::Command30_Click() {
   if (!go_on) return;
   // A new drawing: it has no file of its own yet, and a listing still
   // being opened is not opened.
-  CancelPendingOpen();
+  spectrum_.CancelPendingOpen();
   saved_program_.clear();
   last_saved_path_.clear();
   saved_revision_.reset();

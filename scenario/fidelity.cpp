@@ -71,7 +71,7 @@ Replayed ReplayScript(const std::string& name, std::unique_ptr<core::SpectrumRun
   ui::headless::HeadlessPlatform platform;
   core::Tramolux editor(platform);
   const bool with_spectrum = spectrum != nullptr;
-  if (with_spectrum) editor.SetSpectrum(std::move(spectrum));
+  if (with_spectrum) editor.Spectrum().SetSpectrum(std::move(spectrum));
   editor.Window().Show(false);
   auto& window = platform.Window("Tramolux");
   const ui::Screen& screen = window.Get<ui::ScreenControl>("Picture1").Surface();
@@ -83,8 +83,8 @@ Replayed ReplayScript(const std::string& name, std::unique_ptr<core::SpectrumRun
     replayed.listing = window.Get<ui::TextBox>("Text3").Text();
     replayed.subroutines = window.Get<ui::TextBox>("Text4").Text();
     if (with_spectrum) {
-      replayed.report = editor.RunSpectrum().report;
-      if (editor.SpectrumViewShown()) {
+      replayed.report = editor.Spectrum().RunSpectrum().report;
+      if (editor.Spectrum().SpectrumViewShown()) {
         replayed.view = ui::Image{ui::Screen::kWidth, ui::Screen::kHeight, screen.Pixels()};
         window.Click("CheckSpectrumView");  // the editor's own picture again
       }
@@ -139,7 +139,7 @@ void SpectrumFidelityTest::ExpectEmbeddedSpectrumShowsZxRuns(const std::string& 
   const std::unique_ptr<core::EmbeddedSpectrum> spectrum = StartEmbeddedSpectrum();
   if (!spectrum || !zx_run.screenshot) return;
   spectrum::Budget budget;
-  budget.tstates = spectrum::SecondsToTStates(core::Tramolux::kSpectrumBudgetSeconds);
+  budget.tstates = spectrum::SecondsToTStates(core::SpectrumBinding::kBudgetSeconds);
   // zx-run loads a listing from a tape it names "program".
   const std::optional<core::SpectrumShown> shown =
       spectrum->Run(program, converter::TapeName("program"), budget);

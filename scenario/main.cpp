@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
       std::cerr << "scenario: " << error << "\n";
       return 1;
     }
-    editor.SetSpectrum(std::move(spectrum));
+    editor.Spectrum().SetSpectrum(std::move(spectrum));
   }
 
   try {
@@ -260,12 +260,13 @@ int main(int argc, char** argv) {
       asked.ShowFrame(canvas.Frame(), canvas.Paper());
       screen = &asked;
     } else if (options.view == "spectrum") {
-      asked.ShowFrame(core::SpectrumFrame(editor.RunSpectrum().display, canvas), canvas.Paper());
+      asked.ShowFrame(core::SpectrumFrame(editor.Spectrum().RunSpectrum().display, canvas),
+                      canvas.Paper());
       screen = &asked;
     }
-    if (options.report) printed += "report: " + editor.RunSpectrum().report + "\n";
+    if (options.report) printed += "report: " + editor.Spectrum().RunSpectrum().report + "\n";
     if (!options.scr.empty()) {
-      const std::array<std::uint8_t, 6912> display = editor.SpectrumScreenFile();
+      const std::array<std::uint8_t, 6912> display = editor.Spectrum().SpectrumScreenFile();
       written &= WriteFile(options.scr, std::string(display.begin(), display.end()));
     }
     if (!options.screen.empty()) written &= WriteFile(options.screen, scenario::ScreenPpm(*screen));

@@ -212,8 +212,8 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
   // the template, which the view may show in several ways: then only the
   // plain case is checked).
   const model::Drawing& document = editor_.Document();
-  const auto& run = editor_.LastSpectrumRun();
-  if (editor_.SpectrumViewShown() && run) {
+  const auto& run = editor_.Spectrum().LastSpectrumRun();
+  if (editor_.Spectrum().SpectrumViewShown() && run) {
     if (document.canvas.Template() == nullptr &&
         screen.Pixels() != core::SpectrumFrame(run->display, document.canvas)) {
       failures.push_back("the screen does not show the Spectrum's display");

@@ -62,11 +62,11 @@ class Session {
       std::unique_ptr<core::EmbeddedSpectrum> spectrum =
           core::EmbeddedSpectrum::StartOn(options.spectrum_rom, error);
       if (!spectrum) throw std::runtime_error("the Spectrum did not start: " + error);
-      editor_->SetSpectrum(std::move(spectrum), core::Tramolux::SpectrumWaits::kBriefly,
-                           DriverOptions::kSpectrumBudgetSeconds);
+      editor_->Spectrum().SetSpectrum(std::move(spectrum), core::SpectrumWaits::kBriefly,
+                                      DriverOptions::kSpectrumBudgetSeconds);
     } else if (!start.rom.empty()) {
       headless_.SetSetting(core::Tramolux::kRomSetting, start.rom);
-      editor_->StartUp(start.listing, core::Tramolux::SpectrumWaits::kForEveryRun, start.usual);
+      editor_->StartUp(start.listing, core::SpectrumWaits::kForEveryRun, start.usual);
     }
     if (options.setup) options.setup(platform_, *editor_);
   }

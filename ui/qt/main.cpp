@@ -90,6 +90,6 @@ int main(int argc, char** argv) {
   // A ROM chosen that cannot be used gives way to the usual one, and the
   // status line says why.
   QTimer::singleShot(
-      0, [&editor, listing] { editor.StartUp(listing, core::Tramolux::SpectrumWaits::kBriefly); });
+      0, [&editor, listing] { editor.StartUp(listing, core::SpectrumWaits::kBriefly); });
   return application.exec();
 }

@@ -37,7 +37,7 @@ struct ArtisticModes : ::testing::Test {
   }
   // The press paints a fill's first row; the event loop the others.
   bool FillEnds() {
-    return WaitFor([this] { return !editor.FillRunning(); });
+    return WaitFor([this] { return !editor.Screen().FillRunning(); });
   }
   // The rows with ink in column x.
   int InkRows(int x) {

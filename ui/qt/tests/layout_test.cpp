@@ -157,11 +157,11 @@ TEST(QtLayout, TheMainWindowFitsItsDisplayAtX1AndX2) {
     QWidget& form = FormOf(window);
     form.show();
     // From the window's least size at x1, the zoom grows it as far as needed.
-    editor.SetZoom(1);
+    editor.Screen().SetZoom(1);
     QCoreApplication::processEvents();
     form.resize(1, 1);
     QCoreApplication::processEvents();
-    editor.SetZoom(c.factor);
+    editor.Screen().SetZoom(c.factor);
     QCoreApplication::processEvents();
     auto& screen = window.Get<ScreenControl>("Picture1");
     EXPECT_EQ(WidgetOf(window, "Picture1")->size(), QSize(256 * c.factor, 176 * c.factor));
@@ -195,7 +195,7 @@ TEST(QtLayout, AZoomTheDisplayCannotHoldIsNotOffered) {
     EXPECT_LE(form.height(), c.height);
     auto& combo = window.Get<ListControl>("ComboZoom");
     for (int f = 1; f <= 4; ++f) EXPECT_EQ(combo.ItemEnabled(f - 1), f <= c.largest) << f;
-    editor.SetZoom(4);
+    editor.Screen().SetZoom(4);
     QCoreApplication::processEvents();
     EXPECT_EQ(screen.Zoom(), c.largest);
     EXPECT_LE(form.width(), c.width);
@@ -217,23 +217,23 @@ TEST(QtLayout, TheWindowShrinksBackWithTheZoom) {
   QCoreApplication::processEvents();
   ASSERT_EQ(window.Get<ScreenControl>("Picture1").Zoom(), 2);
   const QSize start = form.size();
-  editor.ZoomIn();
+  editor.Screen().ZoomIn();
   QCoreApplication::processEvents();
   EXPECT_GT(form.height(), start.height() + 100);
-  editor.ZoomOut();
+  editor.Screen().ZoomOut();
   QCoreApplication::processEvents();
   EXPECT_EQ(form.size(), start);
   // From x4 down to x1, the window shrinks at each step.
-  editor.SetZoom(4);
+  editor.Screen().SetZoom(4);
   QCoreApplication::processEvents();
   int height = form.height();
   for (int f = 3; f >= 1; --f) {
-    editor.SetZoom(f);
+    editor.Screen().SetZoom(f);
     QCoreApplication::processEvents();
     EXPECT_LT(form.height(), height) << f;
     height = form.height();
   }
-  editor.SetZoom(2);  // kept for the tests after this one
+  editor.Screen().SetZoom(2);  // kept for the tests after this one
 }
 
 TEST(QtLayout, ThePickerTheZoomAndTheHelpWindowFitAndShowEveryControl) {

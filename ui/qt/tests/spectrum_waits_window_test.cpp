@@ -27,8 +27,8 @@ TEST(SpectrumWaitsWindow, ASprayClickReturnsBeforeItsRunAndItsDotsComeAfter) {
   core::Tramolux editor(platform);
   Window& window = editor.Window();
   const auto gate = std::make_shared<core::Gate>();
-  editor.SetSpectrum(std::make_unique<core::GatedRunner>(std::move(spectrum), gate),
-                     core::Tramolux::SpectrumWaits::kBriefly);
+  editor.Spectrum().SetSpectrum(std::make_unique<core::GatedRunner>(std::move(spectrum), gate),
+                                core::SpectrumWaits::kBriefly);
   ASSERT_TRUE(ShowActive(window));
   for (const char* name : {"Check3", "Option14"}) {
     QWidget* box = WidgetOf(window, name);
@@ -40,7 +40,7 @@ TEST(SpectrumWaitsWindow, ASprayClickReturnsBeforeItsRunAndItsDotsComeAfter) {
   QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(60, 60));
   EXPECT_FALSE(gate->Forced()) << "the window waited for a run";
   EXPECT_NE(window.Get<TextBox>("Text3").Text().find("GOSUB 9000"), std::string::npos);
-  EXPECT_TRUE(editor.SpectrumWaitsPending());
+  EXPECT_TRUE(editor.Spectrum().SpectrumWaitsPending());
   const auto ink = [&] {
     int count = 0;
     for (int y = 0; y < Screen::kHeight; ++y)
@@ -50,8 +50,11 @@ TEST(SpectrumWaitsWindow, ASprayClickReturnsBeforeItsRunAndItsDotsComeAfter) {
   EXPECT_EQ(ink(), 0) << "no dot before the run";
   gate->Set(true);
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return !editor.SpectrumWaitsPending() && !editor.SpectrumBusy(); }, 60'000));
-  const std::optional<core::SpectrumShown>& run = editor.LastSpectrumRun();
+      [&] {
+        return !editor.Spectrum().SpectrumWaitsPending() && !editor.Spectrum().SpectrumBusy();
+      },
+      60'000));
+  const std::optional<core::SpectrumShown>& run = editor.Spectrum().LastSpectrumRun();
   ASSERT_TRUE(run);
   for (int y = 0; y < Screen::kHeight; ++y) {
     for (int x = 0; x < Screen::kWidth; ++x) {

@@ -194,8 +194,8 @@ TEST(StartUpWindow, ABadRomSettingStartsOnTheUsualRomAndSaysWhy) {
     platform.SetSetting(core::Tramolux::kRomSetting, c.rom);
     core::Tramolux editor(platform);
     ASSERT_TRUE(ShowActive(editor.Window()));
-    editor.StartUp("", core::Tramolux::SpectrumWaits::kBriefly, spectrum::kOpenSeRomPath);
-    EXPECT_TRUE(editor.HasSpectrum());
+    editor.StartUp("", core::SpectrumWaits::kBriefly, spectrum::kOpenSeRomPath);
+    EXPECT_TRUE(editor.Spectrum().HasSpectrum());
     auto* status = qobject_cast<QLabel*>(WidgetOf(editor.Window(), "LabelStatusMessage"));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text().toStdString(),
