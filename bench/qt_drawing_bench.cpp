@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
+#include <cstddef>
 #include <stdexcept>
 
 #include "core/tramolux.h"
@@ -23,29 +24,36 @@ struct QtLineEditor {
     window.Show(false);
     if (!QTest::qWaitForWindowExposed(&form)) throw std::runtime_error("the window did not show");
     screen = form.findChild<QWidget*>("Picture1");
+    zoom = window.Get<ui::ScreenControl>("Picture1").Zoom();
     window.Get<ui::CheckBox>("Check3").SetValue(1);
     editor.Check3_Click();
     window.Get<ui::OptionButton>("Option10").SetValue(true);
   }
-  // Widget pixels, two a screen pixel: from (10, 20) to (200, 150).
+  // From screen pixel (10, 20) to (200, 150), at whatever zoom the display
+  // left the screen at.
   void Stroke() {
-    QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(20, 40));
-    QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(10, 20) * zoom);
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(200, 150) * zoom);
   }
+  std::size_t ListingSize() { return window.Get<ui::TextBox>("Text3").Text().size(); }
   ui::qt::QtPlatform platform;
   core::Tramolux editor;
   ui::Window& window;
   QWidget* screen = nullptr;
+  int zoom = 1;  // widget pixels a screen pixel, as the display left it
 };
 
 void BM_QtLineStroke(benchmark::State& state) {
   QtLineEditor line;
   for (int64_t i = 0; i < state.range(0); ++i) line.Stroke();
   QApplication::processEvents();
+  const std::size_t before = line.ListingSize();
   for (auto _ : state) {
     line.Stroke();
     QApplication::processEvents();
   }
+  // Strokes that missed the screen would measure nothing.
+  if (line.ListingSize() <= before) state.SkipWithError("the strokes wrote no line");
   state.SetItemsProcessed(state.iterations());
 }
 // A fixed number of timed strokes, so that the timed ones add little to the
@@ -65,8 +73,13 @@ void BM_QtUndoRedoStroke(benchmark::State& state) {
     QWidget& form = dynamic_cast<ui::qt::QtWindow&>(line.window).Widget();
     form.findChild<QPlainTextEdit*>("Text3")->setPlainText(text);
   }
+  const std::size_t before = line.ListingSize();
   line.Stroke();
   QApplication::processEvents();
+  if (line.ListingSize() <= before) {
+    state.SkipWithError("the stroke wrote no line");
+    return;
+  }
   for (auto _ : state) {
     line.editor.CommandUndo_Click();
     QApplication::processEvents();

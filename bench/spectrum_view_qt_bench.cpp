@@ -31,6 +31,7 @@ struct QtSpectrumEditor {
     window.Show(false);
     if (!QTest::qWaitForWindowExposed(form)) throw std::runtime_error("the window did not show");
     screen = form->findChild<QWidget*>("Picture1");
+    zoom = window.Get<ui::ScreenControl>("Picture1").Zoom();
     std::string error;
     std::unique_ptr<core::EmbeddedSpectrum> spectrum = core::EmbeddedSpectrum::StartOn(*rom, error);
     if (!spectrum) throw std::runtime_error(error);
@@ -56,14 +57,15 @@ struct QtSpectrumEditor {
     QApplication::processEvents();
   }
   void Stroke() {
-    QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(20, 40));
-    QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(10, 20) * zoom);
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(200, 150) * zoom);
   }
   ui::qt::QtPlatform platform;
   core::Tramolux editor;
   ui::Window& window;
   QWidget* form = nullptr;
   QWidget* screen = nullptr;
+  int zoom = 1;  // widget pixels a screen pixel, as the display left it
   bool ready = false;
 };
 
