@@ -17,8 +17,8 @@ void BM_WindowStart(benchmark::State& state) {
     core::Tramolux editor(platform);
     editor.Window().Show(false);
     if (spectrum) {
-      editor.StartUp("", core::Tramolux::SpectrumWaits::kBriefly);
-      if (!editor.HasSpectrum()) {
+      editor.StartUp("", core::SpectrumWaits::kBriefly);
+      if (!editor.Spectrum().HasSpectrum()) {
         state.SkipWithError("no usable ROM for the Spectrum");
         return;
       }

@@ -38,8 +38,8 @@ void BM_QtWindowStart(benchmark::State& state) {
         return;
       }
       if (spectrum) {
-        editor.StartUp("", core::Tramolux::SpectrumWaits::kBriefly);
-        if (!editor.HasSpectrum()) {
+        editor.StartUp("", core::SpectrumWaits::kBriefly);
+        if (!editor.Spectrum().HasSpectrum()) {
           state.SkipWithError("no usable ROM for the Spectrum");
           return;
         }
