@@ -398,14 +398,13 @@ void Tramolux::PresentSpectrumReport() {
 // The line the report names, selected in the listing.
 void Tramolux::LabelSpectrumReport_Click() {
   if (!spectrum_shown_ || spectrum_shown_->normal_end || spectrum_shown_->report_line <= 0) return;
-  const std::string listing = Text3.Text();
+  const std::string listing = code_.MainBoxText();
   const std::string start = "\r\n" + std::to_string(spectrum_shown_->report_line) + " ";
   const std::size_t at = listing.find(start);
   if (at == std::string::npos) return;
   const std::size_t from = at + 2;
   const std::size_t end = listing.find("\r\n", from);
-  Text3.SetFocus();
-  Text3.Select(from, (end == std::string::npos ? listing.size() : end) - from);
+  code_.SelectInMainBox(from, (end == std::string::npos ? listing.size() : end) - from);
 }
 
 }  // namespace core

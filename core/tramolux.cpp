@@ -12,6 +12,8 @@ namespace core {
 Tramolux::Tramolux(ui::Platform& platform)
     : platform_(platform), window_(platform.CreateWindow(Declaration())) {
   commands_.Attach(window_);
+  code_.Bind(window_);
+  size_line_.Bind(window_);
   document_.AddPresenter(*this);
   // A fill under way ends after the row it painted last; its step is
   // finished before the edit's begins.
@@ -35,9 +37,9 @@ void Tramolux::Form_Load() {
   program_.WebPageAddress = settings::kWebPageAddress;
   gesture_.FillStopRequested = false;
   doc_ = model::Drawing{};
-  doc_.generator.LineNumber = TakeSetting(Text1);
-  doc_.generator.LineIncrement = TakeSetting(Text2);
-  doc_.generator.SubLineNumber = TakeSetting(Text5);
+  doc_.generator.LineNumber = code_.TakeStartLine();
+  doc_.generator.LineIncrement = code_.TakeIncrement();
+  doc_.generator.SubLineNumber = code_.TakeSubroutineStart();
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
   ApplyAttributes();

@@ -1,0 +1,30 @@
+// What the program's files (output::ProgramFiles) need of the window: the
+// drawing's opened file, the title, the Spectrum's screen for a ".scr" and
+// the close that waits for it.
+#include "core/tramolux.h"
+
+namespace core {
+
+output::ProgramFiles::Target Tramolux::FilesTarget() {
+  return {
+      .opened_path = [this] { return OpenedPath(); },
+      .saved =
+          [this](const std::string& path) {
+            if (!opened_path_.empty()) opened_path_ = path;
+            PresentTitle();
+          },
+      .has_spectrum = [this] { return HasSpectrum(); },
+      .screen_file =
+          [this](const std::string& listing_path,
+                 std::function<void(const std::array<std::uint8_t, 6912>&)> write) {
+            return WithSpectrumScreenFile(doc_.listing, listing_path, std::move(write));
+          },
+      .show_status = [this](const std::string& text) { ShowStatusMessage(text); },
+      .web_page = [this] { return program_.WebPageAddress; },
+      .screens_pending = [this] { return screen_files_pending_ != 0; },
+      .close_after_screens = [this] { close_after_screens_ = true; },
+      .close = [this] { window_.Close(); },
+  };
+}
+
+}  // namespace core
