@@ -385,13 +385,11 @@ class Tramolux : private draw::Host, private editor::Presenter {
   // Before the window: its declaration takes the commands' texts.
   editor::CommandRegistry commands_;
   // The panels, before the window: its declaration asks them for their
-  // controls.
-  output::CodePanel code_{{platform_, document_, commands_},
-                          {.user_typed = [this] {
-                            colours_follow_revision_ = doc_.listing.Revision();
-                          }}};
+  // controls (their targets: core/window_files.cpp).
+  output::CodePanel code_{{platform_, document_, commands_}, CodeTarget()};
   output::SizeLine size_line_;
   output::ProgramFiles files_{{platform_, document_, commands_}, FilesTarget()};
+  output::CodePanel::Target CodeTarget();
   output::ProgramFiles::Target FilesTarget();
   ui::Window& window_;
   // The controls the handlers use, found by name once the window is built.

@@ -1,9 +1,13 @@
-// What the program's files (output::ProgramFiles) need of the window: the
-// drawing's opened file, the title, the Spectrum's screen for a ".scr" and
-// the close that waits for it.
+// What the code panel and the program's files (output/) need of the window:
+// the colours that follow the user's typing; the drawing's opened file, the
+// title, the Spectrum's screen for a ".scr" and the close that waits for it.
 #include "core/tramolux.h"
 
 namespace core {
+
+output::CodePanel::Target Tramolux::CodeTarget() {
+  return {.user_typed = [this] { colours_follow_revision_ = doc_.listing.Revision(); }};
+}
 
 output::ProgramFiles::Target Tramolux::FilesTarget() {
   return {
