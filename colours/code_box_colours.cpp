@@ -25,15 +25,15 @@ int EntryOf(ui::Rgb colour, const ui::CheckBox& bright) {
 }  // namespace
 
 void Tramolux::ShowCodeBoxColoursInUse() {
-  Combo1.SetSelectedIndex(EntryOf(Text3.BackColour(), Check5));
-  Combo2.SetSelectedIndex(EntryOf(Text3.ForeColour(), Check6));
+  Combo1.SetSelectedIndex(EntryOf(code_.CodeBackColour(), Check5));
+  Combo2.SetSelectedIndex(EntryOf(code_.CodeForeColour(), Check6));
 }
 
 void Tramolux::ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
                                   void (ui::Control::*set)(ui::Rgb)) {
   PaintCodeBoxes(list, bright, set);
   KeepCodeBoxColours();
-  Text3.SetFocus();
+  code_.FocusMainBox();
 }
 
 void Tramolux::PaintCodeBoxes(const ui::ListControl& list, const ui::CheckBox& bright,
@@ -41,8 +41,7 @@ void Tramolux::PaintCodeBoxes(const ui::ListControl& list, const ui::CheckBox& b
   const int entry = list.SelectedIndex();
   if (entry < 0 || entry > 7) return;
   const ui::Rgb colour = EntryColour(entry, bright.Value() == 1);
-  (Text3.*set)(colour);
-  (Text4.*set)(colour);
+  code_.PaintCodeBoxes(set, colour);
 }
 
 void Tramolux::Combo1_Click() {

@@ -18,8 +18,8 @@ void Tramolux::DeclareCommands() {
   };
   c.Add("file.open-listing",
         plain(N_("Abrir listado…"), "Ctrl+O", [this] { CommandOpenListing_Click(); }));
-  c.Add("file.save", plain(N_("Guardar…"), "Ctrl+S", [this] { Command27_Click(); }));
-  c.Add("file.copy", plain(N_("Copiar listados"), "", [this] { Command35_Click(); }));
+  files_.DeclareCommands();  // file.save
+  code_.DeclareCommands();   // file.copy, edit.clear-code
   c.Add("file.reset", plain(N_("Reiniciar…"), "", [this] { Command30_Click(); }));
   c.Add("file.quit", plain(N_("Salir"), "Ctrl+Q", [this] { MenuFileQuit_Click(); }));
 
@@ -35,7 +35,6 @@ void Tramolux::DeclareCommands() {
                       .shortcut = "Ctrl+Y",
                       .run = [this] { CommandRedo_Click(); },
                       .enabled = [this] { return CanRedo(); }});
-  c.Add("edit.clear-code", plain(N_("Borrar código"), "", [this] { Command15_Click(); }));
   c.Add("code.generate",
         {.run = [this] { Check3_Click(); }, .checked = [this] { return doc_.code_generation; }});
 

@@ -13,7 +13,6 @@ namespace core {
 
 namespace {
 
-constexpr char kFontSize[] = "code/font-size";
 constexpr char kBackground[] = "code/background";
 constexpr char kBackgroundBright[] = "code/background-bright";
 constexpr char kLetters[] = "code/letters";
@@ -42,14 +41,8 @@ void Tramolux::KeepSetting(const char* key, int value) {
 
 void Tramolux::RestoreSettings() {
   restoring_settings_ = true;
-  if (const std::optional<int> size = Number(platform_, kFontSize)) {
-    for (const char* name : {"Option13", "Option6", "Option7", "Option8", "Option9"}) {
-      auto& option = window_.Get<ui::OptionButton>(name);
-      if (option.Caption() == std::to_string(*size)) {
-        option.SetValue(true);
-        SetCodeFontSize(*size);
-      }
-    }
+  if (const std::optional<int> size = Number(platform_, output::CodePanel::kFontSizeSetting)) {
+    code_.RestoreFontSize(*size);
   }
   const auto colour = [this](ui::ListControl& list, ui::CheckBox& bright, const char* list_key,
                              const char* bright_key, void (ui::Control::*set)(ui::Rgb)) {
@@ -70,10 +63,6 @@ void Tramolux::RestoreSettings() {
     session_.SpectrumView = *view != 0;
   }
   restoring_settings_ = false;
-}
-
-void Tramolux::KeepCodeFontSize(double points) {
-  KeepSetting(kFontSize, static_cast<int>(points));
 }
 
 void Tramolux::KeepCodeBoxColours() {

@@ -76,7 +76,7 @@ void AddMenuBar(std::vector<ui::ControlSpec>& c, Tramolux& w) {
 
 // As the close box: the unsaved-work question first.
 void Tramolux::MenuFileQuit_Click() {
-  if (Form_QueryUnload()) window_.Close();
+  if (files_.QueryUnload()) window_.Close();
 }
 
 // The choice is kept and takes effect at the next start: the windows are

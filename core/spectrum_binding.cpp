@@ -407,15 +407,13 @@ void SpectrumBinding::PresentSpectrumReport() {
 // The line the report names, selected in the listing.
 void SpectrumBinding::LabelSpectrumReport_Click() {
   if (!spectrum_shown_ || spectrum_shown_->normal_end || spectrum_shown_->report_line <= 0) return;
-  ui::TextBox& box = target_.listing_box();
-  const std::string listing = box.Text();
+  const std::string listing = target_.listing_text();
   const std::string start = "\r\n" + std::to_string(spectrum_shown_->report_line) + " ";
   const std::size_t at = listing.find(start);
   if (at == std::string::npos) return;
   const std::size_t from = at + 2;
   const std::size_t end = listing.find("\r\n", from);
-  box.SetFocus();
-  box.Select(from, (end == std::string::npos ? listing.size() : end) - from);
+  target_.select_in_listing(from, (end == std::string::npos ? listing.size() : end) - from);
 }
 
 }  // namespace core

@@ -50,7 +50,10 @@ class SpectrumBinding : public editor::Presenter {
     std::function<bool()> fill_running;
     std::function<void()> keep_view;  // the view's settings kept
     std::function<void(const std::string&)> show_status;
-    std::function<ui::TextBox&()> listing_box;  // Text3, where the report's line is selected
+    // The main listing's text, and a stretch of it selected with the focus
+    // there: where the report's line is shown.
+    std::function<std::string()> listing_text;
+    std::function<void(std::size_t from, std::size_t length)> select_in_listing;
   };
   SpectrumBinding(editor::PanelContext context, Session& session, Target target);
 

@@ -18,7 +18,11 @@ Tramolux::Tramolux(ui::Platform& platform)
                  .fill_running = [this] { return screen_.FillRunning(); },
                  .keep_view = [this] { KeepView(); },
                  .show_status = [this](const std::string& text) { ShowStatusMessage(text); },
-                 .listing_box = [this]() -> ui::TextBox& { return Text3; }}),
+                 .listing_text = [this] { return code_.MainBoxText(); },
+                 .select_in_listing = [this](std::size_t from,
+                                             std::size_t length) {
+                   code_.SelectInMainBox(from, length);
+                 }}),
       screen_({platform_, document_, commands_}, session_,
               {.spectrum_picture = [this] { return spectrum_.PictureToShow(); },
                .spectrum_runs = [this] { return spectrum_.SpectrumRuns(); },
@@ -34,6 +38,8 @@ Tramolux::Tramolux(ui::Platform& platform)
   commands_.Attach(window_);
   spectrum_.Bind(window_);
   screen_.Bind(window_);
+  code_.Bind(window_);
+  size_line_.Bind(window_);
   // The screen first: the Spectrum's run it asks for is the report's.
   document_.AddPresenter(screen_);
   document_.AddPresenter(*this);
@@ -52,9 +58,9 @@ void Tramolux::Form_Load() {
   session_.BannerBlink = 0;
   program_.WebPageAddress = settings::kWebPageAddress;
   doc_ = model::Drawing{};
-  doc_.generator.LineNumber = TakeSetting(Text1);
-  doc_.generator.LineIncrement = TakeSetting(Text2);
-  doc_.generator.SubLineNumber = TakeSetting(Text5);
+  doc_.generator.LineNumber = code_.TakeStartLine();
+  doc_.generator.LineIncrement = code_.TakeIncrement();
+  doc_.generator.SubLineNumber = code_.TakeSubroutineStart();
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
   ApplyAttributes();

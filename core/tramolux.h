@@ -24,16 +24,15 @@
 #include "editor/document_session.h"
 #include "model/drawing.h"
 #include "model/history.h"
+#include "output/code_panel.h"
 #include "output/program_file.h"
-#include "output/unsaved_work.h"
+#include "output/program_files.h"
+#include "output/size_line.h"
 #include "texts/language.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 
 // The secondary windows, made at their first showing.
-namespace output {
-class Formsave;
-}  // namespace output
 namespace templates {
 class Formopen;
 class Form1;
@@ -185,57 +184,19 @@ class Tramolux : private editor::Presenter {
   void Command40_Click();  // appends the UDG block
   void Check7_Click();     // Command40's tooltip names the base
 
-  // Generator settings, reset and output (output/).
-  void Command31_Click();  // start line down
-  void Command33_Click();  // start line up
-  void Command32_Click();  // increment down
-  void Command34_Click();  // increment up
-  void Command39_Click();  // subroutine start down
-  void Command38_Click();  // subroutine start up
-  void Text1_LostFocus();
-  void Text2_LostFocus();
-  void Text5_LostFocus();
-  void Command15_Click();  // clear code
-  void Command30_Click();  // reset, after asking
-  void Option13_Click();   // code font sizes 7, 8, 10, 12, 14
-  void Option6_Click();
-  void Option7_Click();
-  void Option8_Click();
-  void Option9_Click();
-  void Command27_Click();  // the save dialog
-  void Command35_Click();  // both listings to the clipboard
-  // The save dialog once it has been shown; nullptr before.
-  output::Formsave* SaveDialog() { return formsave_.get(); }
-
-  // Keeping the work (output/closing.cpp).
-  // The close question: with a listing changed since it was last saved, asks
-  // whether to save it. Save opens the save dialog and closes the editor only
-  // once that save succeeds; Discard lets it close; Cancel keeps it.
-  bool Form_QueryUnload();
+  // The code panel, the size line and the program's files (output/).
+  output::CodePanel& Code() { return code_; }
+  output::ProgramFiles& Files() { return files_; }
+  // The reset, after asking (core/reset.cpp): every panel to its start.
+  void Command30_Click();
   // The program a save would write now: Text3, the STOP line, Text4.
-  output::WholeProgram WholeProgramNow() const;
+  output::WholeProgram WholeProgramNow() const { return files_.ProgramNow(); }
   std::string WholeProgramText() const { return WholeProgramNow().text; }
-  // Whether the program differs from the one last saved and holds anything
-  // (an empty program has nothing to lose).
-  bool ListingChangedSinceSave() const;
-  // A save wrote `program` into the listing file `path`; a close or an open
-  // whose question asked for it goes on now.
-  void NoteSaved(const std::string& path, const std::string& program);
-  // The save dialog was left without saving: a close or an open waiting
-  // for it is off.
-  void NoteSaveAbandoned();
   // The listing file this drawing was last saved to; empty before the first
   // save and after a reset.
-  const std::string& LastSavedPath() const { return last_saved_path_; }
+  const std::string& LastSavedPath() const { return files_.LastSavedPath(); }
   // The status area's message line.
-  void ShowStatusMessage(const std::string& text);
-
-  // The user's typing in the code boxes: one edit, and one undo step until
-  // the box loses the focus (output/program_size.cpp has the size line).
-  void Text3_Change();
-  void Text4_Change();
-  void Text3_LostFocus();
-  void Text4_LostFocus();
+  void ShowStatusMessage(const std::string& text) { LabelStatusMessage.SetCaption(text); }
 
   // Templates (templates/).
   void Command28_Click();
@@ -270,7 +231,7 @@ class Tramolux : private editor::Presenter {
   // The file the drawing's tape is named after: the one last saved, else
   // the one opened; empty for neither.
   const std::string& DrawingFile() const {
-    return !last_saved_path_.empty() ? last_saved_path_ : opened_path_;
+    return !LastSavedPath().empty() ? LastSavedPath() : opened_path_;
   }
 
   // Settings kept between sessions (core/kept_settings.cpp): the code
@@ -303,11 +264,6 @@ class Tramolux : private editor::Presenter {
   texts::Language language_chosen_ = texts::Language::kSpanish;  // kept for the next start
 
   // Named intentions that several handlers share.
-  void OpenSaveDialog();
-  void UserTyped(ui::TextBox& box, model::ListingPart part);
-  void PresentText(ui::TextBox& box, model::ListingPart part);
-  void PresentProgramSize();
-  converter::SavedProgramSize SavedSize() const;
   void PresentUdgGrid();
 
   ui::Platform& platform_;
@@ -316,19 +272,19 @@ class Tramolux : private editor::Presenter {
   editor::CommandRegistry commands_;
   SpectrumBinding spectrum_;
   ScreenPanel screen_;
+  // The panels, before the window: its declaration asks them for their
+  // controls (their targets: core/window_files.cpp).
+  output::CodePanel code_{{platform_, document_, commands_}, CodeTarget()};
+  output::SizeLine size_line_;
+  output::ProgramFiles files_{{platform_, document_, commands_}, FilesTarget()};
+  output::CodePanel::Target CodeTarget();
+  output::ProgramFiles::Target FilesTarget();
   ui::Window& window_;
   // The controls the handlers use, found by name once the window is built.
-  bool focus_listing_ = false;  // asked for by the edit being presented
-  bool reveal_listing_end_ = false;
   std::optional<model::Attributes> colour_buttons_shown_;  // as the colour buttons show them
   // The window's part of every Present (core/binding.cpp).
   void Present(const model::Drawing& now, const model::Drawing& shown) override;
   void Presented() override;
-  ui::TextBox& Text1 = window_.Get<ui::TextBox>("Text1");
-  ui::TextBox& Text2 = window_.Get<ui::TextBox>("Text2");
-  ui::TextBox& Text3 = window_.Get<ui::TextBox>("Text3");
-  ui::TextBox& Text4 = window_.Get<ui::TextBox>("Text4");
-  ui::TextBox& Text5 = window_.Get<ui::TextBox>("Text5");
   ui::CheckBox& Check1 = window_.Get<ui::CheckBox>("Check1");
   ui::CheckBox& Check2 = window_.Get<ui::CheckBox>("Check2");
   ui::CheckBox& Check3 = window_.Get<ui::CheckBox>("Check3");
@@ -356,44 +312,7 @@ class Tramolux : private editor::Presenter {
   ui::ListControl& List1 = window_.Get<ui::ListControl>("List1");
   ui::CommandButton& UdgCell(int row, int bit_value);
 
-  // Controls of the generator settings, reset and output (output/).
-  // A settings box's value as a counter takes it: the document keeps the
-  // box's text with the counter, and Present shows it again after an undo.
-  double TakeSetting(const ui::TextBox& box);
-  std::string model::SettingsTexts::*HeldField(const ui::TextBox& box) const;
-  std::string& HeldText(const ui::TextBox& box);
-  void PresentSettings();
-  // Before an undo or a redo, the settings box that has the focus is left
-  // as a click on the undo button leaves it: what the user changed there is
-  // a step of its own, the last one. The box counts as left until its text
-  // changes again (settings_left_), so the real leaving takes nothing more.
-  void LeaveSettingsBox();
-  bool LeftAlready(const ui::TextBox& box);
-  const ui::TextBox* settings_left_ = nullptr;
-  void ClearListings();                         // both code boxes and the open-line state
-  void SetCodeFontSize(double points);          // both code boxes
-  std::shared_ptr<output::Formsave> formsave_;  // made at its first showing
-  std::string saved_program_;                   // the program as last saved, empty before
-  std::string last_saved_path_;                 // where it was saved
-  // The question before a close, an open or a reset loses unsaved work,
-  // and the step that waits for the save it asked for.
-  output::UnsavedWork unsaved_work_{platform_,
-                                    {.changed = [this] { return ListingChangedSinceSave(); },
-                                     .save = [this] { OpenSaveDialog(); }}};
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
-  ui::Label& LabelProgramSize = window_.Get<ui::Label>("LabelProgramSize");
-  // The size line's measures and the listing they measured, and those of
-  // the last listings before it, by revision.
-  converter::ProgramMeasure main_measure_;
-  converter::ProgramMeasure subroutine_measure_;
-  model::Listing measured_;
-  struct KeptMeasure {
-    std::uint64_t revision;
-    converter::ProgramMeasure main;
-    converter::ProgramMeasure subroutines;
-  };
-  static constexpr std::size_t kKeptMeasures = 8;
-  std::deque<KeptMeasure> kept_measures_;
 
   // Controls of the templates (templates/). The picker and the zoom window
   // are made at their first showing (shared_ptr: deleted where they are made).
@@ -412,13 +331,11 @@ class Tramolux : private editor::Presenter {
   struct OpenedListing;
   void FinishOpen(const std::shared_ptr<const OpenedListing>& opened, const SpectrumShown* shown);
   std::shared_ptr<input::Formopenlisting> formopenlisting_;
-  std::optional<std::uint64_t> saved_revision_;  // of the listing as last saved or opened
   std::string opened_path_;
 
   // Writing the kept settings (core/kept_settings.cpp); nothing while
   // RestoreSettings shows them.
   void KeepSetting(const char* key, int value);
-  void KeepCodeFontSize(double points);
   void KeepCodeBoxColours();
   void KeepView();
   bool restoring_settings_ = false;

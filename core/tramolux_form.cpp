@@ -9,7 +9,6 @@
 #include "colours/palette.h"
 #include "core/tramolux.h"
 #include "help/help_links.h"
-#include "output/output_form.h"
 #include "templates/template_buttons.h"
 #include "texts/catalogue.h"
 #include "texts/marker.h"
@@ -22,40 +21,12 @@ namespace {
 using ui::ControlSpec;
 using ui::Kind;
 
-constexpr ui::Rgb kCodeBackground{255, 255, 255};
-constexpr ui::Rgb kCodeLetters{0, 0, 0};  // black on white, as the Spectrum lists
-constexpr double kCodeFontSize = 8.25;
-const char* const kCodeFont = "Source Code Pro";
 
 ControlSpec LabelSpec(std::string name, std::string caption, std::string tooltip = "") {
   return {.kind = Kind::Label,
           .name = std::move(name),
           .caption = std::move(caption),
           .tooltip = std::move(tooltip)};
-}
-
-ControlSpec CodeBox(std::string name, std::string spoken) {
-  return {.kind = Kind::TextBox,
-          .name = std::move(name),
-          .accessible_name = std::move(spoken),
-          .multi_line = true,
-          .whole_lines = true,
-          .back_colour = kCodeBackground,
-          .fore_colour = kCodeLetters,
-          .font = kCodeFont,
-          .font_size = kCodeFontSize};
-}
-
-ControlSpec SettingsBox(std::string name, std::string text, int max_length, std::string tooltip,
-                        std::string spoken) {
-  return {.kind = Kind::TextBox,
-          .name = std::move(name),
-          .caption = std::move(text),
-          .tooltip = std::move(tooltip),
-          .accessible_name = std::move(spoken),
-          .container = "Frame2",
-          .centred = true,
-          .max_length = max_length};
 }
 
 void AddStatusLine(std::vector<ControlSpec>& c, SpectrumBinding& spectrum) {
@@ -83,36 +54,7 @@ void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back(w.Commands().Bound(
       {.kind = Kind::CheckBox, .name = "Check3", .caption = N_("Generar código BASIC:")},
       "code.generate"));
-  c.push_back(CodeBox("Text3", N_("Código BASIC")));
-  c.back().on.change = [&w] { w.Text3_Change(); };
-  c.back().on.lost_focus = [&w] { w.Text3_LostFocus(); };
-  c.push_back(LabelSpec("Label39", N_("Código de SUBrutinas recursivas:")));
-  c.push_back(CodeBox("Text4", N_("Código de SUBrutinas")));
-  c.back().on.change = [&w] { w.Text4_Change(); };
-  c.back().on.lost_focus = [&w] { w.Text4_LostFocus(); };
-}
-
-void AddSettings(std::vector<ControlSpec>& c) {
-  c.push_back(
-      {.kind = Kind::Frame, .name = "Frame2", .caption = N_("Ajustes del Generador de Código")});
-  c.push_back(LabelSpec("Label1", N_("Línea inicial")));
-  c.back().container = "Frame2";
-  c.push_back(SettingsBox("Text1", "10", 4,
-                          N_(" Establece el número de línea inicial para el código generado "),
-                          N_("Línea inicial")));
-  c.push_back(LabelSpec("Label2", N_("Incremento contador líneas:")));
-  c.back().container = "Frame2";
-  c.push_back(
-      SettingsBox("Text2", "2", 3,
-                  N_(" Establece el incremento en el número de líneas del código BASIC (10, "
-                     "20, 30, etc... ) "),
-                  N_("Incremento de líneas")));
-  c.push_back(LabelSpec("Label5", N_("Lín.inic. SubRut.")));
-  c.back().container = "Frame2";
-  c.push_back(SettingsBox("Text5", "9000", 5,
-                          N_(" Establece el número de línea inicial para el código de SUBrutinas "
-                             "recursivas "),
-                          N_("Línea inicial de SUBrutinas")));
+  w.Code().DeclareCodeBoxes(c);
 }
 
 // Beside the save and copy buttons; disabled while there is nothing to take
@@ -146,7 +88,7 @@ ui::WindowSpec Tramolux::Declaration() {
   AddStatusLine(c, spectrum_);
   screen_.DeclareModes(c);
   AddCode(c, *this);
-  AddSettings(c);
+  code_.DeclareSettings(c);
   AddBanner(c, *this);
 
   // Colour panel and program header (colours/).
@@ -159,7 +101,7 @@ ui::WindowSpec Tramolux::Declaration() {
   udg::AddUdgEditor(c, *this);
 
   // Generator settings, reset and output (output/).
-  output::AddSettingsAndOutput(c, *this);
+  code_.DeclareButtons(c);
   AddUndoRedo(c, *this);
   // Opening a listing (input/), beside the save button.
   c.push_back({.kind = Kind::CommandButton,
@@ -186,7 +128,7 @@ ui::WindowSpec Tramolux::Declaration() {
                     {"Ctrl+Shift+Z", [this] { commands_.Run("edit.redo"); }}};
   spec.resize = [this] { screen_.Form_Resize(); };
   spec.unload = [this] { Form_Unload(); };
-  spec.query_unload = [this] { return Form_QueryUnload(); };
+  spec.query_unload = [this] { return files_.QueryUnload(); };
   return spec;
 }
 

@@ -59,7 +59,7 @@ struct Tramolux::OpenedListing {
 };
 
 void Tramolux::CommandOpenListing_Click() {
-  if (unsaved_work_.MayGoOn(output::UnsavedWork::Step::kOpen, [this] { ShowListingPicker(); })) {
+  if (files_.MayGoOn(output::UnsavedWork::Step::kOpen, [this] { ShowListingPicker(); })) {
     ShowListingPicker();
   }
 }
@@ -137,7 +137,7 @@ void Tramolux::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,
     // No line is left open: the next stroke starts one after the last.
     model::Generator& g = doc_.generator;
     const std::optional<double> last = input::HighestLineNumber(read.main);
-    doc_.generator.LineNumber = last ? *last + doc_.generator.LineIncrement : TakeSetting(Text1);
+    doc_.generator.LineNumber = last ? *last + doc_.generator.LineIncrement : code_.TakeStartLine();
     g.last_started.reset();
     g.open = {};
     doc_.generator.ChainState = 0;
@@ -153,15 +153,14 @@ void Tramolux::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,
     doc_.generator.SubLineNumber = spray ? *spray + doc_.generator.LineIncrement
                                    : last_subroutine
                                        ? *last_subroutine + doc_.generator.LineIncrement
-                                       : TakeSetting(Text5);
+                                       : code_.TakeSubroutineStart();
     doc_.canvas.ClearTemplate();
     RestoreColours(doc_.listing, run ? &*run : nullptr);
     doc_.uncoded_ink = false;
     // The picture is the program's: a header needs no CLS of its own.
     g.listing_erasures = doc_.canvas.Erasures();
-    last_saved_path_ = opened_path_ = path;
-    saved_program_ = WholeProgramText();
-    saved_revision_ = doc_.listing.Revision();
+    opened_path_ = path;
+    files_.NoteOpened(path);
     ShowStatusMessage(texts::Fill(texts::Tr("Abierto %1"), {output::FileName(path)}));
   });
   PresentTitle();
@@ -216,9 +215,10 @@ void Tramolux::RestoreColours(const model::Listing& listing, const SpectrumShown
 }
 
 std::string Tramolux::TitleNow() const {
-  if (last_saved_path_.empty()) return kProgramTitle;
-  const bool changed = !saved_revision_ || *saved_revision_ != doc_.listing.Revision();
-  return (changed ? "*" : "") + output::FileName(last_saved_path_) + " - " + kProgramTitle;
+  if (LastSavedPath().empty()) return kProgramTitle;
+  const std::optional<std::uint64_t>& saved = files_.SavedRevision();
+  const bool changed = !saved || *saved != doc_.listing.Revision();
+  return (changed ? "*" : "") + output::FileName(LastSavedPath()) + " - " + kProgramTitle;
 }
 
 void Tramolux::PresentTitle() {

@@ -61,7 +61,7 @@ struct SaveDialog : ::testing::Test {
     dialog.Type("Text1", name);
     dialog.Click("Command1");
   }
-  Formsave& Dialog() { return *t.editor.SaveDialog(); }
+  Formsave& Dialog() { return *t.editor.Files().SaveDialog(); }
   void SetListing(const std::string& text) { t.TypeListing("Text3", text); }
   const std::vector<ui::headless::ShownMessage>& Messages() { return t.platform.Messages(); }
 
@@ -667,7 +667,7 @@ TEST_F(SaveDialog, AnotherSaveBetweenTheListingAndTheTapeIsTold) {
     EXPECT_NE(Messages().back().text.find(c.told), std::string::npos) << Messages().back().text;
     EXPECT_NE(Messages().back().text.find(here / "prog.asc"), std::string::npos);
     EXPECT_TRUE(dialog.IsShown());
-    EXPECT_TRUE(t.editor.ListingChangedSinceSave());
+    EXPECT_TRUE(t.editor.Files().ListingChangedSinceSave());
     EXPECT_EQ(t.Caption("LabelStatusMessage").find("Guardado"), std::string::npos);
     dialog.Click("Command2");
   }

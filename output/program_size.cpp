@@ -1,18 +1,17 @@
 // The program's size line: both listings are measured as they change, so
 // that the line follows every stroke at the cost of what the stroke wrote.
-#include <algorithm>
-
-#include "core/tramolux.h"
 #include "output/size_line.h"
 
-namespace core {
+#include <algorithm>
+
+namespace output {
 
 namespace {
 constexpr ui::Rgb kWarningRed{192, 0, 0};
 constexpr ui::Rgb kPlainText{0, 0, 0};
 }  // namespace
 
-converter::SavedProgramSize Tramolux::SavedSize() const {
+converter::SavedProgramSize SizeLine::SavedSize() const {
   return converter::MeasureSavedProgram(main_measure_, subroutine_measure_);
 }
 
@@ -20,9 +19,13 @@ converter::SavedProgramSize Tramolux::SavedSize() const {
 // measures of the last few listings are kept by their revision, so that an
 // undo or a redo, which goes back to one of them, costs no new measuring;
 // any other change is measured anew.
-void Tramolux::PresentProgramSize() {
+void SizeLine::Bind(ui::Window& window) {
+  label_ = &window.Get<ui::Label>("LabelProgramSize");
+}
+
+void SizeLine::Present(const model::Drawing& document, const model::Drawing& /*shown*/) {
   using model::ListingPart;
-  const model::Listing& now = doc_.listing;
+  const model::Listing& now = document.listing;
   if (now.Revision() != measured_.Revision()) {
     const auto kept =
         std::find_if(kept_measures_.begin(), kept_measures_.end(),
@@ -53,11 +56,11 @@ void Tramolux::PresentProgramSize() {
     if (kept_measures_.size() > kKeptMeasures) kept_measures_.pop_back();
     measured_ = now;
   }
-  const output::SizeLine line =
-      output::ProgramSizeLine(main_measure_.Size(), subroutine_measure_.Size(), SavedSize());
-  if (LabelProgramSize.Caption() != line.text) LabelProgramSize.SetCaption(line.text);
+  const SizeLineText line =
+      ProgramSizeLine(main_measure_.Size(), subroutine_measure_.Size(), SavedSize());
+  if (label_->Caption() != line.text) label_->SetCaption(line.text);
   const ui::Rgb colour = line.warning ? kWarningRed : kPlainText;
-  if (LabelProgramSize.ForeColour() != colour) LabelProgramSize.SetForeColour(colour);
+  if (label_->ForeColour() != colour) label_->SetForeColour(colour);
 }
 
-}  // namespace core
+}  // namespace output

@@ -164,8 +164,8 @@ TEST(SizeLineText, IsOneSentenceInEachLanguage) {
        true},
   };
   for (const auto& c : cases) {
-    const output::SizeLine spanish = output::ProgramSizeLine(c.main, c.subroutines, c.saved);
-    const output::SizeLine english = [&] {
+    const output::SizeLineText spanish = output::ProgramSizeLine(c.main, c.subroutines, c.saved);
+    const output::SizeLineText english = [&] {
       const texts::ScopedLanguage in_english(texts::Language::kEnglish);
       return output::ProgramSizeLine(c.main, c.subroutines, c.saved);
     }();

@@ -1,11 +1,17 @@
 // The generator settings: the step buttons beside the three settings boxes,
 // the checks made when a box is left, and the code font size.
+#include <string>
 #include <utility>
 
-#include "core/number_format.h"
-#include "core/tramolux.h"
+#include "model/generator.h"
+#include "model/number_format.h"
+#include "output/code_panel.h"
 
-namespace core {
+namespace output {
+
+using model::FormatNumber;
+using model::FormatPadded;
+using model::TextValue;
 
 namespace {
 
@@ -58,101 +64,116 @@ void KeepInRange(ui::TextBox& box, double low, double high) {
 
 }  // namespace
 
-void Tramolux::Command31_Click() {
-  Step(Text1, kStartDown);
-  Text1.SetFocus();
+void CodePanel::Command31_Click() {
+  Step(*text1_, kStartDown);
+  text1_->SetFocus();
 }
 
-void Tramolux::Command33_Click() {
-  Step(Text1, kStartUp);
-  Text1.SetFocus();
+void CodePanel::Command33_Click() {
+  Step(*text1_, kStartUp);
+  text1_->SetFocus();
 }
 
-void Tramolux::Command32_Click() {
-  Step(Text2, kIncrementDown);
-  Edit(kIncrement, [this] { doc_.generator.LineIncrement = TakeSetting(Text2); });
-  Text2.SetFocus();
+void CodePanel::Command32_Click() {
+  Step(*text2_, kIncrementDown);
+  context_.document.Edit(kIncrement,
+                         [this] { Doc().generator.LineIncrement = TakeSetting(*text2_); });
+  text2_->SetFocus();
 }
 
-void Tramolux::Command34_Click() {
-  Step(Text2, kIncrementUp);
-  Edit(kIncrement, [this] { doc_.generator.LineIncrement = TakeSetting(Text2); });
-  Text2.SetFocus();
+void CodePanel::Command34_Click() {
+  Step(*text2_, kIncrementUp);
+  context_.document.Edit(kIncrement,
+                         [this] { Doc().generator.LineIncrement = TakeSetting(*text2_); });
+  text2_->SetFocus();
 }
 
-void Tramolux::Command39_Click() {
-  Step(Text5, kSubroutineDown);
-  Edit(kSubroutineStart, [this] {
-    TakeSetting(Text5);
-    AppendMarker(doc_.listing, Text5);
+void CodePanel::Command39_Click() {
+  Step(*text5_, kSubroutineDown);
+  context_.document.Edit(kSubroutineStart, [this] {
+    TakeSetting(*text5_);
+    AppendMarker(Doc().listing, *text5_);
   });
-  Text5.SetFocus();
+  text5_->SetFocus();
 }
 
-void Tramolux::Command38_Click() {
-  Step(Text5, kSubroutineUp);
-  Edit(kSubroutineStart, [this] {
-    TakeSetting(Text5);
-    AppendMarker(doc_.listing, Text5);
+void CodePanel::Command38_Click() {
+  Step(*text5_, kSubroutineUp);
+  context_.document.Edit(kSubroutineStart, [this] {
+    TakeSetting(*text5_);
+    AppendMarker(Doc().listing, *text5_);
   });
-  Text5.SetFocus();
+  text5_->SetFocus();
 }
 
 // The settings give the start: the generator takes the first number from
 // there that the main listing does not hold yet.
-void Tramolux::Text1_LostFocus() {
-  if (LeftAlready(Text1)) return;
-  KeepInRange(Text1, 1, 9999);
-  Edit("Línea inicial", [this] {
-    doc_.generator.LineNumber = TakeSetting(Text1);
-    ForgetLastStartedLine();
+void CodePanel::Text1_LostFocus() {
+  if (LeftAlready(*text1_)) return;
+  KeepInRange(*text1_, 1, 9999);
+  context_.document.Edit("Línea inicial", [this] {
+    Doc().generator.LineNumber = TakeSetting(*text1_);
+    model::ListingWriter{Doc().listing, Doc().generator}.ForgetLastStartedLine();
   });
 }
 
-void Tramolux::Text2_LostFocus() {
-  if (LeftAlready(Text2)) return;
-  KeepInRange(Text2, 1, 100);
-  Edit(kIncrement, [this] { doc_.generator.LineIncrement = TakeSetting(Text2); });
+void CodePanel::Text2_LostFocus() {
+  if (LeftAlready(*text2_)) return;
+  KeepInRange(*text2_, 1, 100);
+  context_.document.Edit(kIncrement,
+                         [this] { Doc().generator.LineIncrement = TakeSetting(*text2_); });
 }
 
 // The subroutine start has no check and sets no counter: the document
 // takes its text, which the reset and the step buttons read.
-void Tramolux::Text5_LostFocus() {
-  if (LeftAlready(Text5)) return;
-  Edit(kSubroutineStart, [this] { TakeSetting(Text5); });
+void CodePanel::Text5_LostFocus() {
+  if (LeftAlready(*text5_)) return;
+  context_.document.Edit(kSubroutineStart, [this] { TakeSetting(*text5_); });
 }
 
-double Tramolux::TakeSetting(const ui::TextBox& box) {
+double CodePanel::TakeStartLine() {
+  return TakeSetting(*text1_);
+}
+
+double CodePanel::TakeIncrement() {
+  return TakeSetting(*text2_);
+}
+
+double CodePanel::TakeSubroutineStart() {
+  return TakeSetting(*text5_);
+}
+
+double CodePanel::TakeSetting(const ui::TextBox& box) {
   HeldText(box) = box.Text();
   return TextValue(box.Text());
 }
 
-std::string model::SettingsTexts::*Tramolux::HeldField(const ui::TextBox& box) const {
+std::string model::SettingsTexts::*CodePanel::HeldField(const ui::TextBox& box) const {
   using model::SettingsTexts;
-  return &box == &Text1   ? &SettingsTexts::start
-         : &box == &Text2 ? &SettingsTexts::increment
+  return &box == text1_   ? &SettingsTexts::start
+         : &box == text2_ ? &SettingsTexts::increment
                           : &SettingsTexts::subroutine_start;
 }
 
-std::string& Tramolux::HeldText(const ui::TextBox& box) {
-  return doc_.settings.*HeldField(box);
+std::string& CodePanel::HeldText(const ui::TextBox& box) {
+  return Doc().settings.*HeldField(box);
 }
 
 // A box shows its text again when the document's changed (an undo), never
 // over what the user is typing into it.
-void Tramolux::PresentSettings() {
-  for (ui::TextBox* box : {&Text1, &Text2, &Text5}) {
+void CodePanel::PresentSettings() {
+  for (ui::TextBox* box : {text1_, text2_, text5_}) {
     const std::string& held = HeldText(*box);
-    if (held != document_.Shown().settings.*HeldField(*box) && box->Text() != held)
+    if (held != context_.document.Shown().settings.*HeldField(*box) && box->Text() != held)
       box->SetText(held);
   }
 }
 
-void Tramolux::LeaveSettingsBox() {
-  const std::pair<ui::TextBox*, void (Tramolux::*)()> boxes[] = {
-      {&Text1, &Tramolux::Text1_LostFocus},
-      {&Text2, &Tramolux::Text2_LostFocus},
-      {&Text5, &Tramolux::Text5_LostFocus}};
+void CodePanel::LeaveSettingsBox() {
+  const std::pair<ui::TextBox*, void (CodePanel::*)()> boxes[] = {
+      {text1_, &CodePanel::Text1_LostFocus},
+      {text2_, &CodePanel::Text2_LostFocus},
+      {text5_, &CodePanel::Text5_LostFocus}};
   for (const auto& [box, leave] : boxes) {
     if (!box->HasFocus()) continue;
     (this->*leave)();
@@ -161,32 +182,45 @@ void Tramolux::LeaveSettingsBox() {
   }
 }
 
-bool Tramolux::LeftAlready(const ui::TextBox& box) {
+bool CodePanel::LeftAlready(const ui::TextBox& box) {
   const bool left = settings_left_ == &box && box.Text() == HeldText(box);
   settings_left_ = nullptr;
   return left;
 }
 
-void Tramolux::SetCodeFontSize(double points) {
-  Text3.SetFontSize(points);
-  Text4.SetFontSize(points);
-  KeepCodeFontSize(points);
+void CodePanel::SetCodeFontSize(double points) {
+  text3_->SetFontSize(points);
+  text4_->SetFontSize(points);
+  if (!restoring_font_size_) {
+    context_.platform.SetSetting(kFontSizeSetting, std::to_string(static_cast<int>(points)));
+  }
 }
 
-void Tramolux::Option13_Click() {
+void CodePanel::RestoreFontSize(int points) {
+  restoring_font_size_ = true;
+  for (ui::OptionButton* option : font_sizes_) {
+    if (option->Caption() == std::to_string(points)) {
+      option->SetValue(true);
+      SetCodeFontSize(points);
+    }
+  }
+  restoring_font_size_ = false;
+}
+
+void CodePanel::Option13_Click() {
   SetCodeFontSize(7);
 }
-void Tramolux::Option6_Click() {
+void CodePanel::Option6_Click() {
   SetCodeFontSize(8);
 }
-void Tramolux::Option7_Click() {
+void CodePanel::Option7_Click() {
   SetCodeFontSize(10);
 }
-void Tramolux::Option8_Click() {
+void CodePanel::Option8_Click() {
   SetCodeFontSize(12);
 }
-void Tramolux::Option9_Click() {
+void CodePanel::Option9_Click() {
   SetCodeFontSize(14);
 }
 
-}  // namespace core
+}  // namespace output

@@ -42,15 +42,15 @@ std::string Fault(const converter::Problem& problem) {
 }
 
 // The figure, then what is told about it.
-SizeLine Told(std::size_t bytes, const std::string& told, bool warning) {
+SizeLineText Told(std::size_t bytes, const std::string& told, bool warning) {
   return {Fill(Tr("Programa: %1 bytes · %2"), {WithThousands(bytes), told}), warning};
 }
 
 }  // namespace
 
-SizeLine ProgramSizeLine(const converter::ProgramSize& main,
-                         const converter::ProgramSize& subroutines,
-                         const converter::SavedProgramSize& saved) {
+SizeLineText ProgramSizeLine(const converter::ProgramSize& main,
+                             const converter::ProgramSize& subroutines,
+                             const converter::SavedProgramSize& saved) {
   for (const converter::ProgramSize* part : {&main, &subroutines}) {
     if (std::string fault = Fault(part->problem); !fault.empty()) {
       if (part == &subroutines) fault = Fill(Tr("subrutinas: %1"), {fault});

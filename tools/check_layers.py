@@ -9,9 +9,10 @@ and ui/headless that see only ui/ and base/.
 
 A folder may include its own files, the folders its rule names and, in a
 folder that is not a front end, no Qt header. The window and the editor are
-still one tangle of folders today (core/, colours/, output/, input/,
+still one tangle of folders today (core/, colours/, input/,
 templates/, help/, udg/); the edges between them that the tree keeps now are
 listed in ALLOWED_FOR_NOW, one by one, so that each can be struck as it goes.
+The panels that have left the tangle (PANELS) never include core/.
 
 Usage: check_layers.py --root SOURCE_DIR [--stamp FILE] [--graph]
 Prints one line per broken rule (file:line, the include, the rule) and exits
@@ -43,7 +44,11 @@ unordered_set utility valarray variant vector version
 
 LOWER = ["base", "model", "texts", "draw", "spectrum", "converter", "emulator"]
 # The window and its editor as the tree has them today: one layer.
-TANGLE = ["core", "colours", "output", "input", "templates", "help", "udg"]
+TANGLE = ["core", "colours", "input", "templates", "help", "udg"]
+# The panels of the main window: each a folder of its own, which includes
+# editor/, ui/, the lower layers and the panel folders below it, never the
+# window (core/); its tests drive the whole window.
+PANELS = ["output"]
 # What a test of the window or the editor may use besides its folder's rule:
 # the test helpers, the scenario runner and the headless platform it runs on.
 EDITOR_TESTS = ["test_support", "scenario", "ui/headless"]
@@ -68,15 +73,19 @@ RULES = {
                     ["base", "ui", "ui/headless", "ui/qt", "ui/picture_decoder"], []),
     # The layers the window and editor split into.
     "editor": ("the editor", LOWER + ["ui"], EDITOR_TESTS),
-    "window": ("the main window", LOWER + ["ui", "editor"] + TANGLE, EDITOR_TESTS),
+    "window": ("the main window", LOWER + ["ui", "editor"] + TANGLE + PANELS, EDITOR_TESTS),
     "test_support": ("the tests' helpers", ["base"], []),
     "scenario": ("the scenario runner and the random actions",
-                 LOWER + TANGLE + ["editor", "window", "ui", "ui/headless",
+                 LOWER + TANGLE + PANELS + ["editor", "window", "ui", "ui/headless",
                                    "ui/picture_decoder", "test_support"], []),
     "bench": ("the benchmarks", None, []),  # anything
 }
 for _folder in TANGLE:
     RULES[_folder] = ("the window and its editor", LOWER + ["ui", "editor"], EDITOR_TESTS)
+# The code panel, the size line and the program's files; the save dialog
+# builds on the file picker of templates/.
+RULES["output"] = ("a panel of the window", LOWER + ["ui", "editor", "templates"],
+                   EDITOR_TESTS + ["core", "colours"])
 
 # Angle-bracket includes of these folders are the standard library's only.
 STANDARD_ONLY = {"base", "model", "draw"}
@@ -100,9 +109,6 @@ ALLOWED_FOR_NOW = [
     "input -> core/",
     "input -> output/",
     "input -> templates/",
-    "output -> colours/",
-    "output -> core/",
-    "output -> templates/",
     "templates -> core/",
     "templates -> input/",
     "templates -> output/",

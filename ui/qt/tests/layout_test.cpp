@@ -96,7 +96,7 @@ TEST(QtLayout, EveryWindowAtItsLeastSizeCutsOffNoControl) {
   editor.Command16_Click();
   editor.Command36_Click();
   editor.CommandOpenListing_Click();
-  editor.Command27_Click();
+  editor.Files().OpenSaveDialog();
   for (const char* name :
        {"Tramolux", "Formopen", "Form1", "Form2", "Formopenlisting", "Formsave"}) {
     SCOPED_TRACE(name);
