@@ -24,7 +24,7 @@ struct QtLineEditor {
     if (!QTest::qWaitForWindowExposed(&form)) throw std::runtime_error("the window did not show");
     screen = form.findChild<QWidget*>("Picture1");
     window.Get<ui::CheckBox>("Check3").SetValue(1);
-    editor.Check3_Click();
+    editor.Colours().Check3_Click();
     window.Get<ui::OptionButton>("Option10").SetValue(true);
   }
   // Widget pixels, two a screen pixel: from (10, 20) to (200, 150).

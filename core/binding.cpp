@@ -3,7 +3,6 @@
 // model.
 #include <utility>
 
-#include "colours/colour_panel_form.h"
 #include "colours/palette.h"
 #include "core/number_format.h"
 #include "core/tramolux.h"
@@ -61,17 +60,9 @@ void Tramolux::Present(const model::Drawing& now, const model::Drawing& shown) {
 
   // The colours, the switches and the grid.
   const model::Attributes& a = now.attributes;
-  RefreshAttributeLabels();
   if (!spectrum_frame_shown_) Shape1.SetFillColour(colours::DisplayPalette(a.BorderPalette));
-  // Both rows' boxes show the one BRIGHT.
-  if (Check1.Value() != a.Bright) Check1.SetValue(a.Bright);
-  if (Check2.Value() != a.Bright) Check2.SetValue(a.Bright);
-  // The colour buttons' marks and spoken names follow the colours in use.
-  if (colour_buttons_shown_ != a) {
-    colours::PresentColourButtons(window_, a);
-    colour_buttons_shown_ = a;
-  }
-  if (!(shown.udg == now.udg)) PresentUdgGrid();
+  colours_.Present(now, shown);
+  udg_.Present(now, shown);
   PresentProgramSize();
   PresentSpectrumReport();
   PresentTitle();

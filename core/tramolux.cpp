@@ -10,8 +10,20 @@
 namespace core {
 
 Tramolux::Tramolux(ui::Platform& platform)
-    : platform_(platform), window_(platform.CreateWindow(Declaration())) {
+    : platform_(platform),
+      colours_({platform_, document_, commands_},
+               {.focus_listing = [this] { FocusListing(); },
+                .reveal_listing_end = [this] { RevealListingEnd(); },
+                .code_boxes = [this] { return std::array<ui::TextBox*, 2>{&Text3, &Text4}; },
+                .kept_number = [this](const char* key) { return KeptNumber(key); },
+                .keep_setting = [this](const char* key, int value) { KeepSetting(key, value); }}),
+      udg_({platform_, document_, commands_},
+           {.focus_listing = [this] { FocusListing(); },
+            .reveal_listing_end = [this] { RevealListingEnd(); }}),
+      window_(platform.CreateWindow(Declaration())) {
   commands_.Attach(window_);
+  colours_.Bind(window_);
+  udg_.Bind(window_);
   document_.AddPresenter(*this);
   // A fill under way ends after the row it painted last; its step is
   // finished before the edit's begins.
@@ -41,7 +53,7 @@ void Tramolux::Form_Load() {
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
   ApplyAttributes();
-  ShowCodeBoxColoursInUse();
+  colours_.ShowCodeBoxColoursInUse();
   RestoreSettings();
   document_.ResetHistory();
   Present();
@@ -59,35 +71,6 @@ void Tramolux::Form_Unload() {
       window->Close();
     }
   }
-}
-
-// The attribute procedure: the document's colours as a new paper (which
-// erases the drawing) and, while generating, an attribute line. Its one
-// BRIGHT comes after PAPER, so the CLS paints the paper as bright as the
-// editor shows it.
-void Tramolux::ApplyAttributes() {
-  doc_.canvas.SetPaper(colours::ScreenColour(doc_.attributes.PaperPalette, doc_.attributes.Bright));
-  if (GenerationOn()) {
-    AppendNumberedLine(" BORDER " + FormatNumber(doc_.attributes.BorderColour) + ":  PAPER " +
-                       FormatNumber(doc_.attributes.PaperColour) + ":  BRIGHT " +
-                       FormatNumber(doc_.attributes.Bright) + ": INK " +
-                       FormatNumber(doc_.attributes.InkColour) + ": CLS");
-    AdvanceLineNumber();
-    FocusListing();
-    // The Spectrum clears its screen here as the editor just did.
-    if (doc_.generator.listing_erasures) doc_.generator.listing_erasures = doc_.canvas.Erasures();
-  }
-}
-
-void Tramolux::RefreshAttributeLabels() {
-  const auto show = [](ui::Label& label, const std::string& caption) {
-    if (label.Caption() != caption) label.SetCaption(caption);
-  };
-  show(Label16, FormatPadded(static_cast<double>(doc_.attributes.PaperColour)));
-  show(Label26, FormatPadded(static_cast<double>(doc_.attributes.Bright)));
-  show(Label17, FormatPadded(static_cast<double>(doc_.attributes.BorderColour)));
-  show(Label19, FormatPadded(static_cast<double>(doc_.attributes.InkColour)));
-  show(Label18, doc_.attributes.Bright == 1 ? "1" : "0");
 }
 
 void Tramolux::Timer2_Timer() {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "colours/colour_panel.h"
 #include "converter/program_measure.h"
 #include "core/emulator_tapes.h"
 #include "core/session.h"
@@ -33,6 +34,7 @@
 #include "output/program_file.h"
 #include "output/unsaved_work.h"
 #include "texts/language.h"
+#include "udg/udg_panel.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 
@@ -193,8 +195,7 @@ class Tramolux : private draw::Host, private editor::Presenter {
   void Form_Unload();
 
   // Shared procedures.
-  void ApplyAttributes();
-  void RefreshAttributeLabels();
+  void ApplyAttributes() { colours_.ApplyAttributes(); }
 
   // A mode button: entry `mode` of draw::Toolbox() was chosen.
   void ChooseMode(std::size_t mode);
@@ -239,22 +240,8 @@ class Tramolux : private draw::Host, private editor::Presenter {
   Session& SessionState() { return session_; }
   const Session& SessionState() const { return session_; }
 
-  // Colour panel and program header (colours/).
-  // What a click on a colour button of the PAPER, BORDER or INK row does,
-  // for Spectrum colour 0-7; the panel binds each row's buttons to one.
-  void ChoosePaper(int colour);
-  void ChooseBorder(int colour);
-  void ChooseInk(int colour);
-  // BRIGHT of PAPER and of INK.
-  void Check1_Click();
-  void Check2_Click();
-  // The code boxes' background and letter colours.
-  void Combo1_Click();
-  void Combo2_Click();
-  void Check5_Click();
-  void Check6_Click();
-  // The code-generation switch: ticking it writes the program header.
-  void Check3_Click();
+  // The colour panel and the program header (colours/).
+  colours::ColourPanel& Colours() { return colours_; }
 
   // Drawing modes: points, lines, boxes and circles (core/).
 
@@ -263,14 +250,8 @@ class Tramolux : private draw::Host, private editor::Presenter {
   void HScroll1_Change();  // airbrush aperture
   void HScroll2_Change();  // airbrush density
 
-  // UDG editor (udg/).
-  // The click of any of the 64 cells f1_128 .. f8_1, all alike: toggles that
-  // cell, given by its row (1-8) and bit value (128-1).
-  void UdgCell_Click(int row, int bit_value);
-  void Command41_Click();  // all cells clear
-  void Command42_Click();  // all cells set
-  void Command40_Click();  // appends the UDG block
-  void Check7_Click();     // Command40's tooltip names the base
+  // The UDG editor (udg/).
+  udg::UdgPanel& Udg() { return udg_; }
 
   // Generator settings, reset and output (output/).
   void Command31_Click();  // start line down
@@ -422,12 +403,15 @@ class Tramolux : private draw::Host, private editor::Presenter {
   void PresentText(ui::TextBox& box, model::ListingPart part);
   void PresentProgramSize();
   converter::SavedProgramSize SavedSize() const;
-  void PresentUdgGrid();
 
   ui::Platform& platform_;
   ProgramValues program_;
   // Before the window: its declaration takes the commands' texts.
   editor::CommandRegistry commands_;
+  // The panels, before the window: its declaration asks them for their
+  // controls.
+  colours::ColourPanel colours_;
+  udg::UdgPanel udg_;
   ui::Window& window_;
   // The controls the handlers use, found by name once the window is built.
   ui::ScreenControl& Picture1 = window_.Get<ui::ScreenControl>("Picture1");
@@ -435,7 +419,6 @@ class Tramolux : private draw::Host, private editor::Presenter {
   std::vector<ui::Rgb> frame_;  // the screen's colours, as Present last wrote them
   bool focus_listing_ = false;  // asked for by the edit being presented
   bool reveal_listing_end_ = false;
-  std::optional<model::Attributes> colour_buttons_shown_;  // as the colour buttons show them
   // The window's part of every Present (core/binding.cpp).
   void Present(const model::Drawing& now, const model::Drawing& shown) override;
   void Presented() override;
@@ -505,16 +488,8 @@ class Tramolux : private draw::Host, private editor::Presenter {
   ui::TextBox& Text3 = window_.Get<ui::TextBox>("Text3");
   ui::TextBox& Text4 = window_.Get<ui::TextBox>("Text4");
   ui::TextBox& Text5 = window_.Get<ui::TextBox>("Text5");
-  ui::CheckBox& Check1 = window_.Get<ui::CheckBox>("Check1");
-  ui::CheckBox& Check2 = window_.Get<ui::CheckBox>("Check2");
-  ui::CheckBox& Check3 = window_.Get<ui::CheckBox>("Check3");
   ui::Label& Label3 = window_.Get<ui::Label>("Label3");
   ui::Label& Label4 = window_.Get<ui::Label>("Label4");
-  ui::Label& Label16 = window_.Get<ui::Label>("Label16");
-  ui::Label& Label17 = window_.Get<ui::Label>("Label17");
-  ui::Label& Label18 = window_.Get<ui::Label>("Label18");
-  ui::Label& Label19 = window_.Get<ui::Label>("Label19");
-  ui::Label& Label26 = window_.Get<ui::Label>("Label26");
   ui::Label& Label28 = window_.Get<ui::Label>("Label28");
   ui::Label& Label32 = window_.Get<ui::Label>("Label32");
   // The mode buttons, in the toolbox's order.
@@ -526,15 +501,6 @@ class Tramolux : private draw::Host, private editor::Presenter {
     return buttons;
   }();
 
-  // Controls of the colour panel and the program header (colours/).
-  ui::CheckBox& Check5 = window_.Get<ui::CheckBox>("Check5");
-  ui::CheckBox& Check6 = window_.Get<ui::CheckBox>("Check6");
-  ui::ListControl& Combo1 = window_.Get<ui::ListControl>("Combo1");
-  ui::ListControl& Combo2 = window_.Get<ui::ListControl>("Combo2");
-  // Gives both code boxes the colour chosen in `list` (with BRIGHT as
-  // `bright` says), through `set` (background or letters).
-  void ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
-                          void (ui::Control::*set)(ui::Rgb));
   // The drawing tools (draw/), one a mode, and what they ask of the window;
   // the fills and the airbrush run in the window, with their own tools.
   draw::Tools tools_{gesture_};
@@ -557,12 +523,6 @@ class Tramolux : private draw::Host, private editor::Presenter {
   void EndFillOnClose();
   std::chrono::steady_clock::time_point fill_shown_{};  // when a fill last showed its rows
   bool press_ignored_ = false;  // a press during a fill: its release is ignored too
-
-  // Controls of the UDG editor (udg/).
-  ui::CommandButton& Command40 = window_.Get<ui::CommandButton>("Command40");
-  ui::CheckBox& Check7 = window_.Get<ui::CheckBox>("Check7");
-  ui::ListControl& List1 = window_.Get<ui::ListControl>("List1");
-  ui::CommandButton& UdgCell(int row, int bit_value);
 
   // Controls of the generator settings, reset and output (output/).
   // A settings box's value as a counter takes it: the document keeps the
@@ -630,15 +590,10 @@ class Tramolux : private draw::Host, private editor::Presenter {
   // Writing the kept settings (core/kept_settings.cpp); nothing while
   // RestoreSettings shows them.
   void KeepSetting(const char* key, int value);
+  std::optional<int> KeptNumber(const char* key) const;  // nothing for a missing or mistyped one
   void KeepCodeFontSize(double points);
-  void KeepCodeBoxColours();
   void KeepView();
   bool restoring_settings_ = false;
-  // The colour chosen in `list` on both code boxes, without the focus.
-  void PaintCodeBoxes(const ui::ListControl& list, const ui::CheckBox& bright,
-                      void (ui::Control::*set)(ui::Rgb));
-  // The lists show the entries of the colours the code boxes start in.
-  void ShowCodeBoxColoursInUse();
 
   // The emulator's tapes (core/emulator_binding.cpp).
   EmulatorTapeFolders tape_folders_;

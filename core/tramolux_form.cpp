@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "colours/colour_panel_form.h"
 #include "colours/palette.h"
 #include "core/fills_airbrush_form.h"
 #include "core/tramolux.h"
@@ -15,7 +14,6 @@
 #include "templates/template_buttons.h"
 #include "texts/catalogue.h"
 #include "texts/marker.h"
-#include "udg/udg_form.h"
 
 namespace core {
 
@@ -193,10 +191,7 @@ void AddModes(std::vector<ControlSpec>& c, Tramolux& w) {
 }
 
 void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
-  // It shows the document's switch; its click switches it.
-  c.push_back(w.Commands().Bound(
-      {.kind = Kind::CheckBox, .name = "Check3", .caption = N_("Generar código BASIC:")},
-      "code.generate"));
+  c.push_back(w.Colours().GenerationSwitch());
   c.push_back(CodeBox("Text3", N_("Código BASIC")));
   c.back().on.change = [&w] { w.Text3_Change(); };
   c.back().on.lost_focus = [&w] { w.Text3_LostFocus(); };
@@ -253,7 +248,7 @@ ui::WindowSpec Tramolux::Declaration() {
   DeclareCommands();
   ui::WindowSpec spec{.name = "Tramolux", .caption = kProgramTitle};
   auto& c = spec.controls;
-  colours::AddColourPanel(c, *this);
+  colours_.Declare(c);
   AddScreen(c, *this);
   AddStatusLine(c, *this);
   AddModes(c, *this);
@@ -262,13 +257,13 @@ ui::WindowSpec Tramolux::Declaration() {
   AddBanner(c, *this);
 
   // Colour panel and program header (colours/).
-  colours::AddCodeBoxColours(c, *this);
+  colours_.DeclareCodeBoxColours(c);
 
   // Drawing modes (core/).
   AddFillAndAirbrushControls(c, *this);
 
   // UDG editor (udg/).
-  udg::AddUdgEditor(c, *this);
+  udg_.Declare(c);
 
   // Generator settings, reset and output (output/).
   output::AddSettingsAndOutput(c, *this);

@@ -1,4 +1,4 @@
-#include "udg/udg_form.h"
+// The UDG panel's controls in the main window's declaration.
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 #include "texts/marker.h"
@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/tramolux.h"
 #include "udg/udg_cells.h"
+#include "udg/udg_panel.h"
 #include "udg/udg_texts.h"
 
 namespace udg {
@@ -25,7 +25,7 @@ ui::ControlSpec PictureButton(const char* name, const char* tooltip, const char*
           .on = {.click = std::move(click)}};
 }
 
-void AddCells(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
+void AddCells(std::vector<ui::ControlSpec>& c, UdgPanel& w) {
   for (int row = 1; row <= kRows; ++row) {
     int column = 0;
     for (int bit_value : kBitValues) {
@@ -49,7 +49,8 @@ std::vector<std::string> Letters() {
 
 }  // namespace
 
-void AddUdgEditor(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
+void UdgPanel::Declare(std::vector<ui::ControlSpec>& c) {
+  UdgPanel& w = *this;
   c.push_back(PictureButton("Command41", kClearAllTip, N_("Vaciar la UDG"), "udg-clear",
                             [&w] { w.Command41_Click(); }));
   c.push_back(PictureButton("Command42", kSetAllTip, N_("Llenar la UDG"), "udg-fill",
