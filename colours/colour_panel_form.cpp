@@ -105,6 +105,7 @@ void ColourPanel::Declare(std::vector<ControlSpec>& c) {
   const bool bright = start.Bright == 1;
   for (const PanelRow& panel : rows) {
     c.push_back(Caption(panel.row.label, panel.caption, panel.caption_tip));
+    c.back().group = kColourRowsGroup;
     // No caption: the face shows the colour, the spoken name says it; the
     // colour in use is marked. The names and marks are those of the start;
     // the window presents them as the colours change.
@@ -115,6 +116,8 @@ void ColourPanel::Declare(std::vector<ControlSpec>& c) {
            .name = panel.row.buttons[colour],
            .tooltip = panel.button_tip,
            .accessible_name = ColourButtonName(panel.row, colour, bright, colour == current),
+           .group = kColourRowsGroup,
+           .column = 1 + colour,
            .back_colour = ButtonFace(colour),
            .marked = colour == current,
            .on = {.click = [&w, choose = panel.choose, colour] { (w.*choose)(colour); }}});
@@ -123,7 +126,9 @@ void ColourPanel::Declare(std::vector<ControlSpec>& c) {
                     .name = panel.row.bright,
                     .caption = N_("BRIGHT"),
                     .tooltip = panel.bright_tip,
-                    .accessible_name = panel.bright_spoken};
+                    .accessible_name = panel.bright_spoken,
+                    .group = kColourRowsGroup,
+                    .column = kBrightColumn};
     if (panel.bright_click != nullptr) {
       box.value = start.Bright;
       box.on = Click(w, panel.bright_click);

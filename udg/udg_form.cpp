@@ -35,6 +35,8 @@ void AddCells(std::vector<ui::ControlSpec>& c, UdgPanel& w) {
                    // Composed here: the platform finds no such text to translate.
                    .accessible_name = texts::Fill(texts::Tr("Celda de la UDG, fila %1, columna %2"),
                                                   {std::to_string(row), std::to_string(column)}),
+                   .group = kCellsGroup,
+                   .column = column - 1,
                    .back_colour = ClearFace(),
                    .on = {.click = [&w, row, bit_value] { w.UdgCell_Click(row, bit_value); }}});
     }
