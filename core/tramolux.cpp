@@ -14,7 +14,10 @@ Tramolux::Tramolux(ui::Platform& platform)
       colours_({platform_, document_, commands_},
                {.focus_listing = [this] { FocusListing(); },
                 .reveal_listing_end = [this] { RevealListingEnd(); },
-                .code_boxes = [this] { return std::array<ui::TextBox*, 2>{&Text3, &Text4}; },
+                .code_boxes =
+                    [this] {
+                      return std::array<ui::TextBox*, 2>{&Text3, &Text4};
+                    },
                 .kept_number = [this](const char* key) { return KeptNumber(key); },
                 .keep_setting = [this](const char* key, int value) { KeepSetting(key, value); }}),
       udg_({platform_, document_, commands_},
