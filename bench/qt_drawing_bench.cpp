@@ -26,7 +26,7 @@ struct QtLineEditor {
     screen = form.findChild<QWidget*>("Picture1");
     zoom = window.Get<ui::ScreenControl>("Picture1").Zoom();
     window.Get<ui::CheckBox>("Check3").SetValue(1);
-    editor.Check3_Click();
+    editor.Colours().Check3_Click();
     window.Get<ui::OptionButton>("Option10").SetValue(true);
   }
   // From screen pixel (10, 20) to (200, 150), at whatever zoom the display

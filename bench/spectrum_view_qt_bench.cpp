@@ -37,7 +37,7 @@ struct QtSpectrumEditor {
     if (!spectrum) throw std::runtime_error(error);
     editor.Spectrum().SetSpectrum(std::move(spectrum), core::SpectrumWaits::kBriefly);
     window.Get<ui::CheckBox>("Check3").SetValue(1);
-    editor.Check3_Click();
+    editor.Colours().Check3_Click();
     window.Get<ui::OptionButton>("Option10").SetValue(true);
     ready = true;
   }

@@ -34,6 +34,11 @@ inline constexpr ColourRow kInkRow{"Label23",
                                    "Check2",
                                    N_("INK %1")};
 
+// The grid the rows are declared in (ui::ControlSpec::group): each row's
+// label in column 0, its buttons in columns 1 to 8, its BRIGHT box in 9.
+inline constexpr char kColourRowsGroup[] = "ColourRows";
+inline constexpr int kBrightColumn = 9;
+
 // The rows top to bottom, as the panel shows them.
 inline constexpr std::array<ColourRow, 3> kColourRows{kPaperRow, kBorderRow, kInkRow};
 

@@ -1,43 +1,88 @@
 // The colour panel: the PAPER, BORDER and INK buttons and the BRIGHT boxes
 // of the PAPER and INK rows, which are one setting. Each row's buttons share
-// one routine taking the Spectrum colour (colours/colour_panel_form.cpp binds
-// them).
+// one routine taking the Spectrum colour (colours/colour_panel_form.cpp
+// declares them).
+#include "colours/colour_panel.h"
+
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "colours/colour_panel_form.h"
 #include "colours/palette.h"
-#include "core/number_format.h"
-#include "core/tramolux.h"
+#include "model/generator.h"
+#include "model/number_format.h"
 
-namespace core {
+namespace colours {
+
+using model::FormatNumber;
+using model::FormatPadded;
+
+ColourPanel::ColourPanel(editor::PanelContext context, Target target)
+    : context_(context), target_(std::move(target)) {}
+
+void ColourPanel::Bind(ui::Window& window) {
+  window_ = &window;
+  check1_ = &window.Get<ui::CheckBox>("Check1");
+  check2_ = &window.Get<ui::CheckBox>("Check2");
+  check5_ = &window.Get<ui::CheckBox>("Check5");
+  check6_ = &window.Get<ui::CheckBox>("Check6");
+  combo1_ = &window.Get<ui::ListControl>("Combo1");
+  combo2_ = &window.Get<ui::ListControl>("Combo2");
+  label16_ = &window.Get<ui::Label>("Label16");
+  label17_ = &window.Get<ui::Label>("Label17");
+  label18_ = &window.Get<ui::Label>("Label18");
+  label19_ = &window.Get<ui::Label>("Label19");
+  label26_ = &window.Get<ui::Label>("Label26");
+}
+
+void ColourPanel::Edit(const char* label, const std::function<void()>& work) {
+  context_.document.Edit(label, work);
+}
+
+void ColourPanel::Present(const model::Drawing& now, const model::Drawing& /*shown*/) {
+  const model::Attributes& a = now.attributes;
+  RefreshAttributeLabels();
+  // Both rows' boxes show the one BRIGHT.
+  if (check1_->Value() != a.Bright) check1_->SetValue(a.Bright);
+  if (check2_->Value() != a.Bright) check2_->SetValue(a.Bright);
+  // The colour buttons' marks and spoken names follow the colours in use.
+  if (colour_buttons_shown_ != a) {
+    PresentColourButtons(*window_, a);
+    colour_buttons_shown_ = a;
+  }
+}
 
 // A new PAPER repaints the screen, which erases the drawing, and closes the
 // open LINE line; while generating it writes an attribute line. Choosing the
 // current colour again does all of it again.
-void Tramolux::ChoosePaper(int colour) {
+void ColourPanel::ChoosePaper(int colour) {
   Edit("PAPER", [this, colour] {
-    doc_.attributes.PaperPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
-    doc_.attributes.PaperColour = static_cast<std::int16_t>(colour);
-    doc_.generator.LineModeSegments = 0;
+    model::Drawing& doc = Doc();
+    doc.attributes.PaperPalette = static_cast<std::int16_t>(SpectrumToPalette(colour));
+    doc.attributes.PaperColour = static_cast<std::int16_t>(colour);
+    doc.generator.LineModeSegments = 0;
     ApplyAttributes();
   });
 }
 
 // A new INK applies to later strokes only. While generating it writes an
-// INK line, one increment beyond doc_.generator.LineNumber.
-void Tramolux::ChooseInk(int colour) {
+// INK line, one increment beyond the line number.
+void ColourPanel::ChooseInk(int colour) {
   Edit("INK", [this, colour] {
-    doc_.attributes.InkPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
-    doc_.attributes.InkColour = static_cast<std::int16_t>(colour);
+    model::Drawing& doc = Doc();
+    doc.attributes.InkPalette = static_cast<std::int16_t>(SpectrumToPalette(colour));
+    doc.attributes.InkColour = static_cast<std::int16_t>(colour);
     if (GenerationOn()) {
-      AdvanceLineNumber();
-      AppendNumberedLine(
-          std::string(doc_.attributes.Bright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
-          FormatNumber(doc_.attributes.InkColour) + ": PAPER " +
-          FormatNumber(doc_.attributes.PaperColour));
-      AdvanceLineNumber();
-      FocusListing();
-      RevealListingEnd();
+      model::ListingWriter writer(doc.listing, doc.generator);
+      writer.AdvanceLineNumber();
+      writer.AppendNumberedLine(
+          std::string(doc.attributes.Bright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
+          FormatNumber(doc.attributes.InkColour) + ": PAPER " +
+          FormatNumber(doc.attributes.PaperColour));
+      writer.AdvanceLineNumber();
+      target_.focus_listing();
+      target_.reveal_listing_end();
     }
   });
 }
@@ -46,15 +91,17 @@ void Tramolux::ChooseInk(int colour) {
 // at once, so that the Spectrum's border, the tape and the emulator show it
 // as the editor does; otherwise the next attribute line or program header
 // states it. Nothing is erased: the open LINE line stays open.
-void Tramolux::ChooseBorder(int colour) {
+void ColourPanel::ChooseBorder(int colour) {
   Edit("BORDER", [this, colour] {
-    doc_.attributes.BorderPalette = static_cast<std::int16_t>(colours::SpectrumToPalette(colour));
-    doc_.attributes.BorderColour = static_cast<std::int16_t>(colour);
+    model::Drawing& doc = Doc();
+    doc.attributes.BorderPalette = static_cast<std::int16_t>(SpectrumToPalette(colour));
+    doc.attributes.BorderColour = static_cast<std::int16_t>(colour);
     if (GenerationOn()) {
-      AppendNumberedLine(" BORDER " + FormatNumber(doc_.attributes.BorderColour));
-      AdvanceLineNumber();
-      FocusListing();
-      RevealListingEnd();
+      model::ListingWriter writer(doc.listing, doc.generator);
+      writer.AppendNumberedLine(" BORDER " + FormatNumber(doc.attributes.BorderColour));
+      writer.AdvanceLineNumber();
+      target_.focus_listing();
+      target_.reveal_listing_end();
     }
   });
 }
@@ -62,9 +109,9 @@ void Tramolux::ChooseBorder(int colour) {
 // BRIGHT from the PAPER row: the INK row's box follows; repaints (erasing
 // the drawing) and, while generating, writes an attribute line; the open
 // LINE line stays open.
-void Tramolux::Check1_Click() {
+void ColourPanel::Check1_Click() {
   Edit("BRIGHT", [this] {
-    doc_.attributes.Bright = Check1.Value() == 1 ? 1 : 0;
+    Doc().attributes.Bright = check1_->Value() == 1 ? 1 : 0;
     ApplyAttributes();
   });
 }
@@ -73,8 +120,38 @@ void Tramolux::Check1_Click() {
 // lines, attribute lines and headers use it. Nothing is repainted, as on
 // the Spectrum, whose cells keep their BRIGHT until they are drawn on or
 // cleared.
-void Tramolux::Check2_Click() {
-  Edit("BRIGHT", [this] { doc_.attributes.Bright = Check2.Value() == 1 ? 1 : 0; });
+void ColourPanel::Check2_Click() {
+  Edit("BRIGHT", [this] { Doc().attributes.Bright = check2_->Value() == 1 ? 1 : 0; });
 }
 
-}  // namespace core
+// Its one BRIGHT comes after PAPER, so the CLS paints the paper as bright
+// as the editor shows it.
+void ColourPanel::ApplyAttributes() {
+  model::Drawing& doc = Doc();
+  doc.canvas.SetPaper(ScreenColour(doc.attributes.PaperPalette, doc.attributes.Bright));
+  if (GenerationOn()) {
+    model::ListingWriter writer(doc.listing, doc.generator);
+    writer.AppendNumberedLine(" BORDER " + FormatNumber(doc.attributes.BorderColour) + ":  PAPER " +
+                              FormatNumber(doc.attributes.PaperColour) + ":  BRIGHT " +
+                              FormatNumber(doc.attributes.Bright) + ": INK " +
+                              FormatNumber(doc.attributes.InkColour) + ": CLS");
+    writer.AdvanceLineNumber();
+    target_.focus_listing();
+    // The Spectrum clears its screen here as the editor just did.
+    if (doc.generator.listing_erasures) doc.generator.listing_erasures = doc.canvas.Erasures();
+  }
+}
+
+void ColourPanel::RefreshAttributeLabels() {
+  const model::Attributes& a = Doc().attributes;
+  const auto show = [](ui::Label& label, const std::string& caption) {
+    if (label.Caption() != caption) label.SetCaption(caption);
+  };
+  show(*label16_, FormatPadded(static_cast<double>(a.PaperColour)));
+  show(*label26_, FormatPadded(static_cast<double>(a.Bright)));
+  show(*label17_, FormatPadded(static_cast<double>(a.BorderColour)));
+  show(*label19_, FormatPadded(static_cast<double>(a.InkColour)));
+  show(*label18_, a.Bright == 1 ? "1" : "0");
+}
+
+}  // namespace colours

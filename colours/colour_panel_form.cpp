@@ -10,18 +10,17 @@
 #include <utility>
 
 #include "colours/colour_buttons.h"
+#include "colours/colour_panel.h"
 #include "colours/palette.h"
-#include "core/tramolux.h"
 
 namespace colours {
 
 namespace {
 
-using core::Tramolux;
 using ui::ControlSpec;
 using ui::Kind;
-using Handler = void (Tramolux::*)();
-using ColourHandler = void (Tramolux::*)(int colour);
+using Handler = void (ColourPanel::*)();
+using ColourHandler = void (ColourPanel::*)(int colour);
 
 const char* const kPaperTip =
     N_(" ¡OJO! cualquier cambio de este parámetro borra el dibujo realizado ");
@@ -30,7 +29,7 @@ const char* const kInkTip =
     N_(" Elige el color de tinta de los trazos siguientes. Mientras se genera código, "
        "escribe una línea INK en el listado ");
 
-ui::Handlers Click(Tramolux& w, Handler handler) {
+ui::Handlers Click(ColourPanel& w, Handler handler) {
   return {.click = [&w, handler] { (w.*handler)(); }};
 }
 
@@ -70,7 +69,7 @@ struct CodeBoxColour {
   Handler list_click;
 };
 
-void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const CodeBoxColour& colour) {
+void AddCodeBoxColour(std::vector<ControlSpec>& c, ColourPanel& w, const CodeBoxColour& colour) {
   c.push_back(Caption(colour.label, colour.caption, "", "Frame2"));
   c.push_back({.kind = Kind::CheckBox,
                .name = colour.bright,
@@ -90,20 +89,23 @@ void AddCodeBoxColour(std::vector<ControlSpec>& c, Tramolux& w, const CodeBoxCol
 
 }  // namespace
 
-void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
+void ColourPanel::Declare(std::vector<ControlSpec>& c) {
+  ColourPanel& w = *this;
   // The PAPER and INK rows' boxes are one BRIGHT: the window ticks both. The
   // border has no brightness: its box is disabled.
   const PanelRow rows[] = {
-      {kPaperRow, N_("PAPER:"), kPaperTip, kPaperTip, &Tramolux::ChoosePaper,
-       &model::Attributes::PaperColour, N_("BRIGHT de PAPER"), kPaperTip, &Tramolux::Check1_Click},
-      {kBorderRow, N_("BORDER:"), "", kBorderTip, &Tramolux::ChooseBorder,
+      {kPaperRow, N_("PAPER:"), kPaperTip, kPaperTip, &ColourPanel::ChoosePaper,
+       &model::Attributes::PaperColour, N_("BRIGHT de PAPER"), kPaperTip,
+       &ColourPanel::Check1_Click},
+      {kBorderRow, N_("BORDER:"), "", kBorderTip, &ColourPanel::ChooseBorder,
        &model::Attributes::BorderColour, N_("BRIGHT de BORDER"), "", nullptr},
-      {kInkRow, N_("INK:"), kInkTip, kInkTip, &Tramolux::ChooseInk, &model::Attributes::InkColour,
-       N_("BRIGHT de INK"), "", &Tramolux::Check2_Click}};
+      {kInkRow, N_("INK:"), kInkTip, kInkTip, &ColourPanel::ChooseInk,
+       &model::Attributes::InkColour, N_("BRIGHT de INK"), "", &ColourPanel::Check2_Click}};
   const model::Attributes start;
   const bool bright = start.Bright == 1;
   for (const PanelRow& panel : rows) {
     c.push_back(Caption(panel.row.label, panel.caption, panel.caption_tip));
+    c.back().group = kColourRowsGroup;
     // No caption: the face shows the colour, the spoken name says it; the
     // colour in use is marked. The names and marks are those of the start;
     // the window presents them as the colours change.
@@ -114,6 +116,8 @@ void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
            .name = panel.row.buttons[colour],
            .tooltip = panel.button_tip,
            .accessible_name = ColourButtonName(panel.row, colour, bright, colour == current),
+           .group = kColourRowsGroup,
+           .column = 1 + colour,
            .back_colour = ButtonFace(colour),
            .marked = colour == current,
            .on = {.click = [&w, choose = panel.choose, colour] { (w.*choose)(colour); }}});
@@ -122,7 +126,9 @@ void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
                     .name = panel.row.bright,
                     .caption = N_("BRIGHT"),
                     .tooltip = panel.bright_tip,
-                    .accessible_name = panel.bright_spoken};
+                    .accessible_name = panel.bright_spoken,
+                    .group = kColourRowsGroup,
+                    .column = kBrightColumn};
     if (panel.bright_click != nullptr) {
       box.value = start.Bright;
       box.on = Click(w, panel.bright_click);
@@ -133,15 +139,16 @@ void AddColourPanel(std::vector<ControlSpec>& c, Tramolux& w) {
   }
 }
 
-void AddCodeBoxColours(std::vector<ControlSpec>& c, Tramolux& w) {
-  AddCodeBoxColour(
-      c, w,
-      {"Label24", N_("Fondo:"), "Check5", N_("BRIGHT de fondo del código"), &Tramolux::Check5_Click,
-       "Combo1", N_("Color de fondo del código"), &Tramolux::Combo1_Click});
+void ColourPanel::DeclareCodeBoxColours(std::vector<ControlSpec>& c) {
+  ColourPanel& w = *this;
+  AddCodeBoxColour(c, w,
+                   {"Label24", N_("Fondo:"), "Check5", N_("BRIGHT de fondo del código"),
+                    &ColourPanel::Check5_Click, "Combo1", N_("Color de fondo del código"),
+                    &ColourPanel::Combo1_Click});
   AddCodeBoxColour(c, w,
                    {"Label25", N_("Letras:"), "Check6", N_("BRIGHT de letras del código"),
-                    &Tramolux::Check6_Click, "Combo2", N_("Color de letras del código"),
-                    &Tramolux::Combo2_Click});
+                    &ColourPanel::Check6_Click, "Combo2", N_("Color de letras del código"),
+                    &ColourPanel::Combo2_Click});
 }
 
 std::string ColourButtonName(const ColourRow& row, int colour, bool bright, bool current) {

@@ -2,7 +2,7 @@
 // switch Check3, whose tick writes it.
 #include "colours/program_header.h"
 
-#include "core/tramolux.h"
+#include "colours/colour_panel.h"
 #include "model/number_format.h"
 #include "model/palette.h"
 #include "texts/marker.h"
@@ -39,23 +39,32 @@ void WriteProgramHeader(model::Drawing& drawing) {
   followed = drawing.canvas.Erasures();
 }
 
-}  // namespace colours
-
-namespace core {
-
 // Ticking it is one undo step with the header it writes; an undo unticks it.
 // The switch is the document's; the box shows it.
-void Tramolux::Check3_Click() {
-  const bool on = !doc_.code_generation;
-  Edit(N_("Generar código"), [this, on] {
-    doc_.code_generation = on;
+void ColourPanel::Check3_Click() {
+  const bool on = !Doc().code_generation;
+  context_.document.Edit(N_("Generar código"), [this, on] {
+    model::Drawing& doc = Doc();
+    doc.code_generation = on;
     if (GenerationOn()) {
-      colours::WriteProgramHeader(doc_);
-      FocusListing();
+      WriteProgramHeader(doc);
+      target_.focus_listing();
     }
     // Ticked or not, the next LINE segment starts a new line.
-    doc_.generator.LineModeSegments = 0;
+    doc.generator.LineModeSegments = 0;
   });
 }
 
-}  // namespace core
+void ColourPanel::DeclareCommands() {
+  context_.commands.Add("code.generate", {.run = [this] { Check3_Click(); },
+                                          .checked = [this] { return GenerationOn(); }});
+}
+
+// It shows the document's switch; its click switches it.
+ui::ControlSpec ColourPanel::GenerationSwitch() {
+  return context_.commands.Bound(
+      {.kind = ui::Kind::CheckBox, .name = "Check3", .caption = N_("Generar código BASIC:")},
+      "code.generate");
+}
+
+}  // namespace colours

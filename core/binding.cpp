@@ -3,7 +3,6 @@
 // model.
 #include <utility>
 
-#include "colours/colour_panel_form.h"
 #include "colours/palette.h"
 #include "core/number_format.h"
 #include "core/tramolux.h"
@@ -33,24 +32,13 @@ void Tramolux::RevealListingEnd() {
   code_.RevealListingEnd();
 }
 
-// The window's part of a Present: the screen's changed tiles, the code
-// boxes' changed tails, the settings, the colours, the switches and the
-// grid, the size and report lines, the title, the commands' states.
+// The window's part of a Present: the code boxes' changed tails and the
+// settings, the colours, the UDG grid, the size line, the title, the
+// commands' states.
 void Tramolux::Present(const model::Drawing& now, const model::Drawing& shown) {
   code_.Present(now, shown);
-
-  // The colours, the switches and the grid.
-  const model::Attributes& a = now.attributes;
-  RefreshAttributeLabels();
-  // Both rows' boxes show the one BRIGHT.
-  if (Check1.Value() != a.Bright) Check1.SetValue(a.Bright);
-  if (Check2.Value() != a.Bright) Check2.SetValue(a.Bright);
-  // The colour buttons' marks and spoken names follow the colours in use.
-  if (colour_buttons_shown_ != a) {
-    colours::PresentColourButtons(window_, a);
-    colour_buttons_shown_ = a;
-  }
-  if (!(shown.udg == now.udg)) PresentUdgGrid();
+  colours_.Present(now, shown);
+  udg_.Present(now, shown);
   size_line_.Present(now, shown);
   PresentTitle();
   // The undo and redo buttons and entries, the switches and the view's ticks.

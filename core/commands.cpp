@@ -35,8 +35,7 @@ void Tramolux::DeclareCommands() {
                       .shortcut = "Ctrl+Y",
                       .run = [this] { CommandRedo_Click(); },
                       .enabled = [this] { return CanRedo(); }});
-  c.Add("code.generate",
-        {.run = [this] { Check3_Click(); }, .checked = [this] { return doc_.code_generation; }});
+  colours_.DeclareCommands();
 
   c.Add("template.open", plain(N_("Abrir plantilla…"), "", [this] { Command28_Click(); }));
   c.Add("template.zoom", plain(N_("Ampliar"), "", [this] { Command16_Click(); }));

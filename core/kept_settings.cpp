@@ -13,10 +13,6 @@ namespace core {
 
 namespace {
 
-constexpr char kBackground[] = "code/background";
-constexpr char kBackgroundBright[] = "code/background-bright";
-constexpr char kLetters[] = "code/letters";
-constexpr char kLettersBright[] = "code/letters-bright";
 constexpr char kZoom[] = "view/zoom";
 constexpr char kGrid[] = "view/grid";
 constexpr char kSpectrumView[] = "view/spectrum";
@@ -34,6 +30,10 @@ std::optional<int> Number(const ui::Platform& platform, const char* key) {
 
 }  // namespace
 
+std::optional<int> Tramolux::KeptNumber(const char* key) const {
+  return Number(platform_, key);
+}
+
 void Tramolux::KeepSetting(const char* key, int value) {
   if (restoring_settings_) return;
   platform_.SetSetting(key, std::to_string(value));
@@ -44,18 +44,7 @@ void Tramolux::RestoreSettings() {
   if (const std::optional<int> size = Number(platform_, output::CodePanel::kFontSizeSetting)) {
     code_.RestoreFontSize(*size);
   }
-  const auto colour = [this](ui::ListControl& list, ui::CheckBox& bright, const char* list_key,
-                             const char* bright_key, void (ui::Control::*set)(ui::Rgb)) {
-    const std::optional<int> entry = Number(platform_, list_key);
-    const std::optional<int> lit = Number(platform_, bright_key);
-    if (lit) bright.SetValue(*lit != 0 ? 1 : 0);
-    if (entry && *entry >= 0 && *entry < static_cast<int>(list.Items().size())) {
-      list.SetSelectedIndex(*entry);
-    }
-    if (entry || lit) PaintCodeBoxes(list, bright, set);
-  };
-  colour(Combo1, Check5, kBackground, kBackgroundBright, &ui::Control::SetBackColour);
-  colour(Combo2, Check6, kLetters, kLettersBright, &ui::Control::SetForeColour);
+  colours_.RestoreCodeBoxColours();
   if (const std::optional<int> zoom = Number(platform_, kZoom)) screen_.SetZoom(*zoom);
   // Their boxes and entries show them once the window presents.
   if (const std::optional<int> grid = Number(platform_, kGrid)) screen_.ShowGrid(*grid != 0);
@@ -63,13 +52,6 @@ void Tramolux::RestoreSettings() {
     session_.SpectrumView = *view != 0;
   }
   restoring_settings_ = false;
-}
-
-void Tramolux::KeepCodeBoxColours() {
-  KeepSetting(kBackground, Combo1.SelectedIndex());
-  KeepSetting(kBackgroundBright, Check5.Value());
-  KeepSetting(kLetters, Combo2.SelectedIndex());
-  KeepSetting(kLettersBright, Check6.Value());
 }
 
 void Tramolux::KeepView() {

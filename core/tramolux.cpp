@@ -34,12 +34,29 @@ Tramolux::Tramolux(ui::Platform& platform)
                .keep_view = [this] { KeepView(); },
                .focus_listing = [this] { FocusListing(); },
                .reveal_listing_end = [this] { RevealListingEnd(); }}),
+      colours_({platform_, document_, commands_},
+               {.focus_listing = [this] { FocusListing(); },
+                .reveal_listing_end = [this] { RevealListingEnd(); },
+                .paint_code_boxes =
+                    [this](void (ui::Control::*set)(ui::Rgb), ui::Rgb colour) {
+                      code_.PaintCodeBoxes(set, colour);
+                    },
+                .code_back_colour = [this] { return code_.CodeBackColour(); },
+                .code_fore_colour = [this] { return code_.CodeForeColour(); },
+                .focus_code_box = [this] { code_.FocusMainBox(); },
+                .kept_number = [this](const char* key) { return KeptNumber(key); },
+                .keep_setting = [this](const char* key, int value) { KeepSetting(key, value); }}),
+      udg_({platform_, document_, commands_},
+           {.focus_listing = [this] { FocusListing(); },
+            .reveal_listing_end = [this] { RevealListingEnd(); }}),
       window_(platform.CreateWindow(Declaration())) {
   commands_.Attach(window_);
   spectrum_.Bind(window_);
   screen_.Bind(window_);
   code_.Bind(window_);
   size_line_.Bind(window_);
+  colours_.Bind(window_);
+  udg_.Bind(window_);
   // The screen first: the Spectrum's run it asks for is the report's.
   document_.AddPresenter(screen_);
   document_.AddPresenter(*this);
@@ -64,7 +81,7 @@ void Tramolux::Form_Load() {
   program_.ScreenWidth = static_cast<float>(ui::Screen::kWidth);
   program_.ScreenHeight = static_cast<std::int16_t>(std::lround(ui::Screen::kHeight));
   ApplyAttributes();
-  ShowCodeBoxColoursInUse();
+  colours_.ShowCodeBoxColoursInUse();
   RestoreSettings();
   document_.ResetHistory();
   Present();
@@ -84,35 +101,6 @@ void Tramolux::Form_Unload() {
   }
 }
 
-// The attribute procedure: the document's colours as a new paper (which
-// erases the drawing) and, while generating, an attribute line. Its one
-// BRIGHT comes after PAPER, so the CLS paints the paper as bright as the
-// editor shows it.
-void Tramolux::ApplyAttributes() {
-  doc_.canvas.SetPaper(colours::ScreenColour(doc_.attributes.PaperPalette, doc_.attributes.Bright));
-  if (GenerationOn()) {
-    AppendNumberedLine(" BORDER " + FormatNumber(doc_.attributes.BorderColour) + ":  PAPER " +
-                       FormatNumber(doc_.attributes.PaperColour) + ":  BRIGHT " +
-                       FormatNumber(doc_.attributes.Bright) + ": INK " +
-                       FormatNumber(doc_.attributes.InkColour) + ": CLS");
-    AdvanceLineNumber();
-    FocusListing();
-    // The Spectrum clears its screen here as the editor just did.
-    if (doc_.generator.listing_erasures) doc_.generator.listing_erasures = doc_.canvas.Erasures();
-  }
-}
-
-void Tramolux::RefreshAttributeLabels() {
-  const auto show = [](ui::Label& label, const std::string& caption) {
-    if (label.Caption() != caption) label.SetCaption(caption);
-  };
-  show(Label16, FormatPadded(static_cast<double>(doc_.attributes.PaperColour)));
-  show(Label26, FormatPadded(static_cast<double>(doc_.attributes.Bright)));
-  show(Label17, FormatPadded(static_cast<double>(doc_.attributes.BorderColour)));
-  show(Label19, FormatPadded(static_cast<double>(doc_.attributes.InkColour)));
-  show(Label18, doc_.attributes.Bright == 1 ? "1" : "0");
-}
-
 void Tramolux::StartUp(const std::string& listing, SpectrumWaits waits,
                        const std::string& usual_rom) {
   EmbeddedSpectrum::Started started =
@@ -128,7 +116,6 @@ void Tramolux::StartUp(const std::string& listing, SpectrumWaits waits,
   if (!listing.empty()) OpenListing(listing);
   if (!started.notice.empty()) ShowStatusMessage(started.notice);
 }
-
 void Tramolux::Timer2_Timer() {
   Label32.SetForeColour(colours::DisplayPalette(session_.BannerBlink));
   session_.BannerBlink = static_cast<std::int16_t>(session_.BannerBlink + 1);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "colours/colour_panel.h"
 #include "converter/program_measure.h"
 #include "core/screen_panel.h"
 #include "core/session.h"
@@ -29,6 +30,7 @@
 #include "output/program_files.h"
 #include "output/size_line.h"
 #include "texts/language.h"
+#include "udg/udg_panel.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 
@@ -126,8 +128,7 @@ class Tramolux : private editor::Presenter {
   void Form_Unload();
 
   // Shared procedures.
-  void ApplyAttributes();
-  void RefreshAttributeLabels();
+  void ApplyAttributes() { colours_.ApplyAttributes(); }
 
   // Banner blink, every 500 ms.
   void Timer2_Timer();
@@ -158,31 +159,11 @@ class Tramolux : private editor::Presenter {
   Session& SessionState() { return session_; }
   const Session& SessionState() const { return session_; }
 
-  // Colour panel and program header (colours/).
-  // What a click on a colour button of the PAPER, BORDER or INK row does,
-  // for Spectrum colour 0-7; the panel binds each row's buttons to one.
-  void ChoosePaper(int colour);
-  void ChooseBorder(int colour);
-  void ChooseInk(int colour);
-  // BRIGHT of PAPER and of INK.
-  void Check1_Click();
-  void Check2_Click();
-  // The code boxes' background and letter colours.
-  void Combo1_Click();
-  void Combo2_Click();
-  void Check5_Click();
-  void Check6_Click();
-  // The code-generation switch: ticking it writes the program header.
-  void Check3_Click();
+  // The colour panel and the program header (colours/).
+  colours::ColourPanel& Colours() { return colours_; }
 
-  // UDG editor (udg/).
-  // The click of any of the 64 cells f1_128 .. f8_1, all alike: toggles that
-  // cell, given by its row (1-8) and bit value (128-1).
-  void UdgCell_Click(int row, int bit_value);
-  void Command41_Click();  // all cells clear
-  void Command42_Click();  // all cells set
-  void Command40_Click();  // appends the UDG block
-  void Check7_Click();     // Command40's tooltip names the base
+  // The UDG editor (udg/).
+  udg::UdgPanel& Udg() { return udg_; }
 
   // The code panel, the size line and the program's files (output/).
   output::CodePanel& Code() { return code_; }
@@ -264,7 +245,6 @@ class Tramolux : private editor::Presenter {
   texts::Language language_chosen_ = texts::Language::kSpanish;  // kept for the next start
 
   // Named intentions that several handlers share.
-  void PresentUdgGrid();
 
   ui::Platform& platform_;
   ProgramValues program_;
@@ -273,45 +253,21 @@ class Tramolux : private editor::Presenter {
   SpectrumBinding spectrum_;
   ScreenPanel screen_;
   // The panels, before the window: its declaration asks them for their
-  // controls (their targets: core/window_files.cpp).
+  // controls (their targets: core/tramolux.cpp and core/window_files.cpp).
   output::CodePanel code_{{platform_, document_, commands_}, CodeTarget()};
   output::SizeLine size_line_;
   output::ProgramFiles files_{{platform_, document_, commands_}, FilesTarget()};
   output::CodePanel::Target CodeTarget();
   output::ProgramFiles::Target FilesTarget();
+  colours::ColourPanel colours_;
+  udg::UdgPanel udg_;
   ui::Window& window_;
-  // The controls the handlers use, found by name once the window is built.
-  std::optional<model::Attributes> colour_buttons_shown_;  // as the colour buttons show them
   // The window's part of every Present (core/binding.cpp).
   void Present(const model::Drawing& now, const model::Drawing& shown) override;
   void Presented() override;
-  ui::CheckBox& Check1 = window_.Get<ui::CheckBox>("Check1");
-  ui::CheckBox& Check2 = window_.Get<ui::CheckBox>("Check2");
-  ui::CheckBox& Check3 = window_.Get<ui::CheckBox>("Check3");
-  ui::Label& Label16 = window_.Get<ui::Label>("Label16");
-  ui::Label& Label17 = window_.Get<ui::Label>("Label17");
-  ui::Label& Label18 = window_.Get<ui::Label>("Label18");
-  ui::Label& Label19 = window_.Get<ui::Label>("Label19");
-  ui::Label& Label26 = window_.Get<ui::Label>("Label26");
   ui::Label& Label32 = window_.Get<ui::Label>("Label32");
 
-  // Controls of the colour panel and the program header (colours/).
-  ui::CheckBox& Check5 = window_.Get<ui::CheckBox>("Check5");
-  ui::CheckBox& Check6 = window_.Get<ui::CheckBox>("Check6");
-  ui::ListControl& Combo1 = window_.Get<ui::ListControl>("Combo1");
-  ui::ListControl& Combo2 = window_.Get<ui::ListControl>("Combo2");
-  // Gives both code boxes the colour chosen in `list` (with BRIGHT as
-  // `bright` says), through `set` (background or letters).
-  void ApplyCodeBoxColour(const ui::ListControl& list, const ui::CheckBox& bright,
-                          void (ui::Control::*set)(ui::Rgb));
   model::ListingWriter Writer() { return {doc_.listing, doc_.generator}; }
-
-  // Controls of the UDG editor (udg/).
-  ui::CommandButton& Command40 = window_.Get<ui::CommandButton>("Command40");
-  ui::CheckBox& Check7 = window_.Get<ui::CheckBox>("Check7");
-  ui::ListControl& List1 = window_.Get<ui::ListControl>("List1");
-  ui::CommandButton& UdgCell(int row, int bit_value);
-
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
 
   // Controls of the templates (templates/). The picker and the zoom window
@@ -336,14 +292,9 @@ class Tramolux : private editor::Presenter {
   // Writing the kept settings (core/kept_settings.cpp); nothing while
   // RestoreSettings shows them.
   void KeepSetting(const char* key, int value);
-  void KeepCodeBoxColours();
+  std::optional<int> KeptNumber(const char* key) const;  // nothing for a missing or mistyped one
   void KeepView();
   bool restoring_settings_ = false;
-  // The colour chosen in `list` on both code boxes, without the focus.
-  void PaintCodeBoxes(const ui::ListControl& list, const ui::CheckBox& bright,
-                      void (ui::Control::*set)(ui::Rgb));
-  // The lists show the entries of the colours the code boxes start in.
-  void ShowCodeBoxColoursInUse();
 };
 
 // Declares the main window's menu bar (core/menu_bar.cpp).

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "colours/colour_panel_form.h"
 #include "colours/palette.h"
 #include "core/tramolux.h"
 #include "help/help_links.h"
 #include "templates/template_buttons.h"
 #include "texts/catalogue.h"
 #include "texts/marker.h"
-#include "udg/udg_form.h"
 
 namespace core {
 
@@ -50,10 +48,7 @@ void AddStatusLine(std::vector<ControlSpec>& c, SpectrumBinding& spectrum) {
 }
 
 void AddCode(std::vector<ControlSpec>& c, Tramolux& w) {
-  // It shows the document's switch; its click switches it.
-  c.push_back(w.Commands().Bound(
-      {.kind = Kind::CheckBox, .name = "Check3", .caption = N_("Generar código BASIC:")},
-      "code.generate"));
+  c.push_back(w.Colours().GenerationSwitch());
   w.Code().DeclareCodeBoxes(c);
 }
 
@@ -81,7 +76,7 @@ ui::WindowSpec Tramolux::Declaration() {
   DeclareCommands();
   ui::WindowSpec spec{.name = "Tramolux", .caption = kProgramTitle};
   auto& c = spec.controls;
-  colours::AddColourPanel(c, *this);
+  colours_.Declare(c);
   screen_.DeclareScreen(c);
   spectrum_.DeclareViewBox(c);
   screen_.DeclareView(c);
@@ -92,13 +87,13 @@ ui::WindowSpec Tramolux::Declaration() {
   AddBanner(c, *this);
 
   // Colour panel and program header (colours/).
-  colours::AddCodeBoxColours(c, *this);
+  colours_.DeclareCodeBoxColours(c);
 
   // Drawing modes (core/).
   screen_.DeclareFillsAndAirbrush(c);
 
   // UDG editor (udg/).
-  udg::AddUdgEditor(c, *this);
+  udg_.Declare(c);
 
   // Generator settings, reset and output (output/).
   code_.DeclareButtons(c);

@@ -9,10 +9,11 @@ and ui/headless that see only ui/ and base/.
 
 A folder may include its own files, the folders its rule names and, in a
 folder that is not a front end, no Qt header. The window and the editor are
-still one tangle of folders today (core/, colours/, input/,
-templates/, help/, udg/); the edges between them that the tree keeps now are
-listed in ALLOWED_FOR_NOW, one by one, so that each can be struck as it goes.
-The panels that have left the tangle (PANELS) never include core/.
+still one tangle of folders today (core/, input/, templates/, help/); the
+edges between them that the tree keeps now are listed in ALLOWED_FOR_NOW,
+one by one, so that each can be struck as it goes. The window's panels
+(PANELS: output/, colours/, udg/) include none of the window: core/
+includes them.
 
 Usage: check_layers.py --root SOURCE_DIR [--stamp FILE] [--graph]
 Prints one line per broken rule (file:line, the include, the rule) and exits
@@ -44,11 +45,12 @@ unordered_set utility valarray variant vector version
 
 LOWER = ["base", "model", "texts", "draw", "spectrum", "converter", "emulator"]
 # The window and its editor as the tree has them today: one layer.
-TANGLE = ["core", "colours", "input", "templates", "help", "udg"]
-# The panels of the main window: each a folder of its own, which includes
-# editor/, ui/, the lower layers and the panel folders below it, never the
-# window (core/); its tests drive the whole window.
-PANELS = ["output"]
+TANGLE = ["core", "input", "templates", "help"]
+# The panels of the main window: each owns its controls and handlers and
+# reaches the rest of the window through a narrow target of its own. The
+# window (core/) composes them; a panel never includes the window, and
+# only the panels below it.
+PANELS = ["output", "colours", "udg"]
 # What a test of the window or the editor may use besides its folder's rule:
 # the test helpers, the scenario runner and the headless platform it runs on.
 EDITOR_TESTS = ["test_support", "scenario", "ui/headless"]
@@ -82,9 +84,15 @@ RULES = {
 }
 for _folder in TANGLE:
     RULES[_folder] = ("the window and its editor", LOWER + ["ui", "editor"], EDITOR_TESTS)
+# The window may include its panels.
+RULES["core"] = ("the window and its editor", LOWER + ["ui", "editor"] + PANELS, EDITOR_TESTS)
+for _folder in PANELS:
+    # Their tests drive the whole window.
+    RULES[_folder] = ("a panel of the main window", LOWER + ["ui", "editor"],
+                      EDITOR_TESTS + ["core"])
 # The code panel, the size line and the program's files; the save dialog
 # builds on the file picker of templates/.
-RULES["output"] = ("a panel of the window", LOWER + ["ui", "editor", "templates"],
+RULES["output"] = ("a panel of the main window", LOWER + ["ui", "editor", "templates"],
                    EDITOR_TESTS + ["core", "colours"])
 
 # Angle-bracket includes of these folders are the standard library's only.
@@ -97,13 +105,10 @@ QT_FOLDERS = {"ui/qt", "ui/picture_decoder", "ui/contract", "bench"}
 # one header.
 ALLOWED_FOR_NOW = [
     # The window/editor tangle: its folders include each other.
-    "colours -> core/",
-    "core -> colours/",
     "core -> help/",
     "core -> input/",
     "core -> output/",
     "core -> templates/",
-    "core -> udg/",
     "help -> core/",
     "input -> colours/",
     "input -> core/",
@@ -112,17 +117,12 @@ ALLOWED_FOR_NOW = [
     "templates -> core/",
     "templates -> input/",
     "templates -> output/",
-    "udg -> colours/",
-    "udg -> core/",
     # The template picker decodes pictures itself, not through ui::Platform.
     "templates -> ui/picture_decoder/picture_decoder.h",
-    # The Qt front end: the program starts the main window, the main window's
-    # layout takes control names from colours/ and udg/, and the handler
+    # The Qt front end: the program starts the main window, and the handler
     # translates its error message.
     "ui/qt -> core/interface_language.h",
     "ui/qt -> core/tramolux.h",
-    "ui/qt -> colours/colour_buttons.h",
-    "ui/qt -> udg/udg_cells.h",
     "ui/qt -> texts/catalogue.h",
     "ui/qt -> texts/fill.h",
     # Tests of the front ends and their contract that reach past ui/.

@@ -7,12 +7,16 @@
 #include <string>
 
 #include "base/rgb.h"
-#include "colours/palette.h"
+#include "model/palette.h"
 
 namespace udg {
 
 inline constexpr int kRows = 8;
 inline constexpr std::array<int, 8> kBitValues{128, 64, 32, 16, 8, 4, 2, 1};
+
+// The grid the cells are declared in (ui::ControlSpec::group), row by row,
+// each in its column 0 (bit 128) to 7 (bit 1).
+inline constexpr char kCellsGroup[] = "UdgCells";
 
 // "f" + row + "_" + bit value.
 inline std::string CellName(int row, int bit_value) {
@@ -20,10 +24,10 @@ inline std::string CellName(int row, int bit_value) {
 }
 
 inline ui::Rgb ClearFace() {
-  return colours::DisplayPalette(15);  // white
+  return model::DisplayPalette(15);  // white
 }
 inline ui::Rgb SetFace() {
-  return colours::DisplayPalette(0);  // black
+  return model::DisplayPalette(0);  // black
 }
 
 }  // namespace udg

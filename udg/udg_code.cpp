@@ -5,11 +5,11 @@
 #include <array>
 #include <string>
 
-#include "core/tramolux.h"
 #include "model/generator.h"
 #include "model/number_format.h"
 #include "texts/catalogue.h"
 #include "udg/udg_cells.h"
+#include "udg/udg_panel.h"
 #include "udg/udg_texts.h"
 
 namespace udg {
@@ -69,23 +69,19 @@ void WriteBlock(model::Drawing& drawing, const std::string& letter, bool decimal
   }
 }
 
-}  // namespace udg
-
-namespace core {
-
-void Tramolux::Command40_Click() {
-  if (List1.SelectedText().empty()) List1.SelectText("A");
-  const std::string letter = List1.SelectedText();
-  const bool decimal = Check7.Value() == 1;
-  Edit("UDG", [this, letter, decimal] {
-    udg::WriteBlock(doc_, letter, decimal);
-    FocusListing();
-    RevealListingEnd();
+void UdgPanel::Command40_Click() {
+  if (list1_->SelectedText().empty()) list1_->SelectText("A");
+  const std::string letter = list1_->SelectedText();
+  const bool decimal = check7_->Value() == 1;
+  context_.document.Edit("UDG", [this, letter, decimal] {
+    WriteBlock(context_.document.Document(), letter, decimal);
+    target_.focus_listing();
+    target_.reveal_listing_end();
   });
 }
 
-void Tramolux::Check7_Click() {
-  Command40.SetToolTip(texts::Tr(Check7.Value() == 1 ? udg::kDecimalTip : udg::kBinaryTip));
+void UdgPanel::Check7_Click() {
+  command40_->SetToolTip(texts::Tr(check7_->Value() == 1 ? kDecimalTip : kBinaryTip));
 }
 
-}  // namespace core
+}  // namespace udg

@@ -1,4 +1,4 @@
-#include "udg/udg_form.h"
+// The UDG panel's controls in the main window's declaration.
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 #include "texts/marker.h"
@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/tramolux.h"
 #include "udg/udg_cells.h"
+#include "udg/udg_panel.h"
 #include "udg/udg_texts.h"
 
 namespace udg {
@@ -25,7 +25,7 @@ ui::ControlSpec PictureButton(const char* name, const char* tooltip, const char*
           .on = {.click = std::move(click)}};
 }
 
-void AddCells(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
+void AddCells(std::vector<ui::ControlSpec>& c, UdgPanel& w) {
   for (int row = 1; row <= kRows; ++row) {
     int column = 0;
     for (int bit_value : kBitValues) {
@@ -35,6 +35,8 @@ void AddCells(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
                    // Composed here: the platform finds no such text to translate.
                    .accessible_name = texts::Fill(texts::Tr("Celda de la UDG, fila %1, columna %2"),
                                                   {std::to_string(row), std::to_string(column)}),
+                   .group = kCellsGroup,
+                   .column = column - 1,
                    .back_colour = ClearFace(),
                    .on = {.click = [&w, row, bit_value] { w.UdgCell_Click(row, bit_value); }}});
     }
@@ -49,7 +51,8 @@ std::vector<std::string> Letters() {
 
 }  // namespace
 
-void AddUdgEditor(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
+void UdgPanel::Declare(std::vector<ui::ControlSpec>& c) {
+  UdgPanel& w = *this;
   c.push_back(PictureButton("Command41", kClearAllTip, N_("Vaciar la UDG"), "udg-clear",
                             [&w] { w.Command41_Click(); }));
   c.push_back(PictureButton("Command42", kSetAllTip, N_("Llenar la UDG"), "udg-fill",

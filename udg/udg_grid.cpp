@@ -1,42 +1,59 @@
 // The UDG grid: a click toggles its cell; Command41 and Command42 clear or
 // set all 64. The grid is the document's (model::UdgGrid); the buttons' faces
 // show it. Clicks on cells in a row are one undo step.
-#include "core/tramolux.h"
+#include <utility>
+
 #include "texts/marker.h"
 #include "udg/udg_cells.h"
+#include "udg/udg_panel.h"
 
-namespace core {
+namespace udg {
 
 namespace {
 const char* const kGrid = N_("Rejilla UDG");
 }  // namespace
 
-ui::CommandButton& Tramolux::UdgCell(int row, int bit_value) {
-  return window_.Get<ui::CommandButton>(udg::CellName(row, bit_value));
+UdgPanel::UdgPanel(editor::PanelContext context, Target target)
+    : context_(context), target_(std::move(target)) {}
+
+void UdgPanel::Bind(ui::Window& window) {
+  window_ = &window;
+  command40_ = &window.Get<ui::CommandButton>("Command40");
+  check7_ = &window.Get<ui::CheckBox>("Check7");
+  list1_ = &window.Get<ui::ListControl>("List1");
 }
 
-void Tramolux::UdgCell_Click(int row, int bit_value) {
-  document_.JoinRun(kGrid);
-  Edit(
-      kGrid, [this, row, bit_value] { doc_.udg.Toggle(row, bit_value); }, model::Merge::kRun);
+ui::CommandButton& UdgPanel::UdgCell(int row, int bit_value) {
+  return window_->Get<ui::CommandButton>(CellName(row, bit_value));
 }
 
-void Tramolux::Command41_Click() {
-  Edit(kGrid, [this] { doc_.udg.Fill(false); });
+void UdgPanel::UdgCell_Click(int row, int bit_value) {
+  context_.document.JoinRun(kGrid);
+  context_.document.Edit(
+      kGrid, [this, row, bit_value] { context_.document.Document().udg.Toggle(row, bit_value); },
+      model::Merge::kRun);
 }
 
-void Tramolux::Command42_Click() {
-  Edit(kGrid, [this] { doc_.udg.Fill(true); });
+void UdgPanel::Command41_Click() {
+  context_.document.Edit(kGrid, [this] { context_.document.Document().udg.Fill(false); });
 }
 
-void Tramolux::PresentUdgGrid() {
-  for (int row = 1; row <= udg::kRows; ++row) {
-    for (int bit_value : udg::kBitValues) {
-      const ui::Rgb face = doc_.udg.Cell(row, bit_value) ? udg::SetFace() : udg::ClearFace();
+void UdgPanel::Command42_Click() {
+  context_.document.Edit(kGrid, [this] { context_.document.Document().udg.Fill(true); });
+}
+
+void UdgPanel::Present(const model::Drawing& now, const model::Drawing& shown) {
+  if (!(shown.udg == now.udg)) PresentUdgGrid(now);
+}
+
+void UdgPanel::PresentUdgGrid(const model::Drawing& now) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int bit_value : kBitValues) {
+      const ui::Rgb face = now.udg.Cell(row, bit_value) ? SetFace() : ClearFace();
       ui::CommandButton& cell = UdgCell(row, bit_value);
       if (cell.BackColour() != face) cell.SetBackColour(face);
     }
   }
 }
 
-}  // namespace core
+}  // namespace udg

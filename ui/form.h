@@ -76,9 +76,15 @@ struct ControlSpec {
   // size. Where that control is not in a row or column, the control goes
   // with the unplaced ones. Empty: the layout's own choice.
   std::string beside{};
+  // A layout hint for controls that the window's layout arranges as one
+  // grid without knowing their names (a panel's rows of colour buttons):
+  // the grid's name. The grid takes its controls row by row in the order of
+  // the declaration, each in its `column`; a control whose column is not
+  // beyond the one before it starts the next row. Empty: no such grid.
+  std::string group{};
   // A layout hint for a control its frame's layout places by kind: the
   // column of the frame it stands in (0 the first), in the order of the
-  // declaration within that column.
+  // declaration within that column; in a group, its column of the grid.
   int column = 0;
   int value = 0;  // check box 0/1, option button 0/1, scroll bar or progress bar value
   bool enabled = true;

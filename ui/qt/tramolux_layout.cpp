@@ -7,10 +7,11 @@
 //   mode column      the drawing modes, the mode's help text, the UDG editor;
 //   code column      the generator settings, the listing and the subroutines.
 //
-// Controls are found by name. Besides the names of the window's declaration
-// the layout knows these, for controls that other subsystems declare (the
-// colour rows and the UDG cells take theirs from colours/colour_buttons.h
-// and udg/udg_cells.h):
+// Controls are found by name. The colour rows and the UDG cells are found by
+// the grid their declarations name (ControlSpec::group: "ColourRows" and
+// "UdgCells"), each in its column. Besides the names of the window's
+// declaration the layout knows these, for controls that other subsystems
+// declare:
 //   Label24 "Fondo:", Label25 "Letras:" (code-box colours),
 //   Frame3 "Tamaño letra" (holding Option13, Option6, Option7, Option8, Option9).
 // A new control need not be added here: its declaration may name the control
@@ -26,9 +27,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
-#include "colours/colour_buttons.h"
-#include "udg/udg_cells.h"
 #include "ui/qt/command_button.h"
 #include "ui/qt/layout.h"
 #include "ui/qt/layout_parts.h"
@@ -46,6 +46,9 @@ constexpr QSize kColourButton(18, 18);   // the colour buttons: small squares
 constexpr int kUdgCell = 20;             // square UDG cells
 constexpr QSize kUdgButton(30, 28);      // the UDG editor's picture buttons
 constexpr int kModeColumnWidth = 250;
+// The grids whose controls the declaration names (ControlSpec::group).
+constexpr char kColourRows[] = "ColourRows";
+constexpr char kUdgCells[] = "UdgCells";
 
 bool HasAny(const LayoutKit& kit, std::initializer_list<const char*> names) {
   for (const char* name : names) {
@@ -75,34 +78,55 @@ QWidget* PictureButton(LayoutKit& kit, const std::string& name, const char* icon
   return widget;
 }
 
-QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
-  const auto& rows = colours::kColourRows;
-  if (std::none_of(rows.begin(), rows.end(), [&kit](const colours::ColourRow& row) {
-        return HasAny(kit, {row.label, row.buttons[0], row.bright});
-      })) {
-    return nullptr;
+// The controls that the declaration puts in grid `group`, row by row in its
+// order: a control whose column is not beyond the one before it starts the
+// next row.
+std::vector<std::vector<const ControlSpec*>> GroupRows(LayoutKit& kit, const std::string& group) {
+  std::vector<std::vector<const ControlSpec*>> rows;
+  QtWindow& window = kit.Window();
+  for (ControlCore* control : window.Controls()) {
+    const ControlSpec* spec = window.Spec(control->Interface().Name());
+    if (spec == nullptr || spec->group != group) continue;
+    if (rows.empty() || spec->column <= rows.back().back()->column) rows.emplace_back();
+    rows.back().push_back(spec);
   }
+  return rows;
+}
+
+// The colour rows: each a caption in the first column, the colour buttons,
+// small squares, and the BRIGHT box in the last column.
+QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
+  const auto rows = GroupRows(kit, kColourRows);
+  if (rows.empty()) return nullptr;
   QFrame* panel = Panel(parent);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(kMargin, 4, kMargin, 4);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(4);
-  for (int r = 0; r < 3; ++r) {
-    AddTo(grid, kit.Take(rows[r].label), r, 0);
-    for (int c = 0; c < 8; ++c) {
-      QWidget* button = kit.Take(rows[r].buttons[c]);
-      if (button == nullptr) continue;
-      button->setFixedSize(kColourButton);
-      button->setCursor(Qt::PointingHandCursor);
-      grid->addWidget(button, r, 1 + c);
+  int last = 0;
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    for (const ControlSpec* spec : rows[static_cast<std::size_t>(r)]) {
+      last = std::max(last, spec->column);
+      QWidget* widget = kit.Take(spec->name);
+      if (widget == nullptr) continue;
+      if (spec->kind == Kind::CommandButton) {
+        widget->setFixedSize(kColourButton);
+        widget->setCursor(Qt::PointingHandCursor);
+        grid->addWidget(widget, r, spec->column);
+      } else if (spec->column == 0) {
+        grid->addWidget(widget, r, 0);
+      } else {
+        grid->addWidget(widget, r, spec->column, Qt::AlignLeft);
+      }
     }
-    AddTo(grid, kit.Take(rows[r].bright), r, 9, 1, 1, Qt::AlignLeft);
   }
   // The panel keeps its size while only some of its controls exist yet.
   grid->setColumnMinimumWidth(0, 56);
-  for (int c = 1; c <= 8; ++c) grid->setColumnMinimumWidth(c, kColourButton.width());
-  grid->setColumnMinimumWidth(9, 64);
-  for (int r = 0; r < 3; ++r) grid->setRowMinimumHeight(r, kColourButton.height());
+  for (int c = 1; c < last; ++c) grid->setColumnMinimumWidth(c, kColourButton.width());
+  grid->setColumnMinimumWidth(last, 64);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    grid->setRowMinimumHeight(r, kColourButton.height());
+  }
   return panel;
 }
 
@@ -320,14 +344,14 @@ QWidget* UdgCells(LayoutKit& kit, QWidget* parent) {
   auto* cells = new QGridLayout(ground);
   cells->setContentsMargins(1, 1, 1, 1);
   cells->setSpacing(1);
-  for (int row = 1; row <= udg::kRows; ++row) {
-    for (int column = 0; column < 8; ++column) {
-      const std::string name = udg::CellName(row, udg::kBitValues[column]);
-      if (auto* cell = kit.TakeAs<QPushButton>(name)) {
+  const auto rows = GroupRows(kit, kUdgCells);
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    for (const ControlSpec* spec : rows[static_cast<std::size_t>(row)]) {
+      if (auto* cell = kit.TakeAs<QPushButton>(spec->name)) {
         cell->setFlat(true);
         cell->setAttribute(Qt::WA_Hover);
         cell->setFixedSize(kUdgCell, kUdgCell);
-        cells->addWidget(cell, row - 1, column);
+        cells->addWidget(cell, row, spec->column);
       }
     }
   }
@@ -359,8 +383,8 @@ QWidget* UdgLetters(LayoutKit& kit, int height) {
 // The picture buttons and Check7 over the grid, the letter list to its right
 // from the level of the buttons to the bottom of the grid.
 QWidget* UdgEditor(LayoutKit& kit, QWidget* parent) {
-  if (!HasAny(kit, {"Command41", "Command42", "Command40", "Check7",
-                    udg::CellName(1, udg::kBitValues[0]).c_str(), "List1"})) {
+  if (!HasAny(kit, {"Command41", "Command42", "Command40", "Check7", "List1"}) &&
+      GroupRows(kit, kUdgCells).empty()) {
     return nullptr;
   }
   QFrame* panel = Panel(parent);

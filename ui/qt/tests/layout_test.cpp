@@ -323,6 +323,61 @@ TEST(QtLayout, AControlDeclaredBesideAnotherFollowsItInItsRow) {
   EXPECT_FALSE(area->isAncestorOf(WidgetOf(window, "Command97")));
 }
 
+// The colour rows and the UDG cells are placed by the grid their
+// declarations name and each control's column, whatever the controls are
+// called: a new row starts where the column goes back, a colour button is a
+// small square, a cell a flat square.
+TEST(QtLayout, GridControlsStandInTheRowsAndColumnsTheirDeclarationsName) {
+  QtPlatform platform;
+  std::vector<ControlSpec> controls;
+  const auto grid = [&controls](const char* group, std::string name, Kind kind, int column) {
+    controls.push_back({.kind = kind, .name = std::move(name), .group = group, .column = column});
+  };
+  for (int row = 0; row < 2; ++row) {
+    grid("ColourRows", "RowLabel" + std::to_string(row), Kind::Label, 0);
+    for (int c = 1; c <= 8; ++c) {
+      grid("ColourRows", "Swatch" + std::to_string(row) + std::to_string(c), Kind::CommandButton,
+           c);
+    }
+    grid("ColourRows", "RowBright" + std::to_string(row), Kind::CheckBox, 9);
+  }
+  for (int row = 0; row < 2; ++row) {
+    for (int c = 0; c < 8; ++c) {
+      grid("UdgCells", "Cell" + std::to_string(row) + std::to_string(c), Kind::CommandButton, c);
+    }
+  }
+  Window& window = platform.CreateWindow({.name = "Tramolux", .controls = controls});
+  QWidget& form = FormOf(window);
+  form.show();
+  EXPECT_EQ(form.findChild<QWidget*>(kFallbackAreaName), nullptr);
+  const auto at = [&](const std::string& name) {
+    return WidgetOf(window, name)->mapTo(&form, QPoint());
+  };
+  for (const char* prefix : {"Swatch", "Cell"}) {
+    SCOPED_TRACE(prefix);
+    const int first = std::string(prefix) == "Swatch" ? 1 : 0;
+    const auto name = [prefix](int row, int c) {
+      return prefix + std::to_string(row) + std::to_string(c);
+    };
+    EXPECT_GT(at(name(1, first)).y(), at(name(0, first)).y());
+    for (int c = first + 1; c < first + 8; ++c) {
+      EXPECT_EQ(at(name(0, c)).y(), at(name(0, first)).y()) << c;
+      EXPECT_GT(at(name(0, c)).x(), at(name(0, c - 1)).x()) << c;
+      EXPECT_EQ(at(name(1, c)).x(), at(name(0, c)).x()) << c;
+    }
+    const QSize size = WidgetOf(window, name(0, first))->size();
+    EXPECT_EQ(size.width(), size.height());
+  }
+  EXPECT_TRUE(qobject_cast<QPushButton*>(WidgetOf(window, "Cell00"))->isFlat());
+  for (int row = 0; row < 2; ++row) {
+    const std::string r = std::to_string(row);
+    EXPECT_LT(at("RowLabel" + r).x(), at("Swatch" + r + "1").x());
+    EXPECT_GT(at("RowBright" + r).x(), at("Swatch" + r + "8").x());
+    EXPECT_NEAR(WidgetOf(window, "RowBright" + r)->geometry().center().y(),
+                WidgetOf(window, "Swatch" + r + "1")->geometry().center().y(), 4);
+  }
+}
+
 // The mode frame places its option buttons as declared, each in the column
 // its declaration names, so that a new mode needs no change to the layout;
 // the red "x" stands beside DRAW, STOP under the second column.
