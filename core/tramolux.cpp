@@ -19,10 +19,10 @@ Tramolux::Tramolux(ui::Platform& platform)
                  .keep_view = [this] { KeepView(); },
                  .show_status = [this](const std::string& text) { ShowStatusMessage(text); },
                  .listing_text = [this] { return code_.MainBoxText(); },
-                 .select_in_listing = [this](std::size_t from,
-                                             std::size_t length) {
-                   code_.SelectInMainBox(from, length);
-                 }}),
+                 .select_in_listing =
+                     [this](std::size_t from, std::size_t length) {
+                       code_.SelectInMainBox(from, length);
+                     }}),
       screen_({platform_, document_, commands_}, session_,
               {.spectrum_picture = [this] { return spectrum_.PictureToShow(); },
                .spectrum_runs = [this] { return spectrum_.SpectrumRuns(); },
@@ -37,10 +37,8 @@ Tramolux::Tramolux(ui::Platform& platform)
       colours_({platform_, document_, commands_},
                {.focus_listing = [this] { FocusListing(); },
                 .reveal_listing_end = [this] { RevealListingEnd(); },
-                .paint_code_boxes =
-                    [this](void (ui::Control::*set)(ui::Rgb), ui::Rgb colour) {
-                      code_.PaintCodeBoxes(set, colour);
-                    },
+                .paint_code_boxes = [this](void (ui::Control::*set)(ui::Rgb),
+                                           ui::Rgb colour) { code_.PaintCodeBoxes(set, colour); },
                 .code_back_colour = [this] { return code_.CodeBackColour(); },
                 .code_fore_colour = [this] { return code_.CodeForeColour(); },
                 .focus_code_box = [this] { code_.FocusMainBox(); },

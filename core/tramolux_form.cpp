@@ -19,7 +19,6 @@ namespace {
 using ui::ControlSpec;
 using ui::Kind;
 
-
 ControlSpec LabelSpec(std::string name, std::string caption, std::string tooltip = "") {
   return {.kind = Kind::Label,
           .name = std::move(name),
