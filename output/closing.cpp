@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/tramolux.h"
+#include "files/program_file.h"
 #include "output/formsave.h"
-#include "output/program_file.h"
 #include "texts/catalogue.h"
 #include "texts/marker.h"
 

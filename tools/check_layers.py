@@ -2,7 +2,7 @@
 """Holds every #include of the tree against the layers; the build runs it.
 
 The layers, from the top:
-  window -> editor -> {draw, spectrum, converter (io)} -> model -> base
+  window -> editor -> {draw, spectrum, converter and files (io)} -> model -> base
 with texts/ and emulator/ beside draw/, ui/ the toolkit-free interface the
 window and the editor reach the platform through, and the front ends ui/qt
 and ui/headless that see only ui/ and base/.
@@ -41,7 +41,7 @@ system_error thread tuple type_traits typeindex typeinfo unordered_map
 unordered_set utility valarray variant vector version
 """.split())
 
-LOWER = ["base", "model", "texts", "draw", "spectrum", "converter", "emulator"]
+LOWER = ["base", "model", "texts", "draw", "spectrum", "converter", "files", "emulator"]
 # The window and its editor as the tree has them today: one layer.
 TANGLE = ["core", "colours", "output", "input", "templates", "help", "udg"]
 # What a test of the window or the editor may use besides its folder's rule:
@@ -54,6 +54,7 @@ RULES = {
     "model": ("the document", ["base"], []),
     "texts": ("the interface's texts", ["base"], []),
     "converter": ("the BASIC to tape converter", ["base"], ["test_support"]),
+    "files": ("the program's files (io)", ["base", "texts", "converter"], ["test_support"]),
     "draw": ("the drawing tools", ["base", "model", "texts"], []),
     "spectrum": ("the embedded Spectrum", ["base", "model", "converter", "texts"],
                  ["test_support"]),
@@ -104,8 +105,6 @@ ALLOWED_FOR_NOW = [
     "output -> core/",
     "output -> templates/",
     "templates -> core/",
-    "templates -> input/",
-    "templates -> output/",
     "udg -> colours/",
     "udg -> core/",
     # The template picker decodes pictures itself, not through ui::Platform.
