@@ -16,8 +16,7 @@ void Tramolux::DeclareCommands() {
   const auto plain = [](const char* caption, const char* keys, std::function<void()> run) {
     return editor::Command{.caption = caption, .shortcut = keys, .run = std::move(run)};
   };
-  c.Add("file.open-listing",
-        plain(N_("Abrir listado…"), "Ctrl+O", [this] { CommandOpenListing_Click(); }));
+  listing_opener_.DeclareCommands();
   c.Add("file.save", plain(N_("Guardar…"), "Ctrl+S", [this] { Command27_Click(); }));
   c.Add("file.copy", plain(N_("Copiar listados"), "", [this] { Command35_Click(); }));
   c.Add("file.try-in-emulator",
@@ -41,9 +40,7 @@ void Tramolux::DeclareCommands() {
   c.Add("code.generate",
         {.run = [this] { Check3_Click(); }, .checked = [this] { return doc_.code_generation; }});
 
-  c.Add("template.open", plain(N_("Abrir plantilla…"), "", [this] { Command28_Click(); }));
-  c.Add("template.zoom", plain(N_("Ampliar"), "", [this] { Command16_Click(); }));
-  c.Add("template.remove", plain(N_("Quitar plantilla"), "", [this] { Command29_Click(); }));
+  templates_.DeclareCommands();
 
   // The view's ticks; greyed while the Spectrum cannot run the program.
   c.Add("view.spectrum", {.caption = N_("Vista Spectrum"),
@@ -66,7 +63,7 @@ void Tramolux::DeclareCommands() {
                                   .run = [this] { CheckTemplateVisible_Click(); },
                                   .checked = [this] { return session_.TemplateVisible; }});
 
-  c.Add("help.help", plain(N_("Ayuda"), "F1", [this] { Command36_Click(); }));
+  help_.DeclareCommands();
   // Each language by its own name, whatever the language in use; the tick
   // is the choice kept for the next start.
   for (const auto& [id, caption, language] :

@@ -56,7 +56,7 @@ void Tramolux::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, SpectrumWai
                            double budget_seconds) {
   // Work waiting for the old Spectrum's runs waits no more.
   spectrum_jobs_.clear();
-  pending_open_.reset();
+  listing_opener_.DropPendingOpen();
   screen_files_pending_ = 0;
   spectrum_.reset();
   if (spectrum) spectrum_ = std::make_unique<SpectrumWorker>(std::move(spectrum), budget_seconds);

@@ -5,7 +5,7 @@
 
 #include "colours/palette.h"
 #include "core/number_format.h"
-#include "core/settings.h"
+#include "help/web_addresses.h"
 
 namespace core {
 
@@ -32,7 +32,7 @@ Tramolux::~Tramolux() {
 void Tramolux::Form_Load() {
   ComboZoom.SetSelectedIndex(Picture1.Zoom() - ui::Screen::kMinZoom);
   session_.BannerBlink = 0;
-  program_.WebPageAddress = settings::kWebPageAddress;
+  program_.WebPageAddress = help::kWebPageAddress;
   gesture_.FillStopRequested = false;
   doc_ = model::Drawing{};
   doc_.generator.LineNumber = TakeSetting(Text1);

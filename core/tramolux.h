@@ -29,9 +29,12 @@
 #include "editor/command_registry.h"
 #include "editor/document_session.h"
 #include "files/program_file.h"
+#include "help/help_links.h"
+#include "input/open_listing.h"
 #include "model/drawing.h"
 #include "model/history.h"
 #include "output/unsaved_work.h"
+#include "templates/template_buttons.h"
 #include "texts/language.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
@@ -40,16 +43,6 @@
 namespace output {
 class Formsave;
 }  // namespace output
-namespace templates {
-class Formopen;
-class Form1;
-}  // namespace templates
-namespace help {
-class Form2;
-}  // namespace help
-namespace input {
-class Formopenlisting;
-}  // namespace input
 
 namespace core {
 
@@ -324,40 +317,23 @@ class Tramolux : private draw::Host, private editor::Presenter {
   void Text3_LostFocus();
   void Text4_LostFocus();
 
-  // Templates (templates/).
-  void Command28_Click();
-  void Command16_Click();
-  void Command29_Click();
-  // Puts a picture behind the drawing (the picker's Abrir).
-  void LoadTemplate(ui::Image picture);
-  // The template picker once it was made, else nullptr.
-  templates::Formopen* TemplatePicker() { return formopen_.get(); }
+  // The template buttons and their windows (templates/).
+  templates::TemplatePanel& Templates() { return templates_; }
 
-  // Opening a listing to go on drawing (input/).
-  // The open button (and Ctrl+O): asks about unsaved work as the close
-  // question does (Save opens the save dialog and the picker once the save
-  // succeeded), then shows the listing picker.
-  void CommandOpenListing_Click();
-  // Opens the listing file at `path` as one undo step: its lines before the
-  // save's STOP line in Text3, those after it in Text4, the numbering after
-  // the last main line, the spray subroutine as written when Text4 holds
-  // it, code generation on, the colours the program leaves on the Spectrum
-  // and the Spectrum's pixels on the editor's picture in each cell's INK.
-  // A file that cannot be read, is binary or that the converter refuses is
-  // reported (naming the reason or line) and changes nothing: false.
-  bool OpenListing(const std::string& path);
-  // The listing picker once it was made, else nullptr.
-  input::Formopenlisting* ListingPicker() { return formopenlisting_.get(); }
+  // Opening a listing to go on drawing (input/): the open button and Ctrl+O.
+  input::ListingOpener& ListingOpen() { return listing_opener_; }
+  // The listing file at `path` opened (input::ListingOpener::OpenListing).
+  bool OpenListing(const std::string& path) { return listing_opener_.OpenListing(path); }
   // The main window's title: the file's name (with "*" while the listing
   // differs from it) before the program's name.
   std::string TitleNow() const;
   // The file the drawing was opened from, or saved to since; empty for a
   // drawing not opened from a file (and after a reset).
-  const std::string& OpenedPath() const { return opened_path_; }
+  const std::string& OpenedPath() const { return listing_opener_.OpenedPath(); }
   // The file the drawing's tape is named after: the one last saved, else
   // the one opened; empty for neither.
   const std::string& DrawingFile() const {
-    return !last_saved_path_.empty() ? last_saved_path_ : opened_path_;
+    return !last_saved_path_.empty() ? last_saved_path_ : OpenedPath();
   }
 
   // "Probar en un emulador" (F5, core/emulator_binding.cpp): the program's
@@ -377,12 +353,7 @@ class Tramolux : private draw::Host, private editor::Presenter {
   void RestoreSettings();
 
   // Help and links (help/).
-  void Command36_Click();
-  void Label32_Click();
-  void Image15_Click();
-  void Image2_Click();
-  void Image4_Click();
-  void Image8_Click();
+  help::HelpPanel& Help() { return help_; }
 
   // The menu bar (core/menu_bar.cpp): entries that are not a button's.
   void MenuFileQuit_Click();  // closes as the close box does, asking first
@@ -428,6 +399,16 @@ class Tramolux : private draw::Host, private editor::Presenter {
   ProgramValues program_;
   // Before the window: its declaration takes the commands' texts.
   editor::CommandRegistry commands_;
+  // The panels, before the window: they declare its controls.
+  input::ListingOpener listing_opener_{{platform_, document_, commands_}, OpenerTarget()};
+  input::ListingOpener::Target OpenerTarget();  // core/listing_open.cpp
+  templates::TemplatePanel templates_{
+      {platform_, document_, commands_},
+      {.screen_size = [this] {
+        return std::pair<int, int>{static_cast<int>(program_.ScreenWidth), program_.ScreenHeight};
+      }}};
+  help::HelpPanel help_{{platform_, document_, commands_},
+                        {.web_page = [this] { return program_.WebPageAddress; }}};
   ui::Window& window_;
   // The controls the handlers use, found by name once the window is built.
   ui::ScreenControl& Picture1 = window_.Get<ui::ScreenControl>("Picture1");
@@ -477,8 +458,6 @@ class Tramolux : private draw::Host, private editor::Presenter {
   bool taking_spectrum_jobs_ = false;
   int screen_files_pending_ = 0;               // .scr files waiting for their runs
   bool close_after_screens_ = false;           // the window closes once they are written
-  std::optional<std::uint64_t> pending_open_;  // an opened listing waiting for its run
-  void CancelPendingOpen();
   std::unique_ptr<SpectrumWorker> spectrum_;
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;
   std::string spectrum_unavailable_;              // why there is no Spectrum, when none could start
@@ -607,25 +586,9 @@ class Tramolux : private draw::Host, private editor::Presenter {
   static constexpr std::size_t kKeptMeasures = 8;
   std::deque<KeptMeasure> kept_measures_;
 
-  // Controls of the templates (templates/). The picker and the zoom window
-  // are made at their first showing (shared_ptr: deleted where they are made).
-  std::shared_ptr<templates::Formopen> formopen_;
-  std::shared_ptr<templates::Form1> form1_;
-
-  // Controls of the help and the links (help/). The help window is made at
-  // its first showing.
-  std::shared_ptr<help::Form2> form2_;
-
-  // Opening a listing (input/).
-  void ShowListingPicker();
+  // The title (core/listing_open.cpp).
   void PresentTitle();
-  // With the Spectrum's run of the listing (`shown`), or without a Spectrum.
-  void RestoreColours(const model::Listing& listing, const SpectrumShown* shown);
-  struct OpenedListing;
-  void FinishOpen(const std::shared_ptr<const OpenedListing>& opened, const SpectrumShown* shown);
-  std::shared_ptr<input::Formopenlisting> formopenlisting_;
   std::optional<std::uint64_t> saved_revision_;  // of the listing as last saved or opened
-  std::string opened_path_;
 
   // Writing the kept settings (core/kept_settings.cpp); nothing while
   // RestoreSettings shows them.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -244,17 +245,18 @@ TEST(Closing, AnEditorGoneBeforeItsPlatformLeavesASilentWindow) {
 // does on them reaches freed memory (the sanitizer build would tell).
 TEST(Closing, TheSecondaryWindowsFallSilentWithTheEditor) {
   struct Case {
-    void (Tramolux::*open)();
+    std::function<void(Tramolux&)> open;
     const char* window;
   };
-  for (const Case& c :
-       {Case{&Tramolux::Command27_Click, "Formsave"}, Case{&Tramolux::Command28_Click, "Formopen"},
-        Case{&Tramolux::Command16_Click, "Form1"}, Case{&Tramolux::Command36_Click, "Form2"}}) {
+  for (const Case& c : {Case{[](Tramolux& t) { t.Command27_Click(); }, "Formsave"},
+                        Case{[](Tramolux& t) { t.Templates().Command28_Click(); }, "Formopen"},
+                        Case{[](Tramolux& t) { t.Templates().Command16_Click(); }, "Form1"},
+                        Case{[](Tramolux& t) { t.Help().Command36_Click(); }, "Form2"}}) {
     SCOPED_TRACE(c.window);
     ui::headless::HeadlessPlatform platform;
     auto editor = std::make_unique<Tramolux>(platform);
     platform.Window("Tramolux").Show(false);
-    ((*editor).*c.open)();
+    c.open(*editor);
     editor.reset();
     auto& window = platform.Window(c.window);
     for (const auto& control : window.Controls()) {

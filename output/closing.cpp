@@ -47,7 +47,7 @@ void Tramolux::NoteSaved(const std::string& path, const std::string& program) {
   saved_program_ = program;
   last_saved_path_ = path;
   saved_revision_ = doc_.listing.Revision();
-  if (!opened_path_.empty()) opened_path_ = path;
+  listing_opener_.NoteSaved(path);
   PresentTitle();
   Present();              // the Spectrum view loads the program under the tape's new name
   unsaved_work_.Saved();  // a close or an open that waited for the save goes on

@@ -30,11 +30,10 @@ void Tramolux::Command30_Click() {
   if (!go_on) return;
   // A new drawing: it has no file of its own yet, and a listing still
   // being opened is not opened.
-  CancelPendingOpen();
+  listing_opener_.Forget();
   saved_program_.clear();
   last_saved_path_.clear();
   saved_revision_.reset();
-  opened_path_.clear();
   Edit("Reiniciar", [this] {
     doc_.canvas.ClearTemplate();
     ClearListings();

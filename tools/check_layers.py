@@ -78,6 +78,16 @@ RULES = {
 }
 for _folder in TANGLE:
     RULES[_folder] = ("the window and its editor", LOWER + ["ui", "editor"], EDITOR_TESTS)
+# The panels of the window out of the tangle: each includes the layers
+# below, editor/, ui/ and the panel folders under it, never core/. Their
+# tests drive the whole window.
+PANEL_TESTS = EDITOR_TESTS + TANGLE
+RULES["help"] = ("a panel of the window: the help and the links", LOWER + ["ui", "editor"],
+                 PANEL_TESTS)
+RULES["templates"] = ("a panel of the window: the templates, and the file pickers' base",
+                      LOWER + ["ui", "editor"], PANEL_TESTS)
+RULES["input"] = ("a panel of the window: opening a listing",
+                  LOWER + ["ui", "editor", "templates"], PANEL_TESTS)
 
 # Angle-bracket includes of these folders are the standard library's only.
 STANDARD_ONLY = {"base", "model", "draw"}
@@ -96,18 +106,13 @@ ALLOWED_FOR_NOW = [
     "core -> output/",
     "core -> templates/",
     "core -> udg/",
-    "help -> core/",
-    "input -> colours/",
-    "input -> core/",
-    "input -> output/",
-    "input -> templates/",
     "output -> colours/",
     "output -> core/",
     "output -> templates/",
-    "templates -> core/",
     "udg -> colours/",
     "udg -> core/",
-    # The template picker decodes pictures itself, not through ui::Platform.
+    # The template picker names the picture decoder's memory limit when it
+    # refuses a picture too large (ui::PictureRead does not carry it).
     "templates -> ui/picture_decoder/picture_decoder.h",
     # The Qt front end: the program starts the main window, the main window's
     # layout takes control names from colours/ and udg/, and the handler
