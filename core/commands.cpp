@@ -16,8 +16,7 @@ void Tramolux::DeclareCommands() {
   const auto plain = [](const char* caption, const char* keys, std::function<void()> run) {
     return editor::Command{.caption = caption, .shortcut = keys, .run = std::move(run)};
   };
-  c.Add("file.open-listing",
-        plain(N_("Abrir listado…"), "Ctrl+O", [this] { CommandOpenListing_Click(); }));
+  listing_opener_.DeclareCommands();
   files_.DeclareCommands();  // file.save
   code_.DeclareCommands();   // file.copy, edit.clear-code
   c.Add("file.reset", plain(N_("Reiniciar…"), "", [this] { Command30_Click(); }));
@@ -37,15 +36,13 @@ void Tramolux::DeclareCommands() {
                       .enabled = [this] { return CanRedo(); }});
   colours_.DeclareCommands();
 
-  c.Add("template.open", plain(N_("Abrir plantilla…"), "", [this] { Command28_Click(); }));
-  c.Add("template.zoom", plain(N_("Ampliar"), "", [this] { Command16_Click(); }));
-  c.Add("template.remove", plain(N_("Quitar plantilla"), "", [this] { Command29_Click(); }));
+  templates_.DeclareCommands();
 
   // The view's ticks and F5 (the Spectrum view's), the zoom keys.
   spectrum_.DeclareCommands();
   screen_.DeclareCommands();
 
-  c.Add("help.help", plain(N_("Ayuda"), "F1", [this] { Command36_Click(); }));
+  help_.DeclareCommands();
   // Each language by its own name, whatever the language in use; the tick
   // is the choice kept for the next start.
   for (const auto& [id, caption, language] :

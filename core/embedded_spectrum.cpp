@@ -7,8 +7,8 @@
 
 #include "converter/listing_reader.h"
 #include "core/tramolux.h"
-#include "input/file_reason.h"
-#include "output/listing_file.h"
+#include "files/file_reason.h"
+#include "files/listing_file.h"
 #include "spectrum/snapshot.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"

@@ -14,9 +14,8 @@ void Tramolux::Command30_Click() {
   if (!go_on) return;
   // A new drawing: it has no file of its own yet, and a listing still
   // being opened is not opened.
-  spectrum_.CancelPendingOpen();
+  listing_opener_.Forget();
   files_.Forget();
-  opened_path_.clear();
   Edit("Reiniciar", [this] {
     doc_.canvas.ClearTemplate();
     code_.ClearListings();

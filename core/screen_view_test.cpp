@@ -17,7 +17,7 @@ constexpr ui::Rgb kBlack{0, 0, 0};
 // template over the paper, hiding it shows the paper, and the ink stays.
 TEST(TemplateView, StrengthAndVisibilityBlendOverThePaperAndLeaveInkAndDocument) {
   TestEditor t;
-  t.Run([&] { t.editor.LoadTemplate(ui::SolidImage(10, 10, {200, 0, 0})); });
+  t.Run([&] { t.editor.Templates().LoadTemplate(ui::SolidImage(10, 10, {200, 0, 0})); });
   t.Prepare([](model::Drawing& d) { d.canvas.SetPixel(2, 2, kBlack); });
   const model::Drawing before = t.editor.Document();
   const std::size_t steps = t.editor.UndoSteps();

@@ -7,8 +7,8 @@
 #include "colours/palette.h"
 #include "converter/tape_image.h"
 #include "core/spectrum_binding.h"
-#include "output/listing_file.h"
-#include "output/program_file.h"
+#include "files/listing_file.h"
+#include "files/program_file.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 #include "texts/marker.h"
@@ -93,7 +93,7 @@ void SpectrumBinding::SetSpectrum(std::unique_ptr<SpectrumRunner> spectrum, Spec
                                   double budget_seconds) {
   // Work waiting for the old Spectrum's runs waits no more.
   spectrum_jobs_.clear();
-  pending_open_.reset();
+  target_.drop_pending_open();
   screen_files_pending_ = 0;
   spectrum_.reset();
   if (spectrum) spectrum_ = std::make_unique<SpectrumWorker>(std::move(spectrum), budget_seconds);
@@ -328,11 +328,6 @@ bool SpectrumBinding::CloseAfterScreens() {
   return true;
 }
 
-void SpectrumBinding::CancelPendingOpen() {
-  if (!pending_open_) return;
-  CancelSpectrumJob(*pending_open_);
-  pending_open_.reset();
-}
 
 // While a Spectrum runs the program, every change of the listing asks for
 // its run; the window waits for it as set, and the screen shows the last

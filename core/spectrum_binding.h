@@ -23,7 +23,7 @@
 #include "editor/panel_context.h"
 #include "editor/presenter.h"
 #include "model/drawing.h"
-#include "output/program_file.h"
+#include "files/program_file.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -54,6 +54,8 @@ class SpectrumBinding : public editor::Presenter {
     // there: where the report's line is shown.
     std::function<std::string()> listing_text;
     std::function<void(std::size_t from, std::size_t length)> select_in_listing;
+    // The new Spectrum's start forgets an opened listing waiting for a run.
+    std::function<void()> drop_pending_open;
   };
   SpectrumBinding(editor::PanelContext context, Session& session, Target target);
 
@@ -135,11 +137,6 @@ class SpectrumBinding : public editor::Presenter {
                                                 std::uint64_t* id = nullptr,
                                                 const std::string& tape_name = "");
   void CancelSpectrumJob(std::uint64_t id);
-  // An opened listing waiting for its run (`id` of SpectrumRunsOf); a later
-  // open or a reset cancels it.
-  void WaitForOpen(std::uint64_t id) { pending_open_ = id; }
-  void OpenDone() { pending_open_.reset(); }
-  void CancelPendingOpen();
   // After the user's own edit of a code box, the colours that the run of
   // the listing at `revision` leaves become the panel's (see
   // FollowProgramColours).
@@ -185,7 +182,6 @@ class SpectrumBinding : public editor::Presenter {
   bool taking_spectrum_jobs_ = false;
   int screen_files_pending_ = 0;               // .scr files waiting for their runs
   bool close_after_screens_ = false;           // the window closes once they are written
-  std::optional<std::uint64_t> pending_open_;  // an opened listing waiting for its run
   std::optional<std::uint64_t> colours_follow_revision_;
   std::unique_ptr<SpectrumWorker> spectrum_;
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;

@@ -12,7 +12,7 @@
 #include "converter/command.h"
 #include "core/embedded_spectrum.h"
 #include "core/test_editor.h"
-#include "output/listing_file.h"
+#include "files/listing_file.h"
 #include "scenario/spectrum_run.h"
 #include "spectrum/display.h"
 #include "spectrum/screenshot_match.h"

@@ -6,7 +6,7 @@
 #include "colours/palette.h"
 #include "core/embedded_spectrum.h"
 #include "core/number_format.h"
-#include "core/settings.h"
+#include "help/web_addresses.h"
 
 namespace core {
 
@@ -22,7 +22,8 @@ Tramolux::Tramolux(ui::Platform& platform)
                  .select_in_listing =
                      [this](std::size_t from, std::size_t length) {
                        code_.SelectInMainBox(from, length);
-                     }}),
+                     },
+                 .drop_pending_open = [this] { listing_opener_.DropPendingOpen(); }}),
       screen_({platform_, document_, commands_}, session_,
               {.spectrum_picture = [this] { return spectrum_.PictureToShow(); },
                .spectrum_runs = [this] { return spectrum_.SpectrumRuns(); },
@@ -71,7 +72,7 @@ Tramolux::~Tramolux() {
 void Tramolux::Form_Load() {
   screen_.Form_Load();
   session_.BannerBlink = 0;
-  program_.WebPageAddress = settings::kWebPageAddress;
+  program_.WebPageAddress = help::kWebPageAddress;
   doc_ = model::Drawing{};
   doc_.generator.LineNumber = code_.TakeStartLine();
   doc_.generator.LineIncrement = code_.TakeIncrement();

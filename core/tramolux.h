@@ -23,28 +23,21 @@
 #include "core/spectrum_binding.h"
 #include "editor/command_registry.h"
 #include "editor/document_session.h"
+#include "files/program_file.h"
+#include "help/help_links.h"
+#include "input/open_listing.h"
 #include "model/drawing.h"
 #include "model/history.h"
 #include "output/code_panel.h"
-#include "output/program_file.h"
 #include "output/program_files.h"
 #include "output/size_line.h"
+#include "templates/template_buttons.h"
 #include "texts/language.h"
 #include "udg/udg_panel.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 
 // The secondary windows, made at their first showing.
-namespace templates {
-class Formopen;
-class Form1;
-}  // namespace templates
-namespace help {
-class Form2;
-}  // namespace help
-namespace input {
-class Formopenlisting;
-}  // namespace input
 
 namespace core {
 
@@ -179,40 +172,23 @@ class Tramolux : private editor::Presenter {
   // The status area's message line.
   void ShowStatusMessage(const std::string& text) { LabelStatusMessage.SetCaption(text); }
 
-  // Templates (templates/).
-  void Command28_Click();
-  void Command16_Click();
-  void Command29_Click();
-  // Puts a picture behind the drawing (the picker's Abrir).
-  void LoadTemplate(ui::Image picture);
-  // The template picker once it was made, else nullptr.
-  templates::Formopen* TemplatePicker() { return formopen_.get(); }
+  // The template buttons and their windows (templates/).
+  templates::TemplatePanel& Templates() { return templates_; }
 
-  // Opening a listing to go on drawing (input/).
-  // The open button (and Ctrl+O): asks about unsaved work as the close
-  // question does (Save opens the save dialog and the picker once the save
-  // succeeded), then shows the listing picker.
-  void CommandOpenListing_Click();
-  // Opens the listing file at `path` as one undo step: its lines before the
-  // save's STOP line in Text3, those after it in Text4, the numbering after
-  // the last main line, the spray subroutine as written when Text4 holds
-  // it, code generation on, the colours the program leaves on the Spectrum
-  // and the Spectrum's pixels on the editor's picture in each cell's INK.
-  // A file that cannot be read, is binary or that the converter refuses is
-  // reported (naming the reason or line) and changes nothing: false.
-  bool OpenListing(const std::string& path);
-  // The listing picker once it was made, else nullptr.
-  input::Formopenlisting* ListingPicker() { return formopenlisting_.get(); }
+  // Opening a listing to go on drawing (input/): the open button and Ctrl+O.
+  input::ListingOpener& ListingOpen() { return listing_opener_; }
+  // The listing file at `path` opened (input::ListingOpener::OpenListing).
+  bool OpenListing(const std::string& path) { return listing_opener_.OpenListing(path); }
   // The main window's title: the file's name (with "*" while the listing
   // differs from it) before the program's name.
   std::string TitleNow() const;
   // The file the drawing was opened from, or saved to since; empty for a
   // drawing not opened from a file (and after a reset).
-  const std::string& OpenedPath() const { return opened_path_; }
+  const std::string& OpenedPath() const { return listing_opener_.OpenedPath(); }
   // The file the drawing's tape is named after: the one last saved, else
   // the one opened; empty for neither.
   const std::string& DrawingFile() const {
-    return !LastSavedPath().empty() ? LastSavedPath() : opened_path_;
+    return !LastSavedPath().empty() ? LastSavedPath() : OpenedPath();
   }
 
   // Settings kept between sessions (core/kept_settings.cpp): the code
@@ -223,12 +199,7 @@ class Tramolux : private editor::Presenter {
   void RestoreSettings();
 
   // Help and links (help/).
-  void Command36_Click();
-  void Label32_Click();
-  void Image15_Click();
-  void Image2_Click();
-  void Image4_Click();
-  void Image8_Click();
+  help::HelpPanel& Help() { return help_; }
 
   // The menu bar (core/menu_bar.cpp): entries that are not a button's.
   void MenuFileQuit_Click();  // closes as the close box does, asking first
@@ -261,6 +232,16 @@ class Tramolux : private editor::Presenter {
   output::ProgramFiles::Target FilesTarget();
   colours::ColourPanel colours_;
   udg::UdgPanel udg_;
+  // The panels, before the window: they declare its controls.
+  input::ListingOpener listing_opener_{{platform_, document_, commands_}, OpenerTarget()};
+  input::ListingOpener::Target OpenerTarget();  // core/listing_open.cpp
+  templates::TemplatePanel templates_{
+      {platform_, document_, commands_},
+      {.screen_size = [this] {
+        return std::pair<int, int>{static_cast<int>(program_.ScreenWidth), program_.ScreenHeight};
+      }}};
+  help::HelpPanel help_{{platform_, document_, commands_},
+                        {.web_page = [this] { return program_.WebPageAddress; }}};
   ui::Window& window_;
   // The window's part of every Present (core/binding.cpp).
   void Present(const model::Drawing& now, const model::Drawing& shown) override;
@@ -270,24 +251,8 @@ class Tramolux : private editor::Presenter {
   model::ListingWriter Writer() { return {doc_.listing, doc_.generator}; }
   ui::Label& LabelStatusMessage = window_.Get<ui::Label>("LabelStatusMessage");
 
-  // Controls of the templates (templates/). The picker and the zoom window
-  // are made at their first showing (shared_ptr: deleted where they are made).
-  std::shared_ptr<templates::Formopen> formopen_;
-  std::shared_ptr<templates::Form1> form1_;
-
-  // Controls of the help and the links (help/). The help window is made at
-  // its first showing.
-  std::shared_ptr<help::Form2> form2_;
-
-  // Opening a listing (input/).
-  void ShowListingPicker();
+  // The title (core/listing_open.cpp).
   void PresentTitle();
-  // With the Spectrum's run of the listing (`shown`), or without a Spectrum.
-  void RestoreColours(const model::Listing& listing, const SpectrumShown* shown);
-  struct OpenedListing;
-  void FinishOpen(const std::shared_ptr<const OpenedListing>& opened, const SpectrumShown* shown);
-  std::shared_ptr<input::Formopenlisting> formopenlisting_;
-  std::string opened_path_;
 
   // Writing the kept settings (core/kept_settings.cpp); nothing while
   // RestoreSettings shows them.

@@ -63,7 +63,7 @@ void AddUndoRedo(std::vector<ControlSpec>& c, Tramolux& w) {
 
 void AddBanner(std::vector<ControlSpec>& c, Tramolux& w) {
   c.push_back(LabelSpec("Label32", help::kBannerCaption));
-  c.back().on.click = [&w] { w.Label32_Click(); };
+  c.back().on.click = [&w] { w.Help().Label32_Click(); };
   c.push_back({.kind = Kind::Timer, .name = "Timer2", .interval_ms = 500, .on = {.timer = [&w] {
                                                                             w.Timer2_Timer();
                                                                           }}});
@@ -98,18 +98,13 @@ ui::WindowSpec Tramolux::Declaration() {
   code_.DeclareButtons(c);
   AddUndoRedo(c, *this);
   // Opening a listing (input/), beside the save button.
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "CommandOpenListing",
-               .tooltip = N_(" Abre un listado .asc para seguir dibujando "),
-               .accessible_name = N_("Abrir listado"),
-               .picture = "open-listing",
-               .on = {.click = [this] { CommandOpenListing_Click(); }}});
+  listing_opener_.Declare(c);
 
   // Templates (templates/).
-  templates::AddTemplateButtons(c, *this);
+  templates_.Declare(c);
 
   // Help and links (help/).
-  help::AddHelpAndLinks(c, *this);
+  help_.Declare(c);
 
   // The menu bar (core/menu_bar.cpp).
   AddMenuBar(c, *this);

@@ -248,10 +248,10 @@ TEST(Closing, TheSecondaryWindowsFallSilentWithTheEditor) {
     std::function<void(Tramolux&)> open;
     const char* window;
   };
-  for (const Case& c :
-       {Case{[](Tramolux& e) { e.Files().OpenSaveDialog(); }, "Formsave"},
-        Case{&Tramolux::Command28_Click, "Formopen"}, Case{&Tramolux::Command16_Click, "Form1"},
-        Case{&Tramolux::Command36_Click, "Form2"}}) {
+  for (const Case& c : {Case{[](Tramolux& t) { t.Files().OpenSaveDialog(); }, "Formsave"},
+                        Case{[](Tramolux& t) { t.Templates().Command28_Click(); }, "Formopen"},
+                        Case{[](Tramolux& t) { t.Templates().Command16_Click(); }, "Form1"},
+                        Case{[](Tramolux& t) { t.Help().Command36_Click(); }, "Form2"}}) {
     SCOPED_TRACE(c.window);
     ui::headless::HeadlessPlatform platform;
     auto editor = std::make_unique<Tramolux>(platform);

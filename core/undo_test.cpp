@@ -219,7 +219,7 @@ TEST(UndoSteps, TemplatesColoursResetAndClearCodeAreSteps) {
       [&] { t.window.Click("Command30"); },  // reset, answered OK
       [&] { t.window.Click("Command29"); },  // the template removed (there is none)
       [&] {
-        t.editor.LoadTemplate(ui::SolidImage(10, 10, {200, 0, 0}));
+        t.editor.Templates().LoadTemplate(ui::SolidImage(10, 10, {200, 0, 0}));
       },
   };
   for (const auto& act : actions) {

@@ -14,7 +14,7 @@ output::ProgramFiles::Target Tramolux::FilesTarget() {
       .opened_path = [this] { return OpenedPath(); },
       .saved =
           [this](const std::string& path) {
-            if (!opened_path_.empty()) opened_path_ = path;
+            listing_opener_.NoteSaved(path);
             PresentTitle();
           },
       .has_spectrum = [this] { return spectrum_.HasSpectrum(); },

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "core/settings.h"
+#include "help/web_addresses.h"
 #include "help/help_links.h"
 #include "help/help_texts.h"
 
@@ -104,7 +104,7 @@ void Form2::ShowHelp() {
 }
 
 void Form2::Command1_Click() {
-  OpenWebPage(platform_, core::settings::kBasinDownloadAddress);
+  OpenWebPage(platform_, kBasinDownloadAddress);
 }
 
 void Form2::Image1_Click() {
@@ -116,15 +116,15 @@ void Form2::Label6_Click() {
 }
 
 void Form2::Image15_Click() {
-  OpenWebPage(platform_, core::settings::kUmbrellaPageAddress);
+  OpenWebPage(platform_, kUmbrellaPageAddress);
 }
 
 void Form2::Image2_Click() {
-  OpenWebPage(platform_, core::settings::kUmbrellaPageAddress);
+  OpenWebPage(platform_, kUmbrellaPageAddress);
 }
 
 void Form2::Label32_Click() {
-  OpenWebPage(platform_, core::settings::kUmbrellaPageAddress);
+  OpenWebPage(platform_, kUmbrellaPageAddress);
 }
 
 }  // namespace help

@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "core/settings.h"
+#include "help/web_addresses.h"
 #include "core/test_editor.h"
 #include "help/help_links.h"
 
 namespace help {
 namespace {
 
-using core::settings::kBasinDownloadAddress;
-using core::settings::kUdgToolPageAddress;
-using core::settings::kUmbrellaPageAddress;
-using core::settings::kWebPageAddress;
+using help::kBasinDownloadAddress;
+using help::kUdgToolPageAddress;
+using help::kUmbrellaPageAddress;
+using help::kWebPageAddress;
 
 class Help : public ::testing::Test {
  protected:

@@ -1,26 +1,29 @@
 // The main window's open button and the opening of a listing file: the
 // listings, the generator's counters, the colours and the picture as the
-// program leaves them, and the file's name in the title.
+// program leaves them.
+#include "input/open_listing.h"
+
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <regex>
+#include <utility>
 
-#include "colours/palette.h"
 #include "converter/files.h"
 #include "converter/listing_reader.h"
-#include "core/number_format.h"
-#include "core/tramolux.h"
 #include "draw/spray_tool.h"
-#include "input/file_reason.h"
+#include "files/file_reason.h"
+#include "files/listing_file.h"
+#include "files/listing_reading.h"
+#include "files/save_report.h"
 #include "input/formopenlisting.h"
-#include "input/listing_reading.h"
-#include "output/listing_file.h"
-#include "output/save_report.h"
+#include "model/palette.h"
+#include "spectrum/display.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 #include "texts/marker.h"
 
-namespace core {
+namespace input {
 
 namespace {
 
@@ -39,12 +42,17 @@ std::string RefusedMessage(const std::string& path, const std::string& reason) {
 // folder) or is too long is refused before it is opened.
 std::string ReadFile(const std::string& path, std::string& bytes) {
   converter::FileContent content = converter::ReadWholeFile(path, kLongestListingFile);
-  if (!content.error.empty()) return input::UnreadableReason(content.check) + ".";
+  if (!content.error.empty()) return UnreadableReason(content.check) + ".";
   bytes = std::move(content.bytes);
   return "";
 }
 
 // Whether the display's pixel at (x, y) from the top is ink.
+bool DisplayInk(const std::array<std::uint8_t, 6912>& display, int x, int y) {
+  return (display[spectrum::BitmapOffset(x, y)] & (0x80 >> (x & 7))) != 0;
+}
+
+// The attribute of the cell that holds the display's pixel at (x, y).
 int CellAttribute(const std::array<std::uint8_t, 6912>& display, int x, int y) {
   return display[6144 + (y / 8) * 32 + x / 8];
 }
@@ -52,33 +60,53 @@ int CellAttribute(const std::array<std::uint8_t, 6912>& display, int x, int y) {
 }  // namespace
 
 // A listing file read and found good, waiting to be opened.
-struct Tramolux::OpenedListing {
-  input::ReadListingFile read;
+struct ListingOpener::OpenedListing {
+  ReadListingFile read;
   std::string path;
   model::Listing listing;  // its two parts
 };
 
-void Tramolux::CommandOpenListing_Click() {
-  if (files_.MayGoOn(output::UnsavedWork::Step::kOpen, [this] { ShowListingPicker(); })) {
-    ShowListingPicker();
-  }
+ListingOpener::ListingOpener(editor::PanelContext context, Target target)
+    : context_(context), target_(std::move(target)) {}
+
+ListingOpener::~ListingOpener() = default;
+
+void ListingOpener::DeclareCommands() {
+  context_.commands.Add("file.open-listing", {.caption = N_("Abrir listado…"),
+                                              .shortcut = "Ctrl+O",
+                                              .run = [this] { CommandOpenListing_Click(); }});
 }
 
-void Tramolux::ShowListingPicker() {
+void ListingOpener::Declare(std::vector<ui::ControlSpec>& c) {
+  c.push_back(
+      context_.commands.Bound({.kind = ui::Kind::CommandButton,
+                               .name = "CommandOpenListing",
+                               .tooltip = N_(" Abre un listado .asc para seguir dibujando "),
+                               .accessible_name = N_("Abrir listado"),
+                               .picture = "open-listing"},
+                              "file.open-listing"));
+}
+
+void ListingOpener::CommandOpenListing_Click() {
+  if (target_.may_open([this] { ShowListingPicker(); })) ShowListingPicker();
+}
+
+void ListingOpener::ShowListingPicker() {
   if (!formopenlisting_) {
-    formopenlisting_ = std::make_shared<input::Formopenlisting>(
-        platform_, input::Formopenlisting::Target{
-                       .open = [this](const std::string& path) { return OpenListing(path); }});
+    formopenlisting_ = std::make_shared<Formopenlisting>(
+        context_.platform, Formopenlisting::Target{.open = [this](const std::string& path) {
+          return OpenListing(path);
+        }});
   }
   formopenlisting_->ShowModal();
 }
 
-bool Tramolux::OpenListing(const std::string& path) {
+bool ListingOpener::OpenListing(const std::string& path) {
   std::string bytes;
   std::string problem = ReadFile(path, bytes);
-  input::ReadListingFile read;
+  ReadListingFile read;
   if (problem.empty()) {
-    read = input::SplitListingFile(bytes);
+    read = SplitListingFile(bytes);
     problem = read.problem;
   }
   if (problem.empty()) {
@@ -88,97 +116,111 @@ bool Tramolux::OpenListing(const std::string& path) {
     }
   }
   if (!problem.empty()) {
-    session_.DialogResult = platform_.MessageBox(RefusedMessage(path, problem), kWarningTitle,
-                                                 ui::Buttons::Ok, ui::Icon::Exclamation);
+    target_.answered(context_.platform.MessageBox(RefusedMessage(path, problem), kWarningTitle,
+                                                  ui::Buttons::Ok, ui::Icon::Exclamation));
     return false;
   }
   // Without a Spectrum the file opens at once; with one, once the program
   // ran (the colours and the picture are what it leaves), in the background
   // when that takes a while. A later open (or a reset) takes its place.
-  spectrum_.CancelPendingOpen();
+  CancelPendingOpen();
   auto opened = std::make_shared<OpenedListing>(OpenedListing{read, path, {}});
   opened->listing.Append(model::ListingPart::kMain, read.main);
   opened->listing.Append(model::ListingPart::kSubroutines, read.subroutines);
-  if (!spectrum_.HasSpectrum()) {
+  if (!target_.has_spectrum()) {
     FinishOpen(opened, nullptr);
     return true;
   }
   // The program runs under the name its tape will carry, as the view shows
   // it once the file is open.
   std::uint64_t id = 0;
-  const std::optional<SpectrumResults> runs = spectrum_.SpectrumRunsOf(
-      {opened->listing},
-      [this, opened](const SpectrumResults& later) {
-        spectrum_.OpenDone();
-        FinishOpen(opened, &later[0]);
+  const std::optional<ProgramLeft> run = target_.run(
+      opened->listing, output::TapeNameFor(path),
+      [this, opened](const ProgramLeft& later) {
+        pending_open_.reset();
+        FinishOpen(opened, &later);
       },
-      &id, output::TapeNameFor(path));
-  if (runs) {
-    FinishOpen(opened, &(*runs)[0]);
+      &id);
+  if (run) {
+    FinishOpen(opened, &*run);
   } else {
-    spectrum_.WaitForOpen(id);
-    ShowStatusMessage(texts::Fill(texts::Tr("Abriendo %1…"), {output::FileName(path)}));
-    Present();
+    pending_open_ = id;
+    target_.status(texts::Fill(texts::Tr("Abriendo %1…"), {output::FileName(path)}));
+    context_.document.Present();
   }
   return true;
 }
 
-void Tramolux::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,
-                          const SpectrumShown* shown) {
+void ListingOpener::CancelPendingOpen() {
+  if (!pending_open_) return;
+  target_.cancel_run(*pending_open_);
+  pending_open_.reset();
+}
+
+void ListingOpener::NoteSaved(const std::string& path) {
+  if (!opened_path_.empty()) opened_path_ = path;
+}
+
+void ListingOpener::Forget() {
+  CancelPendingOpen();
+  opened_path_.clear();
+}
+
+void ListingOpener::FinishOpen(const std::shared_ptr<const OpenedListing>& opened,
+                               const ProgramLeft* left) {
   // The work may wait for a fill's row to end (Edit queues it): it keeps
   // what it needs, and the opened file's bookkeeping goes with it.
-  std::optional<SpectrumShown> run;
-  if (shown != nullptr) run = *shown;
-  Edit("Abrir listado", [this, opened, run] {
-    const input::ReadListingFile& read = opened->read;
+  std::optional<ProgramLeft> run;
+  if (left != nullptr) run = *left;
+  context_.document.Edit("Abrir listado", [this, opened, run] {
+    model::Drawing& doc = context_.document.Document();
+    const ReadListingFile& read = opened->read;
     const std::string& path = opened->path;
-    doc_.code_generation = true;
-    doc_.listing = opened->listing;
+    doc.code_generation = true;
+    doc.listing = opened->listing;
     // No line is left open: the next stroke starts one after the last.
-    model::Generator& g = doc_.generator;
-    const std::optional<double> last = input::HighestLineNumber(read.main);
-    doc_.generator.LineNumber = last ? *last + doc_.generator.LineIncrement : code_.TakeStartLine();
+    model::Generator& g = doc.generator;
+    const std::optional<double> last = HighestLineNumber(read.main);
+    doc.generator.LineNumber = last ? *last + doc.generator.LineIncrement : target_.start_line();
     g.last_started.reset();
     g.open = {};
-    doc_.generator.ChainState = 0;
-    doc_.generator.ChainLineWrapped = false;
-    doc_.generator.LineModeSegments = 0;
-    doc_.generator.FillSegmentsOnLine = 0;
+    doc.generator.ChainState = 0;
+    doc.generator.ChainLineWrapped = false;
+    doc.generator.LineModeSegments = 0;
+    doc.generator.FillSegmentsOnLine = 0;
     g.fill_line_segments = 0;
-    const std::optional<double> spray =
-        input::LineWithStatements(read.subroutines, draw::kSprayRoutine);
-    doc_.generator.SprayRoutineWritten = spray.has_value();
-    doc_.generator.SprayRoutineLine = spray.value_or(0);
-    const std::optional<double> last_subroutine = input::HighestLineNumber(read.subroutines);
-    doc_.generator.SubLineNumber = spray ? *spray + doc_.generator.LineIncrement
-                                   : last_subroutine
-                                       ? *last_subroutine + doc_.generator.LineIncrement
-                                       : code_.TakeSubroutineStart();
-    doc_.canvas.ClearTemplate();
-    RestoreColours(doc_.listing, run ? &*run : nullptr);
-    doc_.uncoded_ink = false;
+    const std::optional<double> spray = LineWithStatements(read.subroutines, draw::kSprayRoutine);
+    doc.generator.SprayRoutineWritten = spray.has_value();
+    doc.generator.SprayRoutineLine = spray.value_or(0);
+    const std::optional<double> last_subroutine = HighestLineNumber(read.subroutines);
+    doc.generator.SubLineNumber = spray             ? *spray + doc.generator.LineIncrement
+                                  : last_subroutine ? *last_subroutine + doc.generator.LineIncrement
+                                                    : target_.subroutine_start();
+    doc.canvas.ClearTemplate();
+    RestoreColours(doc, run ? &*run : nullptr);
+    doc.uncoded_ink = false;
     // The picture is the program's: a header needs no CLS of its own.
-    g.listing_erasures = doc_.canvas.Erasures();
+    g.listing_erasures = doc.canvas.Erasures();
     opened_path_ = path;
-    files_.NoteOpened(path);
-    ShowStatusMessage(texts::Fill(texts::Tr("Abierto %1"), {output::FileName(path)}));
+    target_.opened(path);
+    target_.status(texts::Fill(texts::Tr("Abierto %1"), {output::FileName(path)}));
   });
-  PresentTitle();
+  target_.present_title();
 }
 
 // The colours as the program leaves them and the picture it draws, from the
 // Spectrum's run; without a Spectrum, the last colour statements of the
 // listing and no picture.
-void Tramolux::RestoreColours(const model::Listing& listing, const SpectrumShown* run) {
-  model::Attributes& a = doc_.attributes;
+void ListingOpener::RestoreColours(model::Drawing& drawing, const ProgramLeft* run) {
+  model::Attributes& a = drawing.attributes;
   const auto set = [](std::int16_t& palette, std::int16_t& colour, int spectrum_colour) {
     colour = static_cast<std::int16_t>(spectrum_colour);
-    palette = static_cast<std::int16_t>(colours::SpectrumToPalette(spectrum_colour));
+    palette = static_cast<std::int16_t>(model::SpectrumToPalette(spectrum_colour));
   };
   if (run == nullptr) {
     int found[4] = {a.PaperColour, a.InkColour, a.BorderColour, a.Bright};
     static const std::regex kColour("(PAPER|INK|BORDER|BRIGHT) *([0-9])");
-    const std::string text = listing.Text(model::ListingPart::kMain);
+    const std::string text = drawing.listing.Text(model::ListingPart::kMain);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kColour);
          it != std::sregex_iterator(); ++it) {
       const std::string word = (*it)[1];
@@ -190,11 +232,11 @@ void Tramolux::RestoreColours(const model::Listing& listing, const SpectrumShown
     set(a.InkPalette, a.InkColour, found[1]);
     set(a.BorderPalette, a.BorderColour, found[2]);
     a.Bright = static_cast<std::int16_t>(found[3]);
-    doc_.canvas.SetPaper(colours::ScreenColour(a.PaperPalette, a.Bright));
+    drawing.canvas.SetPaper(model::ScreenColour(a.PaperPalette, a.Bright));
     return;
   }
-  const SpectrumShown& shown = *run;
-  TakeColoursLeft(shown, a);
+  const ProgramLeft& shown = *run;
+  a = shown.colours;
   // The picture's paper is as bright as the cells the last CLS left, the
   // most common attribute, when it is of this paper.
   std::array<int, 256> cells{};
@@ -202,28 +244,15 @@ void Tramolux::RestoreColours(const model::Listing& listing, const SpectrumShown
   const auto common =
       static_cast<int>(std::max_element(cells.begin(), cells.end()) - cells.begin());
   const int paper_bright = ((common >> 3) & 7) == a.PaperColour ? (common >> 6) & 1 : a.Bright;
-  doc_.canvas.SetPaper(colours::ScreenColour(a.PaperPalette, paper_bright));
+  drawing.canvas.SetPaper(model::ScreenColour(a.PaperPalette, paper_bright));
   for (int y = 0; y < model::Canvas::kHeight; ++y) {
     for (int x = 0; x < model::Canvas::kWidth; ++x) {
       if (!DisplayInk(shown.display, x, y)) continue;
       const int attribute = CellAttribute(shown.display, x, y);
-      doc_.canvas.SetPixel(
-          x, y,
-          colours::ScreenColour(colours::SpectrumToPalette(attribute & 7), (attribute >> 6) & 1));
+      drawing.canvas.SetPixel(
+          x, y, model::ScreenColour(model::SpectrumToPalette(attribute & 7), (attribute >> 6) & 1));
     }
   }
 }
 
-std::string Tramolux::TitleNow() const {
-  if (LastSavedPath().empty()) return kProgramTitle;
-  const std::optional<std::uint64_t>& saved = files_.SavedRevision();
-  const bool changed = !saved || *saved != doc_.listing.Revision();
-  return (changed ? "*" : "") + output::FileName(LastSavedPath()) + " - " + kProgramTitle;
-}
-
-void Tramolux::PresentTitle() {
-  const std::string title = TitleNow();
-  if (window_.Caption() != title) window_.SetCaption(title);
-}
-
-}  // namespace core
+}  // namespace input

@@ -348,7 +348,7 @@ TEST_F(OpenListing, ThePickerAsksFirstAndOpensOnADoubleClick) {
   Stroke("Option10", 20, 20, 60, 30);
   t.platform.QueueAnswer(ui::kCancel);
   t.window.Click("CommandOpenListing");
-  EXPECT_EQ(t.editor.ListingPicker(), nullptr);
+  EXPECT_EQ(t.editor.ListingOpen().ListingPicker(), nullptr);
   t.platform.QueueAnswer(ui::kDiscard);
   t.window.PressShortcut("Ctrl+O");
   auto& picker = t.platform.Window("Formopenlisting");
@@ -381,15 +381,15 @@ TEST_F(OpenListing, SaveFirstShowsThePickerOnceTheSaveSucceeded) {
   auto& dialog = t.platform.Window("Formsave");
   EXPECT_TRUE(dialog.IsShown());
   dialog.Click("Command2");
-  EXPECT_EQ(t.editor.ListingPicker(), nullptr);
+  EXPECT_EQ(t.editor.ListingOpen().ListingPicker(), nullptr);
   t.platform.QueueAnswer(ui::kSave);
   t.window.Click("CommandOpenListing");
   dialog.Select("Dir1", folder.Path().string());
   dialog.Type("Text1", "casa");
-  EXPECT_EQ(t.editor.ListingPicker(), nullptr);
+  EXPECT_EQ(t.editor.ListingOpen().ListingPicker(), nullptr);
   dialog.Click("Command1");
   EXPECT_TRUE(std::filesystem::exists(folder / "casa.asc"));
-  ASSERT_NE(t.editor.ListingPicker(), nullptr);
+  ASSERT_NE(t.editor.ListingOpen().ListingPicker(), nullptr);
   EXPECT_TRUE(t.platform.Window("Formopenlisting").IsShown());
   EXPECT_EQ(MessageCount(), 2u);
 }

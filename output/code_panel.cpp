@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "model/generator.h"
-#include "output/program_file.h"
+#include "files/program_file.h"
 #include "texts/marker.h"
 
 namespace output {

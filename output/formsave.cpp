@@ -7,8 +7,8 @@
 
 #include "converter/command.h"
 #include "converter/tape_image.h"
-#include "output/listing_file.h"
-#include "output/program_file.h"
+#include "files/listing_file.h"
+#include "files/program_file.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 #include "texts/marker.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "converter/files.h"
-#include "output/program_file.h"
-#include "output/save_report.h"
+#include "files/program_file.h"
+#include "files/save_report.h"
 #include "templates/file_picker.h"
 #include "texts/marker.h"
 #include "ui/platform.h"

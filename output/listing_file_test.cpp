@@ -1,5 +1,5 @@
 // The listing file's name, bytes and the way it is written.
-#include "output/listing_file.h"
+#include "files/listing_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

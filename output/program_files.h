@@ -12,7 +12,7 @@
 #include <string>
 
 #include "editor/panel_context.h"
-#include "output/program_file.h"
+#include "files/program_file.h"
 #include "output/unsaved_work.h"
 
 namespace output {

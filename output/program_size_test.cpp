@@ -4,8 +4,8 @@
 
 #include "converter/command.h"
 #include "core/test_editor.h"
-#include "output/listing_file.h"
-#include "output/save_report.h"
+#include "files/listing_file.h"
+#include "files/save_report.h"
 #include "output/size_line.h"
 #include "texts/scoped_language.h"
 

@@ -1,6 +1,6 @@
 #include "output/size_line.h"
 
-#include "output/save_report.h"
+#include "files/save_report.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 

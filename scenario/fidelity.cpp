@@ -10,7 +10,7 @@
 
 #include "converter/tape_image.h"
 #include "core/tramolux.h"
-#include "output/program_file.h"
+#include "files/program_file.h"
 #include "scenario/script.h"
 #include "spectrum/display.h"
 #include "spectrum/screenshot_match.h"

@@ -42,7 +42,7 @@ ui::Image Noise(int width, int height) {
 // the pixels the editor's drawing holds in ink.
 TEST_F(TemplateFillFidelity, FillsOverANoisyTemplateSetTheSpectrumsPixels) {
   core::TestEditor t;
-  t.editor.LoadTemplate(Noise(256, 176));
+  t.editor.Templates().LoadTemplate(Noise(256, 176));
   t.window.Click("Check3");
   const struct {
     const char* fill;

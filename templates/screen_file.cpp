@@ -5,9 +5,9 @@
 #include <span>
 
 #include "converter/files.h"
-#include "input/file_reason.h"
+#include "files/file_reason.h"
+#include "files/save_report.h"
 #include "model/canvas.h"
-#include "output/save_report.h"
 #include "spectrum/display.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"

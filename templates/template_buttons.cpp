@@ -1,72 +1,87 @@
-// The main window's template buttons: their declaration and handlers.
+// The main window's template buttons: their commands, declaration and
+// handlers.
 #include "templates/template_buttons.h"
-#include "texts/marker.h"
 
 #include <memory>
+#include <optional>
 
-#include "core/tramolux.h"
 #include "templates/form1.h"
 #include "templates/formopen.h"
+#include "texts/marker.h"
 
 namespace templates {
 
-void AddTemplateButtons(std::vector<ui::ControlSpec>& c, core::Tramolux& w) {
+TemplatePanel::TemplatePanel(editor::PanelContext context, Target target)
+    : context_(context), target_(std::move(target)) {}
+
+TemplatePanel::~TemplatePanel() = default;
+
+void TemplatePanel::DeclareCommands() {
+  editor::CommandRegistry& c = context_.commands;
+  c.Add("template.open", {.caption = N_("Abrir plantilla…"), .run = [this] { Command28_Click(); }});
+  c.Add("template.zoom", {.caption = N_("Ampliar"), .run = [this] { Command16_Click(); }});
+  c.Add("template.remove",
+        {.caption = N_("Quitar plantilla"), .run = [this] { Command29_Click(); }});
+}
+
+void TemplatePanel::Declare(std::vector<ui::ControlSpec>& c) {
   using ui::Kind;
-  c.push_back(
+  editor::CommandRegistry& commands = context_.commands;
+  c.push_back(commands.Bound(
       {.kind = Kind::CommandButton,
        .name = "Command28",
        .tooltip = N_(" Carga una imagen para usar como plantilla de dibujo y calcar figuras ... "),
-       .accessible_name = N_("Abrir plantilla"),
-       .on = {.click = [&w] { w.Command28_Click(); }}});
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "Command16",
-               .tooltip = N_(" Hace Zoom de la plantilla cargada ... "),
-               .accessible_name = N_("Ampliar plantilla"),
-               .on = {.click = [&w] { w.Command16_Click(); }}});
-  c.push_back({.kind = Kind::CommandButton,
-               .name = "Command29",
-               .tooltip = N_(
-                   " Quita la plantilla cargada; el dibujo y el código ya generado se quedan ..."),
-               .accessible_name = N_("Quitar plantilla"),
-               .on = {.click = [&w] { w.Command29_Click(); }}});
+       .accessible_name = N_("Abrir plantilla")},
+      "template.open"));
+  c.push_back(commands.Bound({.kind = Kind::CommandButton,
+                              .name = "Command16",
+                              .tooltip = N_(" Hace Zoom de la plantilla cargada ... "),
+                              .accessible_name = N_("Ampliar plantilla")},
+                             "template.zoom"));
+  c.push_back(commands.Bound(
+      {.kind = Kind::CommandButton,
+       .name = "Command29",
+       .tooltip =
+           N_(" Quita la plantilla cargada; el dibujo y el código ya generado se quedan ..."),
+       .accessible_name = N_("Quitar plantilla")},
+      "template.remove"));
 }
 
-}  // namespace templates
-
-namespace core {
-
-void Tramolux::Command28_Click() {
+void TemplatePanel::Command28_Click() {
   if (!formopen_) {
-    formopen_ = std::make_shared<templates::Formopen>(
-        platform_, templates::Formopen::Target{
-                       .paper = [this] { return doc_.canvas.Paper(); },
-                       .take = [this](ui::Image picture) { LoadTemplate(std::move(picture)); }});
+    formopen_ = std::make_shared<Formopen>(
+        context_.platform,
+        Formopen::Target{.paper = [this] { return context_.document.Document().canvas.Paper(); },
+                         .take = [this](ui::Image picture) { LoadTemplate(std::move(picture)); }});
   }
   formopen_->ShowModal();
 }
 
 // A template loaded is one undo step; it goes under the drawing, which stays.
 // The edit keeps its own picture: it may wait for a fill's row to end.
-void Tramolux::LoadTemplate(ui::Image picture) {
+void TemplatePanel::LoadTemplate(ui::Image picture) {
   auto shared = std::make_shared<const ui::Image>(std::move(picture));
-  Edit("Plantilla", [this, shared] { doc_.canvas.SetTemplate(shared); });
+  context_.document.Edit(
+      "Plantilla", [this, shared] { context_.document.Document().canvas.SetTemplate(shared); });
 }
 
-void Tramolux::Command16_Click() {
+void TemplatePanel::Command16_Click() {
   if (!form1_) {
-    form1_ = std::make_shared<templates::Form1>(platform_, static_cast<int>(program_.ScreenWidth),
-                                                program_.ScreenHeight);
+    const auto [width, height] = target_.screen_size();
+    form1_ = std::make_shared<Form1>(context_.platform, width, height);
   }
-  const auto& picture = doc_.canvas.Template();
-  form1_->Zoom(picture ? std::optional<ui::Image>(*picture) : std::nullopt, doc_.canvas.Paper());
+  const model::Canvas& canvas = context_.document.Document().canvas;
+  const auto& picture = canvas.Template();
+  form1_->Zoom(picture ? std::optional<ui::Image>(*picture) : std::nullopt, canvas.Paper());
 }
 
 // The template removed, the drawing left as it is: one undo step.
-void Tramolux::Command29_Click() {
-  Edit("Quitar plantilla", [this] {
-    doc_.generator.LineModeSegments = 0;
-    doc_.canvas.ClearTemplate();
+void TemplatePanel::Command29_Click() {
+  context_.document.Edit("Quitar plantilla", [this] {
+    model::Drawing& drawing = context_.document.Document();
+    drawing.generator.LineModeSegments = 0;
+    drawing.canvas.ClearTemplate();
   });
 }
 
-}  // namespace core
+}  // namespace templates

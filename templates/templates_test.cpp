@@ -268,7 +268,7 @@ TEST_F(Templates, ATemplateChosenDuringAFillIsLoadedAfterIt) {
   editor.window.Click("Option5");  // the solid fill
   int pauses = 0;
   editor.platform.SetPendingEventsCallback([&] {
-    if (++pauses == 2) editor.editor.LoadTemplate(Marked(8, 8, kRed));
+    if (++pauses == 2) editor.editor.Templates().LoadTemplate(Marked(8, 8, kRed));
   });
   editor.window.MouseDown(100, 100);
   editor.window.MouseUp(100, 100);
@@ -407,7 +407,7 @@ TEST_F(Templates, AbrirWithNothingSelectedOnlyClosesThePicker) {
 
 TEST_F(Templates, TemplatePathFollowsTheListsWhileThePickerIsLoaded) {
   OpenPicker();
-  Formopen& picker = *editor.editor.TemplatePicker();
+  Formopen& picker = *editor.editor.Templates().TemplatePicker();
   Picker().FireTimer("Timer1", 1);
   EXPECT_EQ(picker.TemplatePath, folder.string() + "/");
   Picker().Get<ui::FileList>("File1").SetSelectedName("small.gif");

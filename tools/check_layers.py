@@ -2,18 +2,17 @@
 """Holds every #include of the tree against the layers; the build runs it.
 
 The layers, from the top:
-  window -> editor -> {draw, spectrum, converter (io)} -> model -> base
+  window -> editor -> {draw, spectrum, converter and files (io)} -> model -> base
 with texts/ and emulator/ beside draw/, ui/ the toolkit-free interface the
 window and the editor reach the platform through, and the front ends ui/qt
 and ui/headless that see only ui/ and base/.
 
 A folder may include its own files, the folders its rule names and, in a
-folder that is not a front end, no Qt header. The window and the editor are
-still one tangle of folders today (core/, input/, templates/, help/); the
-edges between them that the tree keeps now are listed in ALLOWED_FOR_NOW,
-one by one, so that each can be struck as it goes. The window's panels
-(PANELS: output/, colours/, udg/) include none of the window: core/
-includes them.
+folder that is not a front end, no Qt header. The window is core/; its
+panels (PANEL_RULES: templates/, help/, colours/, udg/, output/, input/)
+include none of the window, and only the panels below them: core/ composes
+them. The few edges the layering forbids that the tree still has are listed
+in ALLOWED_FOR_NOW, one by one, so that each can be struck as it goes.
 
 Usage: check_layers.py --root SOURCE_DIR [--stamp FILE] [--graph]
 Prints one line per broken rule (file:line, the include, the rule) and exits
@@ -43,17 +42,26 @@ system_error thread tuple type_traits typeindex typeinfo unordered_map
 unordered_set utility valarray variant vector version
 """.split())
 
-LOWER = ["base", "model", "texts", "draw", "spectrum", "converter", "emulator"]
-# The window and its editor as the tree has them today: one layer.
-TANGLE = ["core", "input", "templates", "help"]
-# The panels of the main window: each owns its controls and handlers and
-# reaches the rest of the window through a narrow target of its own. The
-# window (core/) composes them; a panel never includes the window, and
-# only the panels below it.
-PANELS = ["output", "colours", "udg"]
+LOWER = ["base", "model", "texts", "draw", "spectrum", "converter", "files", "emulator"]
+# The main window's panels, from the bottom: each owns its controls and
+# handlers and reaches the rest of the window through a narrow target of its
+# own. A panel includes the lower layers, ui/, editor/ and the panels its
+# rule names (below it), never the window (core/), which composes them.
+PANEL_RULES = {
+    "templates": ("a panel of the window: the templates, and the file pickers' base", []),
+    "help": ("a panel of the window: the help and the links", []),
+    "colours": ("a panel of the window: the colours and the program header", []),
+    "udg": ("a panel of the window: the UDG editor", []),
+    "output": ("a panel of the window: the code boxes, the size line and the program's files",
+               ["templates"]),
+    "input": ("a panel of the window: opening a listing", ["templates"]),
+}
+PANELS = list(PANEL_RULES)
 # What a test of the window or the editor may use besides its folder's rule:
 # the test helpers, the scenario runner and the headless platform it runs on.
 EDITOR_TESTS = ["test_support", "scenario", "ui/headless"]
+# A panel's tests drive the whole window.
+PANEL_TESTS = EDITOR_TESTS + ["core"] + PANELS
 
 # folder: (what it is, the folders it may include, what its tests may add)
 RULES = {
@@ -61,6 +69,7 @@ RULES = {
     "model": ("the document", ["base"], []),
     "texts": ("the interface's texts", ["base"], []),
     "converter": ("the BASIC to tape converter", ["base"], ["test_support"]),
+    "files": ("the program's files (io)", ["base", "texts", "converter"], ["test_support"]),
     "draw": ("the drawing tools", ["base", "model", "texts"], []),
     "spectrum": ("the embedded Spectrum", ["base", "model", "converter", "texts"],
                  ["test_support"]),
@@ -73,27 +82,17 @@ RULES = {
               ["core", "converter", "scenario", "spectrum", "test_support", "udg"]),
     "ui/contract": ("the ui contract suite",
                     ["base", "ui", "ui/headless", "ui/qt", "ui/picture_decoder"], []),
-    # The layers the window and editor split into.
     "editor": ("the editor", LOWER + ["ui"], EDITOR_TESTS),
-    "window": ("the main window", LOWER + ["ui", "editor"] + TANGLE + PANELS, EDITOR_TESTS),
     "test_support": ("the tests' helpers", ["base"], []),
     "scenario": ("the scenario runner and the random actions",
-                 LOWER + TANGLE + PANELS + ["editor", "window", "ui", "ui/headless",
-                                   "ui/picture_decoder", "test_support"], []),
+                 LOWER + ["core"] + PANELS + ["editor", "ui", "ui/headless",
+                                             "ui/picture_decoder", "test_support"], []),
     "bench": ("the benchmarks", None, []),  # anything
 }
-for _folder in TANGLE:
-    RULES[_folder] = ("the window and its editor", LOWER + ["ui", "editor"], EDITOR_TESTS)
-# The window may include its panels.
-RULES["core"] = ("the window and its editor", LOWER + ["ui", "editor"] + PANELS, EDITOR_TESTS)
-for _folder in PANELS:
-    # Their tests drive the whole window.
-    RULES[_folder] = ("a panel of the main window", LOWER + ["ui", "editor"],
-                      EDITOR_TESTS + ["core"])
-# The code panel, the size line and the program's files; the save dialog
-# builds on the file picker of templates/.
-RULES["output"] = ("a panel of the main window", LOWER + ["ui", "editor", "templates"],
-                   EDITOR_TESTS + ["core", "colours"])
+for _folder, (_what, _below) in PANEL_RULES.items():
+    RULES[_folder] = (_what, LOWER + ["ui", "editor"] + _below, PANEL_TESTS)
+RULES["core"] = ("the window, which composes the panels",
+                 LOWER + ["ui", "editor"] + PANELS, EDITOR_TESTS)
 
 # Angle-bracket includes of these folders are the standard library's only.
 STANDARD_ONLY = {"base", "model", "draw"}
@@ -104,20 +103,8 @@ QT_FOLDERS = {"ui/qt", "ui/picture_decoder", "ui/contract", "bench"}
 # its last include goes. "FROM -> FOLDER/" allows a folder, "FROM -> FILE"
 # one header.
 ALLOWED_FOR_NOW = [
-    # The window/editor tangle: its folders include each other.
-    "core -> help/",
-    "core -> input/",
-    "core -> output/",
-    "core -> templates/",
-    "help -> core/",
-    "input -> colours/",
-    "input -> core/",
-    "input -> output/",
-    "input -> templates/",
-    "templates -> core/",
-    "templates -> input/",
-    "templates -> output/",
-    # The template picker decodes pictures itself, not through ui::Platform.
+    # The template picker names the picture decoder's memory limit when it
+    # refuses a picture too large (ui::PictureRead does not carry it).
     "templates -> ui/picture_decoder/picture_decoder.h",
     # The Qt front end: the program starts the main window, and the handler
     # translates its error message.

@@ -7,7 +7,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 output=${1:-$root/po/plumio.pot}
 cd "$root"
-find core colours converter help input output templates udg ui scenario draw emulator spectrum \
+find core colours converter files help input output templates udg ui scenario draw emulator spectrum \
   -path '*/tests' -prune -o \( -name '*.cpp' -o -name '*.h' \) ! -name '*_test.cpp' -print |
   LC_ALL=C sort >"$output.files"
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=N_ --keyword=Tr \

@@ -92,10 +92,10 @@ void ExpectWholeAtLeastSize(Window& window) {
 TEST(QtLayout, EveryWindowAtItsLeastSizeCutsOffNoControl) {
   QtPlatform platform;
   core::Tramolux editor(platform);
-  editor.Command28_Click();
-  editor.Command16_Click();
-  editor.Command36_Click();
-  editor.CommandOpenListing_Click();
+  editor.Templates().Command28_Click();
+  editor.Templates().Command16_Click();
+  editor.Help().Command36_Click();
+  editor.ListingOpen().CommandOpenListing_Click();
   editor.Files().OpenSaveDialog();
   for (const char* name :
        {"Tramolux", "Formopen", "Form1", "Form2", "Formopenlisting", "Formsave"}) {
@@ -115,7 +115,7 @@ TEST(QtLayout, TheTextBoxesGrowWithTheirWindow) {
   };
   QtPlatform platform;
   core::Tramolux editor(platform);
-  editor.Command36_Click();
+  editor.Help().Command36_Click();
   for (const Case& c :
        {Case{"Form2", {"Text3", "Text7", "Text6", "Text1", "Text2", "Text4", "Text5"}},
         Case{"Tramolux", {"Text3", "Text4"}}}) {
@@ -239,10 +239,10 @@ TEST(QtLayout, TheWindowShrinksBackWithTheZoom) {
 TEST(QtLayout, ThePickerTheZoomAndTheHelpWindowFitAndShowEveryControl) {
   QtPlatform platform;
   core::Tramolux editor(platform);
-  editor.Command28_Click();
-  editor.Command16_Click();
-  editor.Command36_Click();
-  editor.CommandOpenListing_Click();
+  editor.Templates().Command28_Click();
+  editor.Templates().Command16_Click();
+  editor.Help().Command36_Click();
+  editor.ListingOpen().CommandOpenListing_Click();
   for (const char* name : {"Formopen", "Form1", "Form2", "Formopenlisting"}) {
     SCOPED_TRACE(name);
     Window* window = platform.FindWindow(name);

@@ -1,6 +1,6 @@
 // Reading a saved listing file (".asc") back into the two code boxes: the
-// exact inverse of what a save writes (output/program_file.h and
-// output/listing_file.h), so that saving what was opened gives back the
+// exact inverse of what a save writes (files/program_file.h and
+// files/listing_file.h), so that saving what was opened gives back the
 // file byte for byte.
 #pragma once
 

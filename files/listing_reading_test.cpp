@@ -1,9 +1,9 @@
-#include "input/listing_reading.h"
+#include "files/listing_reading.h"
 
 #include <gtest/gtest.h>
 
-#include "output/listing_file.h"
-#include "output/program_file.h"
+#include "files/listing_file.h"
+#include "files/program_file.h"
 
 namespace input {
 namespace {

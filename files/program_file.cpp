@@ -1,4 +1,4 @@
-#include "output/program_file.h"
+#include "files/program_file.h"
 
 namespace output {
 

@@ -1,4 +1,4 @@
-#include "output/listing_file.h"
+#include "files/listing_file.h"
 
 #include <filesystem>
 #include <string_view>

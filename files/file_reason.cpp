@@ -1,8 +1,8 @@
-#include "input/file_reason.h"
+#include "files/file_reason.h"
 
 #include <cstring>
 
-#include "output/save_report.h"
+#include "files/save_report.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 

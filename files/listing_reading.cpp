@@ -1,9 +1,9 @@
-#include "input/listing_reading.h"
+#include "files/listing_reading.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "output/program_file.h"
+#include "files/program_file.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 

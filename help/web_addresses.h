@@ -1,10 +1,10 @@
-// Deployment settings: the web addresses the editor links to. They are set
-// at build time in one place, the cache variables PLUMIO_*_ADDRESS of
-// help/CMakeLists.txt (see the README); the defaults there are placeholders
-// until the project publishes its pages.
+// The web addresses the editor links to. They are set at build time in one
+// place, the cache variables PLUMIO_*_ADDRESS of help/CMakeLists.txt (see
+// the README); the defaults there are placeholders until the project
+// publishes its pages.
 #pragma once
 
-namespace core::settings {
+namespace help {
 
 // The editor's own page: news and new versions.
 inline constexpr const char* kWebPageAddress = PLUMIO_WEB_PAGE_ADDRESS;
@@ -15,4 +15,4 @@ inline constexpr const char* kUdgToolPageAddress = PLUMIO_UDG_TOOL_PAGE_ADDRESS;
 // The download of the BASin development environment.
 inline constexpr const char* kBasinDownloadAddress = PLUMIO_BASIN_DOWNLOAD_ADDRESS;
 
-}  // namespace core::settings
+}  // namespace help

@@ -1,4 +1,4 @@
-#include "output/save_report.h"
+#include "files/save_report.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "converter/files.h"
-#include "output/listing_file.h"
+#include "files/listing_file.h"
 #include "texts/catalogue.h"
 #include "texts/fill.h"
 

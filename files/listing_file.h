@@ -35,7 +35,7 @@ std::string ToLatin1(const std::string& utf8);
 // What the file holds: the listing in Latin-1, then CR LF. The line break
 // a code box holds before its first line is not written, so that the file
 // starts with its first line as other tools (zmakebas) want it; opening the
-// file puts it back (input/listing_reading.h). No text gives an empty file.
+// file puts it back (files/listing_reading.h). No text gives an empty file.
 std::string ListingFileBytes(const std::string& listing);
 
 // Writes `bytes` to `path` as converter::ReplaceFile does: whole or not at
