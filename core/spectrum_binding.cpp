@@ -328,7 +328,6 @@ bool SpectrumBinding::CloseAfterScreens() {
   return true;
 }
 
-
 // While a Spectrum runs the program, every change of the listing asks for
 // its run; the window waits for it as set, and the screen shows the last
 // result it has (the editor's picture before the first).

@@ -22,8 +22,8 @@
 #include "core/spectrum_worker.h"
 #include "editor/panel_context.h"
 #include "editor/presenter.h"
-#include "model/drawing.h"
 #include "files/program_file.h"
+#include "model/drawing.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -180,8 +180,8 @@ class SpectrumBinding : public editor::Presenter {
   std::deque<SpectrumJob> spectrum_jobs_;
   std::uint64_t spectrum_job_ids_ = 0;
   bool taking_spectrum_jobs_ = false;
-  int screen_files_pending_ = 0;               // .scr files waiting for their runs
-  bool close_after_screens_ = false;           // the window closes once they are written
+  int screen_files_pending_ = 0;      // .scr files waiting for their runs
+  bool close_after_screens_ = false;  // the window closes once they are written
   std::optional<std::uint64_t> colours_follow_revision_;
   std::unique_ptr<SpectrumWorker> spectrum_;
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;

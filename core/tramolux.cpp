@@ -12,18 +12,17 @@ namespace core {
 
 Tramolux::Tramolux(ui::Platform& platform)
     : platform_(platform),
-      spectrum_({platform_, document_, commands_}, session_,
-                {.program = [this] { return WholeProgramNow(); },
-                 .drawing_file = [this] { return DrawingFile(); },
-                 .fill_running = [this] { return screen_.FillRunning(); },
-                 .keep_view = [this] { KeepView(); },
-                 .show_status = [this](const std::string& text) { ShowStatusMessage(text); },
-                 .listing_text = [this] { return code_.MainBoxText(); },
-                 .select_in_listing =
-                     [this](std::size_t from, std::size_t length) {
-                       code_.SelectInMainBox(from, length);
-                     },
-                 .drop_pending_open = [this] { listing_opener_.DropPendingOpen(); }}),
+      spectrum_(
+          {platform_, document_, commands_}, session_,
+          {.program = [this] { return WholeProgramNow(); },
+           .drawing_file = [this] { return DrawingFile(); },
+           .fill_running = [this] { return screen_.FillRunning(); },
+           .keep_view = [this] { KeepView(); },
+           .show_status = [this](const std::string& text) { ShowStatusMessage(text); },
+           .listing_text = [this] { return code_.MainBoxText(); },
+           .select_in_listing = [this](std::size_t from,
+                                       std::size_t length) { code_.SelectInMainBox(from, length); },
+           .drop_pending_open = [this] { listing_opener_.DropPendingOpen(); }}),
       screen_({platform_, document_, commands_}, session_,
               {.spectrum_picture = [this] { return spectrum_.PictureToShow(); },
                .spectrum_runs = [this] { return spectrum_.SpectrumRuns(); },

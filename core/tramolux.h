@@ -236,8 +236,7 @@ class Tramolux : private editor::Presenter {
   input::ListingOpener listing_opener_{{platform_, document_, commands_}, OpenerTarget()};
   input::ListingOpener::Target OpenerTarget();  // core/listing_open.cpp
   templates::TemplatePanel templates_{
-      {platform_, document_, commands_},
-      {.screen_size = [this] {
+      {platform_, document_, commands_}, {.screen_size = [this] {
         return std::pair<int, int>{static_cast<int>(program_.ScreenWidth), program_.ScreenHeight};
       }}};
   help::HelpPanel help_{{platform_, document_, commands_},

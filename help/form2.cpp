@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "help/web_addresses.h"
 #include "help/help_links.h"
 #include "help/help_texts.h"
+#include "help/web_addresses.h"
 
 namespace help {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "help/web_addresses.h"
 #include "core/test_editor.h"
 #include "help/help_links.h"
+#include "help/web_addresses.h"
 
 namespace help {
 namespace {
