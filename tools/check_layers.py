@@ -87,6 +87,8 @@ RULES = {
     "scenario": ("the scenario runner and the random actions",
                  LOWER + ["core"] + PANELS + ["editor", "ui", "ui/headless",
                                              "ui/picture_decoder", "test_support"], []),
+    "app": ("the program: the main window on the Qt front end",
+            ["base", "texts", "core", "ui", "ui/qt"], []),
     "bench": ("the benchmarks", None, []),  # anything
 }
 for _folder, (_what, _below) in PANEL_RULES.items():
@@ -97,7 +99,7 @@ RULES["core"] = ("the window, which composes the panels",
 # Angle-bracket includes of these folders are the standard library's only.
 STANDARD_ONLY = {"base", "model", "draw"}
 # Folders that may include Qt.
-QT_FOLDERS = {"ui/qt", "ui/picture_decoder", "ui/contract", "bench"}
+QT_FOLDERS = {"app", "ui/qt", "ui/picture_decoder", "ui/contract", "bench"}
 
 # Edges the layering forbids that today's tree still has. Strike a line when
 # its last include goes. "FROM -> FOLDER/" allows a folder, "FROM -> FILE"
@@ -106,10 +108,7 @@ ALLOWED_FOR_NOW = [
     # The template picker names the picture decoder's memory limit when it
     # refuses a picture too large (ui::PictureRead does not carry it).
     "templates -> ui/picture_decoder/picture_decoder.h",
-    # The Qt front end: the program starts the main window, and the handler
-    # translates its error message.
-    "ui/qt -> core/interface_language.h",
-    "ui/qt -> core/tramolux.h",
+    # The Qt front end's handler translates its error message.
     "ui/qt -> texts/catalogue.h",
     "ui/qt -> texts/fill.h",
     # Tests of the front ends and their contract that reach past ui/.

@@ -28,12 +28,17 @@ CASES = [
     ("converter/files.cpp", '#include "output/formsave.h"', "converter/ (the BASIC"),
     ("core/binding.cpp", "#include <QWidget>", "and no Qt header"),
     ("core/binding.cpp", '#include "ui/qt/window.h"', '"ui/qt/window.h" breaks'),
-    ("core/binding.cpp", '#include "colours/palette.h"', None),  # the tangle, for now
+    ("core/binding.cpp", '#include "colours/palette.h"', None),  # the window takes its panels
+    ("colours/colour_panel.cpp", '#include "core/tramolux.h"', "colours/ (a panel of the window"),
+    ("templates/formopen.cpp", '#include "output/formsave.h"', "templates/ (a panel of the window"),
+    ("output/formsave.h", '#include "templates/file_picker.h"', None),  # a panel below it
     ("core/binding.cpp", '#include "ui/headless/headless_platform.h"', "core/ (the window"),
     ("core/test_editor.h", '#include "ui/headless/headless_platform.h"', None),
     ("ui/qt/window.cpp", "#include <QWidget>", None),
     ("ui/qt/window.cpp", '#include "output/formsave.h"', "ui/qt/ (the Qt front end)"),
-    ("ui/qt/main.cpp", '#include "core/tramolux.h"', None),  # listed, for now
+    ("ui/qt/main.cpp", '#include "core/tramolux.h"', "ui/qt/ (the Qt front end)"),
+    ("app/main.cpp", '#include "core/tramolux.h"', None),
+    ("app/main.cpp", '#include "ui/qt/platform.h"', None),
     ("ui/headless/headless_window.cpp", '#include "core/tramolux.h"', "ui/headless/"),
     ("gadgets/gadget.cpp", '#include "model/canvas.h"', "gadgets/gadget.cpp: error: its folder"),
 ]
