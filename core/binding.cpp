@@ -32,23 +32,12 @@ void Tramolux::RevealListingEnd() {
   code_.RevealListingEnd();
 }
 
-// The window's part of a Present: the code boxes' changed tails and the
-// settings, the colours, the UDG grid, the size line, the title, the
-// commands' states.
-void Tramolux::Present(const model::Drawing& now, const model::Drawing& shown) {
-  code_.Present(now, shown);
-  colours_.Present(now, shown);
-  udg_.Present(now, shown);
-  size_line_.Present(now, shown);
+// The window's own part of every Present, after its panels': the title and
+// the commands' states (the undo and redo buttons and entries, the switches
+// and the view's ticks).
+void Tramolux::Present(const model::Drawing& /*now*/, const model::Drawing& /*shown*/) {
   PresentTitle();
-  // The undo and redo buttons and entries, the switches and the view's ticks.
   commands_.Present();
-}
-
-// Once the widgets show the document: the listing's focus and view, which
-// the edit asked for.
-void Tramolux::Presented() {
-  code_.Presented();
 }
 
 }  // namespace core

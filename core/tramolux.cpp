@@ -55,8 +55,13 @@ Tramolux::Tramolux(ui::Platform& platform)
   size_line_.Bind(window_);
   colours_.Bind(window_);
   udg_.Bind(window_);
-  // The screen first: the Spectrum's run it asks for is the report's.
+  // The screen first: the Spectrum's run it asks for is the report's. The
+  // window's title and the commands' states after the panels.
   document_.AddPresenter(screen_);
+  document_.AddPresenter(code_);
+  document_.AddPresenter(colours_);
+  document_.AddPresenter(udg_);
+  document_.AddPresenter(size_line_);
   document_.AddPresenter(*this);
   document_.AddPresenter(spectrum_);
   Form_Load();

@@ -244,7 +244,6 @@ class Tramolux : private editor::Presenter {
   ui::Window& window_;
   // The window's part of every Present (core/binding.cpp).
   void Present(const model::Drawing& now, const model::Drawing& shown) override;
-  void Presented() override;
   ui::Label& Label32 = window_.Get<ui::Label>("Label32");
 
   model::ListingWriter Writer() { return {doc_.listing, doc_.generator}; }
