@@ -37,8 +37,6 @@
 #include "ui/platform.h"
 #include "ui/screen.h"
 
-// The secondary windows, made at their first showing.
-
 namespace core {
 
 class Tramolux : private editor::Presenter {
@@ -69,14 +67,9 @@ class Tramolux : private editor::Presenter {
 
   // The document, as the window shows it once Present() ran.
   const model::Drawing& Document() const { return document_.Document(); }
-  // Runs `work` on the document as one undo step named `label` (nothing is
-  // committed when the document did not change; all of it is taken back
-  // when the work throws), then shows the document. An edit inside an edit
-  // is part of it. While a fill lets events run, an edit waits: the fill
-  // ends after its row, as STOP ends it, commits as one step, and the edit
-  // then runs on the finished document as a step of its own. So `work` may
-  // run after the caller returned: it must hold what it uses (capture by
-  // value), never a reference to the caller's locals.
+  // Runs `work` on the document as one undo step named `label`, then shows
+  // the document (editor::DocumentSession::Edit). A fill under way ends
+  // after its row and commits its own step first.
   void Edit(const std::string& label, const std::function<void()>& work,
             model::Merge merge = model::Merge::kNone) {
     document_.Edit(label, work, merge);
@@ -85,9 +78,7 @@ class Tramolux : private editor::Presenter {
   void EditDocument(const std::string& label, const std::function<void(model::Drawing&)>& work) {
     Edit(label, [&] { work(doc_); });
   }
-  // Shows the document on the widgets: the screen's changed tiles, the code
-  // boxes' changed tails, the status labels, the switches and the UDG grid,
-  // the undo and redo buttons.
+  // Every panel shows the document where its widgets differ from it.
   void Present() { document_.Present(); }
   // Neither while a fill runs: its step is not finished.
   bool CanUndo() const { return !screen_.FillRunning() && document_.History().CanUndo(); }
@@ -215,8 +206,6 @@ class Tramolux : private editor::Presenter {
   void DeclareCommands();
   texts::Language language_chosen_ = texts::Language::kSpanish;  // kept for the next start
 
-  // Named intentions that several handlers share.
-
   ui::Platform& platform_;
   ProgramValues program_;
   // Before the window: its declaration takes the commands' texts.
@@ -224,7 +213,8 @@ class Tramolux : private editor::Presenter {
   SpectrumBinding spectrum_;
   ScreenPanel screen_;
   // The panels, before the window: its declaration asks them for their
-  // controls (their targets: core/tramolux.cpp and core/window_files.cpp).
+  // controls. Their targets: core/tramolux.cpp, core/window_files.cpp and
+  // core/listing_open.cpp.
   output::CodePanel code_{{platform_, document_, commands_}, CodeTarget()};
   output::SizeLine size_line_;
   output::ProgramFiles files_{{platform_, document_, commands_}, FilesTarget()};
@@ -232,9 +222,8 @@ class Tramolux : private editor::Presenter {
   output::ProgramFiles::Target FilesTarget();
   colours::ColourPanel colours_;
   udg::UdgPanel udg_;
-  // The panels, before the window: they declare its controls.
   input::ListingOpener listing_opener_{{platform_, document_, commands_}, OpenerTarget()};
-  input::ListingOpener::Target OpenerTarget();  // core/listing_open.cpp
+  input::ListingOpener::Target OpenerTarget();
   templates::TemplatePanel templates_{
       {platform_, document_, commands_}, {.screen_size = [this] {
         return std::pair<int, int>{static_cast<int>(program_.ScreenWidth), program_.ScreenHeight};
