@@ -15,11 +15,10 @@ inline constexpr ToolTexts kEraserTexts{
     N_("Borrar"),
     N_(" Modo Borrar: Borra los puntos por los que pasa el mouse con el botón izdo. pulsado, con "
        "PLOT INVERSE 1 y DRAW INVERSE 1 "),
-    N_("     En el modo Borrar puede borrar libremente sobre la pantalla manteniendo pulsado el "
-       "botón izquierdo del mouse: el trazo se genera como un PLOT INVERSE 1 seguido de DRAW "
-       "INVERSE 1, que apagan los puntos por los que pasa; las celdas que toca toman los colores "
-       "actuales. Si sale de la pantalla, el trazo se corta y sigue con un nuevo PLOT INVERSE 1 al "
-       "volver.")};
+    N_("     En el modo Borrar puede borrar libremente manteniendo pulsado el botón izquierdo "
+       "del mouse: el trazo se genera como un PLOT INVERSE 1 seguido de DRAW INVERSE 1, que "
+       "apagan sus puntos; las celdas que toca toman los colores actuales. Si sale de la "
+       "pantalla, el trazo se corta y sigue con un nuevo PLOT INVERSE 1 al volver.")};
 
 class EraserTool : public PlotTool {
  public:
