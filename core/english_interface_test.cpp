@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/test_editor.h"
+#include "draw/toolbox.h"
 #include "texts/catalogue.h"
 
 namespace core {
@@ -77,10 +78,9 @@ TEST_F(EnglishInterface, EveryWindowAndTheModeHelp) {
   t.OpenEveryWindow();
   t.window.Click("MenuHelpAbout");
   ExpectWindowsEnglish(t);
-  for (const char* mode : {"Option1", "Option10", "Option2", "Option3", "Option4", "Option5",
-                           "Option11", "Option12", "Option14"}) {
-    t.window.Click(mode);
-    ExpectEnglish(t.Caption("Label28"), std::string("the mode help of ") + mode);
+  for (const draw::ToolEntry& mode : draw::Toolbox()) {
+    t.window.Click(mode.control);
+    ExpectEnglish(t.Caption("Label28"), std::string("the mode help of ") + mode.control);
   }
 }
 

@@ -11,10 +11,13 @@
 
 namespace draw {
 
+class Tool;
+
 struct Gesture {
   float StartX = 0;  // where the button last went down, screen units
   float StartY = 0;
   bool PlotButtonDown = false;  // held in PLOT mode: the pointer draws freehand
+  Tool* pen = nullptr;          // the freehand tool whose pen is down, while it is
   bool CircleDragRight = false;
   bool CircleDragLeft = false;
   bool FillStopRequested = false;

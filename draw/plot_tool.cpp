@@ -1,5 +1,7 @@
 #include "draw/plot_tool.h"
 
+#include <string>
+
 #include "draw/stroke_text.h"
 
 namespace draw {
@@ -16,6 +18,7 @@ using model::PixelIndex;
 
 void PlotTool::Press(model::Drawing& drawing, Host& host, float x, float y) {
   gesture_.PlotButtonDown = true;
+  gesture_.pen = this;
   gesture_.StartX = x;
   gesture_.StartY = y;
   on_screen_ = false;
@@ -38,12 +41,21 @@ void PlotTool::PathTo(model::Drawing& drawing, Host& host, float x, float y) {
     return;
   }
   const bool generating = drawing.code_generation;
+  model::Canvas& canvas = drawing.canvas;
   if (!on_screen_) {
-    drawing.canvas.SetPixel(PixelIndex(x), PixelIndex(y), InkColour(drawing));
+    if (pen_ == Pen::kInk) {
+      canvas.SetPixel(PixelIndex(x), PixelIndex(y), InkColour(drawing));
+    } else {
+      canvas.ResetPixel(PixelIndex(x), PixelIndex(y));
+    }
     if (generating) WritePlot(drawing, host, x, y);
   } else if (x != x_ || y != y_) {
-    drawing.canvas.DrawLineWithoutStart(PixelIndex(x_), PixelIndex(y_), PixelIndex(x),
-                                        PixelIndex(y), InkColour(drawing));
+    if (pen_ == Pen::kInk) {
+      canvas.DrawLineWithoutStart(PixelIndex(x_), PixelIndex(y_), PixelIndex(x), PixelIndex(y),
+                                  InkColour(drawing));
+    } else {
+      canvas.ResetLineWithoutStart(PixelIndex(x_), PixelIndex(y_), PixelIndex(x), PixelIndex(y));
+    }
     if (generating) WriteDraw(drawing, host, x, y);
   }
   // What is drawn while code generation is off leaves the Spectrum's pen
@@ -54,10 +66,14 @@ void PlotTool::PathTo(model::Drawing& drawing, Host& host, float x, float y) {
   y_ = y;
 }
 
+const char* PlotTool::Items() const {
+  return pen_ == Pen::kInverse ? "INVERSE 1;" : "";
+}
+
 void PlotTool::WritePlot(model::Drawing& drawing, Host& host, float x, float y) {
   model::ListingWriter writer = Writer(drawing);
   writer.AdvanceLineNumber();
-  writer.AppendNumberedLine(" PLOT " + PointText(x, y));
+  writer.AppendNumberedLine(" PLOT " + std::string(Items()) + PointText(x, y));
   writer.NoteOpen(OpenLine::Kind::kFreehand);
   line_open_ = true;
   draws_ = 0;
@@ -75,7 +91,7 @@ void PlotTool::WriteDraw(model::Drawing& drawing, Host& host, float x, float y) 
     WritePlot(drawing, host, x_, y_);
   }
   model::ListingWriter writer = Writer(drawing);
-  const std::string draw = "DRAW " + OffsetText(x_, y_, x, y);
+  const std::string draw = "DRAW " + std::string(Items()) + OffsetText(x_, y_, x, y);
   if (draws_ == kDrawsPerLine) {
     writer.AdvanceLineNumber();
     writer.AppendNumberedLine(" " + draw);
@@ -90,6 +106,7 @@ void PlotTool::WriteDraw(model::Drawing& drawing, Host& host, float x, float y) 
 
 void PlotTool::Lift(model::Drawing& drawing) {
   gesture_.PlotButtonDown = false;
+  gesture_.pen = nullptr;
   on_screen_ = false;
   line_open_ = false;
   // A stroke that wrote leaves its last line behind it, one number on.

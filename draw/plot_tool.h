@@ -20,7 +20,7 @@ inline constexpr ToolTexts kPlotTexts{
 
 class PlotTool : public Tool {
  public:
-  explicit PlotTool(Gesture& gesture) : gesture_(gesture) {}
+  explicit PlotTool(Gesture& gesture) : PlotTool(gesture, Pen::kInk) {}
 
   bool Freehand() const override { return true; }
   void Press(model::Drawing& drawing, Host& host, float x, float y) override;
@@ -29,12 +29,21 @@ class PlotTool : public Tool {
   // The button's release ends the path.
   void Lift(model::Drawing& drawing) override;
 
+ protected:
+  // What the path does to the pixels it goes over: sets them in the INK, or
+  // resets them (PLOT INVERSE 1 and DRAW INVERSE 1, the eraser).
+  enum class Pen { kInk, kInverse };
+  PlotTool(Gesture& gesture, Pen pen) : gesture_(gesture), pen_(pen) {}
+
  private:
+  // The PLOT and DRAW statements' colour items for the pen ("INVERSE 1;").
+  const char* Items() const;
   void PathTo(model::Drawing& drawing, Host& host, float x, float y);
   void WritePlot(model::Drawing& drawing, Host& host, float x, float y);
   void WriteDraw(model::Drawing& drawing, Host& host, float x, float y);
 
   Gesture& gesture_;
+  const Pen pen_;
   // Where the path stands; false while it is broken (off the screen).
   bool on_screen_ = false;
   float x_ = 0;

@@ -29,10 +29,10 @@ class Tool {
   // The press does the whole work, as an undo step of its own (the fills,
   // the airbrush); otherwise the press joins its release's step.
   virtual bool DrawsOnPress() const { return false; }
-  // A freehand tool: its press puts the pen down (Gesture::PlotButtonDown)
-  // and shows where in the coordinate readout; until the release, the
-  // pointer's moves go to it (Move) and the release lifts its pen (Lift),
-  // whichever mode was selected meanwhile.
+  // A freehand tool: its press puts the pen down (Gesture::PlotButtonDown,
+  // Gesture::pen) and shows where in the coordinate readout; until the
+  // release, the pointer's moves go to it (Move) and the release lifts its
+  // pen (Lift), whichever mode was selected meanwhile.
   virtual bool Freehand() const { return false; }
   // While another tool's freehand pen is down and this mode is selected,
   // the pen's moves draw nothing (DRAW holds them back).

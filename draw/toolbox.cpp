@@ -2,6 +2,7 @@
 
 #include "draw/box_circle_tools.h"
 #include "draw/chain_tool.h"
+#include "draw/eraser_tool.h"
 #include "draw/line_tool.h"
 #include "draw/plot_tool.h"
 #include "draw/press_tools.h"
@@ -26,6 +27,7 @@ constexpr ToolEntry kToolbox[] = {
     {"dark-shade",  "Option11", 1, kDarkShadeTexts,  Make<FillMode, 2>},
     {"light-shade", "Option12", 1, kLightShadeTexts, Make<FillMode, 3>},
     {"airbrush",    "Option14", 1, kAirbrushTexts,   Make<SprayMode>},
+    {"eraser",      "OptionEraser", 0, kEraserTexts, Make<EraserTool>},
 };
 // clang-format on
 
@@ -35,11 +37,8 @@ std::span<const ToolEntry> Toolbox() {
   return kToolbox;
 }
 
-Tools::Tools(Gesture& gesture) {
-  for (const ToolEntry& entry : Toolbox()) {
-    tools_.push_back(entry.make(gesture));
-    if (freehand_ == nullptr && tools_.back()->Freehand()) freehand_ = tools_.back().get();
-  }
+Tools::Tools(Gesture& gesture) : gesture_(gesture) {
+  for (const ToolEntry& entry : Toolbox()) tools_.push_back(entry.make(gesture));
 }
 
 }  // namespace draw

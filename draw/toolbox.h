@@ -34,13 +34,13 @@ class Tools {
 
   std::size_t size() const { return tools_.size(); }
   Tool& operator[](std::size_t entry) { return *tools_[entry]; }
-  // The freehand tool, whose pen Gesture::PlotButtonDown tells is down;
-  // nullptr when the toolbox has none.
-  Tool* Freehand() { return freehand_; }
+  // The freehand tool whose pen is down (Gesture::PlotButtonDown); nullptr
+  // while none is.
+  Tool* Freehand() { return gesture_.pen; }
 
  private:
+  Gesture& gesture_;
   std::vector<std::unique_ptr<Tool>> tools_;
-  Tool* freehand_ = nullptr;
 };
 
 }  // namespace draw

@@ -57,8 +57,24 @@ void Canvas::Put(int x, int y, ui::Rgb colour) {
   tile.ink |= std::uint64_t{1} << at;
 }
 
+void Canvas::Reset(int x, int y) {
+  // A pixel without ink already shows the erased picture: nothing to write.
+  if (!Ink(x, y)) return;
+  Tile& tile = WritableTile(x, y);
+  const int at = InTile(x, y);
+  const std::shared_ptr<Tile>& erased = (*(*erased_)[y / kTile])[x / kTile];
+  tile.colours[at] = erased->colours[at];
+  tile.ink &= ~(std::uint64_t{1} << at);
+  // A tile left without ink is the erased one again, shared.
+  if (tile.ink == 0) (*(*table_)[y / kTile])[x / kTile] = erased;
+}
+
 void Canvas::SetPixel(int x, int y, ui::Rgb colour) {
   Put(x, y, colour);
+}
+
+void Canvas::ResetPixel(int x, int y) {
+  Reset(x, y);
 }
 
 void Canvas::HorizontalRun(int x1, int x2, int y, ui::Rgb colour, int step) {
@@ -94,6 +110,12 @@ void Canvas::DrawLine(int x1, int y1, int x2, int y2, ui::Rgb colour) {
 
 void Canvas::DrawLineWithoutStart(int x1, int y1, int x2, int y2, ui::Rgb colour) {
   SpectrumPen pen = PenPainting([this, colour](int x, int y) { Put(x, y, colour); });
+  pen.MoveTo(x1, SpectrumRow(y1));
+  pen.Draw(x2 - x1, y1 - y2);
+}
+
+void Canvas::ResetLineWithoutStart(int x1, int y1, int x2, int y2) {
+  SpectrumPen pen = PenPainting([this](int x, int y) { Reset(x, y); });
   pen.MoveTo(x1, SpectrumRow(y1));
   pen.Draw(x2 - x1, y1 - y2);
 }

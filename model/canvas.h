@@ -87,6 +87,13 @@ class Canvas {
   // DRAW x2-x1,y1-y2 with the pen already at (x1, y1): the line without its
   // start point, which is left as it is.
   void DrawLineWithoutStart(int x1, int y1, int x2, int y2, ui::Rgb colour);
+  // What PLOT INVERSE 1 and DRAW INVERSE 1 do to the pixels: those the same
+  // figure would set are reset, out of the ink bitmap, and show again what
+  // an undrawn pixel shows (the paper, the template over it). The
+  // attribute the Spectrum also sets there is not this picture's concern:
+  // a pixel here keeps the colour it was drawn in.
+  void ResetPixel(int x, int y);
+  void ResetLineWithoutStart(int x1, int y1, int x2, int y2);
   // The rectangle with these corners (any two opposite ones): its outline as
   // a PLOT of the top-left corner and four DRAWs (down, right, up, left) in
   // `outline`; the pixels strictly inside in `inside` when given, else left
@@ -158,6 +165,7 @@ class Canvas {
   const Tile& TileAt(int x, int y) const;  // (x, y) on the screen
   Tile& WritableTile(int x, int y);        // copies what is shared on the way
   void Put(int x, int y, ui::Rgb colour);  // clipped
+  void Reset(int x, int y);                // clipped
   void BuildErased();                      // erased_ for paper_ and template_
 
   ui::Rgb paper_{255, 255, 255};

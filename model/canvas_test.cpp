@@ -203,6 +203,53 @@ TEST_F(CanvasTest, LineWithoutStartLeavesItsStartAsItWas) {
   EXPECT_EQ(Painted(canvas), (Points{{11, 10}, {12, 10}, {13, 10}}));
 }
 
+// PLOT INVERSE 1: the pixel is no longer ink and shows what an undrawn one
+// shows, paper or template; a pixel without ink stays as it is, and a tile
+// left without ink is the undrawn one again.
+TEST_F(CanvasTest, AResetPixelShowsWhatAnUndrawnOneShows) {
+  canvas.SetTemplate(Picture(ui::SolidImage(10, 5, kPicture)));
+  const Canvas undrawn = canvas;
+  canvas.SetPixel(3, 3, kInk);  // on the template
+  canvas.SetPixel(4, 3, kInk);
+  canvas.SetPixel(50, 50, kInk);  // on the paper
+  canvas.ResetPixel(3, 3);
+  canvas.ResetPixel(50, 50);
+  canvas.ResetPixel(60, 60);  // never drawn
+  canvas.ResetPixel(-1, 3);   // off the screen
+  EXPECT_EQ(canvas.Pixel(3, 3), kPicture);
+  EXPECT_EQ(canvas.Pixel(50, 50), kPaper);
+  EXPECT_EQ(canvas.Drawn(3, 3), kPaper);
+  EXPECT_EQ(Inked(canvas), (Points{{4, 3}}));
+  EXPECT_EQ(canvas.Pixel(4, 3), kInk);
+  EXPECT_EQ(canvas.TileIdentity({6, 6}), undrawn.TileIdentity({6, 6}));
+  EXPECT_NE(canvas.TileIdentity({0, 0}), undrawn.TileIdentity({0, 0}));
+  canvas.ResetPixel(4, 3);
+  EXPECT_TRUE(canvas == undrawn);
+  // A reset pixel takes the template of the moment, as undrawn pixels do.
+  canvas.SetPixel(5, 4, kInk);
+  canvas.SetTemplate(Picture(ui::SolidImage(10, 5, kFill)));
+  canvas.ResetPixel(5, 4);
+  EXPECT_EQ(canvas.Pixel(5, 4), kFill);
+}
+
+// DRAW INVERSE 1 resets the pixels DRAW would set from the same pen, and
+// only those.
+TEST_F(CanvasTest, AResetLineTakesOffTheLineWithoutStart) {
+  canvas.DrawLine(0, 20, 100, 30, kInk);
+  canvas.DrawLine(0, 40, 255, 0, kFill);
+  const Points before = Inked(canvas);
+  Canvas line;
+  line.DrawLineWithoutStart(10, 0, 90, 60, kInk);
+  canvas.ResetLineWithoutStart(10, 0, 90, 60);
+  Points expected;
+  for (const auto& point : before) {
+    if (!line.Ink(point.first, point.second)) expected.insert(point);
+  }
+  EXPECT_LT(expected.size(), before.size());
+  EXPECT_EQ(Inked(canvas), expected);
+  EXPECT_EQ(Painted(canvas), expected);
+}
+
 TEST_F(CanvasTest, LineLeavingTheScreenIsDrawnWhereItIsVisible) {
   canvas.DrawLine(250, 10, 260, 10, kInk);
   EXPECT_EQ(Painted(canvas),

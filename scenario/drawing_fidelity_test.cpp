@@ -1,4 +1,4 @@
-// PLOT, LINE, the DRAW chain, BOX and CIRCLE on a real Spectrum: each
+// PLOT, LINE, the DRAW chain, BOX, CIRCLE and the eraser on a real Spectrum: each
 // script's listing sets exactly the pixels the editor shows in ink.
 #include <ostream>
 #include <string>
@@ -22,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DrawingFidelity,
                                            "fidelity_lines", "fidelity_boxes_points_chains",
                                            "fidelity_circles_0", "fidelity_circles_1",
                                            "fidelity_circles_2", "fidelity_circle_edges",
-                                           "freehand_paths"));
+                                           "freehand_paths", "eraser_paths"));
 
 // A circle a pixel bigger than one that touches an edge (see
 // fidelity_circle_edges): the editor refuses it, and a Spectrum given its

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, UndoRedo,
                                            "fill_solid_then_shade", "spray_example", "spray_edges",
                                            "colour_panel", "program_header", "udg_toggles",
                                            "udg_worked_decimal", "clear_and_reset",
-                                           "settings_typed", "open_lines_interrupted"),
+                                           "settings_typed", "open_lines_interrupted",
+                                           "eraser_paths", "eraser_code_off"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 Each drawing is a scenario script of random strokes in every drawing mode
 (PLOT clicks and freehand paths that leave the screen and come back, LINE,
-DRAW chains, CIRCLE and BOX, some of them refused, the three fills, sprays,
+DRAW chains, CIRCLE and BOX, some of them refused, eraser paths as the
+freehand ones, the three fills, sprays,
 INK and PAPER changes, a second program header, a UDG block), saved through
 the save dialog with "Agregar formato .TAP" ticked. The scenario runner
 replays it without a window; zx-run then runs the tape on an emulated 48K
@@ -60,13 +61,13 @@ def drawing(rng):
 
     for _ in range(rng.randint(6, 18)):
         kind = rng.choice(["plot", "freehand", "freehand", "line", "chain", "circle", "box",
-                           "fill", "spray", "ink", "paper", "header", "udg"])
+                           "fill", "spray", "ink", "paper", "header", "udg", "erase"])
         if kind == "plot":
             choose("Option1")
             x, y = position(rng)
             lines.append(f"drag {x} {y} {x} {y}")
-        elif kind == "freehand":
-            choose("Option1")
+        elif kind in ("freehand", "erase"):
+            choose("Option1" if kind == "freehand" else "OptionEraser")
             x, y = position(rng)
             lines.append(f"down {x} {y}")
             for _ in range(rng.randint(1, 40)):

@@ -73,6 +73,9 @@ std::vector<NamedListing> EditorListings() {
         "20 LET ra=26: LET ds=48: LET x=13: LET y=13: GOSUB 9000",
         "9000 FOR n=1 TO ds: PLOT x-(INT(ra/2))+INT(RND*ra), "
         "y-(INT(ra/2))+INT(RND*ra): NEXT n: RETURN"}},
+      {"eraser",
+       {"20 PLOT INVERSE 1;30,155: DRAW INVERSE 1;5,-40: DRAW INVERSE 1;15,-10",
+        "22 DRAW INVERSE 1;4,20: DRAW INVERSE 1;4,-20", "24 PLOT INVERSE 1;60,135"}},
       {"UDG in binary", UdgBlock(100, false)},
       {"UDG in decimal", UdgBlock(100, true)},
   };

@@ -8,11 +8,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/tramolux.h"
+#include "texts/catalogue.h"
 #include "ui/qt/layout.h"
 #include "ui/qt/tests/support.h"
 
@@ -145,6 +147,34 @@ TEST(QtLayout, TheMainWindowFitsAndShowsEveryControl) {
 // At x1 the window fits a 1280x720 display, at x2 a 1366x768 one (less a
 // title bar), every control shown; at its least size the window's fitting
 // factor is the one it shows.
+// The help panel holds the help text of every mode whole, in either
+// language: a longer text has to be made shorter.
+TEST(QtLayout, EveryModesHelpFitsItsPanel) {
+  for (const texts::Language language : {texts::Language::kSpanish, texts::Language::kEnglish}) {
+    texts::UseLanguage(language, texts::CatalogueFolder());
+    QtPlatform platform;
+    core::Tramolux editor(platform);
+    auto& window = dynamic_cast<QtWindow&>(editor.Window());
+    window.Widget().show();
+    auto* help = qobject_cast<QLabel*>(WidgetOf(window, "Label28"));
+    ASSERT_NE(help, nullptr);
+    int modes = 0;
+    for (ControlCore* control : window.Controls()) {
+      const ControlSpec* spec = window.Spec(control->Interface().Name());
+      if (spec->kind != Kind::OptionButton || spec->container != "Frame1") continue;
+      ++modes;
+      QWidget* button = control->Widget();
+      QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+      QCoreApplication::processEvents();
+      ASSERT_EQ(help->text().toStdString(), window.Get<Label>("Label28").Caption());
+      EXPECT_LE(help->heightForWidth(help->width()), help->height())
+          << spec->name << " in " << texts::LanguageCode(language);
+    }
+    EXPECT_GT(modes, 1);
+  }
+  texts::UseLanguage(texts::Language::kSpanish, texts::CatalogueFolder());
+}
+
 TEST(QtLayout, TheMainWindowFitsItsDisplayAtX1AndX2) {
   struct Case {
     int factor, width, height;
