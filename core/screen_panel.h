@@ -103,6 +103,8 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   void Picture1_MouseDown(const ui::MouseEvent& event);
   void Picture1_MouseMove(const ui::MouseEvent& event);
   void Picture1_MouseUp(const ui::MouseEvent& event);
+  // How the template shows behind the drawing (strength, visible).
+  TemplateView ShownTemplateView() const;
 
  private:
   model::Drawing& Doc() { return context_.document.Document(); }
@@ -111,7 +113,6 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
     context_.document.Edit(label, work, merge);
   }
   void PresentScreen();
-  TemplateView ShownTemplateView() const;
   void ShowPointerPosition(float x, float y);
   // What a press and a release do in the selected mode, in whole screen
   // pixels (the fills and the airbrush do all their work on the press).

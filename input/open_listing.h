@@ -95,6 +95,8 @@ class ListingOpener {
   // The Spectrum was replaced, and the runs waited for with it: an open
   // waiting for one is off.
   void DropPendingOpen() { pending_open_.reset(); }
+  // An opened listing waits for the Spectrum's run before it applies.
+  bool OpenPending() const { return pending_open_.has_value(); }
 
  private:
   struct OpenedListing;

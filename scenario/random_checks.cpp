@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "colours/colour_buttons.h"
+#include "core/template_view.h"
 #include "ui/screen.h"
 
 namespace scenario::random {
@@ -128,7 +129,8 @@ std::string LeadingNumeral(std::string_view line) {
 std::string ListingWatch::Check(const std::string& text, const ActionFacts& facts) {
   // An undo or redo may bring back what the user typed (HistoryWatch checks
   // that it brings back exactly what was there).
-  const bool typed_now = TypedInto(facts, box_) || UndoneOrRedone(facts) || InListingPicker(facts);
+  const bool typed_now = TypedInto(facts, box_) || UndoneOrRedone(facts) ||
+                         InListingPicker(facts) || facts.open_applied;
   const bool was_typed = typed_;
   if (typed_now) typed_ = true;
   if (typed_ && !typed_now && text.empty()) typed_ = false;
@@ -218,8 +220,21 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
         screen.Pixels() != core::SpectrumFrame(run->display, document.canvas)) {
       failures.push_back("the screen does not show the Spectrum's display");
     }
-  } else if (screen.Pixels() != document.canvas.Frame()) {
-    failures.push_back("the screen does not show the document's canvas");
+  } else {
+    // The editor's picture, its paper pixels as the template's view has them.
+    std::vector<ui::Rgb> frame = document.canvas.Frame();
+    const core::TemplateView view = editor_.Screen().ShownTemplateView();
+    if (!view.AsDrawn()) {
+      std::vector<model::TilePosition> tiles;
+      for (int row = 0; row < model::Canvas::kTilesDown; ++row) {
+        for (int column = 0; column < model::Canvas::kTilesAcross; ++column) {
+          tiles.push_back({column, row});
+        }
+      }
+      core::ApplyTemplateView(document.canvas, view, tiles, frame);
+    }
+    if (screen.Pixels() != frame)
+      failures.push_back("the screen does not show the document's canvas");
   }
   for (const auto& [box, part] : {std::pair{"Text3", model::ListingPart::kMain},
                                   std::pair{"Text4", model::ListingPart::kSubroutines}}) {

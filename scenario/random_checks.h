@@ -20,6 +20,9 @@ struct ActionFacts {
   std::vector<Action> actions;
   // The message boxes shown during it, with their answers.
   std::vector<ui::headless::ShownMessage> boxes;
+  // An opened listing that waited for the Spectrum's run took the code
+  // boxes during it (or was cancelled).
+  bool open_applied = false;
 };
 
 // Text3 and Text4 only grow, and only by whole numbered lines, while no one

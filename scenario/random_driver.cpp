@@ -83,6 +83,7 @@ class Session {
                                double limit, double& took) {
     std::vector<std::string> failures;
     platform_.ActionStarts();
+    const bool open_pending = editor_->ListingOpen().OpenPending();
     const double start = ProcessorSeconds();
     try {
       action();
@@ -96,6 +97,7 @@ class Session {
       failures.push_back("the action took " + std::to_string(took) + " s of processor time");
     }
     facts.boxes = platform_.BoxesThisAction();
+    facts.open_applied = open_pending && !editor_->ListingOpen().OpenPending();
     for (std::string& failure : invariants_.Check(facts)) failures.push_back(std::move(failure));
     if (!platform_.Breach().empty()) failures.push_back(platform_.Breach());
     return failures;

@@ -304,6 +304,26 @@ TEST(RandomActions, AFolderListOutsideTheThrowAwayFolderStopsTheRun) {
   EXPECT_EQ(result.failure->what, "Escape.Dir1 shows a folder outside the throw-away folder: /");
 }
 
+// A template shown faint, or hidden, changes what the paper pixels show:
+// the screen check takes the view as the window shows it. It used to
+// compare with the canvas's own colours and failed on any such session.
+TEST(RandomActions, AFaintOrHiddenTemplateHoldsTheScreenCheck) {
+  for (const bool hidden : {false, true}) {
+    DriverOptions options;
+    options.actions = 40;
+    options.seed = 3;
+    options.setup = [hidden](ui::Platform&, core::Tramolux& editor) {
+      editor.Templates().LoadTemplate(ui::SolidImage(256, 176, ui::Rgb{200, 30, 30}));
+      auto& window = dynamic_cast<ui::headless::HeadlessWindow&>(editor.Window());
+      window.Scroll("HScrollTemplateStrength", 40);
+      if (hidden) window.Click("CheckTemplateVisible");
+    };
+    const DriverResult result = RunRandomActions(options);
+    EXPECT_FALSE(result.failure) << (hidden ? "hidden: " : "faint: ") << "action "
+                                 << result.failure->action << ": " << result.failure->what;
+  }
+}
+
 ActionFacts Did(std::vector<std::string> lines, std::vector<ui::Answer> answers = {}) {
   ActionFacts facts;
   for (const std::string& line : lines) facts.actions.push_back(ParseScript(line)[0]);
@@ -320,6 +340,8 @@ TEST(ListingWatch, TheListingGrowsByNumberedLinesOnly) {
     const char* says;  // empty when it holds
   };
   const ActionFacts plot = Did({"down 1 1"});
+  ActionFacts opened = Did({"timer TimerSpectrum 1"});
+  opened.open_applied = true;
   const std::vector<Step> steps = {
       {"", plot, ""},
       {"\r\n10 PLOT 1,1", plot, ""},
@@ -346,6 +368,13 @@ TEST(ListingWatch, TheListingGrowsByNumberedLinesOnly) {
       {"any", plot, ""},
       {"", plot, ""},
       {"oops", plot, "does not begin with a line break"},
+      {"", Did({"click Command15"}), ""},
+      // An opened listing that waited for its run takes the box from the
+      // timer's tick; a tick that applies no open takes nothing.
+      {"\r\n10 PLOT 1,1\r\n20 PLOT 2,2", plot, ""},
+      {"", Did({"timer TimerSpectrum 1"}), "lost text"},
+      {"\r\n10 PLOT 1,1\r\n20 PLOT 2,2", plot, ""},
+      {"\r\n5 CLS", opened, ""},
   };
   ListingWatch watch("Text3", false);
   for (const Step& step : steps) {
