@@ -14,6 +14,19 @@ const char* const kHeaderComment =
     " REM ** Codigo BASIC generado por Plumio 1.01 - Brezomar Project";
 }  // namespace
 
+FlashItems TakeFlashItems(model::Drawing& drawing) {
+  const bool flash = drawing.attributes.Flash == 1;
+  bool& listing_flash = drawing.generator.listing_flash;
+  FlashItems items;
+  if (flash) {
+    items.after_cls = ": FLASH 1";
+  } else if (listing_flash) {
+    items.before_cls = ": FLASH 0";
+  }
+  listing_flash = flash;
+  return items;
+}
+
 void WriteProgramHeader(model::Drawing& drawing) {
   using model::FormatNumber;
   const model::Attributes& a = drawing.attributes;
@@ -27,9 +40,11 @@ void WriteProgramHeader(model::Drawing& drawing) {
   // a blank, then the statements.
   writer.StartBareNumberedLine();
   // One BRIGHT, before the CLS: it is the paper's and the ink's alike.
+  const FlashItems flash = TakeFlashItems(drawing);
   writer.Append(" PAPER " + FormatNumber(a.PaperColour) + ": BORDER " +
                 FormatNumber(a.BorderColour) + ": INK " + FormatNumber(a.InkColour) + ": BRIGHT " +
-                FormatNumber(a.Bright) + (clears ? ": CLS" : ""));
+                FormatNumber(a.Bright) + flash.before_cls + (clears ? ": CLS" : "") +
+                flash.after_cls);
   writer.AdvanceLineNumber();
   // The CLS paints the Spectrum's paper in these colours; the editor's
   // picture is repainted where its paper differs (BRIGHT changed from the INK

@@ -4,6 +4,8 @@
 // the screen needs it, clearing it.
 #pragma once
 
+#include <string>
+
 #include "model/drawing.h"
 
 namespace colours {
@@ -18,5 +20,17 @@ namespace colours {
 // canvas shows another (a BRIGHT the INK row changed since the last
 // repaint), as the Spectrum's CLS does.
 void WriteProgramHeader(model::Drawing& drawing);
+
+// The FLASH items of a colour line: FLASH is stated where it is 1, and
+// where it is 0 after lines that left FLASH 1; stating it, the generator
+// notes it. A line that clears writes FLASH 0 before its CLS and FLASH 1
+// after it, so that the CLS never makes the whole screen flash (the
+// editor's paper does not): `before_cls` and `after_cls`; a line without a
+// CLS writes them together.
+struct FlashItems {
+  std::string before_cls;  // ": FLASH 0" or nothing
+  std::string after_cls;   // ": FLASH 1" or nothing
+};
+FlashItems TakeFlashItems(model::Drawing& drawing);
 
 }  // namespace colours

@@ -55,18 +55,28 @@ void Canvas::Put(int x, int y, ui::Rgb colour) {
   const int at = InTile(x, y);
   tile.colours[at] = colour;
   tile.ink |= std::uint64_t{1} << at;
+  tile.flash = flash_pen_;
+  tile.flash_ink = colour;
 }
 
 void Canvas::Reset(int x, int y) {
-  // A pixel without ink already shows the erased picture: nothing to write.
-  if (!Ink(x, y)) return;
+  if (!Contains(x, y)) return;
+  // A pixel without ink already shows the erased picture: only the cell's
+  // FLASH may change.
+  if (!Ink(x, y)) {
+    if (TileAt(x, y).flash != flash_pen_) {
+      SetTileFlash({x / kTile, y / kTile}, flash_pen_, TileAt(x, y).flash_ink);
+    }
+    return;
+  }
   Tile& tile = WritableTile(x, y);
   const int at = InTile(x, y);
   const std::shared_ptr<Tile>& erased = (*(*erased_)[y / kTile])[x / kTile];
   tile.colours[at] = erased->colours[at];
   tile.ink &= ~(std::uint64_t{1} << at);
-  // A tile left without ink is the erased one again, shared.
-  if (tile.ink == 0) (*(*table_)[y / kTile])[x / kTile] = erased;
+  tile.flash = flash_pen_;
+  // A tile left without ink or FLASH is the erased one again, shared.
+  if (tile.ink == 0 && !tile.flash) (*(*table_)[y / kTile])[x / kTile] = erased;
 }
 
 void Canvas::SetPixel(int x, int y, ui::Rgb colour) {
@@ -178,12 +188,14 @@ void Canvas::SetTemplate(std::shared_ptr<const ui::Image> picture) {
   for (int row = 0; row < kTilesDown; ++row) {
     for (int column = 0; column < kTilesAcross; ++column) {
       const Tile& old = *(*(*drawn)[row])[column];
-      if (old.ink == 0) continue;
+      if (old.ink == 0 && !old.flash) continue;
       Tile& tile = WritableTile(column * kTile, row * kTile);
       for (int at = 0; at < kTile * kTile; ++at) {
         if ((old.ink >> at & 1) != 0) tile.colours[at] = old.colours[at];
       }
       tile.ink = old.ink;
+      tile.flash = old.flash;
+      tile.flash_ink = old.flash_ink;
     }
   }
 }
@@ -225,6 +237,43 @@ void Canvas::BuildErased() {
     (*table)[row] = std::move(band);
   }
   erased_ = std::move(table);
+}
+
+void Canvas::SetTileFlash(TilePosition tile, bool flash, ui::Rgb ink) {
+  const Tile& now = *(*(*table_)[tile.row])[tile.column];
+  if (now.flash == flash && (!flash || now.flash_ink == ink)) return;
+  const bool erased = !flash && now.ink == 0;
+  Tile& t = WritableTile(tile.column * kTile, tile.row * kTile);
+  t.flash = flash;
+  t.flash_ink = ink;
+  // A tile left without ink or FLASH is the erased one again, shared.
+  if (erased) (*(*table_)[tile.row])[tile.column] = (*(*erased_)[tile.row])[tile.column];
+}
+
+bool Canvas::TileFlash(TilePosition tile) const {
+  return (*(*table_)[tile.row])[tile.column]->flash;
+}
+
+bool Canvas::AnyFlash() const {
+  if (table_ == erased_) return false;
+  for (const auto& band : *table_) {
+    for (const auto& tile : *band) {
+      if (tile->flash) return true;
+    }
+  }
+  return false;
+}
+
+void Canvas::CopyFlashedTileTo(TilePosition tile, std::vector<ui::Rgb>& frame) const {
+  const Tile& t = *(*(*table_)[tile.row])[tile.column];
+  if (!t.flash) {
+    CopyTileTo(tile, frame);
+    return;
+  }
+  for (int at = 0; at < kTile * kTile; ++at) {
+    frame[static_cast<std::size_t>(tile.row * kTile + at / kTile) * kWidth + tile.column * kTile +
+          at % kTile] = (t.ink >> at & 1) != 0 ? paper_ : t.flash_ink;
+  }
 }
 
 const void* Canvas::TileIdentity(TilePosition tile) const {
@@ -302,7 +351,9 @@ bool operator==(const Canvas& a, const Canvas& b) {
     for (int column = 0; column < Canvas::kTilesAcross; ++column) {
       const Canvas::Tile& tile_a = *band_a[column];
       const Canvas::Tile& tile_b = *band_b[column];
-      if (&tile_a != &tile_b && (tile_a.ink != tile_b.ink || tile_a.colours != tile_b.colours)) {
+      if (&tile_a != &tile_b && (tile_a.ink != tile_b.ink || tile_a.colours != tile_b.colours ||
+                                 tile_a.flash != tile_b.flash ||
+                                 (tile_a.flash && tile_a.flash_ink != tile_b.flash_ink))) {
         return false;
       }
     }

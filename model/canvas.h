@@ -104,6 +104,24 @@ class Canvas {
   // nothing); below a radius of 1 only the centre.
   void DrawCircle(int cx, int cy, int r, ui::Rgb colour);
 
+  // FLASH, per cell, as the Spectrum keeps it in the attribute: every
+  // drawing operation above, the resets too, gives the cells it touches the
+  // pen's FLASH, and a flashing cell's ink is the colour drawn in it last.
+  // Erasing leaves no cell flashing. The pen is the document's FLASH, set
+  // before each edit; equality does not look at it.
+  void SetFlashPen(bool flash) { flash_pen_ = flash; }
+  bool FlashPen() const { return flash_pen_; }
+  // A cell's FLASH and ink set without touching a pixel (a program's cells
+  // as it left them, a cell's colours given alone).
+  void SetTileFlash(TilePosition tile, bool flash, ui::Rgb ink);
+  bool TileFlash(TilePosition tile) const;
+  // Whether any cell flashes; looks at every tile that is not the erased one.
+  bool AnyFlash() const;
+  // The tile as its second FLASH phase shows it: a flashing cell's ink
+  // pixels in the paper, its other pixels in the cell's ink; a cell that
+  // does not flash as CopyTileTo writes it.
+  void CopyFlashedTileTo(TilePosition tile, std::vector<ui::Rgb>& frame) const;
+
   // Whether the Spectrum would stop with "B Integer out of range" drawing
   // the figure: a pixel its steps set lies off its screen, or a DRAW offset
   // is beyond 255. Screen positions, not rounded first (the pen rounds as
@@ -158,6 +176,8 @@ class Canvas {
   struct Tile {
     std::array<ui::Rgb, kTileSize * kTileSize> colours;
     std::uint64_t ink = 0;
+    bool flash = false;
+    ui::Rgb flash_ink{};  // the colour drawn last, which a flashing cell's paper swaps with
   };
   using Band = std::array<std::shared_ptr<Tile>, kTilesAcross>;
   using Table = std::array<std::shared_ptr<Band>, kTilesDown>;
@@ -175,6 +195,7 @@ class Canvas {
   std::shared_ptr<Table> erased_;
   std::shared_ptr<Table> table_;
   std::uint64_t erasures_ = 0;
+  bool flash_pen_ = false;
 };
 
 }  // namespace model

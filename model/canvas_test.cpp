@@ -462,3 +462,68 @@ TEST(CanvasRandom, MatchesAPlainPictureAndKeepsEveryCopy) {
 
 }  // namespace
 }  // namespace model
+
+namespace model {
+namespace {
+
+// FLASH per cell: what the pen gives the cells a figure touches, what the
+// second phase shows, and what erasing and a template leave.
+TEST(CanvasFlash, CellsAStrokeTouchesTakeThePensFlash) {
+  Canvas canvas;
+  canvas.SetPaper(kPaper);
+  canvas.SetPixel(3, 3, kFill);  // cell (0,0), drawn before the FLASH
+  canvas.SetFlashPen(true);
+  canvas.DrawLine(4, 3, 12, 3, kInk);  // cells (0,0) and (1,0)
+  EXPECT_TRUE(canvas.TileFlash({0, 0}));
+  EXPECT_TRUE(canvas.TileFlash({1, 0}));
+  EXPECT_FALSE(canvas.TileFlash({2, 0}));
+  EXPECT_TRUE(canvas.AnyFlash());
+
+  // The second phase: ink pixels in the paper, the rest in the cell's ink.
+  std::vector<ui::Rgb> frame(Canvas::kPixels);
+  canvas.CopyFlashedTileTo({0, 0}, frame);
+  EXPECT_EQ(frame[3 * Canvas::kWidth + 3], kPaper);
+  EXPECT_EQ(frame[3 * Canvas::kWidth + 4], kPaper);
+  EXPECT_EQ(frame[0], kInk);
+  // A cell that does not flash shows as it is.
+  canvas.CopyFlashedTileTo({2, 0}, frame);
+  EXPECT_EQ(frame[16], kPaper);
+
+  // A FLASH 0 stroke over a flashing cell stops it, as the Spectrum's
+  // attribute does; erasing leaves none.
+  canvas.SetFlashPen(false);
+  canvas.SetPixel(10, 5, kInk);
+  EXPECT_FALSE(canvas.TileFlash({1, 0}));
+  EXPECT_TRUE(canvas.TileFlash({0, 0}));
+  Canvas copy = canvas;
+  copy.Erase();
+  EXPECT_FALSE(copy.AnyFlash());
+  EXPECT_TRUE(canvas.TileFlash({0, 0}));
+}
+
+TEST(CanvasFlash, ResetsAndTemplatesKeepTheCellsFlash) {
+  Canvas canvas;
+  canvas.SetPaper(kPaper);
+  canvas.SetFlashPen(true);
+  // INVERSE 1 sets the attribute too: an empty cell reset flashes.
+  canvas.ResetPixel(20, 20);
+  EXPECT_TRUE(canvas.TileFlash({2, 2}));
+  // Its last ink reset, the cell keeps flashing.
+  canvas.SetPixel(40, 40, kInk);
+  canvas.ResetPixel(40, 40);
+  EXPECT_TRUE(canvas.TileFlash({5, 5}));
+  EXPECT_FALSE(canvas.Ink(40, 40));
+  // A template under the drawing leaves FLASH where it was.
+  canvas.SetTemplate(Picture(ui::SolidImage(16, 16, kPicture)));
+  EXPECT_TRUE(canvas.TileFlash({2, 2}));
+  EXPECT_TRUE(canvas.TileFlash({5, 5}));
+  // Equality sees FLASH; a cell's FLASH set alone, and cleared.
+  Canvas other = canvas;
+  other.SetTileFlash({5, 5}, false, kInk);
+  EXPECT_FALSE(other == canvas);
+  other.SetTileFlash({5, 5}, true, kInk);
+  EXPECT_TRUE(other == canvas);
+}
+
+}  // namespace
+}  // namespace model

@@ -211,14 +211,24 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
   // With the Spectrum view, the screen shows the last run's display (over
   // the template, which the view may show in several ways: then only the
   // plain case is checked).
+  // The flashing cells in the phase the FLASH timer left.
   const model::Drawing& document = editor_.Document();
   const auto& run = editor_.Spectrum().LastSpectrumRun();
+  const bool second_phase = editor_.Screen().FlashSecondPhase();
+  std::vector<ui::Rgb> canvas_frame = document.canvas.Frame();
+  if (second_phase) {
+    for (int row = 0; row < model::Canvas::kTilesDown; ++row) {
+      for (int column = 0; column < model::Canvas::kTilesAcross; ++column) {
+        document.canvas.CopyFlashedTileTo({column, row}, canvas_frame);
+      }
+    }
+  }
   if (editor_.Spectrum().SpectrumViewShown() && run) {
     if (document.canvas.Template() == nullptr &&
-        screen.Pixels() != core::SpectrumFrame(run->display, document.canvas)) {
+        screen.Pixels() != core::SpectrumFrame(run->display, document.canvas, {}, second_phase)) {
       failures.push_back("the screen does not show the Spectrum's display");
     }
-  } else if (screen.Pixels() != document.canvas.Frame()) {
+  } else if (screen.Pixels() != canvas_frame) {
     failures.push_back("the screen does not show the document's canvas");
   }
   for (const auto& [box, part] : {std::pair{"Text3", model::ListingPart::kMain},
