@@ -78,12 +78,12 @@ void ColourPanel::ChooseInk(int colour) {
     doc.attributes.InkPalette = static_cast<std::int16_t>(SpectrumToPalette(colour));
     doc.attributes.InkColour = static_cast<std::int16_t>(colour);
     if (GenerationOn()) {
-      const FlashItems flash = TakeFlashItems(doc);
+      const std::string flash = TakeFlashItem(doc);
       model::ListingWriter writer(doc.listing, doc.generator);
       writer.AdvanceLineNumber();
       writer.AppendNumberedLine(
-          std::string(doc.attributes.Bright == 1 ? " BRIGHT 1" : " BRIGHT 0") + flash.before_cls +
-          flash.after_cls + ": INK " + FormatNumber(doc.attributes.InkColour) + ": PAPER " +
+          std::string(doc.attributes.Bright == 1 ? " BRIGHT 1" : " BRIGHT 0") + flash + ": INK " +
+          FormatNumber(doc.attributes.InkColour) + ": PAPER " +
           FormatNumber(doc.attributes.PaperColour));
       writer.AdvanceLineNumber();
       target_.focus_listing();
@@ -129,37 +129,26 @@ void ColourPanel::Check2_Click() {
   Edit("BRIGHT", [this] { Doc().attributes.Bright = check2_->Value() == 1 ? 1 : 0; });
 }
 
-// Nothing is repainted: the cells later strokes touch take it. While
-// generating, a line of its own states it at once (the next strokes are
-// the Spectrum's, with no colour items of their own).
+// FLASH from the INK row: later INK lines, attribute lines and headers
+// state it (and the CLS of the last two makes every cell flash, as the
+// Spectrum's does). Nothing is repainted or written, as with the INK row's
+// BRIGHT: the Spectrum's strokes keep their cells' FLASH.
 void ColourPanel::CheckFlash_Click() {
-  Edit("FLASH", [this] {
-    model::Drawing& doc = Doc();
-    doc.attributes.Flash = check_flash_->Value() == 1 ? 1 : 0;
-    if (GenerationOn() && doc.generator.listing_flash != (doc.attributes.Flash == 1)) {
-      doc.generator.listing_flash = doc.attributes.Flash == 1;
-      model::ListingWriter writer(doc.listing, doc.generator);
-      writer.AppendNumberedLine(" FLASH " + FormatNumber(doc.attributes.Flash));
-      writer.AdvanceLineNumber();
-      target_.focus_listing();
-      target_.reveal_listing_end();
-    }
-  });
+  Edit("FLASH", [this] { Doc().attributes.Flash = check_flash_->Value() == 1 ? 1 : 0; });
 }
 
-// Its one BRIGHT comes after PAPER, so the CLS paints the paper as bright
-// as the editor shows it.
+// Its one BRIGHT, and FLASH, come after PAPER, so that the CLS paints the
+// paper as bright, and flashing, as the editor shows it.
 void ColourPanel::ApplyAttributes() {
   model::Drawing& doc = Doc();
-  doc.canvas.SetPaper(ScreenColour(doc.attributes.PaperPalette, doc.attributes.Bright));
+  ClearCanvasAsCls(doc);
   if (GenerationOn()) {
-    const FlashItems flash = TakeFlashItems(doc);
+    const std::string flash = TakeFlashItem(doc);
     model::ListingWriter writer(doc.listing, doc.generator);
     writer.AppendNumberedLine(" BORDER " + FormatNumber(doc.attributes.BorderColour) + ":  PAPER " +
                               FormatNumber(doc.attributes.PaperColour) + ":  BRIGHT " +
-                              FormatNumber(doc.attributes.Bright) + ": INK " +
-                              FormatNumber(doc.attributes.InkColour) + flash.before_cls + ": CLS" +
-                              flash.after_cls);
+                              FormatNumber(doc.attributes.Bright) + flash + ": INK " +
+                              FormatNumber(doc.attributes.InkColour) + ": CLS");
     writer.AdvanceLineNumber();
     target_.focus_listing();
     // The Spectrum clears its screen here as the editor just did.

@@ -65,9 +65,7 @@ class ColourPanel : public editor::Presenter {
   // BRIGHT of PAPER and of INK.
   void Check1_Click();
   void Check2_Click();
-  // FLASH of INK (CheckFlash): later strokes flash; while generating it
-  // writes a FLASH line, so that the Spectrum's strokes flash as the
-  // editor's do.
+  // FLASH of INK (CheckFlash): the colour lines written later state it.
   void CheckFlash_Click();
   // The code boxes' background and letter colours.
   void Combo1_Click();

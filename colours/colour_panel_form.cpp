@@ -140,9 +140,9 @@ void ColourPanel::Declare(std::vector<ControlSpec>& c) {
   c.push_back({.kind = Kind::CheckBox,
                .name = kFlashBox,
                .caption = N_("FLASH"),
-               .tooltip = N_(" Los trazos siguientes parpadean: su tinta y su papel se "
-                             "intercambian cada 0,32 segundos. Mientras se genera código, "
-                             "escribe una línea FLASH en el listado "),
+               .tooltip = N_(" Parpadeo: tinta y papel se intercambian cada 0,32 segundos. "
+                             "Las líneas de color siguientes lo escriben; con un cambio de "
+                             "PAPER, toda la pantalla parpadea "),
                .accessible_name = N_("FLASH de INK"),
                .group = kColourRowsGroup,
                .column = kFlashColumn,

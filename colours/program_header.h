@@ -21,16 +21,14 @@ namespace colours {
 // repaint), as the Spectrum's CLS does.
 void WriteProgramHeader(model::Drawing& drawing);
 
-// The FLASH items of a colour line: FLASH is stated where it is 1, and
-// where it is 0 after lines that left FLASH 1; stating it, the generator
-// notes it. A line that clears writes FLASH 0 before its CLS and FLASH 1
-// after it, so that the CLS never makes the whole screen flash (the
-// editor's paper does not): `before_cls` and `after_cls`; a line without a
-// CLS writes them together.
-struct FlashItems {
-  std::string before_cls;  // ": FLASH 0" or nothing
-  std::string after_cls;   // ": FLASH 1" or nothing
-};
-FlashItems TakeFlashItems(model::Drawing& drawing);
+// The FLASH item of a colour line (": FLASH 1"), written after its BRIGHT:
+// FLASH is stated where it is 1, and where it is 0 after lines that left
+// FLASH 1; stating it, the generator notes it. Empty where it is not stated.
+std::string TakeFlashItem(model::Drawing& drawing);
+
+// What the editor's paper shows once the Spectrum's CLS cleared in the
+// drawing's colours: the PAPER, BRIGHT and, with FLASH 1, every cell
+// flashing with the INK.
+void ClearCanvasAsCls(model::Drawing& drawing);
 
 }  // namespace colours

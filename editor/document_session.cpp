@@ -50,7 +50,6 @@ void DocumentSession::Edit(const std::string& label, const std::function<void()>
     const std::uint64_t erasures = doc.canvas.Erasures();
     try {
       if (!doc.code_generation) before.emplace(doc.canvas);
-      doc.canvas.SetFlashPen(doc.attributes.Flash == 1);  // the cells drawn take the FLASH
       work();
     } catch (...) {
       --state->depth;
@@ -72,7 +71,6 @@ void DocumentSession::ContinueLastStep(const std::function<void()>& work) {
   std::optional<model::Canvas> before;
   if (!doc.code_generation) before.emplace(doc.canvas);
   const std::uint64_t erasures = doc.canvas.Erasures();
-  doc.canvas.SetFlashPen(doc.attributes.Flash == 1);
   work();
   NoteUncodedInk(doc, before, erasures);
 }

@@ -55,28 +55,20 @@ void Canvas::Put(int x, int y, ui::Rgb colour) {
   const int at = InTile(x, y);
   tile.colours[at] = colour;
   tile.ink |= std::uint64_t{1} << at;
-  tile.flash = flash_pen_;
   tile.flash_ink = colour;
 }
 
 void Canvas::Reset(int x, int y) {
-  if (!Contains(x, y)) return;
-  // A pixel without ink already shows the erased picture: only the cell's
-  // FLASH may change.
-  if (!Ink(x, y)) {
-    if (TileAt(x, y).flash != flash_pen_) {
-      SetTileFlash({x / kTile, y / kTile}, flash_pen_, TileAt(x, y).flash_ink);
-    }
-    return;
-  }
+  // A pixel without ink already shows the erased picture: nothing to write.
+  if (!Ink(x, y)) return;
   Tile& tile = WritableTile(x, y);
   const int at = InTile(x, y);
   const std::shared_ptr<Tile>& erased = (*(*erased_)[y / kTile])[x / kTile];
   tile.colours[at] = erased->colours[at];
   tile.ink &= ~(std::uint64_t{1} << at);
-  tile.flash = flash_pen_;
-  // A tile left without ink or FLASH is the erased one again, shared.
-  if (tile.ink == 0 && !tile.flash) (*(*table_)[y / kTile])[x / kTile] = erased;
+  // A tile left without ink, flashing as an erased one, is the erased one
+  // again, shared.
+  if (tile.ink == 0 && tile.flash == erased->flash) (*(*table_)[y / kTile])[x / kTile] = erased;
 }
 
 void Canvas::SetPixel(int x, int y, ui::Rgb colour) {
@@ -172,8 +164,10 @@ bool Canvas::LineWithoutStartLeavesScreen(int x1, int y1, double x2, double y2) 
   return pen.OutOfRange();
 }
 
-void Canvas::SetPaper(ui::Rgb colour) {
+void Canvas::SetPaper(ui::Rgb colour, bool flash, ui::Rgb flash_ink) {
   paper_ = colour;
+  paper_flash_ = flash;
+  paper_flash_ink_ = flash_ink;
   BuildErased();
   Erase();
 }
@@ -188,7 +182,8 @@ void Canvas::SetTemplate(std::shared_ptr<const ui::Image> picture) {
   for (int row = 0; row < kTilesDown; ++row) {
     for (int column = 0; column < kTilesAcross; ++column) {
       const Tile& old = *(*(*drawn)[row])[column];
-      if (old.ink == 0 && !old.flash) continue;
+      const Tile& erased = *(*(*erased_)[row])[column];
+      if (old.ink == 0 && old.flash == erased.flash) continue;
       Tile& tile = WritableTile(column * kTile, row * kTile);
       for (int at = 0; at < kTile * kTile; ++at) {
         if ((old.ink >> at & 1) != 0) tile.colours[at] = old.colours[at];
@@ -213,6 +208,8 @@ void Canvas::BuildErased() {
   // Tiles the template does not reach share one paper tile.
   auto paper = std::make_shared<Tile>();
   paper->colours.fill(paper_);
+  paper->flash = paper_flash_;
+  paper->flash_ink = paper_flash_ink_;
   auto table = std::make_shared<Table>();
   const int w = template_ ? std::min(template_->width, kWidth) : 0;
   const int h = template_ ? std::min(template_->height, kHeight) : 0;
@@ -242,7 +239,7 @@ void Canvas::BuildErased() {
 void Canvas::SetTileFlash(TilePosition tile, bool flash, ui::Rgb ink) {
   const Tile& now = *(*(*table_)[tile.row])[tile.column];
   if (now.flash == flash && (!flash || now.flash_ink == ink)) return;
-  const bool erased = !flash && now.ink == 0;
+  const bool erased = now.ink == 0 && flash == (*(*erased_)[tile.row])[tile.column]->flash;
   Tile& t = WritableTile(tile.column * kTile, tile.row * kTile);
   t.flash = flash;
   t.flash_ink = ink;
@@ -255,7 +252,7 @@ bool Canvas::TileFlash(TilePosition tile) const {
 }
 
 bool Canvas::AnyFlash() const {
-  if (table_ == erased_) return false;
+  if (table_ == erased_) return paper_flash_;
   for (const auto& band : *table_) {
     for (const auto& tile : *band) {
       if (tile->flash) return true;
@@ -338,7 +335,7 @@ void Canvas::VisitBlocks(BlockVisitor& visitor) const {
 }
 
 bool operator==(const Canvas& a, const Canvas& b) {
-  if (a.paper_ != b.paper_) return false;
+  if (a.paper_ != b.paper_ || a.paper_flash_ != b.paper_flash_) return false;
   if (a.template_ != b.template_ &&
       (!a.template_ || !b.template_ || *a.template_ != *b.template_)) {
     return false;

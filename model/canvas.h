@@ -104,13 +104,11 @@ class Canvas {
   // nothing); below a radius of 1 only the centre.
   void DrawCircle(int cx, int cy, int r, ui::Rgb colour);
 
-  // FLASH, per cell, as the Spectrum keeps it in the attribute: every
-  // drawing operation above, the resets too, gives the cells it touches the
-  // pen's FLASH, and a flashing cell's ink is the colour drawn in it last.
-  // Erasing leaves no cell flashing. The pen is the document's FLASH, set
-  // before each edit; equality does not look at it.
-  void SetFlashPen(bool flash) { flash_pen_ = flash; }
-  bool FlashPen() const { return flash_pen_; }
+  // FLASH, per cell, as the Spectrum keeps it in the attribute. The
+  // figures above keep a cell's FLASH, as the Spectrum's PLOT, DRAW and
+  // CIRCLE do (they set a cell's INK alone); a flashing cell's ink is the
+  // colour drawn in it last. An erasure gives every cell the paper's FLASH
+  // (SetPaper), as CLS gives every cell the permanent one.
   // A cell's FLASH and ink set without touching a pixel (a program's cells
   // as it left them, a cell's colours given alone).
   void SetTileFlash(TilePosition tile, bool flash, ui::Rgb ink);
@@ -133,7 +131,10 @@ class Canvas {
   static bool LineWithoutStartLeavesScreen(int x1, int y1, double x2, double y2);
 
   ui::Rgb Paper() const { return paper_; }
-  void SetPaper(ui::Rgb colour);  // erases the drawing
+  // Erases the drawing; with `flash`, every erased cell flashes with
+  // `flash_ink` as its ink.
+  void SetPaper(ui::Rgb colour, bool flash = false, ui::Rgb flash_ink = {});
+  bool PaperFlash() const { return paper_flash_; }
   // The template picture, shared; null when there is none.
   const std::shared_ptr<const ui::Image>& Template() const { return template_; }
   // The picture under the drawing, which stays as it is; a null or empty
@@ -195,7 +196,8 @@ class Canvas {
   std::shared_ptr<Table> erased_;
   std::shared_ptr<Table> table_;
   std::uint64_t erasures_ = 0;
-  bool flash_pen_ = false;
+  bool paper_flash_ = false;
+  ui::Rgb paper_flash_ink_{};
 };
 
 }  // namespace model
