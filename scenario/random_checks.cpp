@@ -244,8 +244,12 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
                          Shown(held.substr(at)) + ", from byte " + std::to_string(at));
     }
   }
-  // Both BRIGHT boxes show the one BRIGHT; each colour row marks the colour
-  // in use and no other.
+  // Both BRIGHT boxes show the one BRIGHT, the FLASH box the FLASH; each
+  // colour row marks the colour in use and no other.
+  if (window.Get<ui::CheckBox>("CheckFlash").Value() != document.attributes.Flash) {
+    failures.push_back("CheckFlash does not show FLASH " +
+                       std::to_string(document.attributes.Flash));
+  }
   for (const char* box : {"Check1", "Check2"}) {
     if (window.Get<ui::CheckBox>(box).Value() != document.attributes.Bright) {
       failures.push_back(std::string(box) + " does not show BRIGHT " +
@@ -288,6 +292,7 @@ void Invariants::CheckFields(std::vector<std::string>& failures) const {
   range("InkColour", e.Document().attributes.InkColour, 0, 7);
   range("FillInkPalette", e.Gesture().FillInkPalette, 0, 15);
   range("Bright", e.Document().attributes.Bright, 0, 1);
+  range("Flash", e.Document().attributes.Flash, 0, 1);
   range("BannerBlink", e.SessionState().BannerBlink, 0, 1);
   range("ChainState", e.Document().generator.ChainState, 0, 14);
   range("LineModeSegments", e.Document().generator.LineModeSegments, 0, 8);
