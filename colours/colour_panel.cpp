@@ -8,8 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "colours/colour_buttons.h"
 #include "colours/colour_panel_form.h"
 #include "colours/palette.h"
+#include "colours/program_header.h"
 #include "model/generator.h"
 #include "model/number_format.h"
 
@@ -27,6 +29,7 @@ void ColourPanel::Bind(ui::Window& window) {
   check2_ = &window.Get<ui::CheckBox>("Check2");
   check5_ = &window.Get<ui::CheckBox>("Check5");
   check6_ = &window.Get<ui::CheckBox>("Check6");
+  check_flash_ = &window.Get<ui::CheckBox>(kFlashBox);
   combo1_ = &window.Get<ui::ListControl>("Combo1");
   combo2_ = &window.Get<ui::ListControl>("Combo2");
   label16_ = &window.Get<ui::Label>("Label16");
@@ -46,6 +49,7 @@ void ColourPanel::Present(const model::Drawing& now, const model::Drawing& /*sho
   // Both rows' boxes show the one BRIGHT.
   if (check1_->Value() != a.Bright) check1_->SetValue(a.Bright);
   if (check2_->Value() != a.Bright) check2_->SetValue(a.Bright);
+  if (check_flash_->Value() != a.Flash) check_flash_->SetValue(a.Flash);
   // The colour buttons' marks and spoken names follow the colours in use.
   if (colour_buttons_shown_ != a) {
     PresentColourButtons(*window_, a);
@@ -74,10 +78,11 @@ void ColourPanel::ChooseInk(int colour) {
     doc.attributes.InkPalette = static_cast<std::int16_t>(SpectrumToPalette(colour));
     doc.attributes.InkColour = static_cast<std::int16_t>(colour);
     if (GenerationOn()) {
+      const std::string flash = TakeFlashItem(doc);
       model::ListingWriter writer(doc.listing, doc.generator);
       writer.AdvanceLineNumber();
       writer.AppendNumberedLine(
-          std::string(doc.attributes.Bright == 1 ? " BRIGHT 1: INK " : " BRIGHT 0: INK ") +
+          std::string(doc.attributes.Bright == 1 ? " BRIGHT 1" : " BRIGHT 0") + flash + ": INK " +
           FormatNumber(doc.attributes.InkColour) + ": PAPER " +
           FormatNumber(doc.attributes.PaperColour));
       writer.AdvanceLineNumber();
@@ -124,16 +129,25 @@ void ColourPanel::Check2_Click() {
   Edit("BRIGHT", [this] { Doc().attributes.Bright = check2_->Value() == 1 ? 1 : 0; });
 }
 
-// Its one BRIGHT comes after PAPER, so the CLS paints the paper as bright
-// as the editor shows it.
+// FLASH from the INK row: later INK lines, attribute lines and headers
+// state it (and the CLS of the last two makes every cell flash, as the
+// Spectrum's does). Nothing is repainted or written, as with the INK row's
+// BRIGHT: the Spectrum's strokes keep their cells' FLASH.
+void ColourPanel::CheckFlash_Click() {
+  Edit("FLASH", [this] { Doc().attributes.Flash = check_flash_->Value() == 1 ? 1 : 0; });
+}
+
+// Its one BRIGHT, and FLASH, come after PAPER, so that the CLS paints the
+// paper as bright, and flashing, as the editor shows it.
 void ColourPanel::ApplyAttributes() {
   model::Drawing& doc = Doc();
-  doc.canvas.SetPaper(ScreenColour(doc.attributes.PaperPalette, doc.attributes.Bright));
+  ClearCanvasAsCls(doc);
   if (GenerationOn()) {
+    const std::string flash = TakeFlashItem(doc);
     model::ListingWriter writer(doc.listing, doc.generator);
     writer.AppendNumberedLine(" BORDER " + FormatNumber(doc.attributes.BorderColour) + ":  PAPER " +
                               FormatNumber(doc.attributes.PaperColour) + ":  BRIGHT " +
-                              FormatNumber(doc.attributes.Bright) + ": INK " +
+                              FormatNumber(doc.attributes.Bright) + flash + ": INK " +
                               FormatNumber(doc.attributes.InkColour) + ": CLS");
     writer.AdvanceLineNumber();
     target_.focus_listing();

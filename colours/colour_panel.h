@@ -44,7 +44,7 @@ class ColourPanel : public editor::Presenter {
   // The code-generation command "code.generate" (Check3 and its menu entry).
   void DeclareCommands();
   // The three rows PAPER, BORDER and INK: each a label, eight colour
-  // buttons in Spectrum order 0-7 and a BRIGHT box.
+  // buttons in Spectrum order 0-7 and a BRIGHT box; the INK row's FLASH box.
   void Declare(std::vector<ui::ControlSpec>& c);
   // The code boxes' background ("Fondo:") and letter ("Letras:") colours in
   // the generator settings frame Frame2, which must be declared before.
@@ -65,6 +65,8 @@ class ColourPanel : public editor::Presenter {
   // BRIGHT of PAPER and of INK.
   void Check1_Click();
   void Check2_Click();
+  // FLASH of INK (CheckFlash): the colour lines written later state it.
+  void CheckFlash_Click();
   // The code boxes' background and letter colours.
   void Combo1_Click();
   void Combo2_Click();
@@ -103,6 +105,7 @@ class ColourPanel : public editor::Presenter {
   ui::CheckBox* check2_ = nullptr;
   ui::CheckBox* check5_ = nullptr;
   ui::CheckBox* check6_ = nullptr;
+  ui::CheckBox* check_flash_ = nullptr;
   ui::ListControl* combo1_ = nullptr;
   ui::ListControl* combo2_ = nullptr;
   ui::Label* label16_ = nullptr;

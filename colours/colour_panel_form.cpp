@@ -137,6 +137,17 @@ void ColourPanel::Declare(std::vector<ControlSpec>& c) {
     }
     c.push_back(std::move(box));
   }
+  c.push_back({.kind = Kind::CheckBox,
+               .name = kFlashBox,
+               .caption = N_("FLASH"),
+               .tooltip = N_(" Parpadeo: tinta y papel se intercambian cada 0,32 segundos. "
+                             "Las líneas de color siguientes lo escriben; con un cambio de "
+                             "PAPER, toda la pantalla parpadea "),
+               .accessible_name = N_("FLASH de INK"),
+               .group = kColourRowsGroup,
+               .column = kFlashColumn,
+               .value = start.Flash,
+               .on = Click(w, &ColourPanel::CheckFlash_Click)});
 }
 
 void ColourPanel::DeclareCodeBoxColours(std::vector<ControlSpec>& c) {

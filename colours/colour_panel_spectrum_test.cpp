@@ -9,6 +9,7 @@
 #include "colours/colour_buttons.h"
 #include "colours/palette.h"
 #include "core/test_editor.h"
+#include "spectrum/display.h"
 #include "scenario/fidelity.h"
 #include "spectrum/screenshot_match.h"
 #include "spectrum/test_roms.h"
@@ -62,6 +63,69 @@ TEST_F(ColourPanelOnASpectrum, TheEditorsPictureIsTheSpectrumsBrightIncluded) {
         spectrum::testing::CompareWithScreenshot(shown, *zx_run.screenshot);
     EXPECT_TRUE(mismatch.Empty()) << "the editor's picture differs from zx-run's in "
                                   << mismatch.Describe();
+  }
+}
+
+// FLASH: a header in FLASH 1 makes every cell flash on the Spectrum, the
+// lines keep their cells' FLASH, and an INK line in FLASH 0 after it
+// leaves them flashing. zx-run's screenshot shows one of the two phases
+// (whichever its frame falls on): the editor's own picture and the display
+// file it saves as a .scr, each in one of their phases, are that screenshot;
+// every cell's attribute in the .scr has FLASH, as every cell of the
+// editor's picture has.
+TEST_F(ColourPanelOnASpectrum, FlashingCellsAreTheSpectrumsInEitherPhase) {
+  core::TestEditor t;
+  ASSERT_EQ(t.UseSpectrum(rom_), "");
+  t.window.Click("Command17");  // PAPER 6
+  t.window.Click(kFlashBox);
+  t.window.Click("Check3");
+  t.window.Click("Option10");
+  t.window.MouseDown(20, 30);
+  t.window.MouseUp(200, 30);
+  t.window.Click(kFlashBox);
+  t.window.Click("Command10");  // INK 2, FLASH 0
+  t.window.MouseDown(20, 100);
+  t.window.MouseUp(200, 100);
+  const std::string listing = t.Box("Text3").Text();
+  ASSERT_NE(listing.find("PAPER 6: BORDER 1: INK 0: BRIGHT 1: FLASH 1: CLS"), std::string::npos)
+      << listing;
+  ASSERT_NE(listing.find("BRIGHT 1: FLASH 0: INK 2: PAPER 6"), std::string::npos) << listing;
+
+  const std::array<std::uint8_t, 6912> screen_file =
+      t.editor.Spectrum().SpectrumScreenFile("dibujo.bas");
+  const model::Canvas& canvas = t.editor.Document().canvas;
+  for (int cell = 0; cell < 32 * 22; ++cell) {
+    const std::uint8_t attribute = screen_file[static_cast<std::size_t>(6144 + cell)];
+    ASSERT_EQ(attribute & 0x80, 0x80) << "cell " << cell;
+    ASSERT_TRUE(canvas.TileFlash({cell % 32, cell / 32})) << "cell " << cell;
+  }
+  EXPECT_EQ(screen_file[6144 + 12 * 32 + 10], 0x80 | 0x40 | 6 << 3 | 2) << "the red line's cell";
+
+  scenario::Replayed drawn;
+  drawn.listing = listing;
+  const scenario::SpectrumResult zx_run = RunOnZxRun(scenario::ProgramOf(drawn), 6, 1);
+  if (!zx_run.ran || !zx_run.screenshot) return;
+  EXPECT_EQ(zx_run.report.rfind("0 OK", 0), 0u) << zx_run.report;
+  const auto matches = [&zx_run](const ui::Image& image) {
+    return spectrum::testing::CompareWithScreenshot(image, *zx_run.screenshot).Empty();
+  };
+  const auto screen = [&t] {
+    return ui::Image{ui::Screen::kWidth, ui::Screen::kHeight, t.Screen().Pixels()};
+  };
+  t.window.Click("CheckSpectrumView");  // the editor's own picture
+  const ui::Image first = screen();
+  t.window.FireTimer("TimerFlash", 1);
+  const ui::Image second = screen();
+  EXPECT_NE(first.pixels, second.pixels);
+  EXPECT_TRUE(matches(first) || matches(second)) << "the editor's picture";
+  // The lower two rows of the .scr hold the ROM's report, cleared; only
+  // the drawing area is compared.
+  const std::span<const std::uint8_t, 6912> file(screen_file);
+  for (const bool phase : {false, true}) {
+    ui::Image image = spectrum::DisplayImage(file, phase);
+    image.height = ui::Screen::kHeight;
+    image.pixels.resize(std::size_t{ui::Screen::kWidth} * ui::Screen::kHeight);
+    EXPECT_EQ(matches(image), matches(phase ? second : first)) << "the .scr, phase " << phase;
   }
 }
 

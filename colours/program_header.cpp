@@ -14,6 +14,20 @@ const char* const kHeaderComment =
     " REM ** Codigo BASIC generado por Plumio 1.01 - Brezomar Project";
 }  // namespace
 
+std::string TakeFlashItem(model::Drawing& drawing) {
+  const bool flash = drawing.attributes.Flash == 1;
+  bool& listing_flash = drawing.generator.listing_flash;
+  const bool stated = flash || listing_flash;
+  listing_flash = flash;
+  return stated ? std::string(": FLASH ") + (flash ? "1" : "0") : std::string();
+}
+
+void ClearCanvasAsCls(model::Drawing& drawing) {
+  const model::Attributes& a = drawing.attributes;
+  drawing.canvas.SetPaper(model::ScreenColour(a.PaperPalette, a.Bright), a.Flash == 1,
+                          model::ScreenColour(a.InkPalette, a.Bright));
+}
+
 void WriteProgramHeader(model::Drawing& drawing) {
   using model::FormatNumber;
   const model::Attributes& a = drawing.attributes;
@@ -29,13 +43,17 @@ void WriteProgramHeader(model::Drawing& drawing) {
   // One BRIGHT, before the CLS: it is the paper's and the ink's alike.
   writer.Append(" PAPER " + FormatNumber(a.PaperColour) + ": BORDER " +
                 FormatNumber(a.BorderColour) + ": INK " + FormatNumber(a.InkColour) + ": BRIGHT " +
-                FormatNumber(a.Bright) + (clears ? ": CLS" : ""));
+                FormatNumber(a.Bright) + TakeFlashItem(drawing) + (clears ? ": CLS" : ""));
   writer.AdvanceLineNumber();
   // The CLS paints the Spectrum's paper in these colours; the editor's
   // picture is repainted where its paper differs (BRIGHT changed from the INK
   // row while nothing was generated), so that both show the same.
+  // With FLASH 1 the CLS makes every cell flash, as it does the editor's.
   const ui::Rgb paper = model::ScreenColour(a.PaperPalette, a.Bright);
-  if (clears && drawing.canvas.Paper() != paper) drawing.canvas.SetPaper(paper);
+  if (clears &&
+      (drawing.canvas.Paper() != paper || drawing.canvas.PaperFlash() != (a.Flash == 1))) {
+    ClearCanvasAsCls(drawing);
+  }
   followed = drawing.canvas.Erasures();
 }
 

@@ -4,6 +4,8 @@
 // the screen needs it, clearing it.
 #pragma once
 
+#include <string>
+
 #include "model/drawing.h"
 
 namespace colours {
@@ -18,5 +20,15 @@ namespace colours {
 // canvas shows another (a BRIGHT the INK row changed since the last
 // repaint), as the Spectrum's CLS does.
 void WriteProgramHeader(model::Drawing& drawing);
+
+// The FLASH item of a colour line (": FLASH 1"), written after its BRIGHT:
+// FLASH is stated where it is 1, and where it is 0 after lines that left
+// FLASH 1; stating it, the generator notes it. Empty where it is not stated.
+std::string TakeFlashItem(model::Drawing& drawing);
+
+// What the editor's paper shows once the Spectrum's CLS cleared in the
+// drawing's colours: the PAPER, BRIGHT and, with FLASH 1, every cell
+// flashing with the INK.
+void ClearCanvasAsCls(model::Drawing& drawing);
 
 }  // namespace colours

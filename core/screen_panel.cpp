@@ -74,6 +74,13 @@ void ScreenPanel::DeclareScreen(std::vector<ui::ControlSpec>& c) {
        .on = {.mouse_down = [this](const ui::MouseEvent& e) { Picture1_MouseDown(e); },
               .mouse_move = [this](const ui::MouseEvent& e) { Picture1_MouseMove(e); },
               .mouse_up = [this](const ui::MouseEvent& e) { Picture1_MouseUp(e); }}});
+  // FLASH: every 16 frames of the Spectrum's the flashing cells swap ink and
+  // paper. It runs only while some cell of the screen flashes.
+  c.push_back({.kind = ui::Kind::Timer,
+               .name = "TimerFlash",
+               .enabled = false,
+               .interval_ms = kFlashMs,
+               .on = {.timer = [this] { TimerFlash_Timer(); }}});
   c.push_back(LabelSpec("Label3", N_("xxx"),
                         N_(" Muestra valor de coordenada X en pantalla del ZX-Spectrum")));
   c.push_back(LabelSpec("Label4", N_("yyy"),
@@ -174,6 +181,7 @@ void ScreenPanel::Bind(ui::Window& window) {
   Label35 = &window.Get<ui::Label>("Label35");
   Label37 = &window.Get<ui::Label>("Label37");
   TimerFill = &window.Get<ui::Timer>("TimerFill");
+  TimerFlash = &window.Get<ui::Timer>("TimerFlash");
 }
 
 void ScreenPanel::Form_Load() {
@@ -205,12 +213,16 @@ void ScreenPanel::PresentScreen() {
   if (spectrum.run != nullptr) {
     if (!spectrum_frame_shown_ || spectrum_frame_of_ != spectrum.taken ||
         spectrum_frame_template_ != doc.canvas.Template() ||
-        context_.document.Shown().canvas.Paper() != doc.canvas.Paper()) {
-      screen_->ShowFrame(SpectrumFrame(spectrum.run->display, doc.canvas, view),
-                         doc.canvas.Paper());
+        context_.document.Shown().canvas.Paper() != doc.canvas.Paper() ||
+        flash_phase_shown_ != flash_second_phase_) {
+      screen_->ShowFrame(
+          SpectrumFrame(spectrum.run->display, doc.canvas, view, flash_second_phase_),
+          doc.canvas.Paper());
       spectrum_frame_of_ = spectrum.taken;
       spectrum_frame_template_ = doc.canvas.Template();
+      flash_phase_shown_ = flash_second_phase_;
     }
+    PresentFlashTimer(DisplayFlashes(spectrum.run->display));
     Shape1->SetFillColour(
         colours::DisplayPalette(colours::SpectrumToPalette(spectrum.run->border)));
     spectrum_frame_shown_ = true;
@@ -221,7 +233,7 @@ void ScreenPanel::PresentScreen() {
   // The editor's picture: the tiles that changed since it was shown.
   const std::vector<model::TilePosition> tiles =
       model::Canvas::DifferingTiles(context_.document.Shown().canvas, doc.canvas);
-  if (!tiles.empty() || frame_.empty()) {
+  if (!tiles.empty() || frame_.empty() || flash_phase_shown_ != flash_second_phase_) {
     if (frame_.empty() ||
         tiles.size() * 4 > model::Canvas::kTilesAcross * model::Canvas::kTilesDown) {
       doc.canvas.CopyTo(frame_);
@@ -230,8 +242,39 @@ void ScreenPanel::PresentScreen() {
       for (const model::TilePosition tile : tiles) doc.canvas.CopyTileTo(tile, frame_);
       ApplyTemplateView(doc.canvas, view, tiles, frame_);
     }
-    screen_->ShowFrame(frame_, doc.canvas.Paper());
+    if (flash_second_phase_) {
+      // frame_ stays the first phase; the flashing cells swap in a copy.
+      std::vector<ui::Rgb> flashed = frame_;
+      for (int row = 0; row < model::Canvas::kTilesDown; ++row) {
+        for (int column = 0; column < model::Canvas::kTilesAcross; ++column) {
+          if (doc.canvas.TileFlash({column, row})) {
+            doc.canvas.CopyFlashedTileTo({column, row}, flashed);
+          }
+        }
+      }
+      screen_->ShowFrame(flashed, doc.canvas.Paper());
+    } else {
+      screen_->ShowFrame(frame_, doc.canvas.Paper());
+    }
+    flash_phase_shown_ = flash_second_phase_;
   }
+  PresentFlashTimer(doc.canvas.AnyFlash());
+}
+
+// A tick swaps the phase the flashing cells show.
+void ScreenPanel::TimerFlash_Timer() {
+  flash_second_phase_ = !flash_second_phase_;
+  PresentScreen();
+}
+
+// While nothing flashes the timer stands, and the next flash starts in its
+// first phase (with nothing flashing, both phases show the same).
+void ScreenPanel::PresentFlashTimer(bool flashing) {
+  if (!flashing) {
+    flash_second_phase_ = false;
+    flash_phase_shown_ = false;
+  }
+  if (TimerFlash->Enabled() != flashing) TimerFlash->SetEnabled(flashing);
 }
 
 void ScreenPanel::Inform(const std::string& title, const std::string& text) {

@@ -4,7 +4,7 @@
 // stepped by the idle timer (STOP ends them), the airbrush's bars, the
 // stroke's preview, and the screen's zoom, grid and template view. It writes
 // the screen: the editor's picture, or the Spectrum's frame when the
-// Spectrum view gives one.
+// Spectrum view gives one, with FLASH's two phases from its timer.
 #pragma once
 
 #include <chrono>
@@ -99,6 +99,11 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   void HScroll1_Change();  // aperture
   void HScroll2_Change();  // density
 
+  // FLASH's timer: the flashing cells' other phase, every kFlashMs.
+  static constexpr int kFlashMs = 320;  // 16 frames of 50 a second
+  void TimerFlash_Timer();
+  bool FlashSecondPhase() const { return flash_second_phase_; }
+
   // The screen.
   void Picture1_MouseDown(const ui::MouseEvent& event);
   void Picture1_MouseMove(const ui::MouseEvent& event);
@@ -113,6 +118,7 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
     context_.document.Edit(label, work, merge);
   }
   void PresentScreen();
+  void PresentFlashTimer(bool flashing);  // runs the timer while something flashes
   void ShowPointerPosition(float x, float y);
   // What a press and a release do in the selected mode, in whole screen
   // pixels (the fills and the airbrush do all their work on the press).
@@ -156,6 +162,8 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   bool spectrum_frame_shown_ = false;    // the screen shows the Spectrum's frame
   std::uint64_t spectrum_frame_of_ = 0;  // the Spectrum's result it shows
   std::shared_ptr<const ui::Image> spectrum_frame_template_;  // and the template under it
+  bool flash_second_phase_ = false;  // the flashing cells show ink and paper swapped
+  bool flash_phase_shown_ = false;   // the phase the screen's frame was written in
 
   // The controls, found by name once the window is built.
   ui::ScreenControl* Picture1 = nullptr;
@@ -173,6 +181,7 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   ui::Label* Label35 = nullptr;
   ui::Label* Label37 = nullptr;
   ui::Timer* TimerFill = nullptr;
+  ui::Timer* TimerFlash = nullptr;
 };
 
 }  // namespace core

@@ -186,6 +186,7 @@ void SpectrumBinding::FollowProgramColours() {
   TakeColoursLeft(*spectrum_shown_, left);
   if (left == doc.attributes) return;
   doc.attributes = left;
+  doc.generator.listing_flash = left.Flash == 1;  // the program's FLASH is the permanent one
   // Outside an edit the history's step is the typing's; an edit under way
   // commits the colours with its own work.
   if (!context_.document.Editing()) context_.document.AmendLastStep();

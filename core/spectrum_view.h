@@ -61,19 +61,23 @@ class SpectrumRunner {
 
 // The drawing area of a display file (its top 176 rows) as colours in the
 // editor's palette, each cell's INK on its ink pixels and PAPER elsewhere,
-// BRIGHT per cell, FLASH in its first phase; where the canvas has a
-// template, it shows through the paper pixels as `view` shows it over
-// their PAPER.
+// BRIGHT per cell, FLASH in its first phase (in its second, a flashing
+// cell's INK and PAPER swapped); where the canvas has a template, it shows
+// through the PAPER pixels as `view` shows it over the PAPER.
 std::vector<ui::Rgb> SpectrumFrame(const std::array<std::uint8_t, 6912>& display,
-                                   const model::Canvas& canvas, TemplateView view = {});
+                                   const model::Canvas& canvas, TemplateView view = {},
+                                   bool flash_second_phase = false);
+
+// Whether a cell of the drawing area (the top 22 rows of cells) has FLASH.
+bool DisplayFlashes(const std::array<std::uint8_t, 6912>& display);
 
 // The display file a ".scr" holds for the drawing: `display` with the bitmap
 // of its lower two character rows (rows 176 to 191, where the ROM prints its
 // report) cleared; their attributes stay.
 std::array<std::uint8_t, 6912> DrawingDisplayFile(const std::array<std::uint8_t, 6912>& display);
 
-// The colours the run left, as the panel takes them: INK, PAPER and BRIGHT
-// from ATTR_P, the border from BORDCR.
+// The colours the run left, as the panel takes them: INK, PAPER, BRIGHT and
+// FLASH from ATTR_P, the border from BORDCR.
 void TakeColoursLeft(const SpectrumShown& shown, model::Attributes& attributes);
 
 // Whether the pixel (x, y), y downwards from the top, is set in the display.

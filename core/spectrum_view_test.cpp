@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "colours/colour_buttons.h"
 #include "converter/command.h"
 #include "core/embedded_spectrum.h"
 #include "core/test_editor.h"
@@ -64,6 +65,30 @@ TEST_F(SpectrumView, ShowsTheSpectrumsColoursBrightPaperAndTheClash) {
   t.window.Click("CheckSpectrumView");
   EXPECT_EQ(t.Screen().Pixel(57, 40), (ui::Rgb{0, 0, 0}));
   EXPECT_EQ(t.Screen().Pixel(200, 150), kBrightWhite) << "the paper as bright as the Spectrum's";
+}
+
+// A header in FLASH 1: every cell of the Spectrum flashes, a line keeps
+// its cells' FLASH, the view shows both phases from the screen's timer,
+// and the display file keeps the FLASH bit.
+TEST_F(SpectrumView, FlashingCellsShowBothPhases) {
+  t.window.Click(colours::kFlashBox);
+  t.window.Click("Check3");
+  Stroke("Option10", 10, 40, 20, 40);  // LINE across cells (1,5) and (2,5)
+  ASSERT_TRUE(t.editor.Spectrum().SpectrumViewShown()) << t.Box("Text3").Text();
+  const SpectrumShown& shown = t.editor.Spectrum().RunSpectrum();
+  EXPECT_EQ(shown.display[6144 + 5 * 32 + 1], 0x80 | 0x40 | 7 << 3) << "FLASH 1, BRIGHT 1, PAPER 7";
+  EXPECT_TRUE(t.window.Get<ui::Timer>("TimerFlash").Enabled());
+  EXPECT_EQ(t.Screen().Pixel(12, 40), (ui::Rgb{0, 0, 0}));
+  EXPECT_EQ(t.Screen().Pixel(12, 42), kBrightWhite);
+  t.window.FireTimer("TimerFlash", 1);
+  EXPECT_EQ(t.Screen().Pixel(12, 40), kBrightWhite) << "the second phase: ink in the paper";
+  EXPECT_EQ(t.Screen().Pixel(12, 42), (ui::Rgb{0, 0, 0}));
+  // The editor's own view in the same phase.
+  t.window.Click("CheckSpectrumView");
+  EXPECT_EQ(t.Screen().Pixel(12, 40), kBrightWhite);
+  EXPECT_EQ(t.Screen().Pixel(12, 42), (ui::Rgb{0, 0, 0}));
+  t.window.FireTimer("TimerFlash", 1);
+  EXPECT_EQ(t.Screen().Pixel(12, 40), (ui::Rgb{0, 0, 0}));
 }
 
 // The spray's dots on the editor's picture are the Spectrum's own: its RND.

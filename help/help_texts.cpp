@@ -62,6 +62,10 @@ const char* const kColourPanel =
        "BRIGHT: las casillas al final de las filas de PAPER e INK son un solo brillo, como el "
        "Spectrum tiene uno por celda: marcar una marca las dos. La de PAPER repinta la pantalla; "
        "la de INK vale para los trazos siguientes. El borde no tiene brillo.\r\n"
+       "FLASH: la casilla junto al BRIGHT de INK. Las líneas de color siguientes escriben FLASH; "
+       "el CLS de un cambio de PAPER o de la cabecera hace parpadear toda la pantalla (tinta y "
+       "papel se intercambian cada 0,32 segundos), en las dos vistas. Los trazos conservan el "
+       "FLASH de sus celdas, como en el Spectrum.\r\n"
        "El color en uso de cada fila lleva una marca. Los valores actuales se leen siempre en la "
        "línea de estado bajo la pantalla.");
 

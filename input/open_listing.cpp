@@ -253,6 +253,17 @@ void ListingOpener::RestoreColours(model::Drawing& drawing, const ProgramLeft* r
           x, y, model::ScreenColour(model::SpectrumToPalette(attribute & 7), (attribute >> 6) & 1));
     }
   }
+  // The cells the program left flashing flash in the picture too.
+  for (int row = 0; row < model::Canvas::kTilesDown; ++row) {
+    for (int column = 0; column < model::Canvas::kTilesAcross; ++column) {
+      const int attribute = CellAttribute(shown.display, column * 8, row * 8);
+      if ((attribute & 0x80) == 0) continue;
+      drawing.canvas.SetTileFlash(
+          {column, row}, true,
+          model::ScreenColour(model::SpectrumToPalette(attribute & 7), (attribute >> 6) & 1));
+    }
+  }
+  drawing.generator.listing_flash = a.Flash == 1;
 }
 
 }  // namespace input

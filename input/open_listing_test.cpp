@@ -146,6 +146,25 @@ TEST_F(OpenOnSpectrum, AHandWrittenListingShowsWhatTheSpectrumDraws) {
             colours::ScreenColour(colours::SpectrumToPalette(1), 0));
 }
 
+// The cells a program leaves flashing flash in the opened picture, and the
+// FLASH it leaves permanent is the panel's: the next INK line states
+// FLASH 0 once the box is unticked.
+TEST_F(OpenOnSpectrum, TheCellsAProgramLeavesFlashingFlash) {
+  WriteBytes(folder / "flash.ASC",
+             "10 PAPER 7: INK 0: CLS\n20 PRINT AT 2,3; FLASH 1;\"  \"\n30 FLASH 1\n");
+  ASSERT_TRUE(t.editor.OpenListing(folder / "flash.ASC"));
+  const model::Drawing& doc = t.editor.DocumentInPlace();
+  EXPECT_EQ(doc.attributes.Flash, 1);
+  EXPECT_EQ(t.Check("CheckFlash").Value(), 1);
+  EXPECT_TRUE(doc.canvas.TileFlash({3, 2}));
+  EXPECT_TRUE(doc.canvas.TileFlash({4, 2}));
+  EXPECT_FALSE(doc.canvas.TileFlash({5, 2}));
+  EXPECT_TRUE(t.window.Get<ui::Timer>("TimerFlash").Enabled());
+  t.window.Click("CheckFlash");
+  t.window.Click("Command9");  // INK 1
+  EXPECT_NE(Main().find("BRIGHT 0: FLASH 0: INK 1: PAPER 7"), std::string::npos) << Main();
+}
+
 // A program without CLS leaves the tape's "Program: " line on the screen:
 // the picture an open restores is the one of the tape the file makes, as
 // the Spectrum view shows it.

@@ -2,6 +2,8 @@
 // Spectrum colour the BASIC writes and the palette entry the editor shows,
 // and BRIGHT. The Spectrum keeps one BRIGHT for a cell's paper and ink
 // alike, so the PAPER and INK rows' BRIGHT boxes are this one setting.
+// FLASH, the INK row's, is what the cells later strokes touch take: 1 swaps
+// their ink and paper every 16 frames.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@ struct Attributes {
   std::int16_t InkPalette = 0;
   std::int16_t InkColour = 0;
   std::int16_t Bright = 1;
+  std::int16_t Flash = 0;
 
   bool operator==(const Attributes&) const = default;
 };

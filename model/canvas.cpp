@@ -55,6 +55,7 @@ void Canvas::Put(int x, int y, ui::Rgb colour) {
   const int at = InTile(x, y);
   tile.colours[at] = colour;
   tile.ink |= std::uint64_t{1} << at;
+  tile.flash_ink = colour;
 }
 
 void Canvas::Reset(int x, int y) {
@@ -65,8 +66,9 @@ void Canvas::Reset(int x, int y) {
   const std::shared_ptr<Tile>& erased = (*(*erased_)[y / kTile])[x / kTile];
   tile.colours[at] = erased->colours[at];
   tile.ink &= ~(std::uint64_t{1} << at);
-  // A tile left without ink is the erased one again, shared.
-  if (tile.ink == 0) (*(*table_)[y / kTile])[x / kTile] = erased;
+  // A tile left without ink, flashing as an erased one, is the erased one
+  // again, shared.
+  if (tile.ink == 0 && tile.flash == erased->flash) (*(*table_)[y / kTile])[x / kTile] = erased;
 }
 
 void Canvas::SetPixel(int x, int y, ui::Rgb colour) {
@@ -162,8 +164,10 @@ bool Canvas::LineWithoutStartLeavesScreen(int x1, int y1, double x2, double y2) 
   return pen.OutOfRange();
 }
 
-void Canvas::SetPaper(ui::Rgb colour) {
+void Canvas::SetPaper(ui::Rgb colour, bool flash, ui::Rgb flash_ink) {
   paper_ = colour;
+  paper_flash_ = flash;
+  paper_flash_ink_ = flash_ink;
   BuildErased();
   Erase();
 }
@@ -178,12 +182,15 @@ void Canvas::SetTemplate(std::shared_ptr<const ui::Image> picture) {
   for (int row = 0; row < kTilesDown; ++row) {
     for (int column = 0; column < kTilesAcross; ++column) {
       const Tile& old = *(*(*drawn)[row])[column];
-      if (old.ink == 0) continue;
+      const Tile& erased = *(*(*erased_)[row])[column];
+      if (old.ink == 0 && old.flash == erased.flash) continue;
       Tile& tile = WritableTile(column * kTile, row * kTile);
       for (int at = 0; at < kTile * kTile; ++at) {
         if ((old.ink >> at & 1) != 0) tile.colours[at] = old.colours[at];
       }
       tile.ink = old.ink;
+      tile.flash = old.flash;
+      tile.flash_ink = old.flash_ink;
     }
   }
 }
@@ -201,6 +208,8 @@ void Canvas::BuildErased() {
   // Tiles the template does not reach share one paper tile.
   auto paper = std::make_shared<Tile>();
   paper->colours.fill(paper_);
+  paper->flash = paper_flash_;
+  paper->flash_ink = paper_flash_ink_;
   auto table = std::make_shared<Table>();
   const int w = template_ ? std::min(template_->width, kWidth) : 0;
   const int h = template_ ? std::min(template_->height, kHeight) : 0;
@@ -225,6 +234,43 @@ void Canvas::BuildErased() {
     (*table)[row] = std::move(band);
   }
   erased_ = std::move(table);
+}
+
+void Canvas::SetTileFlash(TilePosition tile, bool flash, ui::Rgb ink) {
+  const Tile& now = *(*(*table_)[tile.row])[tile.column];
+  if (now.flash == flash && (!flash || now.flash_ink == ink)) return;
+  const bool erased = now.ink == 0 && flash == (*(*erased_)[tile.row])[tile.column]->flash;
+  Tile& t = WritableTile(tile.column * kTile, tile.row * kTile);
+  t.flash = flash;
+  t.flash_ink = ink;
+  // A tile left without ink or FLASH is the erased one again, shared.
+  if (erased) (*(*table_)[tile.row])[tile.column] = (*(*erased_)[tile.row])[tile.column];
+}
+
+bool Canvas::TileFlash(TilePosition tile) const {
+  return (*(*table_)[tile.row])[tile.column]->flash;
+}
+
+bool Canvas::AnyFlash() const {
+  if (table_ == erased_) return paper_flash_;
+  for (const auto& band : *table_) {
+    for (const auto& tile : *band) {
+      if (tile->flash) return true;
+    }
+  }
+  return false;
+}
+
+void Canvas::CopyFlashedTileTo(TilePosition tile, std::vector<ui::Rgb>& frame) const {
+  const Tile& t = *(*(*table_)[tile.row])[tile.column];
+  if (!t.flash) {
+    CopyTileTo(tile, frame);
+    return;
+  }
+  for (int at = 0; at < kTile * kTile; ++at) {
+    frame[static_cast<std::size_t>(tile.row * kTile + at / kTile) * kWidth + tile.column * kTile +
+          at % kTile] = (t.ink >> at & 1) != 0 ? paper_ : t.flash_ink;
+  }
 }
 
 const void* Canvas::TileIdentity(TilePosition tile) const {
@@ -289,7 +335,7 @@ void Canvas::VisitBlocks(BlockVisitor& visitor) const {
 }
 
 bool operator==(const Canvas& a, const Canvas& b) {
-  if (a.paper_ != b.paper_) return false;
+  if (a.paper_ != b.paper_ || a.paper_flash_ != b.paper_flash_) return false;
   if (a.template_ != b.template_ &&
       (!a.template_ || !b.template_ || *a.template_ != *b.template_)) {
     return false;
@@ -302,7 +348,9 @@ bool operator==(const Canvas& a, const Canvas& b) {
     for (int column = 0; column < Canvas::kTilesAcross; ++column) {
       const Canvas::Tile& tile_a = *band_a[column];
       const Canvas::Tile& tile_b = *band_b[column];
-      if (&tile_a != &tile_b && (tile_a.ink != tile_b.ink || tile_a.colours != tile_b.colours)) {
+      if (&tile_a != &tile_b && (tile_a.ink != tile_b.ink || tile_a.colours != tile_b.colours ||
+                                 tile_a.flash != tile_b.flash ||
+                                 (tile_a.flash && tile_a.flash_ink != tile_b.flash_ink))) {
         return false;
       }
     }

@@ -104,6 +104,22 @@ class Canvas {
   // nothing); below a radius of 1 only the centre.
   void DrawCircle(int cx, int cy, int r, ui::Rgb colour);
 
+  // FLASH, per cell, as the Spectrum keeps it in the attribute. The
+  // figures above keep a cell's FLASH, as the Spectrum's PLOT, DRAW and
+  // CIRCLE do (they set a cell's INK alone); a flashing cell's ink is the
+  // colour drawn in it last. An erasure gives every cell the paper's FLASH
+  // (SetPaper), as CLS gives every cell the permanent one.
+  // A cell's FLASH and ink set without touching a pixel (a program's cells
+  // as it left them, a cell's colours given alone).
+  void SetTileFlash(TilePosition tile, bool flash, ui::Rgb ink);
+  bool TileFlash(TilePosition tile) const;
+  // Whether any cell flashes; looks at every tile that is not the erased one.
+  bool AnyFlash() const;
+  // The tile as its second FLASH phase shows it: a flashing cell's ink
+  // pixels in the paper, its other pixels in the cell's ink; a cell that
+  // does not flash as CopyTileTo writes it.
+  void CopyFlashedTileTo(TilePosition tile, std::vector<ui::Rgb>& frame) const;
+
   // Whether the Spectrum would stop with "B Integer out of range" drawing
   // the figure: a pixel its steps set lies off its screen, or a DRAW offset
   // is beyond 255. Screen positions, not rounded first (the pen rounds as
@@ -115,7 +131,10 @@ class Canvas {
   static bool LineWithoutStartLeavesScreen(int x1, int y1, double x2, double y2);
 
   ui::Rgb Paper() const { return paper_; }
-  void SetPaper(ui::Rgb colour);  // erases the drawing
+  // Erases the drawing; with `flash`, every erased cell flashes with
+  // `flash_ink` as its ink.
+  void SetPaper(ui::Rgb colour, bool flash = false, ui::Rgb flash_ink = {});
+  bool PaperFlash() const { return paper_flash_; }
   // The template picture, shared; null when there is none.
   const std::shared_ptr<const ui::Image>& Template() const { return template_; }
   // The picture under the drawing, which stays as it is; a null or empty
@@ -158,6 +177,8 @@ class Canvas {
   struct Tile {
     std::array<ui::Rgb, kTileSize * kTileSize> colours;
     std::uint64_t ink = 0;
+    bool flash = false;
+    ui::Rgb flash_ink{};  // the colour drawn last, which a flashing cell's paper swaps with
   };
   using Band = std::array<std::shared_ptr<Tile>, kTilesAcross>;
   using Table = std::array<std::shared_ptr<Band>, kTilesDown>;
@@ -175,6 +196,8 @@ class Canvas {
   std::shared_ptr<Table> erased_;
   std::shared_ptr<Table> table_;
   std::uint64_t erasures_ = 0;
+  bool paper_flash_ = false;
+  ui::Rgb paper_flash_ink_{};
 };
 
 }  // namespace model

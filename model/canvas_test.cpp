@@ -462,3 +462,60 @@ TEST(CanvasRandom, MatchesAPlainPictureAndKeepsEveryCopy) {
 
 }  // namespace
 }  // namespace model
+
+namespace model {
+namespace {
+
+// FLASH per cell: what a CLS in FLASH 1 and a cell's own FLASH give, what
+// the second phase shows, and what figures, resets and templates keep.
+TEST(CanvasFlash, AnErasureInFlashMakesEveryCellFlashAndFiguresKeepIt) {
+  Canvas canvas;
+  canvas.SetPaper(kPaper, true, kInk);
+  EXPECT_TRUE(canvas.AnyFlash());
+  EXPECT_TRUE(canvas.TileFlash({31, 21}));
+  canvas.DrawLine(3, 3, 4, 3, kFill);  // cell (0,0): its ink now kFill
+  EXPECT_TRUE(canvas.TileFlash({0, 0})) << "the Spectrum's figures keep the cell's FLASH";
+
+  // The second phase: ink pixels in the paper, the rest in the cell's ink.
+  std::vector<ui::Rgb> frame(Canvas::kPixels);
+  canvas.CopyFlashedTileTo({0, 0}, frame);
+  EXPECT_EQ(frame[3 * Canvas::kWidth + 3], kPaper);
+  EXPECT_EQ(frame[3 * Canvas::kWidth + 4], kPaper);
+  EXPECT_EQ(frame[0], kFill);
+  canvas.CopyFlashedTileTo({2, 0}, frame);
+  EXPECT_EQ(frame[16], kInk) << "an undrawn cell flashes in the CLS's INK";
+
+  canvas.Erase();
+  EXPECT_TRUE(canvas.TileFlash({0, 0})) << "erasing again clears in the same colours";
+  canvas.SetPaper(kPaper);
+  EXPECT_FALSE(canvas.AnyFlash());
+  canvas.DrawLine(0, 0, 100, 100, kInk);
+  EXPECT_FALSE(canvas.AnyFlash());
+}
+
+TEST(CanvasFlash, ACellsOwnFlashStaysThroughResetsAndTemplates) {
+  Canvas canvas;
+  canvas.SetPaper(kPaper);
+  canvas.SetTileFlash({2, 2}, true, kInk);
+  EXPECT_TRUE(canvas.AnyFlash());
+  EXPECT_FALSE(canvas.TileFlash({2, 3}));
+  // Its ink reset, the cell keeps flashing.
+  canvas.SetPixel(20, 20, kFill);
+  canvas.ResetPixel(20, 20);
+  EXPECT_TRUE(canvas.TileFlash({2, 2}));
+  EXPECT_FALSE(canvas.Ink(20, 20));
+  // A template under the drawing leaves FLASH where it was.
+  canvas.SetTemplate(Picture(ui::SolidImage(32, 32, kPicture)));
+  EXPECT_TRUE(canvas.TileFlash({2, 2}));
+  // Equality sees FLASH, and a copy is not changed by its original.
+  Canvas other = canvas;
+  other.SetTileFlash({2, 2}, false, kInk);
+  EXPECT_FALSE(other == canvas);
+  EXPECT_TRUE(canvas.TileFlash({2, 2}));
+  EXPECT_FALSE(other.AnyFlash());
+  other.SetTileFlash({2, 2}, true, kFill);
+  EXPECT_TRUE(other == canvas);
+}
+
+}  // namespace
+}  // namespace model

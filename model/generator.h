@@ -52,6 +52,9 @@ struct Generator {
   // CLS of its own (the last header, or an attribute line); none before the
   // first header.
   std::optional<std::uint64_t> listing_erasures;
+  // The listing's lines leave FLASH 1 permanent: the next colour line must
+  // state FLASH, 0 too.
+  bool listing_flash = false;
 
   bool operator==(const Generator&) const = default;
 };

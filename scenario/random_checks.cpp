@@ -215,26 +215,30 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
   // plain case is checked).
   const model::Drawing& document = editor_.Document();
   const auto& run = editor_.Spectrum().LastSpectrumRun();
+  const bool second_phase = editor_.Screen().FlashSecondPhase();
+  // The editor's picture: its paper pixels as the template's view has
+  // them, then the flashing cells in the phase the timer left.
+  std::vector<ui::Rgb> canvas_frame = document.canvas.Frame();
+  const core::TemplateView view = editor_.Screen().ShownTemplateView();
+  std::vector<model::TilePosition> tiles;
+  for (int row = 0; row < model::Canvas::kTilesDown; ++row) {
+    for (int column = 0; column < model::Canvas::kTilesAcross; ++column) {
+      tiles.push_back({column, row});
+    }
+  }
+  if (!view.AsDrawn()) core::ApplyTemplateView(document.canvas, view, tiles, canvas_frame);
+  if (second_phase) {
+    for (const model::TilePosition tile : tiles) {
+      if (document.canvas.TileFlash(tile)) document.canvas.CopyFlashedTileTo(tile, canvas_frame);
+    }
+  }
   if (editor_.Spectrum().SpectrumViewShown() && run) {
     if (document.canvas.Template() == nullptr &&
-        screen.Pixels() != core::SpectrumFrame(run->display, document.canvas)) {
+        screen.Pixels() != core::SpectrumFrame(run->display, document.canvas, {}, second_phase)) {
       failures.push_back("the screen does not show the Spectrum's display");
     }
-  } else {
-    // The editor's picture, its paper pixels as the template's view has them.
-    std::vector<ui::Rgb> frame = document.canvas.Frame();
-    const core::TemplateView view = editor_.Screen().ShownTemplateView();
-    if (!view.AsDrawn()) {
-      std::vector<model::TilePosition> tiles;
-      for (int row = 0; row < model::Canvas::kTilesDown; ++row) {
-        for (int column = 0; column < model::Canvas::kTilesAcross; ++column) {
-          tiles.push_back({column, row});
-        }
-      }
-      core::ApplyTemplateView(document.canvas, view, tiles, frame);
-    }
-    if (screen.Pixels() != frame)
-      failures.push_back("the screen does not show the document's canvas");
+  } else if (screen.Pixels() != canvas_frame) {
+    failures.push_back("the screen does not show the document's canvas");
   }
   for (const auto& [box, part] : {std::pair{"Text3", model::ListingPart::kMain},
                                   std::pair{"Text4", model::ListingPart::kSubroutines}}) {
@@ -249,8 +253,12 @@ std::vector<std::string> Invariants::Check(const ActionFacts& facts) {
                          Shown(held.substr(at)) + ", from byte " + std::to_string(at));
     }
   }
-  // Both BRIGHT boxes show the one BRIGHT; each colour row marks the colour
-  // in use and no other.
+  // Both BRIGHT boxes show the one BRIGHT, the FLASH box the FLASH; each
+  // colour row marks the colour in use and no other.
+  if (window.Get<ui::CheckBox>("CheckFlash").Value() != document.attributes.Flash) {
+    failures.push_back("CheckFlash does not show FLASH " +
+                       std::to_string(document.attributes.Flash));
+  }
   for (const char* box : {"Check1", "Check2"}) {
     if (window.Get<ui::CheckBox>(box).Value() != document.attributes.Bright) {
       failures.push_back(std::string(box) + " does not show BRIGHT " +
@@ -293,6 +301,7 @@ void Invariants::CheckFields(std::vector<std::string>& failures) const {
   range("InkColour", e.Document().attributes.InkColour, 0, 7);
   range("FillInkPalette", e.Gesture().FillInkPalette, 0, 15);
   range("Bright", e.Document().attributes.Bright, 0, 1);
+  range("Flash", e.Document().attributes.Flash, 0, 1);
   range("BannerBlink", e.SessionState().BannerBlink, 0, 1);
   range("ChainState", e.Document().generator.ChainState, 0, 14);
   range("LineModeSegments", e.Document().generator.LineModeSegments, 0, 8);

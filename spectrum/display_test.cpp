@@ -36,6 +36,13 @@ TEST(Display, EachCellShowsItsInkAndPaper) {
   EXPECT_EQ(image.At(14, 0), kBlack);  // bright black stays black
   EXPECT_EQ(image.At(0, 8), kWhite);
   EXPECT_EQ(image.At(255, 191), kBlack);  // attribute 0: black on black
+
+  // The second phase swaps the flashing cell's INK and PAPER, no other's.
+  const ui::Image second = DisplayImage(display, true);
+  EXPECT_EQ(second.At(0, 1), kBrightYellow);
+  EXPECT_EQ(second.At(0, 0), kBrightRed);
+  EXPECT_EQ(second.At(15, 0), kBrightBlue);
+  EXPECT_EQ(second.At(14, 0), kBlack);
 }
 
 }  // namespace

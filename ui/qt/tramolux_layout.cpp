@@ -100,13 +100,15 @@ QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
   if (rows.empty()) return nullptr;
   QFrame* panel = Panel(parent);
   auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(kMargin, 4, kMargin, 4);
-  grid->setHorizontalSpacing(4);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setHorizontalSpacing(2);  // the INK row's BRIGHT and FLASH within the screen's width
   grid->setVerticalSpacing(4);
   int last = 0;
+  std::vector<int> boxes;  // the columns of the BRIGHT and FLASH boxes
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (const ControlSpec* spec : rows[static_cast<std::size_t>(r)]) {
       last = std::max(last, spec->column);
+      if (spec->kind == Kind::CheckBox) boxes.push_back(spec->column);
       QWidget* widget = kit.Take(spec->name);
       if (widget == nullptr) continue;
       if (spec->kind == Kind::CommandButton) {
@@ -122,8 +124,8 @@ QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
   }
   // The panel keeps its size while only some of its controls exist yet.
   grid->setColumnMinimumWidth(0, 56);
-  for (int c = 1; c < last; ++c) grid->setColumnMinimumWidth(c, kColourButton.width());
-  grid->setColumnMinimumWidth(last, 64);
+  for (int c = 1; c <= last; ++c) grid->setColumnMinimumWidth(c, kColourButton.width());
+  for (const int c : boxes) grid->setColumnMinimumWidth(c, 56);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     grid->setRowMinimumHeight(r, kColourButton.height());
   }
@@ -443,7 +445,7 @@ QLayout* Setting(LayoutKit& kit, const char* label, const char* down, const char
 // A code-box colour: its caption and its BRIGHT box above the list.
 QLayout* CodeColour(LayoutKit& kit, const char* label, const char* bright, const char* list) {
   auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(4);
+  grid->setHorizontalSpacing(2);  // the INK row's BRIGHT and FLASH within the screen's width
   grid->setVerticalSpacing(2);
   AddTo(grid, kit.Take(label), 0, 0, 1, 1, Qt::AlignLeft | Qt::AlignBottom);
   AddTo(grid, kit.Take(bright), 0, 1, 1, 1, Qt::AlignRight | Qt::AlignBottom);
