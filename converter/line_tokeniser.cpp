@@ -202,8 +202,9 @@ class Tokeniser {
   // zmakebas's escapes, at the backslash: \a to \u (either case) the UDGs,
   // \ and a two-character drawing of blanks, "'", "." and ":" a block
   // graphic, \* the copyright sign, \{n} the byte n as it is (decimal, 0x
-  // hex or 0 octal: a colour control code, say), any other character that
-  // character (\\ a backslash, \@ an at sign).
+  // hex or 0 octal: a colour control code, say; not CR nor the number
+  // marker), any other character that character (\\ a backslash, \@ an at
+  // sign).
   void Escape() {
     const std::string_view rest = text_.substr(i_ + 1);
     if (rest.empty()) {  // nothing to escape: the backslash itself
@@ -234,9 +235,16 @@ class Tokeniser {
         return;
       }
       const int code = CharacterCode(rest.substr(1, close - 1));
+      const std::string escape = Quoted(text_.substr(i_, close + 2));
       if (code < 0) {
-        problem_ = "the escape " + Quoted(text_.substr(i_, close + 2)) +
-                   " is no character code (they go from 0 to 255)";
+        problem_ = "the escape " + escape + " is no character code (they go from 0 to 255)";
+        return;
+      }
+      // What zmakebas writes for these breaks the line on a Spectrum.
+      if (code == '\r' || code == kNumberMarker) {
+        problem_ = "the escape " + escape + " gives the code " + std::to_string(code) +
+                   (code == '\r' ? ", which would end the line there"
+                                 : ", which would hide the next five bytes as a number's");
         return;
       }
       Put(static_cast<char>(code));

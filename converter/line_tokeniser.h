@@ -22,8 +22,9 @@ inline constexpr int kMostStatements = 127;
 //   code it is, as zmakebas keeps it;
 // - zmakebas's escapes, in strings, after REM and elsewhere alike: \a to \u
 //   the UDGs, \ and two of blank, "'", "." and ":" a block graphic, \* the
-//   copyright sign, \{n} the byte n, any other character after a backslash
-//   that character (\\ a backslash);
+//   copyright sign, \{n} the byte n (any but CR and 0x0E, which would break
+//   the line), any other character after a backslash that character (\\ a
+//   backslash);
 // - every number is followed by 0x0E and its hidden 5-byte form; BIN
 //   literals by their value; digits that continue a name (a1, x12) are part
 //   of the name;

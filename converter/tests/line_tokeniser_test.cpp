@@ -156,6 +156,8 @@ TEST(TokeniseStatements, ZmakebasEscapes) {
       {R"(PRINT "\{256}")", R"(the escape "\{256}" is no character code)"},
       {R"(PRINT "\{-1}")", R"(the escape "\{-1}" is no character code)"},
       {R"(PRINT "\{99999999999999999999}")", "is no character code"},
+      {R"(PRINT "\{13}")", R"(the escape "\{13}" gives the code 13, which would end the line)"},
+      {R"(PRINT "\{0xE}")", "gives the code 14, which would hide the next five bytes"},
   };
   for (const auto& f : faults) {
     std::string out;
