@@ -18,15 +18,20 @@ Turns a Sinclair BASIC listing into a ZX Spectrum tape image that loads on a
 48K Spectrum and runs from its first line.
 
 LISTING.asc is a text file with one numbered line of BASIC on each line (CR LF,
-LF or CR line ends; blank lines are skipped), as the editor saves it. Its
-lines are taken as typing them into a Spectrum would take them: in the order
-of their numbers, a later line replacing an earlier one of the same number,
-a line number on its own deleting its line. Keywords are recognised in any
+LF or CR line ends; blank lines are skipped), as the editor saves it, or in
+zmakebas's form: lines that start with "#" are comments, a line that ends in
+a backslash goes on in the next one, and in strings, after REM and elsewhere
+\a to \u are the UDGs, a backslash and two of blank, ', . and : a block
+graphic (\:' is 139), \* the copyright sign, \\ a backslash and \{n} the
+character of code n (decimal, 0x hex, 0 octal). Its lines are taken as
+typing them into a Spectrum would take them: in the order of their numbers,
+a later line replacing an earlier one of the same number, a line number on
+its own deleting its line. Keywords are recognised in any
 letter case outside strings; the text after REM stays as it is; every number
 gets the hidden 5-byte value a Spectrum keeps after it. The text is read as
-Latin-1: its pound and copyright signs become the Spectrum's, characters the
-Spectrum lacks become "?". A LISTING.asc of more than 64 MB, far beyond the
-text of any Spectrum program, is not read.
+Latin-1: its pound and copyright signs become the Spectrum's, the other bytes
+from 128 up stay the Spectrum's characters of those codes. A LISTING.asc of
+more than 64 MB, far beyond the text of any Spectrum program, is not read.
 
 TAPE.tap gets a program header, naming the program after the tape file (its
 first 10 characters, without the extension), and the program itself. It is

@@ -1,5 +1,6 @@
 #include "converter/line_tokeniser.h"
 
+#include <cctype>
 #include <cstdint>
 
 #include "converter/characters.h"
@@ -19,8 +20,9 @@ bool IsControl(char c) {
 
 // A character of the listing (single-byte Latin-1, as the editor saves it)
 // in the Spectrum's character set: its pound and copyright signs sit at
-// 0x60 and 0x7F; the other Latin-1 characters it lacks become "?", as the
-// editor writes characters that Latin-1 lacks; a tab is a blank.
+// 0x60 and 0x7F; any other byte from 0x80 up is the Spectrum's character of
+// that code (a block graphic, a UDG or a keyword), as zmakebas takes it; a
+// tab is a blank.
 char SpectrumCharacter(char c) {
   switch (static_cast<unsigned char>(c)) {
     case '\t':
@@ -30,8 +32,60 @@ char SpectrumCharacter(char c) {
     case 0xA9:
       return 0x7F;
     default:
-      return static_cast<unsigned char>(c) >= 0x80 ? '?' : c;
+      return c;
   }
+}
+
+constexpr std::uint8_t kFirstUdg = 0x90;    // \a
+constexpr std::uint8_t kFirstBlock = 0x80;  // "\  ", no quarter inked
+
+// The quarters one character of a block graphic's drawing inks, on the
+// left or the right half: "'" the top one, "." the bottom one, ":" both, a
+// blank none; -1 for a character that draws none.
+int BlockQuarters(char c, bool right) {
+  const int top = right ? 1 : 2, bottom = right ? 4 : 8;
+  switch (c) {
+    case ' ':
+      return 0;
+    case '\'':
+      return top;
+    case '.':
+      return bottom;
+    case ':':
+      return top + bottom;
+    default:
+      return -1;
+  }
+}
+
+// The value of the number in \{...} as C's strtoul reads it with base 0,
+// which zmakebas uses: blanks, a sign, then 0x and hex digits, 0 and octal
+// ones, or decimal ones, as far as they go (none: 0); -1 beyond 255.
+int CharacterCode(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '0') {
+    base = 8;
+    if (i + 2 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      base = 16;
+      i += 2;
+    }
+  }
+  unsigned value = 0;
+  for (; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int digit = std::isdigit(c)    ? c - '0'
+                      : std::isxdigit(c) ? std::tolower(c) - 'a' + 10
+                                         : base;
+    if (digit >= base) break;
+    value = value * base + digit;
+    if (value > 255) return -1;
+  }
+  return negative && value != 0 ? -1 : static_cast<int>(value);
 }
 
 std::string ControlProblem(char c) {
@@ -67,6 +121,9 @@ class Tokeniser {
       problem_ = ControlProblem(c);
     } else if (c == '"') {
       CopyString();
+    } else if (c == '\\') {
+      Escape();
+      parameter_pending_ = false;
     } else if (IsLetter(c) || c == '<' || c == '>') {
       if (const KeywordMatch k = MatchKeyword(text_, i_); k.length > 0) {
         i_ += k.length;
@@ -114,24 +171,89 @@ class Tokeniser {
 
   bool Full() const { return written_ > longest_; }
 
-  void CopyText(std::size_t end) {
-    for (; i_ < end && problem_.empty() && !Full(); ++i_) {
-      const char c = text_[i_];
-      if (IsControl(c)) problem_ = ControlProblem(c);
-      Put(SpectrumCharacter(c));
+  // One character as it stands, or the escape it starts; true when it was
+  // the character `stop`.
+  bool CopyCharacter(char stop) {
+    const char c = text_[i_];
+    if (c == '\\') {
+      Escape();
+      return false;
     }
+    if (IsControl(c)) problem_ = ControlProblem(c);
+    Put(SpectrumCharacter(c));
+    ++i_;
+    return c == stop;
   }
 
   void CopyRemark() {
     if (i_ < text_.size() && text_[i_] == ' ') ++i_;
-    CopyText(text_.size());
+    while (i_ < text_.size() && problem_.empty() && !Full()) CopyCharacter('\0');
   }
 
   // From the opening quote to the closing one, or to the end of the line.
   void CopyString() {
-    const std::size_t close = text_.find('"', i_ + 1);
-    CopyText(close == std::string_view::npos ? text_.size() : close + 1);
+    Put('"');
+    ++i_;
+    while (i_ < text_.size() && problem_.empty() && !Full() && !CopyCharacter('"')) {
+    }
     parameter_pending_ = false;
+  }
+
+  // zmakebas's escapes, at the backslash: \a to \u (either case) the UDGs,
+  // \ and a two-character drawing of blanks, "'", "." and ":" a block
+  // graphic, \* the copyright sign, \{n} the byte n as it is (decimal, 0x
+  // hex or 0 octal: a colour control code, say; not CR nor the number
+  // marker), any other character that character (\\ a backslash, \@ an at
+  // sign).
+  void Escape() {
+    const std::string_view rest = text_.substr(i_ + 1);
+    if (rest.empty()) {  // nothing to escape: the backslash itself
+      Put('\\');
+      ++i_;
+      return;
+    }
+    const char c = rest[0];
+    if (IsLetter(c) && Upper(c) <= 'U') {
+      Put(static_cast<char>(kFirstUdg + (Upper(c) - 'A')));
+      i_ += 2;
+    } else if (c == '*') {
+      Put(static_cast<char>(0x7F));
+      i_ += 2;
+    } else if (BlockQuarters(c, false) >= 0) {
+      const int right = rest.size() > 1 ? BlockQuarters(rest[1], true) : -1;
+      if (right < 0) {
+        problem_ = "the escape " + Quoted(text_.substr(i_, 3)) +
+                   " is no block graphic (a backslash and two of blank, ', . and :)";
+        return;
+      }
+      Put(static_cast<char>(kFirstBlock + BlockQuarters(c, false) + right));
+      i_ += 3;
+    } else if (c == '{') {
+      const std::size_t close = rest.find('}');
+      if (close == std::string_view::npos) {
+        problem_ = "the escape \\{ has no closing } (\\{n} is the character of code n)";
+        return;
+      }
+      const int code = CharacterCode(rest.substr(1, close - 1));
+      const std::string escape = Quoted(text_.substr(i_, close + 2));
+      if (code < 0) {
+        problem_ = "the escape " + escape + " is no character code (they go from 0 to 255)";
+        return;
+      }
+      // What zmakebas writes for these breaks the line on a Spectrum.
+      if (code == '\r' || code == kNumberMarker) {
+        problem_ = "the escape " + escape + " gives the code " + std::to_string(code) +
+                   (code == '\r' ? ", which would end the line there"
+                                 : ", which would hide the next five bytes as a number's");
+        return;
+      }
+      Put(static_cast<char>(code));
+      i_ += close + 2;
+    } else {
+      if (IsControl(c)) problem_ = ControlProblem(c);
+      Put(SpectrumCharacter(c));
+      i_ += 2;
+    }
   }
 
   // A name: a letter, then letters and digits.

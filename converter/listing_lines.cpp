@@ -70,35 +70,71 @@ ListingLines::ListingLines(std::size_t memory, bool keep_statements)
       numbered_(kHighestLine + 1),
       body_of_(keep_statements ? kHighestLine + 1 : 0) {}
 
-ListingLines::Mark ListingLines::Take(std::string_view raw) {
-  Mark mark{totals_, has_problem(), 0, 0, false};
-  ++totals_.text_lines;
+ListingLines::Mark ListingLines::Take(std::string_view line) {
+  return Take(line, false);
+}
+
+ListingLines::Mark ListingLines::TakeLast(std::string_view line) {
+  return Take(line, true);
+}
+
+// The bytes of joined_ before continued_.size stay as they are until the
+// line is whole, so that Restore can open it again.
+ListingLines::Mark ListingLines::Take(std::string_view raw, bool last) {
+  Mark mark{totals_, has_problem(), 0, 0, false, continued_};
+  const bool nothing_more = last && raw.empty();  // no line: only the continued one ends
+  if (nothing_more && !continued_.open) return mark;
+  if (!nothing_more) ++totals_.text_lines;
+  if (!continued_.open && !raw.empty() && raw.front() == '#') return mark;  // a comment
+  const bool goes_on = !raw.empty() && raw.back() == '\\';
+  if (goes_on) raw.remove_suffix(1);
+  if (continued_.open) {
+    joined_.resize(continued_.size);
+    joined_.append(raw);
+  }
+  if (goes_on && !last) {
+    if (continued_.open) {
+      continued_.size = joined_.size();
+    } else {
+      joined_.assign(raw);
+      continued_ = {true, joined_.size(), totals_.text_lines};
+    }
+    return mark;
+  }
+  line_start_ = continued_.open ? continued_.text_line : totals_.text_lines;
+  const std::string_view whole = continued_.open ? std::string_view(joined_) : raw;
+  continued_ = {};
+  TakeWhole(whole, mark);
+  return mark;
+}
+
+// A whole line, its continuations joined.
+void ListingLines::TakeWhole(std::string_view raw, Mark& mark) {
   const std::string_view line = SkipBlanks(raw);
-  if (line.empty()) return mark;
+  if (line.empty()) return;
   const std::size_t length = NumeralLength(line);
   if (length == 0) {
     Fail(ProblemKind::kNoLineNumber,
          Quoted(line) + " has no line number (each line starts with its number, " + "1 to 9999)");
-    return mark;
+    return;
   }
   const std::string_view numeral = line.substr(0, length);
   std::string problem;
   const int number = LineNumber(numeral, problem);
   if (number == 0) {
     Fail(ProblemKind::kBadLineNumber, problem, 0, ShortNumeral(numeral));
-    return mark;
+    return;
   }
   const StatementsLength statements = Measure(SkipBlanks(line.substr(length)));
   if (!statements.problem.empty()) {
     Fail(ProblemKind::kBadStatement, "line " + std::to_string(number) + ": " + statements.problem,
          number);
-    return mark;
+    return;
   }
   mark.number = number;
   mark.bytes_before = bytes_of_[number];
   mark.numbered_before = numbered_[number];
   Enter(number, statements.bytes);
-  return mark;
 }
 
 // Kept statements land in scratch_; a line longer than the memory is only
@@ -166,7 +202,7 @@ int ListingLines::NextLine(int from, int step) const {
 void ListingLines::Fail(ProblemKind kind, std::string message, int line_number,
                         std::string numeral) {
   if (has_problem()) return;
-  problem_ = {totals_.text_lines, std::move(message), kind, line_number, std::move(numeral), 0, 0};
+  problem_ = {line_start_, std::move(message), kind, line_number, std::move(numeral), 0, 0};
   ++problem_changes_;
   if (keep_statements_) {
     keep_statements_ = false;
@@ -178,6 +214,7 @@ void ListingLines::Fail(ProblemKind kind, std::string message, int line_number,
 
 void ListingLines::Restore(const Mark& mark) {
   totals_ = mark.totals;
+  continued_ = mark.continued;
   if (!mark.had_problem && has_problem()) {
     problem_ = {};
     ++problem_changes_;

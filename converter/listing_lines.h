@@ -16,6 +16,12 @@
 namespace converter {
 
 class ListingLines {
+  // A line ending in a backslash, waiting for the line that continues it.
+  struct Continued {
+    bool open = false;
+    std::size_t size = 0;       // the bytes of joined_ it holds, without the backslash
+    std::size_t text_line = 0;  // the text line it starts on
+  };
   struct Totals {
     std::size_t text_lines = 0;
     std::size_t bytes = 0;
@@ -35,18 +41,28 @@ class ListingLines {
     int number = 0;  // the number whose line changed; 0 for none
     std::size_t bytes_before = 0;
     bool numbered_before = false;
+    Continued continued;
   };
 
   // memory: the bytes that fit. keep_statements: keep every line's bytes
   // for Assemble; once there is a problem only the sizes are kept.
   ListingLines(std::size_t memory, bool keep_statements);
 
-  // Takes the next line of the text (without its line end): a blank line
-  // is skipped, a line with a fault gives the problem when there is none
-  // yet and is left out, any other line replaces or deletes its number's
+  // Takes the next line of the text (without its line end), as zmakebas
+  // reads listings: a line that starts with "#" is a comment, and skipped;
+  // a line that ends in a backslash goes on in the next line, the backslash
+  // left out. A blank line is skipped, a line with a fault gives the
+  // problem when there is none yet and is left out (its text line is the
+  // one it starts on), any other line replaces or deletes its number's
   // line. The program is measured on without bound after the memory ran
-  // out. Costs the line's length.
+  // out. Costs the line's length, with the lines it continues.
   Mark Take(std::string_view line);
+  // The same for the text's last line, which no line continues: a backslash
+  // at its end is left out. An empty last line takes only the line it
+  // continues, if any.
+  Mark TakeLast(std::string_view line);
+  // The last line taken ends in a backslash: the next one continues it.
+  bool continuing() const { return continued_.open; }
 
   // Undoes the last Take, when statements are not kept.
   void Restore(const Mark& mark);
@@ -86,8 +102,14 @@ class ListingLines {
   void Fail(ProblemKind kind, std::string message, int line_number = 0, std::string numeral = {});
   int NextLine(int from, int step) const;
 
+  Mark Take(std::string_view line, bool last);
+  void TakeWhole(std::string_view line, Mark& mark);
+
   std::size_t memory_;
   bool keep_statements_;
+  Continued continued_;
+  std::string joined_;          // the lines a continued line is made of so far
+  std::size_t line_start_ = 0;  // the text line the line being taken starts on
   Totals totals_;
   Problem problem_;
   std::size_t problem_changes_ = 0;

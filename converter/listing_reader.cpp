@@ -24,6 +24,7 @@ ReadResult ReadListing(std::string_view text, std::size_t memory) {
     lines.Take(text.substr(from, end - from));
     from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
+  lines.TakeLast({});  // a line the text ends in a backslash on
   if (lines.has_problem()) return {{}, lines.problem()};
   return {lines.Assemble(), {}};
 }

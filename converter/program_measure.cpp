@@ -55,7 +55,9 @@ void ProgramMeasure::Append(std::string_view text) {
       }
     }
   }
-  if (!last_line_.empty()) last_taken_ = lines_.Take(last_line_);
+  // The last line, which may still grow, and a line it or the one before
+  // continues are taken as the text's end, until the next piece comes.
+  if (!last_line_.empty() || lines_.continuing()) last_taken_ = lines_.TakeLast(last_line_);
   Summarise();
 }
 

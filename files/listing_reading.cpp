@@ -54,6 +54,20 @@ std::vector<Line> Lines(std::string_view text) {
   return lines;
 }
 
+// The lines that start a BASIC line, as the converter reads them: not a
+// comment ("#" first), nor one that goes on a line ending in a backslash.
+std::vector<Line> StartingLines(std::string_view text) {
+  std::vector<Line> starting;
+  bool continued = false;
+  for (const Line& line : Lines(text)) {
+    const std::string_view whole = text.substr(line.begin, line.end - line.begin);
+    const bool comment = !continued && whole.starts_with('#');
+    if (!continued && !comment) starting.push_back(line);
+    continued = !comment && whole.ends_with('\\');
+  }
+  return starting;
+}
+
 // The line's number as the converter reads it: blanks, then a plain numeral
 // (no decimal point or exponent after it); `rest` is where it ends.
 std::optional<double> NumberOf(std::string_view line, std::size_t* rest = nullptr) {
@@ -131,7 +145,7 @@ ReadListingFile SplitListingFile(std::string_view bytes) {
 
 std::optional<double> HighestLineNumber(std::string_view text) {
   std::optional<double> highest;
-  for (const Line& line : Lines(text)) {
+  for (const Line& line : StartingLines(text)) {
     const std::optional<double> number = NumberOf(text.substr(line.begin, line.end - line.begin));
     if (number && (!highest || *number > *highest)) highest = number;
   }
@@ -139,7 +153,7 @@ std::optional<double> HighestLineNumber(std::string_view text) {
 }
 
 std::optional<double> LineWithStatements(std::string_view text, std::string_view statements) {
-  for (const Line& line : Lines(text)) {
+  for (const Line& line : StartingLines(text)) {
     const std::string_view whole = text.substr(line.begin, line.end - line.begin);
     std::size_t rest = 0;
     const std::optional<double> number = NumberOf(whole, &rest);

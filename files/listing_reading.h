@@ -34,10 +34,13 @@ ReadListingFile SplitListingFile(std::string_view bytes);
 
 // The highest line number of a code box's text, as the converter reads a
 // line's number (model/line_numbers.h); nothing when no line has one.
+// Comment lines and the lines that continue one ending in a backslash
+// carry none.
 std::optional<double> HighestLineNumber(std::string_view text);
 
 // The number of the first line of `text` that is that number followed by
-// exactly `statements`; nothing when no line is.
+// exactly `statements` (not a comment, nor a continued line's rest);
+// nothing when no line is.
 std::optional<double> LineWithStatements(std::string_view text, std::string_view statements);
 
 }  // namespace input

@@ -60,6 +60,11 @@ TEST(LineNumbers, HighestAndTheLineWithStatements) {
   EXPECT_EQ(HighestLineNumber("\r\nREM"), std::nullopt);
   EXPECT_EQ(LineWithStatements(text, " RETURN"), 20);
   EXPECT_EQ(LineWithStatements(text, " RETURN: STOP"), std::nullopt);
+  // zmakebas's comments and lines continued on the next carry no number.
+  const std::string zmakebas = "\r\n# 90\\\r\n10 PRINT \\\r\n100\\\r\n99 RETURN\r\n#80\r\n20 CLS";
+  EXPECT_EQ(HighestLineNumber(zmakebas), 20);
+  EXPECT_EQ(LineWithStatements(zmakebas, " RETURN"), std::nullopt);
+  EXPECT_EQ(HighestLineNumber("\r\n# 90\\\r\n30 CLS"), 30);
 }
 
 }  // namespace

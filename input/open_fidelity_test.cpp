@@ -10,24 +10,28 @@
 namespace input {
 namespace {
 
-class OpenFidelity : public scenario::SpectrumFidelityTest {};
+class OpenFidelity : public scenario::SpectrumFidelityTest,
+                     public ::testing::WithParamInterface<const char*> {};
 
-// The script picks scenario/tests/mano.asc in the picker, which starts in
-// the current folder.
-TEST_F(OpenFidelity, AHandWrittenListingShowsWhatZxRunShows) {
+// Each script picks its listing in scenario/tests in the picker, which
+// starts in the current folder: mano.asc (written by hand) or carrera.asc
+// (in zmakebas's form, with its escapes).
+TEST_P(OpenFidelity, AHandWrittenListingShowsWhatZxRunShows) {
   const std::filesystem::path was = std::filesystem::current_path();
   const char* source = std::getenv("PLUMIO_SOURCE_DIR");
   std::filesystem::current_path(std::filesystem::path(source == nullptr ? "." : source) /
                                 "scenario" / "tests");
-  const scenario::Replayed opened =
-      scenario::ReplayScript("open_hand_written", StartEmbeddedSpectrum());
+  const scenario::Replayed opened = scenario::ReplayScript(GetParam(), StartEmbeddedSpectrum());
   std::filesystem::current_path(was);
   const scenario::SpectrumResult zx_run = RunOnZxRun(scenario::ProgramOf(opened), 7, 1);
   if (!zx_run.ran) return;
   EXPECT_FALSE(opened.ink.empty());
   EXPECT_TRUE(opened.ink == zx_run.pixels) << "the editor's picture is not the Spectrum's";
-  ExpectSpectrumViewShowsZxRuns(opened, zx_run, "open_hand_written");
+  ExpectSpectrumViewShowsZxRuns(opened, zx_run, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, OpenFidelity,
+                         ::testing::Values("open_hand_written", "open_zmakebas"));
 
 }  // namespace
 }  // namespace input

@@ -11,6 +11,7 @@
 #include "colours/palette.h"
 #include "core/embedded_spectrum.h"
 #include "core/test_editor.h"
+#include "files/listing_reading.h"
 #include "input/formopenlisting.h"
 #include "output/test_folder.h"
 #include "spectrum/test_roms.h"
@@ -203,6 +204,24 @@ TEST_F(OpenListing, SavingAnOpenedListingWritesTheSameBytes) {
     EXPECT_EQ(ReadBytes(folder / "a.asc"), lines);
     EXPECT_EQ(MessageCount(), 0u);
   }
+}
+
+// A listing in zmakebas's form (a comment, escapes, a line continued on
+// the next, a byte from 0x80 up) opens as it is written and saves back byte
+// for byte; the next stroke is numbered after its last line, not after the
+// rest of a continued one.
+TEST_F(OpenListing, AListingInZmakebasFormSavesBackAsItIsWritten) {
+  const std::string file =
+      "# The race, 1983\r\n10 PRINT AT 2,2;\"\\a\\b\\::\\ '\\{16}\\{2}\\*\";\\\r\n500\r\n"
+      "20 REM A\xF1o \\\\ x\r\n";
+  WriteBytes(folder / "race.asc", file);
+  ASSERT_TRUE(t.editor.OpenListing(folder / "race.asc"));
+  EXPECT_EQ(Main(), "\r\n" + FromLatin1(file.substr(0, file.size() - 2)));
+  EXPECT_EQ(t.editor.DocumentInPlace().generator.LineNumber,
+            20 + t.editor.DocumentInPlace().generator.LineIncrement);
+  SaveAs("race");
+  EXPECT_EQ(ReadBytes(folder / "race.asc"), file);
+  EXPECT_EQ(MessageCount(), 0u);
 }
 
 // An open chosen while a fill lets events run waits for the fill's row to

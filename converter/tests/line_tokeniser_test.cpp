@@ -115,13 +115,55 @@ TEST(TokeniseStatements, KeywordsNamesStringsAndNumbers) {
       {"REM  two blanks\tand a tab", "{REM} two blanks and a tab"},
       {"REM", "{REM}"},
       {"PRINT 1: REMARK", "{PRINT}1[1]:REMARK"},
-      {"REM Dise\xF1o de Jos\xE9", "{REM}Dise?o de Jos?"},
+      {"REM Dise\xF1o de Jos\xE9", "{REM}Dise\xF1o de Jos\xE9"},
       {"PRINT \"\xA3"
-       "5 \xA9\";\xB7",
-       "{PRINT}\"`5 \x7F\";?"},
+       "5 \xA9\";\xB7\x80",
+       "{PRINT}\"`5 \x7F\";\xB7\x80"},
       {"SAVE \"x\" LINE 10: INPUT LINE a$", "{SAVE}\"x\"{LINE}10[10]:{INPUT}{LINE}a$"},
   };
   for (const auto& c : cases) EXPECT_EQ(Tokenised(c.text), Spell(c.bytes)) << c.text;
+}
+
+// zmakebas's escapes, in strings, after REM and outside strings alike.
+TEST(TokeniseStatements, ZmakebasEscapes) {
+  using namespace std::string_view_literals;
+  const struct {
+    const char* text;
+    std::string_view bytes;
+  } cases[] = {
+      {R"(PRINT "\a\b\U\u\t")", "{PRINT}\"\x90\x91\xA4\xA4\xA3\""},
+      {R"(PRINT "\  \ '\' \''\ .\ :\'.\':")", "{PRINT}\"\x80\x81\x82\x83\x84\x85\x86\x87\""},
+      {R"(PRINT "\. \.'\: \:'\..\.:\:.\::")", "{PRINT}\"\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F\""},
+      {R"(PRINT "\*\\\@\v\"";1)", "{PRINT}\"\x7F\\@v\"\";1[1]"},  // \" does not end it
+      {R"(PRINT "\{65}\{0x42}\{0X43}\{0104}\{ 69}\{+70}\{71x}\{}\{08}")",
+       "{PRINT}\"ABCDEFG\0\0\""sv},
+      {R"(PRINT "\{16}\{2}RED\{255}")", "{PRINT}\"\x10\x02RED\xFF\""},
+      {R"(REM \a: PRINT \::)", "{REM}\x90: PRINT \x8F"},
+      {R"(PRINT \a;\::;\{0x41}: GO TO 1)", "{PRINT}\x90;\x8F;A:{GO TO}1[1]"},
+      {"PRINT \\  ;\\ :", "{PRINT}\x80;\x85"},  // the blanks of a drawing stay
+      {"PRINT \"a\\", "{PRINT}\"a\\"},          // a backslash that ends the line
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Tokenised(c.text), Spell(c.bytes)) << c.text;
+  }
+  const struct {
+    const char* text;
+    const char* problem;
+  } faults[] = {
+      {R"(PRINT "\ a")", R"(the escape "\ a" is no block graphic)"},
+      {R"(PRINT "\:)", R"(the escape "\:" is no block graphic)"},
+      {R"(PRINT "\{12")", "the escape \\{ has no closing }"},
+      {R"(PRINT "\{256}")", R"(the escape "\{256}" is no character code)"},
+      {R"(PRINT "\{-1}")", R"(the escape "\{-1}" is no character code)"},
+      {R"(PRINT "\{99999999999999999999}")", "is no character code"},
+      {R"(PRINT "\{13}")", R"(the escape "\{13}" gives the code 13, which would end the line)"},
+      {R"(PRINT "\{0xE}")", "gives the code 14, which would hide the next five bytes"},
+  };
+  for (const auto& f : faults) {
+    std::string out;
+    EXPECT_NE(TokeniseStatements(f.text, out).find(f.problem), std::string::npos) << f.text;
+    EXPECT_EQ(MeasureStatements(f.text).problem, TokeniseStatements(f.text, out)) << f.text;
+  }
 }
 
 TEST(TokeniseStatements, BinLiteralsByTheirValue) {

@@ -57,6 +57,26 @@ TEST(ReadListing, LinesAsTypingThemIn) {
   for (const auto& c : cases) EXPECT_EQ(Read(c.text).bytes, c.program) << c.text;
 }
 
+// zmakebas's listings: "#" starts a comment line, a backslash at a line's
+// end continues it on the next line.
+TEST(ReadListing, CommentsAndContinuedLines) {
+  const std::string cls = Stored(10, {kCls});
+  const struct {
+    const char* text;
+    std::string program;
+  } cases[] = {
+      {"# a comment\r\n10 CLS\r\n#20 PRINT", cls},
+      {"#\\\n10 CLS", cls},  // a comment is not continued
+      {"10 \\\nCLS", cls},
+      {"1\\\r\n0 C\\\rL\\\nS", cls},
+      {"10 CLS\\", cls},
+      {"10 CLS\\\r\n", cls},
+      {"10 REM a\\\r\n#b\\\r\n\r\n20 CLS", Stored(10, {kRem, 'a', '#', 'b'}) + Stored(20, {kCls})},
+      {"10 PRINT \\\n  \"x\"", Stored(10, {kPrint, '"', 'x', '"'})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Read(c.text).bytes, c.program) << c.text;
+}
+
 TEST(ReadListing, AnyLineEnd) {
   const std::string two_lines = Stored(10, {kCls}) + Stored(20, {kPrint});
   for (const char* text : {"10 CLS\r\n20 PRINT\r\n", "10 CLS\n20 PRINT", "10 CLS\r20 PRINT\r",
@@ -107,6 +127,10 @@ TEST(ReadListing, NamesTheFirstBadLine) {
       {std::string("\0\x01\x02\xFF", 4), 1, "\"\\x00\\x01\\x02\\xFF\" has no line number",
        kNoLineNumber, 0, ""},
       {"- 10 CLS", 1, "has no line number", kNoLineNumber, 0, ""},
+      {" # no comment", 1, "has no line number", kNoLineNumber, 0, ""},
+      // A continued line's fault is on the text line where it starts.
+      {"10 CLS\n20 PRINT \\\n1e39", 2, "line 20: the number", kBadStatement, 20, ""},
+      {"10 PRINT \"\\{300}\"", 1, "line 10: the escape", kBadStatement, 10, ""},
       {". CLS", 1, "has no line number", kNoLineNumber, 0, ""},
       // A fault in a line longer than the memory is the line's fault.
       {"9 REM " + std::string(50'000, 'x') + "\x02", 1, "line 9: it holds the control character",

@@ -86,6 +86,11 @@ TEST(ProgramMeasure, AsReadListingWhereverTheTextIsCut) {
       {"\r\n10 PRINT \"a", "\x01\"", "\r\n20 PRINT 1e39"},
       {"\r\nPLOT 1,2", "\r\n10 CLS"},
       {"\r\n10 PRINT BIN 1111111111111111", "1"},
+      // Comments, and lines continued on the next while they are typed.
+      {"\r\n# a", " comment\r\n10 CLS\r\n#", "\\\r\n20 CLS"},
+      {"\r\n10 PRINT \\", "\r\n1", "\\", "\r", "\n", ": CLS\r\n20 CLS"},
+      {"\r\n10 PRINT \\\r\n", "\r\n", "20 PRINT 1e39 \\", "\r\n30 CLS"},
+      {"\r\n10 CLS\\", "\\", "\r\n", "\r\n20 CLS"},
   };
   for (const auto& pieces : cases) ExpectAsRead(pieces);
   // Beyond the memory: the first line that does not fit, and the whole size.
@@ -136,14 +141,16 @@ class RandomListing {
   int Below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
 
   // The text, the same without its lines with a fault, and the highest
-  // number of the others.
+  // number of the others (these two not for zmakebas's form, where lines
+  // join).
   struct Text {
     std::string text;
     std::string without_faults;
     int highest_number = 0;
   };
 
-  Text Make(bool faults) {
+  // zmakebas_form: with comment lines and lines continued on the next.
+  Text Make(bool faults, bool zmakebas_form = false) {
     static const char* const kEnds[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
     static const char* const kFaults[] = {"10000 CLS",
                                           "12.5 PLOT 1,2",
@@ -177,6 +184,8 @@ class RandomListing {
           line += statements_[Below(static_cast<int>(statements_.size()))];
         }
       }
+      if (zmakebas_form && Below(8) == 0) line = Below(2) ? "#" + line : "#";
+      if (zmakebas_form && Below(6) == 0) line += "\\";
       const std::string end = kEnds[Below(5)];
       t.text += end + line;
       t.without_faults += end + line;
@@ -221,6 +230,17 @@ TEST(ProgramMeasure, AsReadListingForRandomListings) {
     whole.Reset(t.text);
     ExpectSameProgram(whole.Size(), measure.Size());
     ExpectSameProblem(whole.Size().problem, measure.Size().problem);
+  }
+}
+
+TEST(ProgramMeasure, AsReadListingForRandomListingsWithCommentsAndContinuedLines) {
+  for (std::uint32_t seed = 1; seed <= 250; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RandomListing random(seed);
+    const RandomListing::Text t = random.Make(seed % 3 != 0, true);
+    const std::vector<std::string> pieces = random.Cut(t.text);
+    ExpectAsRead(pieces, seed % 2 == 0 ? 400 : kLongestProgram);
+    if (::testing::Test::HasFailure()) return;
   }
 }
 

@@ -95,8 +95,8 @@ class TapeReader {
         if (line.size() - i - 1 < kFormLength) return Problem("a number's form is cut short");
         if (!Form(line.substr(i + 1, kFormLength))) return false;
         i += kFormLength;
-      } else if (b < 0x20) {
-        return Problem("a control byte in a line");
+      } else if (b == '\r') {
+        return Problem("a CR inside a line");
       }
     }
     return true;

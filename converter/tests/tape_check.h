@@ -24,7 +24,8 @@ struct TapeContents {
 // block, its autostart the program's first line; the data block a sequence
 // of lines (numbers 1 to 9999 rising, lengths that end each line on its CR,
 // numbers marked by 0x0E with a 5-byte form that a Spectrum can hold, no CR
-// or other control byte elsewhere) at most as long as a 48K Spectrum loads.
+// elsewhere; other control bytes, which \{n} puts in a line, may be there) at most as long as a 48K
+// Spectrum loads.
 TapeContents CheckTape(std::string_view tape);
 
 }  // namespace converter::testing

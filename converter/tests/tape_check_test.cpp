@@ -50,7 +50,7 @@ TEST(CheckTape, CatchesWhatIsWrong) {
       {TapeImage("prog      ", Stored(20, "\xFB") + cls, 20), "line numbers do not rise"},
       {TapeImage("prog      ", Stored(0, "\xFB"), 0), "a line number outside 1 to 9999"},
       {TapeImage("prog      ", cls.substr(0, 5), 10), "a line's length is wrong"},
-      {TapeImage("prog      ", Stored(10, "\xFB\r:"), 10), "a control byte in a line"},
+      {TapeImage("prog      ", Stored(10, "\xFB\r:"), 10), "a CR inside a line"},
       {TapeImage("prog      ",
                  Stored(10, std::string("\xF5"
                                         "1\x0E\0\0\x01",

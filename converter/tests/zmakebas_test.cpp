@@ -23,6 +23,7 @@ class AgainstZmakebas : public ::testing::Test {
   // lintap.dll on the listing as the editor saves it; zmakebas on the same
   // lines with LF ends (it reads CR as part of the line), named and started
   // as ours is.
+  // The tapes start at the first line with a number.
   void ExpectSameTape(const std::string& name, const std::vector<std::string>& lines) {
     SCOPED_TRACE(name);
     const std::string listing = folder_.File("listing.asc"), ours = folder_.File("listing.tap");
@@ -31,7 +32,13 @@ class AgainstZmakebas : public ::testing::Test {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     WriteBytes(plain, text);
-    const std::string first = lines.front().substr(0, lines.front().find(' '));
+    std::string first;
+    for (const std::string& line : lines) {
+      const std::size_t digits = line.find_first_not_of("0123456789");
+      if (digits > 0 && digits != std::string::npos && line[digits] == ' ' && first.empty()) {
+        first = line.substr(0, digits);
+      }
+    }
 
     const ProgramRun lintap = RunProgram({LINTAP_PROGRAM, listing, ours});
     ASSERT_EQ(lintap.status, 0) << lintap.err;
@@ -64,6 +71,34 @@ TEST_F(AgainstZmakebas, EveryKeyword) {
   }
   EXPECT_EQ(tokens.size(), 0xFFu - 0xA5u);
   EXPECT_EQ(tokens.count(0xAE), 0u);
+}
+
+// Listings in zmakebas's own syntax, as type-ins are written: its escapes
+// in strings, after REM and outside strings, comment lines, lines
+// continued on the next. zmakebas is not followed where it is wrong: it
+// reads a keyword's letters after a backslash outside strings as the
+// keyword (\at: AT), lets \" end a string for its keywords but not for its
+// blanks, drops tabs from strings, and takes Latin-1's pound and copyright
+// signs for the UDG T and POINT; the unit tests cover those.
+TEST_F(AgainstZmakebas, ItsEscapesCommentsAndContinuedLines) {
+  const std::vector<NamedListing> listings = {
+      {"UDGs",
+       {R"(10 PRINT "\a\b\c\d\e\f\g\h\i\j\k\l\m\n\o\p\q\r\s\t\u")",
+        R"(20 PRINT AT 3,4;"\A\B\U";\a;\T: LET a$="\c\d")"}},
+      {"block graphics",
+       {R"(10 PRINT "\  \ '\' \''\ .\ :\'.\':\. \.'\: \:'\..\.:\:.\::")",
+        R"(20 PRINT \::;\ .;\'';\  ;"x")", R"(30 REM \:'\.. \::)"}},
+      {"copyright, backslash and at", {R"(10 REM \* 1983 \\ \@ me)", R"(20 PRINT "\*\\\@";\*)"}},
+      {"character codes",
+       {R"(10 PRINT "\{16}\{2}RED\{0x10}\{0X04}\{020}GREEN")",
+        R"(20 PRINT "\{ 65}\{+66}\{67x}\{}")", R"(30 PRINT \{65};\{0x42}: REM \{144}\{255})"}},
+      {"unknown escapes", {R"(10 PRINT "\v\1\z\!")"}},
+      {"comments and continued lines",
+       {"# The race, 1983", "10 PRINT AT 10,10;\\", "  \"\\a\\b\"", "#not a comment\\",
+        "20 REM the \\", "#end", "", "30 GO TO \\", "10"}},
+      {"other Latin-1 bytes", {"10 REM A\xF1o \xE9 \x80\x90\xFF", "20 PRINT \"`5 \xE1\""}},
+  };
+  for (const NamedListing& listing : listings) ExpectSameTape(listing.name, listing.lines);
 }
 
 // zmakebas 1.2 writes VAL$ as the token of VAL and a "$"; ours is VAL$'s.
