@@ -168,18 +168,29 @@ void SpectrumBinding::TakeSpectrumResult(std::optional<SpectrumShown> shown) {
   FollowProgramColours();
 }
 
+void SpectrumBinding::FollowColoursOf(std::uint64_t revision) {
+  colours_follow_ = ColoursToFollow{revision, context_.document.History().Moves()};
+}
+
 // The first run of a listing the user edited by hand gives the panel the
 // colours the program leaves (ATTR_P and BORDCR), as opening a listing
-// does, when it ended normally and the listing is still the one typed; a
-// later edit, an undo or a generator's line in between leaves the panel as
-// it is. The step of the typing takes the colours in its place, so undo
-// and redo bring them with it. The picture is not repainted.
+// does, when it ended normally and the typing's step is still the one at
+// the history's cursor; any step, undo or redo in between (a colour click
+// while code generation is off changes no listing) leaves the panel as it
+// is. The step of the typing takes the colours in its place, so undo and
+// redo bring them with it. The picture is not repainted.
 void SpectrumBinding::FollowProgramColours() {
-  if (!colours_follow_revision_ || spectrum_revision_ != colours_follow_revision_ ||
-      Doc().listing.Revision() != *colours_follow_revision_ || target_.fill_running()) {
+  if (!colours_follow_) return;
+  // The arming came inside the typing's edit, one move before its commit.
+  const std::uint64_t moves = context_.document.History().Moves();
+  const bool typing_at_cursor = context_.document.Editing() ? moves == colours_follow_->moves
+                                                            : moves == colours_follow_->moves + 1;
+  if (!typing_at_cursor || Doc().listing.Revision() != colours_follow_->revision) {
+    colours_follow_.reset();  // its moment passed
     return;
   }
-  colours_follow_revision_.reset();
+  if (spectrum_revision_ != colours_follow_->revision || target_.fill_running()) return;
+  colours_follow_.reset();
   if (!spectrum_shown_->normal_end) return;
   model::Drawing& doc = context_.document.Document();
   model::Attributes left = doc.attributes;

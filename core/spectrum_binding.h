@@ -140,7 +140,8 @@ class SpectrumBinding : public editor::Presenter {
   // After the user's own edit of a code box, the colours that the run of
   // the listing at `revision` leaves become the panel's (see
   // FollowProgramColours).
-  void FollowColoursOf(std::uint64_t revision) { colours_follow_revision_ = revision; }
+  // Called inside the typing's edit.
+  void FollowColoursOf(std::uint64_t revision);
 
   // "Probar en un emulador" (F5, core/emulator_binding.cpp): the program's
   // tape, made as the save makes it, into a private temporary folder, and
@@ -182,7 +183,12 @@ class SpectrumBinding : public editor::Presenter {
   bool taking_spectrum_jobs_ = false;
   int screen_files_pending_ = 0;      // .scr files waiting for their runs
   bool close_after_screens_ = false;  // the window closes once they are written
-  std::optional<std::uint64_t> colours_follow_revision_;
+  // The listing typed and the history's moves when it was typed.
+  struct ColoursToFollow {
+    std::uint64_t revision = 0;
+    std::uint64_t moves = 0;
+  };
+  std::optional<ColoursToFollow> colours_follow_;
   std::unique_ptr<SpectrumWorker> spectrum_;
   SpectrumWaits spectrum_waits_ = SpectrumWaits::kForEveryRun;
   std::string spectrum_unavailable_;              // why there is no Spectrum, when none could start

@@ -205,6 +205,77 @@ TEST_F(Background, TheSavedScreenIsWrittenWhenTheRunEndsAndACloseWaitsForIt) {
   EXPECT_FALSE(t.window.IsShown()) << "closed once it was written";
 }
 
+// A hand edit of the colours whose run ends after the user went on: the
+// colours the program leaves go into the typing's step only while it is
+// the last step still; after another step, an undo or a redo they go
+// nowhere, and an undo then brings back exactly the document before its
+// step.
+TEST(BackgroundColours, AHandEditsColoursComeOnlyWhileItsStepIsTheLast) {
+  const std::optional<std::string> rom = spectrum::testing::RomPath("original");
+  if (!rom) GTEST_SKIP() << "no original 48K ROM here";
+  struct Case {
+    const char* meanwhile;
+    std::vector<const char*> clicks;
+    bool follows;
+  };
+  const Case cases[] = {
+      {"nothing", {}, true},
+      {"an INK click", {"Command9"}, false},
+      {"an undo and a redo", {"CommandUndo", "CommandRedo"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meanwhile);
+    TestEditor t;
+    const auto gate = std::make_shared<Gate>();
+    std::string error;
+    std::unique_ptr<EmbeddedSpectrum> spectrum = EmbeddedSpectrum::StartOn(*rom, error);
+    ASSERT_TRUE(spectrum) << error;
+    t.editor.Spectrum().SetSpectrum(std::make_unique<GatedRunner>(std::move(spectrum), gate),
+                                    SpectrumWaits::kBriefly);
+    const auto runs_end = [&] {
+      gate->Set(true);
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+      while (t.editor.Spectrum().SpectrumBusy()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), until) << "the runs did not end";
+        std::this_thread::sleep_for(milliseconds(1));
+        t.window.FireTimer("TimerSpectrum", 1);
+      }
+      EXPECT_FALSE(gate->Forced()) << "the window waited for a run";
+    };
+    t.window.Click("Check3");
+    runs_end();
+    gate->Set(false);
+    const model::Attributes panel = t.editor.Document().attributes;
+    std::string edited = t.Box("Text3").Text();
+    const std::string from = "12 PAPER 7: BORDER 1: INK 0: BRIGHT 1: CLS";
+    ASSERT_NE(edited.find(from), std::string::npos) << edited;
+    edited.replace(edited.find(from), from.size(), "12 PAPER 5: BORDER 2: INK 3: BRIGHT 0: CLS");
+    t.TypeListing("Text3", edited);
+    const model::Drawing typed = t.editor.Document();
+    for (const char* click : c.clicks) t.window.Click(click);
+    const model::Drawing before_run = t.editor.Document();
+    runs_end();
+    if (c.follows) {
+      EXPECT_EQ(t.editor.Document().attributes.PaperColour, 5);
+      EXPECT_EQ(t.editor.Document().attributes.BorderColour, 2);
+      t.window.Click("CommandUndo");
+      EXPECT_EQ(t.editor.Document().attributes, panel) << "the colours go with the typing";
+      t.window.Click("CommandRedo");
+      EXPECT_EQ(t.editor.Document().attributes.PaperColour, 5);
+      continue;
+    }
+    EXPECT_TRUE(t.editor.Document() == before_run) << "the panel took the colours late";
+    EXPECT_EQ(t.editor.Document().attributes.PaperColour, panel.PaperColour);
+    t.window.Click("CommandUndo");
+    const model::Drawing undone = t.editor.Document();
+    runs_end();
+    EXPECT_TRUE(t.editor.Document() == undone) << "the undone document changed after the undo";
+    if (c.clicks.size() == 1) {
+      EXPECT_TRUE(undone == typed) << "the undo of the later step";
+    }
+  }
+}
+
 // A program that runs for ever: a spray and an open return while the run
 // is still under way, long before its budget.
 TEST(BackgroundForEver, ASprayAndAnOpenOfTenGoToTenReturnWhileItRuns) {

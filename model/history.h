@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <string>
@@ -68,6 +69,7 @@ class History {
     open_ = Open::kNo;
     tracking_ = false;
     at_cursor_ = {};
+    ++moves_;
   }
 
   // A new step after the cursor holding `snapshot` (the document as the
@@ -95,6 +97,7 @@ class History {
     }
     own_bytes_ += OwnBytes(entries_[cursor_]);
     open_ = merge == Merge::kRun ? Open::kRun : merge == Merge::kWithNext ? Open::kNext : Open::kNo;
+    ++moves_;
     Trim();
   }
 
@@ -154,6 +157,10 @@ class History {
   const Snapshot& At(std::size_t k) const { return entries_.at(k).snapshot; }
   std::size_t UndoSteps() const { return cursor_; }
   std::size_t RedoSteps() const { return entries_.size() - 1 - cursor_; }
+  // Counts the commits, undos, redos and resets so far (amends are none):
+  // work that belongs to the step just committed sees by it whether that
+  // step is still the one at the cursor.
+  std::uint64_t Moves() const { return moves_; }
 
   // Work that came after the steps it belongs to (a result computed in the
   // background): `amend` changes the snapshot of entry `first` and of every
@@ -217,6 +224,7 @@ class History {
     }
     cursor_ = to;
     open_ = Open::kNo;
+    ++moves_;
   }
   // Drops the oldest entries while the limit does not hold, never the one
   // at the cursor. Everything the entries hold, each block once, bounds
@@ -239,6 +247,7 @@ class History {
 
   std::deque<Entry> entries_;
   std::size_t cursor_ = 0;
+  std::uint64_t moves_ = 0;
   Open open_ = Open::kNo;
   BlockCensus census_;
   std::size_t limit_;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "scenario/random_sandbox.h"
 #include "scenario/random_texts.h"
 #include "scenario/script.h"
+#include "spectrum/test_roms.h"
 
 namespace scenario::random {
 namespace {
@@ -265,11 +267,10 @@ TEST(RandomActions, MessageBoxAnswersAreInTheScript) {
   EXPECT_EQ(replayed.failure->action, result.failure->script_action);
 }
 
-// Scripts of failures that runs found once (scenario/tests/random/): each
-// replays with every check holding.
-TEST(RandomActions, EarlierFailuresReplayWithEveryCheckHolding) {
-  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
-  const fs::path folder = fs::path(source == nullptr ? "." : source) / "scenario/tests/random";
+// Scripts of failures that runs found once (scenario/tests/random/, and in
+// its spectrum/ those found with the embedded Spectrum running each
+// listing): each replays with every check holding.
+void ExpectEveryScriptReplays(const fs::path& folder, const DriverOptions& options) {
   int scripts = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     if (entry.path().extension() != ".scn") continue;
@@ -277,11 +278,28 @@ TEST(RandomActions, EarlierFailuresReplayWithEveryCheckHolding) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const DriverResult replayed = ReplayScript(ParseScript(text.str()), DriverOptions{});
+    const DriverResult replayed = ReplayScript(ParseScript(text.str()), options);
     EXPECT_FALSE(replayed.failure) << entry.path().filename().string() << ": action "
                                    << replayed.failure->action << ": " << replayed.failure->what;
   }
   EXPECT_GT(scripts, 0) << "no scripts in " << folder.string();
+}
+
+fs::path EarlierFailures() {
+  const char* source = std::getenv("PLUMIO_SOURCE_DIR");
+  return fs::path(source == nullptr ? "." : source) / "scenario/tests/random";
+}
+
+TEST(RandomActions, EarlierFailuresReplayWithEveryCheckHolding) {
+  ExpectEveryScriptReplays(EarlierFailures(), DriverOptions{});
+}
+
+TEST(RandomActions, EarlierFailuresWithTheSpectrumReplayWithEveryCheckHolding) {
+  const std::optional<std::string> rom = spectrum::testing::RomPath("original");
+  if (!rom) GTEST_SKIP() << "no original 48K ROM here";
+  DriverOptions options;
+  options.spectrum_rom = *rom;
+  ExpectEveryScriptReplays(EarlierFailures() / "spectrum", options);
 }
 
 TEST(RandomActions, AFolderListOutsideTheThrowAwayFolderStopsTheRun) {
