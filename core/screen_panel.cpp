@@ -174,6 +174,14 @@ void ScreenPanel::Bind(ui::Window& window) {
   Label35 = &window.Get<ui::Label>("Label35");
   Label37 = &window.Get<ui::Label>("Label37");
   TimerFill = &window.Get<ui::Timer>("TimerFill");
+  const std::span<const draw::ToolEntry> modes = draw::Toolbox();
+  for (std::size_t mode = 0; mode < modes.size(); ++mode) {
+    for (std::size_t index = 0; index < modes[mode].settings.size(); ++index) {
+      const std::string name = modes[mode].settings[index].control;
+      setting_bars_.push_back(
+          {mode, index, &window.Get<ui::ScrollBar>(name), &window.Get<ui::Label>(name + "Value")});
+    }
+  }
 }
 
 void ScreenPanel::Form_Load() {
