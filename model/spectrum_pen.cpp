@@ -132,10 +132,15 @@ void SpectrumPen::Circle(double x, double y, double r) {
 // angle it does not turn, each next one is the last turned by G over the
 // count, and the last chord goes to the exact end.
 void SpectrumPen::Arc(double dx, double dy, double angle) {
-  const double half_sine = std::sin(angle / 2);
-  // The ROM's sine of a whole multiple of PI is 0; a double's is a few
-  // units of its last place.
-  if (std::fabs(half_sine) < 1e-12) return Draw(dx, dy);
+  double half_sine = std::sin(angle / 2);
+  // A double's sine of a whole multiple of PI is a few units of its last
+  // place. The ROM's sine of PI is 0, and DRAW goes straight (2*PI); of -PI
+  // it is -7.3145904E-10, and the arc's chords grow far beyond the screen
+  // (-2*PI).
+  if (std::fabs(half_sine) < 1e-12) {
+    if (angle > 0) return Draw(dx, dy);
+    half_sine = -7.3145904e-10;
+  }
   const double z = std::fabs((std::fabs(dx) + std::fabs(dy)) / half_sine);
   if (z < 1) return Draw(dx, dy);
   int chords = Round(std::fabs(angle / (2 / std::sqrt(z))));

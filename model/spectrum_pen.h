@@ -47,7 +47,7 @@ class SpectrumPen {
   // on, along the arc that turns through `angle` (radians, anticlockwise
   // when positive), as the ROM's polygon of chords; where the ROM's arc
   // degenerates (the half angle's sine 0, as for 0 or 2*PI, or a chord too
-  // short for the angle) a straight DRAW dx,dy.
+  // short for the angle) a straight DRAW dx,dy. -2*PI leaves the screen.
   void Arc(double dx, double dy, double angle);
 
   // Where the pen stands (the ROM's COORDS).
