@@ -167,6 +167,12 @@ void SpectrumPen::Arc(double dx, double dy, double angle) {
     }
     corner_x += chord_x;
     corner_y += chord_y;
+    // The ROM stops at the first chord beyond 255; the pen goes on from
+    // there as far as its whole numbers hold.
+    if (std::fabs(corner_x - x_) > kFarthest || std::fabs(corner_y - y_) > kFarthest) {
+      out_of_range_ = true;
+      return;
+    }
     Draw(corner_x - x_, corner_y - y_);
   }
   Draw(end_x - x_, end_y - y_);

@@ -66,6 +66,9 @@ class SpectrumPen {
   static int Round(double v);
 
  private:
+  // The longest chord of an arc the pen steps; the ROM stops at any
+  // beyond 255.
+  static constexpr double kFarthest = 1e6;
   void Step(int dx, int dy);
   void Check(int x, int y);
   // The first and last of the `longer` steps of a DRAW from `from` in
