@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/test_editor.h"
 #include "texts/scoped_language.h"
@@ -117,6 +118,32 @@ TEST(Arc, OneTheSpectrumCannotDrawIsRefusedWithAMessage) {
                 std::string::npos);
     }
   }
+}
+
+// The wheel over the screen turns the angle by the bar's small step a
+// notch, within the bar's range, while Arco is the mode; in another mode it
+// moves nothing.
+TEST(Arc, TheWheelTurnsTheAngle) {
+  TestEditor t;
+  t.window.Click("OptionArc");
+  t.window.MouseWheel(100, 80, 1);
+  t.window.MouseWheel(100, 80, 1);
+  EXPECT_EQ(t.window.Get<ui::ScrollBar>("HScrollArcAngle").Value(), 100);
+  EXPECT_EQ(Shown(t, "HScrollArcAngleValue"), "100°");
+  t.window.MouseWheel(100, 80, -200);
+  EXPECT_EQ(Shown(t, "HScrollArcAngleValue"), "-360°");
+  t.window.Scroll("HScrollArcAngle", 90);
+  t.window.MouseDown(20, 30);
+  t.window.MouseMove(60, 50);
+  const std::vector<ui::Screen::Point> at_90 = t.Screen().PreviewPixels();
+  t.window.MouseWheel(60, 50, -1);
+  EXPECT_NE(t.Screen().PreviewPixels().size(), 0u);
+  EXPECT_NE(t.Screen().PreviewPixels(), at_90) << "the preview follows the angle";
+  t.window.MouseUp(60, 50);
+  EXPECT_EQ(Shown(t, "HScrollArcAngleValue"), "85°");
+  t.window.Click("Option10");
+  t.window.MouseWheel(100, 80, 3);
+  EXPECT_EQ(t.window.Get<ui::ScrollBar>("HScrollArcAngle").Value(), 85);
 }
 
 TEST(Arc, ItsRefusalIsToldInEnglish) {

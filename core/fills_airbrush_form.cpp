@@ -91,6 +91,18 @@ void ScreenPanel::DeclareToolSettings(std::vector<ui::ControlSpec>& c) {
   }
 }
 
+void ScreenPanel::Picture1_Wheel(const ui::MouseEvent& event) {
+  for (const ToolSettingBar& bar : setting_bars_) {
+    if (bar.index != 0 || mode_buttons_[bar.mode]->Value() == 0) continue;
+    const int step = draw::Toolbox()[bar.mode].settings[0].small_change;
+    bar.bar->SetValue(bar.bar->Value() + event.notches * step);
+    ToolSetting_Change(bar.mode, 0);
+    // While the stroke's button is held, its preview follows.
+    if (stroke_held_) Picture1_MouseMove(event);
+    return;
+  }
+}
+
 void ScreenPanel::ToolSetting_Change(std::size_t mode, std::size_t index) {
   for (const ToolSettingBar& bar : setting_bars_) {
     if (bar.mode != mode || bar.index != index) continue;

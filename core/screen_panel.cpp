@@ -73,7 +73,8 @@ void ScreenPanel::DeclareScreen(std::vector<ui::ControlSpec>& c) {
        .accessible_name = N_("Pantalla del Spectrum"),
        .on = {.mouse_down = [this](const ui::MouseEvent& e) { Picture1_MouseDown(e); },
               .mouse_move = [this](const ui::MouseEvent& e) { Picture1_MouseMove(e); },
-              .mouse_up = [this](const ui::MouseEvent& e) { Picture1_MouseUp(e); }}});
+              .mouse_up = [this](const ui::MouseEvent& e) { Picture1_MouseUp(e); },
+              .mouse_wheel = [this](const ui::MouseEvent& e) { Picture1_Wheel(e); }}});
   c.push_back(LabelSpec("Label3", N_("xxx"),
                         N_(" Muestra valor de coordenada X en pantalla del ZX-Spectrum")));
   c.push_back(LabelSpec("Label4", N_("yyy"),

@@ -106,6 +106,9 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   void Picture1_MouseDown(const ui::MouseEvent& event);
   void Picture1_MouseMove(const ui::MouseEvent& event);
   void Picture1_MouseUp(const ui::MouseEvent& event);
+  // The wheel moves the selected mode's first bar of its own (the arc's
+  // angle) by a small step a notch, away from the user upwards.
+  void Picture1_Wheel(const ui::MouseEvent& event);
 
  private:
   model::Drawing& Doc() { return context_.document.Document(); }

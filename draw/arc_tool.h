@@ -21,8 +21,8 @@ namespace draw {
 
 inline constexpr ToolTexts kArcTexts{
     N_("Arco"),
-    N_(" Modo Arco: arrastre de un extremo del arco al otro y suelte; la barra Ángulo dice cuánto "
-       "se curva. Genera PLOT x,y: DRAW dx,dy,ángulo "),
+    N_(" Modo Arco: arrastre de un extremo del arco al otro y suelte; la barra Ángulo o la rueda "
+       "del mouse dicen cuánto se curva. Genera PLOT x,y: DRAW dx,dy,ángulo "),
     N_("     En el modo Arco marque un extremo del arco y, sin soltar el botón del MOUSE, arrastre "
        "hasta el otro extremo y suelte: se genera PLOT x,y: DRAW dx,dy,a con el ángulo a de la "
        "barra Ángulo en radianes (positivo, en sentido antihorario). ¡OJO! Arcos que sobresalen de "
