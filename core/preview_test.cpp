@@ -36,8 +36,11 @@ TEST(StrokePreview, ShowsWhatTheReleasePaintsAndLeavesTheDocumentAlone) {
   const struct {
     const char* mode;
     int x, y;  // where the second stroke's button goes down
-  } cases[] = {
-      {"Option10", 40, 30}, {"Option2", 200, 120}, {"Option4", 40, 30}, {"Option3", 90, 80}};
+  } cases[] = {{"Option10", 40, 30},
+               {"Option2", 200, 120},
+               {"Option4", 40, 30},
+               {"Option3", 90, 80},
+               {"OptionArc", 90, 60}};
   for (const auto& c : cases) {
     TestEditor t;
     t.window.Click("Check3");

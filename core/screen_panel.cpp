@@ -73,7 +73,8 @@ void ScreenPanel::DeclareScreen(std::vector<ui::ControlSpec>& c) {
        .accessible_name = N_("Pantalla del Spectrum"),
        .on = {.mouse_down = [this](const ui::MouseEvent& e) { Picture1_MouseDown(e); },
               .mouse_move = [this](const ui::MouseEvent& e) { Picture1_MouseMove(e); },
-              .mouse_up = [this](const ui::MouseEvent& e) { Picture1_MouseUp(e); }}});
+              .mouse_up = [this](const ui::MouseEvent& e) { Picture1_MouseUp(e); },
+              .mouse_wheel = [this](const ui::MouseEvent& e) { Picture1_Wheel(e); }}});
   // FLASH: every 16 frames of the Spectrum's the flashing cells swap ink and
   // paper. It runs only while some cell of the screen flashes.
   c.push_back({.kind = ui::Kind::Timer,
@@ -182,6 +183,14 @@ void ScreenPanel::Bind(ui::Window& window) {
   Label37 = &window.Get<ui::Label>("Label37");
   TimerFill = &window.Get<ui::Timer>("TimerFill");
   TimerFlash = &window.Get<ui::Timer>("TimerFlash");
+  const std::span<const draw::ToolEntry> modes = draw::Toolbox();
+  for (std::size_t mode = 0; mode < modes.size(); ++mode) {
+    for (std::size_t index = 0; index < modes[mode].settings.size(); ++index) {
+      const std::string name = modes[mode].settings[index].control;
+      setting_bars_.push_back(
+          {mode, index, &window.Get<ui::ScrollBar>(name), &window.Get<ui::Label>(name + "Value")});
+    }
+  }
 }
 
 void ScreenPanel::Form_Load() {

@@ -1,7 +1,8 @@
 // The screen panel: the simulated screen (Picture1) with its border
 // (Shape1), the pointer's readout, the drawing-mode buttons and their help
 // line, the tools of draw/ and the gesture they share, the fills as a job
-// stepped by the idle timer (STOP ends them), the airbrush's bars, the
+// stepped by the idle timer (STOP ends them), the airbrush's bars and the
+// modes' own (the arc's angle), the
 // stroke's preview, and the screen's zoom, grid and template view. It writes
 // the screen: the editor's picture, or the Spectrum's frame when the
 // Spectrum view gives one, with FLASH's two phases from its timer.
@@ -98,6 +99,8 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   // The airbrush (core/airbrush.cpp).
   void HScroll1_Change();  // aperture
   void HScroll2_Change();  // density
+  // A mode's own bar moved: its tool takes the value, the label beside it shows it.
+  void ToolSetting_Change(std::size_t mode, std::size_t index);
 
   // FLASH's timer: the flashing cells' other phase, every kFlashMs.
   static constexpr int kFlashMs = 320;  // 16 frames of 50 a second
@@ -110,6 +113,9 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   void Picture1_MouseUp(const ui::MouseEvent& event);
   // How the template shows behind the drawing (strength, visible).
   TemplateView ShownTemplateView() const;
+  // The wheel moves the selected mode's first bar of its own (the arc's
+  // angle) by a small step a notch, away from the user upwards.
+  void Picture1_Wheel(const ui::MouseEvent& event);
 
  private:
   model::Drawing& Doc() { return context_.document.Document(); }
@@ -131,6 +137,7 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   // screen and at the release.
   void ShowStrokePreview(const ui::MouseEvent& event, float x, float y);
   void FinishChain();
+  void DeclareToolSettings(std::vector<ui::ControlSpec>& c);
   void StopFill();
   void EndFill();  // after the row painted last; the fill's step takes the rows
 
@@ -182,6 +189,13 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   ui::Label* Label37 = nullptr;
   ui::Timer* TimerFill = nullptr;
   ui::Timer* TimerFlash = nullptr;
+  // The modes' own bars: entry `mode` of the toolbox, its setting `index`.
+  struct ToolSettingBar {
+    std::size_t mode, index;
+    ui::ScrollBar* bar;
+    ui::Label* value;
+  };
+  std::vector<ToolSettingBar> setting_bars_;
 };
 
 }  // namespace core

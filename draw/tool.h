@@ -5,7 +5,9 @@
 // the host.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "draw/host.h"
 #include "draw/preview.h"
@@ -20,6 +22,21 @@ struct ToolTexts {
   const char* caption;
   const char* tooltip;
   const char* help;
+};
+
+// A bar of a mode's own, which the window lays out in the modes frame with
+// a label before it and its value after it (marked texts; the window
+// translates them). Whole numbers from `minimum` to `maximum`.
+struct ToolSetting {
+  const char* control;  // the bar ("HScrollArcAngle"); its label and value take this name
+  const char* label;    // the caption before the bar ("Ángulo:")
+  const char* tooltip;
+  const char* spoken;  // the bar's accessible name
+  int minimum;
+  int maximum;
+  int value;  // at the start
+  int small_change;
+  int large_change;
 };
 
 class Tool {
@@ -49,6 +66,13 @@ class Tool {
   // its button is held; nothing changes.
   virtual std::optional<Preview> PreviewAt(const model::Drawing&, float, float) const {
     return std::nullopt;
+  }
+
+  // The mode's own bars (its ToolEntry's settings) moved: setting
+  // `setting` is now `value`; and what the label beside it shows for that.
+  virtual void Set(std::size_t /*setting*/, int /*value*/) {}
+  virtual std::string SettingText(std::size_t /*setting*/, int value) const {
+    return std::to_string(value);
   }
 
   // Choosing the mode: whether that changes the document, and the change

@@ -1,5 +1,6 @@
 #include "draw/toolbox.h"
 
+#include "draw/arc_tool.h"
 #include "draw/box_circle_tools.h"
 #include "draw/chain_tool.h"
 #include "draw/eraser_tool.h"
@@ -28,6 +29,7 @@ constexpr ToolEntry kToolbox[] = {
     {"light-shade", "Option12", 1, kLightShadeTexts, Make<FillMode, 3>},
     {"airbrush",    "Option14", 1, kAirbrushTexts,   Make<SprayMode>},
     {"eraser",      "OptionEraser", 0, kEraserTexts, Make<EraserTool>},
+    {"arc",         "OptionArc", 0, kArcTexts,       Make<ArcTool>, kArcSettings},
 };
 // clang-format on
 

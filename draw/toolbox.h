@@ -22,6 +22,7 @@ struct ToolEntry {
   int column;           // the mode frame's column: 0 the classic modes, 1 the artistic ones
   ToolTexts texts;
   std::unique_ptr<Tool> (*make)(Gesture& gesture);
+  std::span<const ToolSetting> settings = {};  // the mode's own bars, told to its tool (Tool::Set)
 };
 
 // The entries; the first is the mode selected at the start.

@@ -144,6 +144,19 @@ void Canvas::DrawCircle(int cx, int cy, int r, ui::Rgb colour) {
   PenPainting([this, colour](int x, int y) { Put(x, y, colour); }).Circle(cx, SpectrumRow(cy), r);
 }
 
+void Canvas::DrawArc(int x1, int y1, int x2, int y2, double angle, ui::Rgb colour) {
+  SpectrumPen pen = PenPainting([this, colour](int x, int y) { Put(x, y, colour); });
+  pen.Plot(x1, SpectrumRow(y1));
+  pen.Arc(x2 - x1, y1 - y2, angle);
+}
+
+bool Canvas::ArcLeavesScreen(int x1, int y1, int x2, int y2, double angle) {
+  SpectrumPen pen = Judge();
+  pen.Plot(x1, SpectrumRow(y1));
+  pen.Arc(x2 - x1, y1 - y2, angle);
+  return pen.OutOfRange();
+}
+
 bool Canvas::CircleLeavesScreen(double cx, double cy, double r) {
   SpectrumPen pen = Judge();
   pen.Circle(cx, SpectrumRow(0) - cy, r);

@@ -103,6 +103,8 @@ class Canvas {
   // CIRCLE cx,175-cy,r: the outline only (the Spectrum's CIRCLE fills
   // nothing); below a radius of 1 only the centre.
   void DrawCircle(int cx, int cy, int r, ui::Rgb colour);
+  // PLOT x1,175-y1: DRAW x2-x1,y1-y2,angle: the arc through both ends.
+  void DrawArc(int x1, int y1, int x2, int y2, double angle, ui::Rgb colour);
 
   // FLASH, per cell, as the Spectrum keeps it in the attribute. The
   // figures above keep a cell's FLASH, as the Spectrum's PLOT, DRAW and
@@ -127,6 +129,7 @@ class Canvas {
   // screen.
   static bool CircleLeavesScreen(double cx, double cy, double r);
   static bool LineLeavesScreen(double x1, double y1, double x2, double y2);
+  static bool ArcLeavesScreen(int x1, int y1, int x2, int y2, double angle);
   // The same for DrawLineWithoutStart: DRAW from a pen standing at (x1, y1).
   static bool LineWithoutStartLeavesScreen(int x1, int y1, double x2, double y2);
 

@@ -126,4 +126,56 @@ void SpectrumPen::Circle(double x, double y, double r) {
   Draw(start_x - x_, start_y - y_);
 }
 
+// The ROM's steps for DRAW x,y,G: the number of chords is that of a circle
+// through the chord's ends (its radius taken from the sum of the offsets),
+// the first chord is the offset scaled down and turned back by half the
+// angle it does not turn, each next one is the last turned by G over the
+// count, and the last chord goes to the exact end.
+void SpectrumPen::Arc(double dx, double dy, double angle) {
+  double half_sine = std::sin(angle / 2);
+  // A double's sine of a whole multiple of PI is a few units of its last
+  // place. The ROM's sine of PI is 0, and DRAW goes straight (2*PI); of -PI
+  // it is -7.3145904E-10, and the arc's chords grow far beyond the screen
+  // (-2*PI).
+  if (std::fabs(half_sine) < 1e-12) {
+    if (angle > 0) return Draw(dx, dy);
+    half_sine = -7.3145904e-10;
+  }
+  const double z = std::fabs((std::fabs(dx) + std::fabs(dy)) / half_sine);
+  if (z < 1) return Draw(dx, dy);
+  int chords = Round(std::fabs(angle / (2 / std::sqrt(z))));
+  chords = chords > 255 ? 252 : std::min((chords & ~3) + 4, 252);
+  const double step = angle / chords;
+  const double sine = std::sin(step);
+  const double step_half_sine = std::sin(step / 2);
+  const double cosine = -((step_half_sine * step_half_sine + step_half_sine * step_half_sine) - 1);
+  const double scale = step_half_sine / half_sine;
+  const double u = dx * scale, v = dy * scale;
+  const double back = (angle - step) / 2;
+  const double back_sine = std::sin(back), back_cosine = std::cos(back);
+  double chord_x = v * back_sine + u * back_cosine;
+  double chord_y = v * back_cosine - u * back_sine;
+  if (std::fabs(chord_y) + std::fabs(chord_x) < 1) return Draw(dx, dy);
+  const double start_x = x_, start_y = y_;
+  const double end_x = dx + start_x, end_y = dy + start_y;
+  double corner_x = start_x, corner_y = start_y;
+  for (int chord = 1; chord < chords; ++chord) {
+    if (chord > 1) {
+      const double turned_x = chord_x * cosine - chord_y * sine;
+      chord_y = chord_x * sine + chord_y * cosine;
+      chord_x = turned_x;
+    }
+    corner_x += chord_x;
+    corner_y += chord_y;
+    // The ROM stops at the first chord beyond 255; the pen goes on from
+    // there as far as its whole numbers hold.
+    if (std::fabs(corner_x - x_) > kFarthest || std::fabs(corner_y - y_) > kFarthest) {
+      out_of_range_ = true;
+      return;
+    }
+    Draw(corner_x - x_, corner_y - y_);
+  }
+  Draw(end_x - x_, end_y - y_);
+}
+
 }  // namespace model

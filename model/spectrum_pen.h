@@ -43,6 +43,12 @@ class SpectrumPen {
   // CIRCLE x,y,r: the ROM's polygon of chords, started on the right-hand side
   // and closed where it began; below a radius of 1 only the centre.
   void Circle(double x, double y, double r);
+  // DRAW dx,dy,angle: from the pen's position to the position dx, dy further
+  // on, along the arc that turns through `angle` (radians, anticlockwise
+  // when positive), as the ROM's polygon of chords; where the ROM's arc
+  // degenerates (the half angle's sine 0, as for 0 or 2*PI, or a chord too
+  // short for the angle) a straight DRAW dx,dy. -2*PI leaves the screen.
+  void Arc(double dx, double dy, double angle);
 
   // Where the pen stands (the ROM's COORDS).
   int X() const { return x_; }
@@ -60,6 +66,9 @@ class SpectrumPen {
   static int Round(double v);
 
  private:
+  // The longest chord of an arc the pen steps; the ROM stops at any
+  // beyond 255.
+  static constexpr double kFarthest = 1e6;
   void Step(int dx, int dy);
   void Check(int x, int y);
   // The first and last of the `longer` steps of a DRAW from `from` in

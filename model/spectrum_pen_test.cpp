@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -216,6 +218,67 @@ TEST(SpectrumPenSteps, MoveToSetsNoPixelAndDrawGoesOnFromThere) {
   rec.pen.MoveTo(5, 5);
   rec.pen.Draw(2, 0);
   EXPECT_EQ(rec.pixels, (Pixels{{6, 5}, {7, 5}}));
+}
+
+// An arc goes from the pen to the end, each pixel next to the last, every
+// pixel near the circle through both ends whose centre the angle gives
+// (anticlockwise when positive), on the side of the chord that side says.
+TEST(SpectrumPenArcs, ArcsAreConnectedEndAtTheOffsetAndLieOnTheirCircle) {
+  const double pi = std::numbers::pi;
+  const struct {
+    double dx, dy, angle;
+  } cases[] = {{40, 0, pi},      {40, 0, -pi},      {30, 20, pi / 2}, {-25, 35, -2 * pi / 3},
+               {0, -50, pi / 4}, {60, -10, 5.236},  {12, 3, -5.5},    {100, 20, 0.122},
+               {-80, -5, 0.017}, {7, 9, 3 * pi / 2}};
+  for (const auto& c : cases) {
+    Recorder r;
+    r.pen.Plot(100, 80);
+    r.pixels.clear();
+    r.pen.Arc(c.dx, c.dy, c.angle);
+    const std::string what =
+        "DRAW " + std::to_string(c.dx) + "," + std::to_string(c.dy) + "," + std::to_string(c.angle);
+    ASSERT_FALSE(r.pixels.empty()) << what;
+    EXPECT_EQ(r.pixels.back(),
+              (std::pair{100 + static_cast<int>(c.dx), 80 + static_cast<int>(c.dy)}))
+        << what;
+    EXPECT_EQ(std::pair(r.pen.X(), r.pen.Y()), r.pixels.back()) << what;
+    // The centre: from the chord's middle, along its normal turned a
+    // quarter anticlockwise, by half the chord over tan(angle / 2).
+    const double chord = std::hypot(c.dx, c.dy);
+    const double radius = chord / 2 / std::fabs(std::sin(c.angle / 2));
+    const double along = chord / 2 / std::tan(c.angle / 2);
+    const double cx = 100 + c.dx / 2 - c.dy / chord * along;
+    const double cy = 80 + c.dy / 2 + c.dx / chord * along;
+    std::pair<int, int> last{100, 80};
+    for (auto [x, y] : r.pixels) {
+      EXPECT_LE(std::max(std::abs(x - last.first), std::abs(y - last.second)), 1) << what;
+      // The chords cut inside the circle by at most a pixel or two.
+      EXPECT_NEAR(std::hypot(x - cx, y - cy), radius, 2.5) << what << " at " << x << "," << y;
+      last = {x, y};
+    }
+  }
+}
+
+// A DRAW whose angle turns nothing, or whose half angle's sine is the ROM's
+// 0 (2*PI), is the straight DRAW; -2*PI sends the chords off the screen.
+TEST(SpectrumPenArcs, StraightWhereTheRomsArcDegenerates) {
+  const double pi = std::numbers::pi;
+  Recorder straight;
+  straight.pen.Plot(100, 80);
+  straight.pen.Draw(40, -15);
+  for (double angle : {0.0, 2 * pi}) {
+    Recorder r;
+    r.pen.Plot(100, 80);
+    r.pen.Arc(40, -15, angle);
+    EXPECT_EQ(r.pixels, straight.pixels) << angle;
+    EXPECT_FALSE(r.pen.OutOfRange()) << angle;
+  }
+  for (bool shown : {true, false}) {
+    SpectrumPen pen([](int, int) {}, SpectrumPen::Area{0, 0, shown ? 255 : -1, shown ? 175 : -1});
+    pen.Plot(100, 80);
+    pen.Arc(40, -15, -2 * pi);
+    EXPECT_TRUE(pen.OutOfRange());
+  }
 }
 
 }  // namespace

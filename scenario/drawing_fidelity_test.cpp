@@ -22,7 +22,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DrawingFidelity,
                                            "fidelity_lines", "fidelity_boxes_points_chains",
                                            "fidelity_circles_0", "fidelity_circles_1",
                                            "fidelity_circles_2", "fidelity_circle_edges",
-                                           "freehand_paths", "eraser_paths"));
+                                           "freehand_paths", "eraser_paths", "fidelity_arcs_0",
+                                           "fidelity_arcs_1"));
 
 // A circle a pixel bigger than one that touches an edge (see
 // fidelity_circle_edges): the editor refuses it, and a Spectrum given its

@@ -4,7 +4,7 @@
 Each drawing is a scenario script of random strokes in every drawing mode
 (PLOT clicks and freehand paths that leave the screen and come back, LINE,
 DRAW chains, CIRCLE and BOX, some of them refused, eraser paths as the
-freehand ones, the three fills, sprays,
+freehand ones, arcs of random angles (some refused), the three fills, sprays,
 INK and PAPER changes, a second program header, a UDG block), saved through
 the save dialog with "Agregar formato .TAP" ticked. The scenario runner
 replays it without a window; zx-run then runs the tape on an emulated 48K
@@ -61,7 +61,7 @@ def drawing(rng):
 
     for _ in range(rng.randint(6, 18)):
         kind = rng.choice(["plot", "freehand", "freehand", "line", "chain", "circle", "box",
-                           "fill", "spray", "ink", "paper", "header", "udg", "erase"])
+                           "fill", "spray", "ink", "paper", "header", "udg", "erase", "arc"])
         if kind == "plot":
             choose("Option1")
             x, y = position(rng)
@@ -95,6 +95,18 @@ def drawing(rng):
             choose("Option3")
             x, y = position(rng)
             lines.append(f"drag {x} {y} {min(x + rng.randint(0, 60), 255)} {y}")
+        elif kind == "arc":
+            choose("OptionArc")
+            lines.append(f"scroll HScrollArcAngle {rng.choice([rng.randint(-360, 360), 15 * rng.randint(-24, 24)])}")
+            x1, y1 = position(rng)
+            x2, y2 = min(max(x1 + rng.randint(-90, 90), 0), 255), min(max(y1 + rng.randint(-60, 60), 0), 175)
+            # A chord along a row or a column of odd length puts the arc's
+            # middle corner half way between two pixels, where the pen's
+            # doubles and the ROM's own arithmetic may round apart.
+            if (x1 == x2 and (y2 - y1) % 2) or (y1 == y2 and (x2 - x1) % 2):
+                x2 = x2 + 1 if x2 < 255 else x2 - 1
+                y2 = y2 + 1 if y2 < 175 else y2 - 1
+            lines.append(f"drag {x1} {y1} {x2} {y2}")
         elif kind == "box":
             choose("Option4")
             x1, y1 = position(rng)

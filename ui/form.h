@@ -50,6 +50,7 @@ struct MouseEvent {
   int shift = 0;             // 1 shift, 2 control, 4 alt
   double x = 0;              // screen units: one Spectrum pixel each, y downwards
   double y = 0;
+  int notches = 0;  // a wheel's turn (mouse_wheel): notches away from the user, negative towards
 };
 
 struct Handlers {
@@ -62,6 +63,8 @@ struct Handlers {
   std::function<void(const MouseEvent&)> mouse_down{};
   std::function<void(const MouseEvent&)> mouse_move{};
   std::function<void(const MouseEvent&)> mouse_up{};
+  // The mouse wheel turned over a screen control, whole notches at a time.
+  std::function<void(const MouseEvent&)> mouse_wheel{};
 };
 
 struct ControlSpec {

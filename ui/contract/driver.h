@@ -62,6 +62,9 @@ class Driver {
   virtual void Move(Window& window, int x, int y) = 0;
   virtual void Release(Window& window, int x, int y, int button = kLeftButton) = 0;
   virtual void DoubleClickScreen(Window& window, int x, int y) = 0;
+  // The mouse wheel turned over the screen at (x, y), `notches` whole
+  // notches away from the user (negative: towards).
+  virtual void TurnWheel(Window& window, int x, int y, int notches) = 0;
   // The colour the user sees at screen pixel (x, y) of the screen control
   // `name`, once the window showed its last change.
   virtual Rgb ShownOnScreen(Window& window, const std::string& name, int x, int y) = 0;

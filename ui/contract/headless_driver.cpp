@@ -1,5 +1,7 @@
 #include "ui/contract/headless_driver.h"
 
+#include <cstdlib>
+
 namespace ui::contract {
 
 headless::HeadlessWindow& HeadlessDriver::Headless(Window& window) {
@@ -95,6 +97,13 @@ Rgb HeadlessDriver::ShownOnScreen(Window& window, const std::string& name, int x
 void HeadlessDriver::DoubleClickScreen(Window& window, int x, int y) {
   Reach(window, x, y);
   Headless(window).MouseDoubleClick(x, y);
+}
+
+void HeadlessDriver::TurnWheel(Window& window, int x, int y, int notches) {
+  Reach(window, x, y);
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    Headless(window).MouseWheel(x, y, notches > 0 ? 1 : -1);
+  }
 }
 
 void HeadlessDriver::PressWidgetPixel(Window& window, int px, int py) {

@@ -33,6 +33,7 @@ class HeadlessDriver : public Driver {
   void Move(Window& window, int x, int y) override;
   void Release(Window& window, int x, int y, int button) override;
   void DoubleClickScreen(Window& window, int x, int y) override;
+  void TurnWheel(Window& window, int x, int y, int notches) override;
   Rgb ShownOnScreen(Window& window, const std::string& name, int x, int y) override;
   void PressWidgetPixel(Window& window, int px, int py) override;
   void MoveWidgetPixel(Window& window, int px, int py) override;

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cstdlib>
 #include <optional>
 
 #include "ui/qt/menus.h"
@@ -305,6 +306,20 @@ void QtDriver::Release(Window& window, int x, int y, int button) {
 void QtDriver::DoubleClickScreen(Window& window, int x, int y) {
   Reach(window, x, y);
   QTest::mouseDClick(&HandleOf(window), Qt::LeftButton, {}, ScreenPoint(window, x, y));
+}
+
+// Notch after notch, as a wheel turns, at the pointer over the screen.
+void QtDriver::TurnWheel(Window& window, int x, int y, int notches) {
+  Reach(window, x, y);
+  QWidget& widget = WidgetOf(window, ScreenOf(window).Name());
+  const int f = ScreenOf(window).Zoom();
+  const QPoint at(x * f + f / 2, y * f + f / 2);
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&widget, &wheel);
+  }
+  QCoreApplication::processEvents();
 }
 
 // What the widget paints, read back at the middle of the pixel's block,

@@ -37,6 +37,24 @@ TYPED_TEST(ScreenContract, ADoubleClickIsTwoPressesAndReleases) {
                             "Scr.down 1 30 40", "Scr.up 1 30 40"}));
 }
 
+// The wheel over the screen reports each notch where the pointer is, away
+// from the user positive.
+TYPED_TEST(ScreenContract, TheWheelReportsItsNotchesWhereThePointerIs) {
+  ControlSpec screen = this->Logged(Kind::Screen, "Scr");
+  screen.on.mouse_wheel = [this](const MouseEvent& e) {
+    this->log.push_back("Scr.wheel " + std::to_string(e.notches) + " " +
+                        std::to_string(static_cast<int>(e.x)) + " " +
+                        std::to_string(static_cast<int>(e.y)));
+  };
+  Window& w = this->Open({screen});
+  this->driver.TurnWheel(w, 30, 40, 2);
+  this->driver.TurnWheel(w, 100, 7, -1);
+  Log turns;
+  for (const std::string& entry : this->log)
+    if (entry.starts_with("Scr.wheel")) turns.push_back(entry);
+  EXPECT_EQ(turns, (Log{"Scr.wheel 1 30 40", "Scr.wheel 1 30 40", "Scr.wheel -1 100 7"}));
+}
+
 // The press takes the focus; the box being left shows a message box, and
 // the user lets go of the button while it is shown. The release went to
 // the box: the press is dropped, and the next move holds no button.

@@ -399,6 +399,14 @@ int HeadlessWindow::ScreenZoom() {
   return static_cast<const ScreenControl&>(ScreenTarget("reach").AsControl()).Zoom();
 }
 
+void HeadlessWindow::MouseWheel(double x, double y, int notches) {
+  if (platform_.MessageBoxShown() || notches == 0) return;
+  HeadlessControl& screen = ScreenTarget("turn the wheel over");
+  MouseEvent event{held_buttons_, 0, x, y};
+  event.notches = notches;
+  RunHandler(screen.Spec().on.mouse_wheel, event);
+}
+
 void HeadlessWindow::WidgetMouseDown(int px, int py, int button) {
   const int f = ScreenZoom();
   MouseDown(Screen::FromWidget(px, f), Screen::FromWidget(py, f), button);

@@ -119,6 +119,9 @@ class HeadlessWindow final : public ui::Window {
   void MouseDown(double x, double y, int button = kLeftButton, int shift = 0);
   void MouseMove(double x, double y, std::optional<int> buttons = std::nullopt, int shift = 0);
   void MouseUp(double x, double y, int button = kLeftButton, int shift = 0);
+  // The wheel turned `notches` over the screen at (x, y), away from the user
+  // positive; the buttons held go with it. Nothing while a message box is shown.
+  void MouseWheel(double x, double y, int notches);
   // The same in widget pixels of the screen control at its zoom: each
   // position is mapped to its screen pixel as ui::Screen::FromWidget does.
   void WidgetMouseDown(int px, int py, int button = kLeftButton);

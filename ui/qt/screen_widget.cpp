@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -217,6 +218,23 @@ void ScreenWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (button != 0 && on_up) on_up(Convert(*event, button));
 }
 
+// A wheel reports eighths of a degree, 120 to a notch; a fine wheel's
+// smaller steps add up to whole notches.
+void ScreenWidget::wheelEvent(QWheelEvent* event) {
+  wheel_eighths_ += event->angleDelta().y();
+  const int notches = wheel_eighths_ / 120;
+  wheel_eighths_ -= notches * 120;
+  event->accept();
+  if (notches == 0 || !on_wheel) return;
+  MouseEvent result;
+  result.button = ButtonBits(event->buttons());
+  result.shift = ShiftBits(event->modifiers());
+  result.x = Screen::FromWidget(event->position().x(), factor_);
+  result.y = Screen::FromWidget(event->position().y(), factor_);
+  result.notches = notches;
+  on_wheel(result);
+}
+
 QtScreen::QtScreen(const ControlSpec& spec, QWidget* parent, FocusTracker& focus, int factor)
     : QtControl(spec, new ScreenWidget(factor, parent), focus),
       view_(static_cast<ScreenWidget*>(widget_)) {
@@ -231,6 +249,7 @@ QtScreen::QtScreen(const ControlSpec& spec, QWidget* parent, FocusTracker& focus
   };
   view_->on_move = [this](const MouseEvent& e) { RunHandler(on_.mouse_move, e); };
   view_->on_up = [this](const MouseEvent& e) { RunHandler(on_.mouse_up, e); };
+  view_->on_wheel = [this](const MouseEvent& e) { RunHandler(on_.mouse_wheel, e); };
   screen_.SetChangeListener([this] { view_->ScreenChanged(); });
   screen_.SetPreviewListener([this] { view_->PreviewChanged(); });
   view_->setCursor(PenCursor());

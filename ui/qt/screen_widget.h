@@ -46,12 +46,14 @@ class ScreenWidget : public QWidget {
   std::function<void(const MouseEvent&)> on_down;
   std::function<void(const MouseEvent&)> on_move;
   std::function<void(const MouseEvent&)> on_up;
+  std::function<void(const MouseEvent&)> on_wheel;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -59,6 +61,7 @@ class ScreenWidget : public QWidget {
 
   const Screen* screen_ = nullptr;
   int factor_;
+  int wheel_eighths_ = 0;  // what the wheel turned short of a whole notch
   int least_factor_ = Screen::kMinZoom;
   void UpdateChangedRows();
 

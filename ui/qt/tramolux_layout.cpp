@@ -316,6 +316,32 @@ QWidget* ModeFrame(LayoutKit& kit) {
     }
     grid->addLayout(row, below + i, 0, 1, 3);
   }
+  // Then the modes' own bars, each NAME between NAMELabel and NAMEValue: in
+  // the right-hand column's free rows under STOP (the label over the bar),
+  // then under the airbrush's.
+  int side = rows[1] + 2, extra = below + 2;
+  for (ControlCore* control : kit.Window().Controls()) {
+    const ControlSpec* spec = kit.Window().Spec(control->Interface().Name());
+    if (spec->kind != Kind::HScrollBar || spec->container != "Frame1" || kit.Placed(spec->name)) {
+      continue;
+    }
+    const bool beside = side + 1 < below;
+    auto* row = new QHBoxLayout;
+    if (beside) {
+      AddTo(grid, kit.Take(spec->name + "Label"), side++, 2);
+    } else {
+      AddTo(row, kit.Take(spec->name + "Label"));
+    }
+    if (QWidget* bar = kit.Take(spec->name)) {
+      bar->setMinimumWidth(beside ? 60 : 120);
+      row->addWidget(bar, 1);
+    }
+    if (QWidget* value = kit.Take(spec->name + "Value")) {
+      value->setMinimumWidth(30);
+      row->addWidget(value);
+    }
+    grid->addLayout(row, beside ? side++ : extra++, beside ? 2 : 0, 1, beside ? 1 : 3);
+  }
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);
   return frame;
