@@ -38,6 +38,9 @@ inline constexpr ColourRow kInkRow{"Label23",
 // label in column 0, its buttons in columns 1 to 8, its BRIGHT box in 9.
 inline constexpr char kColourRowsGroup[] = "ColourRows";
 inline constexpr int kBrightColumn = 9;
+// The INK row's OVER tick, beside its BRIGHT box.
+inline constexpr char kOverBox[] = "CheckOver";
+inline constexpr int kOverColumn = kBrightColumn + 1;
 
 // The rows top to bottom, as the panel shows them.
 inline constexpr std::array<ColourRow, 3> kColourRows{kPaperRow, kBorderRow, kInkRow};

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "colours/colour_buttons.h"
 #include "colours/colour_panel_form.h"
 #include "colours/palette.h"
 #include "model/generator.h"
@@ -25,6 +26,7 @@ void ColourPanel::Bind(ui::Window& window) {
   window_ = &window;
   check1_ = &window.Get<ui::CheckBox>("Check1");
   check2_ = &window.Get<ui::CheckBox>("Check2");
+  check_over_ = &window.Get<ui::CheckBox>(kOverBox);
   check5_ = &window.Get<ui::CheckBox>("Check5");
   check6_ = &window.Get<ui::CheckBox>("Check6");
   combo1_ = &window.Get<ui::ListControl>("Combo1");
@@ -46,6 +48,7 @@ void ColourPanel::Present(const model::Drawing& now, const model::Drawing& /*sho
   // Both rows' boxes show the one BRIGHT.
   if (check1_->Value() != a.Bright) check1_->SetValue(a.Bright);
   if (check2_->Value() != a.Bright) check2_->SetValue(a.Bright);
+  if (check_over_->Value() != a.Over) check_over_->SetValue(a.Over);
   // The colour buttons' marks and spoken names follow the colours in use.
   if (colour_buttons_shown_ != a) {
     PresentColourButtons(*window_, a);
@@ -122,6 +125,12 @@ void ColourPanel::Check1_Click() {
 // cleared.
 void ColourPanel::Check2_Click() {
   Edit("BRIGHT", [this] { Doc().attributes.Bright = check2_->Value() == 1 ? 1 : 0; });
+}
+
+// OVER is written as an item of each stroke's PLOT, DRAW and CIRCLE, not
+// as a line of its own: ticking it changes only the document's setting.
+void ColourPanel::CheckOver_Click() {
+  Edit("OVER", [this] { Doc().attributes.Over = check_over_->Value() == 1 ? 1 : 0; });
 }
 
 // Its one BRIGHT comes after PAPER, so the CLS paints the paper as bright

@@ -65,6 +65,8 @@ class ColourPanel : public editor::Presenter {
   // BRIGHT of PAPER and of INK.
   void Check1_Click();
   void Check2_Click();
+  // OVER: the strokes after it flip the pixels they go over.
+  void CheckOver_Click();
   // The code boxes' background and letter colours.
   void Combo1_Click();
   void Combo2_Click();
@@ -101,6 +103,7 @@ class ColourPanel : public editor::Presenter {
   ui::Window* window_ = nullptr;
   ui::CheckBox* check1_ = nullptr;
   ui::CheckBox* check2_ = nullptr;
+  ui::CheckBox* check_over_ = nullptr;
   ui::CheckBox* check5_ = nullptr;
   ui::CheckBox* check6_ = nullptr;
   ui::ListControl* combo1_ = nullptr;

@@ -29,6 +29,11 @@ const char* const kInkTip =
     N_(" Elige el color de tinta de los trazos siguientes. Mientras se genera código, "
        "escribe una línea INK en el listado ");
 
+const char* const kOverTip =
+    N_(" OVER 1: los trazos siguientes (PLOT, LINE, DRAW, BOX, CIRCLE) se escriben con OVER 1; y "
+       "cambian cada punto que tocan: lo apagado se enciende y lo encendido se apaga. Los "
+       "rellenos, el aerógrafo y el botón derecho no lo usan ");
+
 ui::Handlers Click(ColourPanel& w, Handler handler) {
   return {.click = [&w, handler] { (w.*handler)(); }};
 }
@@ -137,6 +142,15 @@ void ColourPanel::Declare(std::vector<ControlSpec>& c) {
     }
     c.push_back(std::move(box));
   }
+  c.push_back({.kind = Kind::CheckBox,
+               .name = kOverBox,
+               .caption = N_("OVER"),
+               .tooltip = kOverTip,
+               .accessible_name = N_("OVER de INK"),
+               .group = kColourRowsGroup,
+               .column = kOverColumn,
+               .value = start.Over,
+               .on = Click(w, &ColourPanel::CheckOver_Click)});
 }
 
 void ColourPanel::DeclareCodeBoxColours(std::vector<ControlSpec>& c) {

@@ -14,9 +14,12 @@ namespace draw {
 
 enum class Pen { kInk, kInverse, kOver };
 
-// The pen of a stroke pressed now: the right button erases.
-inline Pen StrokePen(const model::Drawing&, const Gesture& gesture) {
-  return gesture.erasing ? Pen::kInverse : Pen::kInk;
+// The pen of a stroke pressed now: the right button erases, whatever OVER
+// says (INVERSE 1 with OVER 1 would leave every pixel as it is); else the
+// OVER tick flips.
+inline Pen StrokePen(const model::Drawing& drawing, const Gesture& gesture) {
+  if (gesture.erasing) return Pen::kInverse;
+  return drawing.attributes.Over == 1 ? Pen::kOver : Pen::kInk;
 }
 
 // The colour item that goes after PLOT, DRAW or CIRCLE for the pen, with

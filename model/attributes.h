@@ -2,6 +2,7 @@
 // Spectrum colour the BASIC writes and the palette entry the editor shows,
 // and BRIGHT. The Spectrum keeps one BRIGHT for a cell's paper and ink
 // alike, so the PAPER and INK rows' BRIGHT boxes are this one setting.
+// OVER is the INK row's tick: 1 while strokes are written with OVER 1.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct Attributes {
   std::int16_t InkPalette = 0;
   std::int16_t InkColour = 0;
   std::int16_t Bright = 1;
+  std::int16_t Over = 0;
 
   bool operator==(const Attributes&) const = default;
 };

@@ -1,5 +1,5 @@
-// PLOT, LINE, the DRAW chain, BOX, CIRCLE, the eraser and the right button
-// on a real Spectrum: each script's listing sets exactly the pixels the
+// PLOT, LINE, the DRAW chain, BOX, CIRCLE, the eraser, the right button and
+// OVER on a real Spectrum: each script's listing sets exactly the pixels the
 // editor shows in ink.
 #include <ostream>
 #include <string>
@@ -23,8 +23,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DrawingFidelity,
                                            "fidelity_lines", "fidelity_boxes_points_chains",
                                            "fidelity_circles_0", "fidelity_circles_1",
                                            "fidelity_circles_2", "fidelity_circle_edges",
-                                           "freehand_paths", "eraser_paths",
-                                           "right_button_erasing"));
+                                           "freehand_paths", "eraser_paths", "right_button_erasing",
+                                           "over_crossings"));
 
 // A circle a pixel bigger than one that touches an edge (see
 // fidelity_circle_edges): the editor refuses it, and a Spectrum given its

@@ -100,8 +100,10 @@ QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
   if (rows.empty()) return nullptr;
   QFrame* panel = Panel(parent);
   auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(kMargin, 4, kMargin, 4);
-  grid->setHorizontalSpacing(4);
+  grid->setContentsMargins(6, 4, 6, 4);
+  // Close columns: the INK row's boxes after its colours keep the panel
+  // within the window's width at x1.
+  grid->setHorizontalSpacing(2);
   grid->setVerticalSpacing(4);
   int last = 0;
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -123,7 +125,7 @@ QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
   // The panel keeps its size while only some of its controls exist yet.
   grid->setColumnMinimumWidth(0, 56);
   for (int c = 1; c < last; ++c) grid->setColumnMinimumWidth(c, kColourButton.width());
-  grid->setColumnMinimumWidth(last, 64);
+  grid->setColumnMinimumWidth(last, 56);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     grid->setRowMinimumHeight(r, kColourButton.height());
   }
