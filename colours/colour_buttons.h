@@ -41,6 +41,9 @@ inline constexpr int kBrightColumn = 9;
 // The INK row's FLASH box, beside its BRIGHT.
 inline constexpr char kFlashBox[] = "CheckFlash";
 inline constexpr int kFlashColumn = 10;
+// The OVER tick of INK's strokes, above its FLASH box.
+inline constexpr char kOverBox[] = "CheckOver";
+inline constexpr int kOverColumn = kFlashColumn;
 
 // The rows top to bottom, as the panel shows them.
 inline constexpr std::array<ColourRow, 3> kColourRows{kPaperRow, kBorderRow, kInkRow};

@@ -27,6 +27,7 @@ void ColourPanel::Bind(ui::Window& window) {
   window_ = &window;
   check1_ = &window.Get<ui::CheckBox>("Check1");
   check2_ = &window.Get<ui::CheckBox>("Check2");
+  check_over_ = &window.Get<ui::CheckBox>(kOverBox);
   check5_ = &window.Get<ui::CheckBox>("Check5");
   check6_ = &window.Get<ui::CheckBox>("Check6");
   check_flash_ = &window.Get<ui::CheckBox>(kFlashBox);
@@ -50,6 +51,7 @@ void ColourPanel::Present(const model::Drawing& now, const model::Drawing& /*sho
   if (check1_->Value() != a.Bright) check1_->SetValue(a.Bright);
   if (check2_->Value() != a.Bright) check2_->SetValue(a.Bright);
   if (check_flash_->Value() != a.Flash) check_flash_->SetValue(a.Flash);
+  if (check_over_->Value() != a.Over) check_over_->SetValue(a.Over);
   // The colour buttons' marks and spoken names follow the colours in use.
   if (colour_buttons_shown_ != a) {
     PresentColourButtons(*window_, a);
@@ -135,6 +137,12 @@ void ColourPanel::Check2_Click() {
 // BRIGHT: the Spectrum's strokes keep their cells' FLASH.
 void ColourPanel::CheckFlash_Click() {
   Edit("FLASH", [this] { Doc().attributes.Flash = check_flash_->Value() == 1 ? 1 : 0; });
+}
+
+// OVER is written as an item of each stroke's PLOT, DRAW and CIRCLE, not
+// as a line of its own: ticking it changes only the document's setting.
+void ColourPanel::CheckOver_Click() {
+  Edit("OVER", [this] { Doc().attributes.Over = check_over_->Value() == 1 ? 1 : 0; });
 }
 
 // Its one BRIGHT, and FLASH, come after PAPER, so that the CLS paints the

@@ -67,6 +67,8 @@ class ColourPanel : public editor::Presenter {
   void Check2_Click();
   // FLASH of INK (CheckFlash): the colour lines written later state it.
   void CheckFlash_Click();
+  // OVER: the strokes after it flip the pixels they go over.
+  void CheckOver_Click();
   // The code boxes' background and letter colours.
   void Combo1_Click();
   void Combo2_Click();
@@ -103,6 +105,7 @@ class ColourPanel : public editor::Presenter {
   ui::Window* window_ = nullptr;
   ui::CheckBox* check1_ = nullptr;
   ui::CheckBox* check2_ = nullptr;
+  ui::CheckBox* check_over_ = nullptr;
   ui::CheckBox* check5_ = nullptr;
   ui::CheckBox* check6_ = nullptr;
   ui::CheckBox* check_flash_ = nullptr;

@@ -29,6 +29,11 @@ const char* const kInkTip =
     N_(" Elige el color de tinta de los trazos siguientes. Mientras se genera código, "
        "escribe una línea INK en el listado ");
 
+const char* const kOverTip =
+    N_(" OVER 1: los trazos siguientes (PLOT, LINE, DRAW, BOX, CIRCLE) se escriben con OVER 1; y "
+       "cambian cada punto que tocan: lo apagado se enciende y lo encendido se apaga. Los "
+       "rellenos, el aerógrafo y el botón derecho no lo usan ");
+
 ui::Handlers Click(ColourPanel& w, Handler handler) {
   return {.click = [&w, handler] { (w.*handler)(); }};
 }
@@ -136,6 +141,19 @@ void ColourPanel::Declare(std::vector<ControlSpec>& c) {
       box.enabled = false;
     }
     c.push_back(std::move(box));
+    // OVER stands above the INK row's FLASH, at the end of the BORDER row:
+    // the INK row holds no more within the window's width at x1.
+    if (&panel == &rows[1]) {
+      c.push_back({.kind = Kind::CheckBox,
+                   .name = kOverBox,
+                   .caption = N_("OVER"),
+                   .tooltip = kOverTip,
+                   .accessible_name = N_("OVER de INK"),
+                   .group = kColourRowsGroup,
+                   .column = kOverColumn,
+                   .value = start.Over,
+                   .on = Click(w, &ColourPanel::CheckOver_Click)});
+    }
   }
   c.push_back({.kind = Kind::CheckBox,
                .name = kFlashBox,

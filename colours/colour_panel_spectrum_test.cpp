@@ -9,8 +9,8 @@
 #include "colours/colour_buttons.h"
 #include "colours/palette.h"
 #include "core/test_editor.h"
-#include "spectrum/display.h"
 #include "scenario/fidelity.h"
+#include "spectrum/display.h"
 #include "spectrum/screenshot_match.h"
 #include "spectrum/test_roms.h"
 

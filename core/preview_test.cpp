@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/test_editor.h"
+#include "draw/pen.h"
 #include "draw/preview.h"
 
 namespace core {
@@ -75,6 +76,28 @@ TEST(StrokePreview, ShowsWhatTheReleasePaintsAndLeavesTheDocumentAlone) {
       ASSERT_EQ(t.editor.Document().canvas.Pixel(x, y), colour) << c.mode;
     EXPECT_NE(colour, (ui::Rgb{0, 0, 0})) << c.mode << ": the INK chosen, not the first";
     EXPECT_NE(t.Box("Text3").Text(), listing) << c.mode;
+  }
+}
+
+// A right-button drag in each stroke mode, over the same figure drawn with
+// the left button first: the preview shows the figure it would erase in
+// the erasing grey, and the release takes exactly those pixels off.
+TEST(StrokePreview, TheRightButtonShowsWhatItErasesInGrey) {
+  for (const char* mode : {"Option10", "Option2", "Option4", "Option3"}) {
+    TestEditor t;
+    t.window.Click(mode);
+    t.window.MouseDown(60, 50);
+    t.window.MouseUp(90, 80);
+    const Pixels drawn = Ink(t.editor.Document().canvas);
+    ASSERT_FALSE(drawn.empty()) << mode;
+    t.window.MouseDown(60, 50, ui::kRightButton);
+    t.window.MouseMove(90, 80);
+    ASSERT_TRUE(t.Screen().HasPreview()) << mode;
+    EXPECT_EQ(t.Screen().PreviewColour(), draw::kErasingColour) << mode;
+    EXPECT_EQ(Previewed(t.Screen()), drawn) << mode;
+    t.window.MouseUp(90, 80, ui::kRightButton);
+    EXPECT_FALSE(t.Screen().HasPreview()) << mode;
+    EXPECT_TRUE(Ink(t.editor.Document().canvas).empty()) << mode;
   }
 }
 

@@ -30,6 +30,8 @@ void ScreenPanel::Picture1_MouseDown(const ui::MouseEvent& event) {
   Picture1->SetPointerShape(ui::Pointer::Crosshair);
   stroke_held_ = true;
   gesture_.seed_colour = Doc().canvas.Drawn(PixelIndex(x), PixelIndex(y));
+  // The right button draws the same figure with INVERSE 1: it erases.
+  gesture_.erasing = (event.button & ui::kRightButton) != 0;
   // A stroke's press joins the step of its release; a fill and a spray,
   // done on the press, are steps of their own.
   const draw::Tool* tool = SelectedTool();

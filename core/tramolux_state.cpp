@@ -22,6 +22,7 @@ std::vector<std::pair<std::string, std::string>> Tramolux::StateLines() const {
   // The one BRIGHT under both rows' names, as the scripts read it.
   number("PaperBright", doc_.attributes.Bright);
   number("InkBright", doc_.attributes.Bright);
+  number("InkOver", doc_.attributes.Over);
   single("StartX", gesture_.StartX);
   single("StartY", gesture_.StartY);
   flag("PlotButtonDown", gesture_.PlotButtonDown);

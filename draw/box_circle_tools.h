@@ -6,6 +6,7 @@
 #include "draw/gesture.h"
 #include "draw/host.h"
 #include "draw/line_tool.h"
+#include "draw/pen.h"
 #include "draw/preview.h"
 #include "draw/tool.h"
 #include "model/drawing.h"
@@ -19,14 +20,15 @@ inline constexpr ToolTexts kBoxTexts{
        "Superior-IZQuierda  hasta   esquina Inferior-DERecha y suelte "),
     N_("      En el modo BOX marque el punto de la esquina superior izquierda del rectángulo y, "
        "sin soltar el botón del MOUSE, arrastre el mismo hasta la esquina inferior derecha y "
-       "suelte.")};
+       "suelte. Con el botón derecho, la misma figura con INVERSE 1 borra.")};
 inline constexpr ToolTexts kCircleTexts{
     "CIRCLE",
     N_(" Pinche en el centro y arrastre el mouse desde el centro de la circunferencia hacia "
        "la derecha y suelte "),
     N_("      ¡OJO! Círculos que sobresalen de la pantalla producen error en ZX-BASIC: no se "
        "dibujan. En el modo CIRCLE marque el punto centro de la circunferencia y, sin soltar el "
-       "botón del MOUSE, arrastre el mismo SOBRE EL EJE X y suelte.")};
+       "botón del MOUSE, arrastre el mismo SOBRE EL EJE X y suelte. Con el botón derecho, la misma "
+       "figura con INVERSE 1 borra.")};
 
 // Choosing BOX or CIRCLE ends the open LINE line.
 class BoxTool : public LineClosingTool {
@@ -40,6 +42,8 @@ class BoxTool : public LineClosingTool {
   std::optional<Preview> PreviewAt(const model::Drawing& drawing, float x, float y) const override;
 
  private:
+  void Draw(model::Drawing& drawing, Host& host, float x, float y, Pen pen) const;
+
   Gesture& gesture_;
 };
 
@@ -53,10 +57,11 @@ class CircleTool : public LineClosingTool {
   std::optional<Preview> PreviewAt(const model::Drawing& drawing, float x, float y) const override;
 
  private:
+  void Draw(model::Drawing& drawing, Host& host, float x, float y, Pen pen);
   // The radius of the circle whose edge was dragged to x.
   float Radius(float x) const;
   // The outline the release paints, with the centre at the press.
-  void DrawOutline(model::Canvas& canvas, float radius, ui::Rgb colour) const;
+  void DrawOutline(model::Canvas& canvas, float radius, model::Canvas::Brush brush) const;
 
   Gesture& gesture_;
 };

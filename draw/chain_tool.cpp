@@ -17,10 +17,10 @@ void ChainTool::OpenLineStart(const model::Generator& generator, float& x, float
 }
 
 void ChainTool::WriteSegment(model::ListingWriter& writer, model::Generator& g, bool opened,
-                             float x, float y) const {
+                             float x, float y, Pen pen) const {
   if (!opened) {
     if (!g.ChainLineWrapped) writer.Append(": ");
-    writer.Append("DRAW " + OffsetText(g.chain_end_x, g.chain_end_y, x, y));
+    writer.Append("DRAW " + Items(pen) + OffsetText(g.chain_end_x, g.chain_end_y, x, y));
   }
   // A wrap left over from an earlier chain must not take this chain's first
   // separator.

@@ -18,7 +18,8 @@ inline constexpr ToolTexts kDrawTexts{
     N_("     TRAZADO CONTINUO. Dibuja figuras conectando líneas. Para trazar pinche en el punto de "
        "origen y arrastre el ratón hasta punto final de la línea, luego suelte botón para trazar "
        "línea y vuelva a pulsar EXACTAMENTE en ese mismo punto. Para figuras inconexas finalice "
-       "trazado pulsando el botoncito rojo X.")};
+       "trazado pulsando el botoncito rojo X. Con el botón derecho, la misma figura con INVERSE 1 "
+       "borra.")};
 
 // A stroke with an end off the screen leaves the chain where it was.
 class ChainTool : public SegmentTool {
@@ -35,8 +36,9 @@ class ChainTool : public SegmentTool {
 
  private:
   void OpenLineStart(const model::Generator& generator, float& x, float& y) const override;
+  bool GoesOnFromPen() const override { return true; }
   void WriteSegment(model::ListingWriter& writer, model::Generator& generator, bool opened, float x,
-                    float y) const override;
+                    float y, Pen pen) const override;
 };
 
 }  // namespace draw

@@ -18,6 +18,7 @@ struct Gesture {
   float StartY = 0;
   bool PlotButtonDown = false;  // held in PLOT mode: the pointer draws freehand
   Tool* pen = nullptr;          // the freehand tool whose pen is down, while it is
+  bool erasing = false;         // the last press was the right button's: its stroke erases
   bool CircleDragRight = false;
   bool CircleDragLeft = false;
   bool FillStopRequested = false;

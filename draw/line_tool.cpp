@@ -11,8 +11,8 @@ constexpr int kSegmentsPerLine = 9;
 
 // Every segment is a PLOT and a DRAW of its own, after a separator.
 void LineTool::WriteSegment(model::ListingWriter& writer, model::Generator& generator, bool opened,
-                            float x, float y) const {
-  if (!opened) writer.Append(LineSegmentText(gesture().StartX, gesture().StartY, x, y));
+                            float x, float y, Pen pen) const {
+  if (!opened) writer.Append(LineSegmentText(gesture().StartX, gesture().StartY, x, y, Items(pen)));
   std::int16_t& segments = generator.LineModeSegments;
   ++segments;
   if (segments == kSegmentsPerLine) {

@@ -15,7 +15,7 @@ namespace draw {
 inline constexpr ToolTexts kLineTexts{
     "LINE", N_(" Modo LINE: Traza líneas independientes en la pantalla "),
     N_("     En el modo LINE marque el punto de origen, arrastre el MOUSE y suelte en el punto "
-       "final de la línea.")};
+       "final de la línea. Con el botón derecho, la misma figura con INVERSE 1 borra.")};
 
 class LineTool : public SegmentTool {
  public:
@@ -29,7 +29,7 @@ class LineTool : public SegmentTool {
 
  private:
   void WriteSegment(model::ListingWriter& writer, model::Generator& generator, bool opened, float x,
-                    float y) const override;
+                    float y, Pen pen) const override;
 };
 
 // A mode whose choice ends the open LINE line (BOX, CIRCLE and the fills).

@@ -24,6 +24,7 @@ void PlotTool::Press(model::Drawing& drawing, Host& host, float x, float y) {
   on_screen_ = false;
   line_open_ = false;
   written_ = false;
+  stroke_pen_ = pen_ == Pen::kInverse ? Pen::kInverse : StrokePen(drawing, gesture_);
   PathTo(drawing, host, x, y);
 }
 
@@ -42,20 +43,13 @@ void PlotTool::PathTo(model::Drawing& drawing, Host& host, float x, float y) {
   }
   const bool generating = drawing.code_generation;
   model::Canvas& canvas = drawing.canvas;
+  const model::Canvas::Brush brush = BrushOf(stroke_pen_, InkColour(drawing));
   if (!on_screen_) {
-    if (pen_ == Pen::kInk) {
-      canvas.SetPixel(PixelIndex(x), PixelIndex(y), InkColour(drawing));
-    } else {
-      canvas.ResetPixel(PixelIndex(x), PixelIndex(y));
-    }
+    canvas.Plot(PixelIndex(x), PixelIndex(y), brush);
     if (generating) WritePlot(drawing, host, x, y);
   } else if (x != x_ || y != y_) {
-    if (pen_ == Pen::kInk) {
-      canvas.DrawLineWithoutStart(PixelIndex(x_), PixelIndex(y_), PixelIndex(x), PixelIndex(y),
-                                  InkColour(drawing));
-    } else {
-      canvas.ResetLineWithoutStart(PixelIndex(x_), PixelIndex(y_), PixelIndex(x), PixelIndex(y));
-    }
+    canvas.DrawLineWithoutStart(PixelIndex(x_), PixelIndex(y_), PixelIndex(x), PixelIndex(y),
+                                brush);
     if (generating) WriteDraw(drawing, host, x, y);
   }
   // What is drawn while code generation is off leaves the Spectrum's pen
@@ -66,14 +60,10 @@ void PlotTool::PathTo(model::Drawing& drawing, Host& host, float x, float y) {
   y_ = y;
 }
 
-const char* PlotTool::Items() const {
-  return pen_ == Pen::kInverse ? "INVERSE 1;" : "";
-}
-
 void PlotTool::WritePlot(model::Drawing& drawing, Host& host, float x, float y) {
   model::ListingWriter writer = Writer(drawing);
   writer.AdvanceLineNumber();
-  writer.AppendNumberedLine(" PLOT " + std::string(Items()) + PointText(x, y));
+  writer.AppendNumberedLine(" PLOT " + Items(stroke_pen_) + PointText(x, y));
   writer.NoteOpen(OpenLine::Kind::kFreehand);
   line_open_ = true;
   draws_ = 0;
@@ -91,7 +81,7 @@ void PlotTool::WriteDraw(model::Drawing& drawing, Host& host, float x, float y) 
     WritePlot(drawing, host, x_, y_);
   }
   model::ListingWriter writer = Writer(drawing);
-  const std::string draw = "DRAW " + std::string(Items()) + OffsetText(x_, y_, x, y);
+  const std::string draw = "DRAW " + Items(stroke_pen_) + OffsetText(x_, y_, x, y);
   if (draws_ == kDrawsPerLine) {
     writer.AdvanceLineNumber();
     writer.AppendNumberedLine(" " + draw);

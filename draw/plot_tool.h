@@ -5,6 +5,7 @@
 
 #include "draw/gesture.h"
 #include "draw/host.h"
+#include "draw/pen.h"
 #include "draw/tool.h"
 #include "model/drawing.h"
 #include "texts/marker.h"
@@ -16,7 +17,8 @@ inline constexpr ToolTexts kPlotTexts{
     N_(" Modo PLOT: Dibuja un punto en la pantalla mientras pulsamos el botón izdo. del mouse "),
     N_("     En el modo PLOT puede dibujar libremente sobre la pantalla manteniendo pulsado el "
        "botón izquierdo del mouse: el trazo se genera como un PLOT seguido de DRAW. Si sale de la "
-       "pantalla, el trazo se corta y sigue con un nuevo PLOT al volver.")};
+       "pantalla, el trazo se corta y sigue con un nuevo PLOT al volver. Con el botón derecho, la "
+       "misma figura con INVERSE 1 borra.")};
 
 class PlotTool : public Tool {
  public:
@@ -30,20 +32,18 @@ class PlotTool : public Tool {
   void Lift(model::Drawing& drawing) override;
 
  protected:
-  // What the path does to the pixels it goes over: sets them in the INK, or
-  // resets them (PLOT INVERSE 1 and DRAW INVERSE 1, the eraser).
-  enum class Pen { kInk, kInverse };
+  // What the tool's paths do to the pixels they go over: PLOT's that of
+  // the press (see StrokePen), the eraser's always kInverse.
   PlotTool(Gesture& gesture, Pen pen) : gesture_(gesture), pen_(pen) {}
 
  private:
-  // The PLOT and DRAW statements' colour items for the pen ("INVERSE 1;").
-  const char* Items() const;
   void PathTo(model::Drawing& drawing, Host& host, float x, float y);
   void WritePlot(model::Drawing& drawing, Host& host, float x, float y);
   void WriteDraw(model::Drawing& drawing, Host& host, float x, float y);
 
   Gesture& gesture_;
   const Pen pen_;
+  Pen stroke_pen_ = Pen::kInk;  // the path's, chosen at its press
   // Where the path stands; false while it is broken (off the screen).
   bool on_screen_ = false;
   float x_ = 0;

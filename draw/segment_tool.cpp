@@ -13,17 +13,21 @@ void SegmentTool::Press(model::Drawing&, Host&, float x, float y) {
 }
 
 void SegmentTool::Release(model::Drawing& drawing, Host& host, float x, float y) {
-  Stroke(drawing, host, x, y);
+  Stroke(drawing, host, x, y, StrokePen(drawing, gesture_));
 }
 
 std::optional<Preview> SegmentTool::PreviewAt(const model::Drawing& drawing, float x,
                                               float y) const {
-  return PreviewOf(drawing, [&](model::Drawing& d, Host& h) { Stroke(d, h, x, y); });
+  const Pen pen = StrokePen(drawing, gesture_);
+  Preview preview =
+      PreviewOf(drawing, [&](model::Drawing& d, Host& h) { Stroke(d, h, x, y, PreviewPen(pen)); });
+  if (pen == Pen::kInverse) preview.colour = kErasingColour;
+  return preview;
 }
 
 // The stroke changes the document only, never the gesture: the preview runs
 // it as it is.
-void SegmentTool::Stroke(model::Drawing& drawing, Host& host, float x, float y) const {
+void SegmentTool::Stroke(model::Drawing& drawing, Host& host, float x, float y, Pen pen) const {
   const float x1 = gesture_.StartX, y1 = gesture_.StartY;
   if (!OnScreen(x, y) || !OnScreen(x1, y1)) return;
   const bool written = drawing.code_generation;
@@ -35,14 +39,21 @@ void SegmentTool::Stroke(model::Drawing& drawing, Host& host, float x, float y) 
   // its own, so it opens a line anew.
   if (written && segments != 0 && !Writer(drawing).IsOpen(kind_)) segments = 0;
   float from_x = x1, from_y = y1;
-  if (written && segments != 0) OpenLineStart(g, from_x, from_y);
-  drawing.canvas.DrawLine(PixelIndex(from_x), PixelIndex(from_y), PixelIndex(x), PixelIndex(y),
-                          InkColour(drawing));
+  const bool goes_on = written && segments != 0;
+  if (goes_on) OpenLineStart(g, from_x, from_y);
+  const model::Canvas::Brush brush = BrushOf(pen, InkColour(drawing));
+  if (goes_on && GoesOnFromPen()) {
+    drawing.canvas.DrawLineWithoutStart(PixelIndex(from_x), PixelIndex(from_y), PixelIndex(x),
+                                        PixelIndex(y), brush);
+  } else {
+    drawing.canvas.DrawLine(PixelIndex(from_x), PixelIndex(from_y), PixelIndex(x), PixelIndex(y),
+                            brush);
+  }
   if (!written) return;
   model::ListingWriter writer = Writer(drawing);
   const bool opened = segments == 0;
-  if (opened) writer.AppendNumberedLine(LineSegmentText(x1, y1, x, y));
-  WriteSegment(writer, g, opened, x, y);
+  if (opened) writer.AppendNumberedLine(LineSegmentText(x1, y1, x, y, Items(pen)));
+  WriteSegment(writer, g, opened, x, y, pen);
   writer.NoteOpen(kind_);
   host.FocusListing();
   host.RevealListingEnd();

@@ -8,6 +8,7 @@
 
 #include "draw/gesture.h"
 #include "draw/host.h"
+#include "draw/pen.h"
 #include "draw/preview.h"
 #include "draw/tool.h"
 #include "model/drawing.h"
@@ -34,16 +35,18 @@ class SegmentTool : public Tool {
   const Gesture& gesture() const { return gesture_; }
 
   // Where a stroke on the open line is painted from; the press unless the
-  // tool moves it.
+  // tool moves it. A stroke that goes on from the Spectrum's pen (DRAW's
+  // chain) is a DRAW alone: its start is not plotted again.
   virtual void OpenLineStart(const model::Generator&, float&, float&) const {}
+  virtual bool GoesOnFromPen() const { return false; }
   // The rest of the segment to (x, y): the opening PLOT and DRAW of a new
   // line are written (`opened`); the tool writes what goes on an open line,
   // counts it and ends or wraps the line.
   virtual void WriteSegment(model::ListingWriter& writer, model::Generator& generator, bool opened,
-                            float x, float y) const = 0;
+                            float x, float y, Pen pen) const = 0;
 
  private:
-  void Stroke(model::Drawing& drawing, Host& host, float x, float y) const;
+  void Stroke(model::Drawing& drawing, Host& host, float x, float y, Pen pen) const;
 
   Gesture& gesture_;
   model::OpenLine::Kind kind_;

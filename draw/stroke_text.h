@@ -21,9 +21,11 @@ inline std::string OffsetText(float x1, float y1, float x2, float y2) {
   return model::FormatNumber(x2 - x1) + "," + model::FormatNumber(y1 - y2);
 }
 
-// The line-segment form: the absolute start point, then a relative DRAW.
-inline std::string LineSegmentText(float x1, float y1, float x2, float y2) {
-  return " PLOT " + PointText(x1, y1) + ": DRAW " + OffsetText(x1, y1, x2, y2);
+// The line-segment form: the absolute start point, then a relative DRAW,
+// each with the pen's colour items ("INVERSE 1;") when it has any.
+inline std::string LineSegmentText(float x1, float y1, float x2, float y2,
+                                   const std::string& items = "") {
+  return " PLOT " + items + PointText(x1, y1) + ": DRAW " + items + OffsetText(x1, y1, x2, y2);
 }
 
 // The colour the editor shows the drawing's INK in.

@@ -71,6 +71,24 @@ void Canvas::Reset(int x, int y) {
   if (tile.ink == 0 && tile.flash == erased->flash) (*(*table_)[y / kTile])[x / kTile] = erased;
 }
 
+void Canvas::Mark(int x, int y, Brush brush) {
+  switch (brush.kind) {
+    case Brush::Kind::kSet:
+      Put(x, y, brush.colour);
+      break;
+    case Brush::Kind::kReset:
+      Reset(x, y);
+      break;
+    case Brush::Kind::kFlip:
+      if (Ink(x, y)) {
+        Reset(x, y);
+      } else {
+        Put(x, y, brush.colour);
+      }
+      break;
+  }
+}
+
 void Canvas::SetPixel(int x, int y, ui::Rgb colour) {
   Put(x, y, colour);
 }
@@ -155,6 +173,37 @@ bool Canvas::ArcLeavesScreen(int x1, int y1, int x2, int y2, double angle) {
   pen.Plot(x1, SpectrumRow(y1));
   pen.Arc(x2 - x1, y1 - y2, angle);
   return pen.OutOfRange();
+}
+
+void Canvas::Plot(int x, int y, Brush brush) {
+  Mark(x, y, brush);
+}
+
+void Canvas::DrawLine(int x1, int y1, int x2, int y2, Brush brush) {
+  SpectrumPen pen = PenPainting([this, brush](int x, int y) { Mark(x, y, brush); });
+  pen.Plot(x1, SpectrumRow(y1));
+  pen.Draw(x2 - x1, y1 - y2);
+}
+
+void Canvas::DrawLineWithoutStart(int x1, int y1, int x2, int y2, Brush brush) {
+  SpectrumPen pen = PenPainting([this, brush](int x, int y) { Mark(x, y, brush); });
+  pen.MoveTo(x1, SpectrumRow(y1));
+  pen.Draw(x2 - x1, y1 - y2);
+}
+
+void Canvas::DrawBox(int x1, int y1, int x2, int y2, Brush brush) {
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  SpectrumPen pen = PenPainting([this, brush](int x, int y) { Mark(x, y, brush); });
+  pen.Plot(left, SpectrumRow(top));
+  pen.Draw(0, top - bottom);
+  pen.Draw(right - left, 0);
+  pen.Draw(0, bottom - top);
+  pen.Draw(left - right, 0);
+}
+
+void Canvas::DrawCircle(int cx, int cy, int r, Brush brush) {
+  PenPainting([this, brush](int x, int y) { Mark(x, y, brush); }).Circle(cx, SpectrumRow(cy), r);
 }
 
 bool Canvas::CircleLeavesScreen(double cx, double cy, double r) {

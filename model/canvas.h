@@ -94,6 +94,22 @@ class Canvas {
   // a pixel here keeps the colour it was drawn in.
   void ResetPixel(int x, int y);
   void ResetLineWithoutStart(int x1, int y1, int x2, int y2);
+
+  // What a figure does to the pixels its steps reach: sets them in the
+  // colour (PLOT), resets them as INVERSE 1 does, or flips them as OVER 1
+  // does (a pixel without ink takes the colour, one with ink is reset). A
+  // pixel the Spectrum's steps reach twice is flipped twice.
+  struct Brush {
+    enum class Kind { kSet, kReset, kFlip };
+    Kind kind = Kind::kSet;
+    ui::Rgb colour{};
+  };
+  void Plot(int x, int y, Brush brush);
+  void DrawLine(int x1, int y1, int x2, int y2, Brush brush);
+  void DrawLineWithoutStart(int x1, int y1, int x2, int y2, Brush brush);
+  // The outline of DrawBox, the figure of DrawCircle.
+  void DrawBox(int x1, int y1, int x2, int y2, Brush brush);
+  void DrawCircle(int cx, int cy, int r, Brush brush);
   // The rectangle with these corners (any two opposite ones): its outline as
   // a PLOT of the top-left corner and four DRAWs (down, right, up, left) in
   // `outline`; the pixels strictly inside in `inside` when given, else left
@@ -190,6 +206,7 @@ class Canvas {
   Tile& WritableTile(int x, int y);        // copies what is shared on the way
   void Put(int x, int y, ui::Rgb colour);  // clipped
   void Reset(int x, int y);                // clipped
+  void Mark(int x, int y, Brush brush);    // clipped
   void BuildErased();                      // erased_ for paper_ and template_
 
   ui::Rgb paper_{255, 255, 255};

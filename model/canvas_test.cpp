@@ -250,6 +250,37 @@ TEST_F(CanvasTest, AResetLineTakesOffTheLineWithoutStart) {
   EXPECT_EQ(Painted(canvas), expected);
 }
 
+// OVER 1 flips every pixel the Spectrum's steps reach, once for each time
+// they reach it: a box's top-left corner, where its last DRAW ends, goes
+// back off (as on the Spectrum), and so does the crossing of two lines;
+// the same figures flipped again give the canvas back.
+TEST_F(CanvasTest, AFlippingBrushFlipsEachStepOfTheFigure) {
+  const Canvas::Brush flip{Canvas::Brush::Kind::kFlip, kInk};
+  const Canvas undrawn = canvas;
+  canvas.DrawBox(10, 10, 20, 16, flip);
+  Canvas set;
+  set.DrawBox(10, 10, 20, 16, kInk);
+  Points box = Inked(set);
+  box.erase({10, 10});
+  EXPECT_EQ(Inked(canvas), box);
+  EXPECT_EQ(canvas.Pixel(11, 10), kInk);
+
+  canvas.DrawLine(0, 100, 100, 100, flip);
+  canvas.DrawLine(50, 50, 50, 150, flip);
+  EXPECT_FALSE(canvas.Ink(50, 100)) << "the crossing";
+  EXPECT_EQ(canvas.Pixel(50, 100), kPaper);
+  EXPECT_TRUE(canvas.Ink(49, 100) && canvas.Ink(50, 99));
+
+  canvas.DrawCircle(150, 80, 20, flip);
+  canvas.DrawCircle(150, 80, 20, flip);
+  canvas.DrawLine(50, 50, 50, 150, flip);
+  canvas.DrawLine(0, 100, 100, 100, flip);
+  canvas.DrawBox(10, 10, 20, 16, flip);
+  canvas.Plot(200, 5, flip);
+  canvas.Plot(200, 5, flip);
+  EXPECT_TRUE(canvas == undrawn);
+}
+
 TEST_F(CanvasTest, LineLeavingTheScreenIsDrawnWhereItIsVisible) {
   canvas.DrawLine(250, 10, 260, 10, kInk);
   EXPECT_EQ(Painted(canvas),

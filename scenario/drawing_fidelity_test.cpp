@@ -1,5 +1,6 @@
-// PLOT, LINE, the DRAW chain, BOX, CIRCLE and the eraser on a real Spectrum: each
-// script's listing sets exactly the pixels the editor shows in ink.
+// PLOT, LINE, the DRAW chain, BOX, CIRCLE, the eraser, the right button and
+// OVER on a real Spectrum: each script's listing sets exactly the pixels the
+// editor shows in ink.
 #include <ostream>
 #include <string>
 
@@ -23,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DrawingFidelity,
                                            "fidelity_circles_0", "fidelity_circles_1",
                                            "fidelity_circles_2", "fidelity_circle_edges",
                                            "freehand_paths", "eraser_paths", "fidelity_arcs_0",
-                                           "fidelity_arcs_1"));
+                                           "fidelity_arcs_1", "right_button_erasing",
+                                           "over_crossings"));
 
 // A circle a pixel bigger than one that touches an edge (see
 // fidelity_circle_edges): the editor refuses it, and a Spectrum given its

@@ -309,6 +309,8 @@ Action ActionPicker::ScreenAction(Verb verb, const HeadlessWindow& window) {
     action.y1 = Coordinate(ui::Screen::kHeight);
   }
   last_position_.emplace(action.x1, action.y1);
+  // Some presses and releases are the right button's, which erases.
+  if (verb != Verb::Move) action.right = rng_.Chance(0.25);
   return action;
 }
 

@@ -62,6 +62,7 @@ struct Grammar {
   const char* word;
   Verb verb;
   const char* usage;
+  bool right = false;  // the right button's press, release or drag
 };
 
 constexpr Grammar kGrammar[] = {
@@ -71,6 +72,9 @@ constexpr Grammar kGrammar[] = {
     {"move", Verb::Move, "move X Y"},
     {"up", Verb::Up, "up X Y"},
     {"drag", Verb::Drag, "drag X1 Y1 X2 Y2"},
+    {"rdown", Verb::Down, "rdown X Y", true},
+    {"rup", Verb::Up, "rup X Y", true},
+    {"rdrag", Verb::Drag, "rdrag X1 Y1 X2 Y2", true},
     {"type", Verb::Type, "type NAME TEXT"},
     {"typex", Verb::Type, "typex NAME ESCAPED-TEXT"},
     {"select", Verb::Select, "select NAME TEXT"},
@@ -177,6 +181,7 @@ Action ParseLine(std::int64_t line, std::string_view text) {
   Action action;
   action.line = line;
   action.verb = grammar->verb;
+  action.right = grammar->right;
 
   if (action.verb == Verb::Type || action.verb == Verb::Select) {
     const std::string_view name = NextWord(rest);
@@ -294,6 +299,10 @@ void RefuseControlBytes(std::int64_t line, std::string_view text) {
                               "' (typex and selectx take control bytes escaped, as \\xHH)");
 }
 
+int Button(const Action& action) {
+  return action.right ? ui::kRightButton : ui::kLeftButton;
+}
+
 }  // namespace
 
 void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
@@ -308,18 +317,18 @@ void RunAction(const Action& action, ui::headless::HeadlessPlatform& platform,
       window.DblClick(action.control);
       break;
     case Verb::Down:
-      window.MouseDown(action.x1, action.y1);
+      window.MouseDown(action.x1, action.y1, Button(action));
       break;
     case Verb::Move:
       window.MouseMove(action.x1, action.y1);
       break;
     case Verb::Up:
-      window.MouseUp(action.x1, action.y1);
+      window.MouseUp(action.x1, action.y1, Button(action));
       break;
     case Verb::Drag:
-      window.MouseDown(action.x1, action.y1);
+      window.MouseDown(action.x1, action.y1, Button(action));
       window.MouseMove(action.x2, action.y2);
-      window.MouseUp(action.x2, action.y2);
+      window.MouseUp(action.x2, action.y2, Button(action));
       break;
     case Verb::Type:
       window.Type(action.control, action.text);
@@ -362,6 +371,7 @@ std::string GrammarText() {
                         as held after a down, until the up
   up X Y                left button released at (X, Y)
   drag X1 Y1 X2 Y2      down at (X1, Y1), move to (X2, Y2), up at (X2, Y2)
+  rdown, rup, rdrag     the same with the right button
   type NAME TEXT        NAME takes the focus, its text becomes TEXT (the rest
                         of the line after one blank, as it stands), then it
                         loses the focus
@@ -575,9 +585,9 @@ std::string AnswerWord(ui::Answer answer) {
   return "ok";
 }
 
-const char* VerbWord(Verb verb) {
+const char* VerbWord(Verb verb, bool right) {
   for (const Grammar& grammar : kGrammar) {
-    if (grammar.verb == verb) return grammar.word;
+    if (grammar.verb == verb && grammar.right == right) return grammar.word;
   }
   return "?";
 }
@@ -589,7 +599,7 @@ std::string FormatAction(const Action& action) {
       action.pump_call > 0 ? "pending " + std::to_string(action.pump_call) + " " : "";
   const std::string name =
       action.window.empty() ? action.control : action.window + "." + action.control;
-  const std::string word = VerbWord(action.verb);
+  const std::string word = VerbWord(action.verb, action.right);
   switch (action.verb) {
     case Verb::Click:
     case Verb::DblClick:

@@ -48,8 +48,9 @@ struct Action {
   std::string control;  // empty for the screen actions, close and key
   std::string text;     // type, select; key: the keys as ui::NormalShortcut spells them
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int number = 0;  // scroll value, timer count, the width of a resize
-  int height = 0;  // of a resize
+  bool right = false;  // down, up, drag: with the right button (rdown, rup, rdrag)
+  int number = 0;      // scroll value, timer count, the width of a resize
+  int height = 0;      // of a resize
   ui::Answer answer = ui::kOk;
   int pump_call = 0;  // above 0: a pending action, run at this call of the event pump
 };

@@ -42,11 +42,11 @@ Shown Show(core::Tramolux& editor) {
                   window.Get<ui::TextBox>("Text5").Text(),
               {}};
   static const char* const kDocument[] = {
-      "LineNumber",      "LineIncrement",    "SubLineNumber",      "PaperPalette",
-      "PaperColour",     "BorderPalette",    "BorderColour",       "InkPalette",
-      "InkColour",       "PaperBright",      "InkBright",          "LineModeSegments",
-      "ChainState",      "ChainLineWrapped", "FillSegmentsOnLine", "SprayRoutineWritten",
-      "SprayRoutineLine"};
+      "LineNumber",          "LineIncrement",   "SubLineNumber",    "PaperPalette",
+      "PaperColour",         "BorderPalette",   "BorderColour",     "InkPalette",
+      "InkColour",           "PaperBright",     "InkBright",        "InkOver",
+      "LineModeSegments",    "ChainState",      "ChainLineWrapped", "FillSegmentsOnLine",
+      "SprayRoutineWritten", "SprayRoutineLine"};
   for (const auto& [name, value] : editor.StateLines()) {
     for (const char* field : kDocument) {
       if (name == field) shown.state[name] = value;
@@ -107,17 +107,16 @@ TEST_P(UndoRedo, UndoingTheLastStepsGivesWhatTheFirstActionsGave) {
   EXPECT_FALSE(editor.CanRedo());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, UndoRedo,
-                         ::testing::Values("plot_example", "plot_freehand", "freehand_paths",
-                                           "line_example", "chain_connected", "chain_wrap",
-                                           "circle_example", "fidelity_circle_edges", "box_example",
-                                           "fill_solid_example", "fill_dark_example", "fill_holes",
-                                           "fill_solid_then_shade", "spray_example", "spray_edges",
-                                           "colour_panel", "program_header", "udg_toggles",
-                                           "udg_worked_decimal", "clear_and_reset",
-                                           "settings_typed", "open_lines_interrupted",
-                                           "eraser_paths", "eraser_code_off"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, UndoRedo,
+    ::testing::Values("plot_example", "plot_freehand", "freehand_paths", "line_example",
+                      "chain_connected", "chain_wrap", "circle_example", "fidelity_circle_edges",
+                      "box_example", "fill_solid_example", "fill_dark_example", "fill_holes",
+                      "fill_solid_then_shade", "spray_example", "spray_edges", "colour_panel",
+                      "program_header", "udg_toggles", "udg_worked_decimal", "clear_and_reset",
+                      "settings_typed", "open_lines_interrupted", "eraser_paths", "eraser_code_off",
+                      "right_button_erasing", "over_crossings"),
+    [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace scenario

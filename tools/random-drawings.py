@@ -3,7 +3,8 @@
 
 Each drawing is a scenario script of random strokes in every drawing mode
 (PLOT clicks and freehand paths that leave the screen and come back, LINE,
-DRAW chains, CIRCLE and BOX, some of them refused, eraser paths as the
+DRAW chains, CIRCLE and BOX, some of them refused, some drawn with the
+right button (which erases) or with OVER ticked, eraser paths as the
 freehand ones, arcs of random angles (some refused), the three fills, sprays,
 INK and PAPER changes, a second program header, a UDG block), saved through
 the save dialog with "Agregar formato .TAP" ticked. The scenario runner
@@ -53,6 +54,10 @@ def drawing(rng):
     fills = 0
     mode = None
 
+    def press():
+        # A quarter of the strokes are the right button's: they erase.
+        return "r" if rng.random() < 0.25 else ""
+
     def choose(option):
         nonlocal mode
         if mode != option:
@@ -61,15 +66,17 @@ def drawing(rng):
 
     for _ in range(rng.randint(6, 18)):
         kind = rng.choice(["plot", "freehand", "freehand", "line", "chain", "circle", "box",
-                           "fill", "spray", "ink", "paper", "header", "udg", "erase", "arc"])
+                           "fill", "spray", "ink", "paper", "header", "udg", "erase", "arc",
+                           "over"])
         if kind == "plot":
             choose("Option1")
             x, y = position(rng)
-            lines.append(f"drag {x} {y} {x} {y}")
+            lines.append(f"{press()}drag {x} {y} {x} {y}")
         elif kind in ("freehand", "erase"):
             choose("Option1" if kind == "freehand" else "OptionEraser")
             x, y = position(rng)
-            lines.append(f"down {x} {y}")
+            button = press()
+            lines.append(f"{button}down {x} {y}")
             for _ in range(rng.randint(1, 40)):
                 if rng.random() < 0.1:
                     x, y = rng.choice([(-8, y), (270, y), (x, -5), (x, 190)])
@@ -77,16 +84,16 @@ def drawing(rng):
                     x = min(max(x + rng.randint(-12, 12), 0), 255)
                     y = min(max(y + rng.randint(-12, 12), 0), 175)
                 lines.append(f"move {x} {y}")
-            lines.append(f"up {x} {y}")
+            lines.append(f"{button}up {x} {y}")
         elif kind == "line":
             choose("Option10")
-            lines.append("drag %d %d %d %d" % (position(rng) + position(rng)))
+            lines.append(press() + "drag %d %d %d %d" % (position(rng) + position(rng)))
         elif kind == "chain":
             choose("Option2")
             x, y = position(rng)
             for _ in range(rng.randint(1, 20)):
                 nx, ny = position(rng) if rng.random() > 0.1 else (300, 100)
-                lines.append(f"drag {x} {y} {nx} {ny}")
+                lines.append(f"{press()}drag {x} {y} {nx} {ny}")
                 if 0 <= nx <= 255:
                     x, y = nx, ny
             if rng.random() < 0.5:
@@ -94,7 +101,7 @@ def drawing(rng):
         elif kind == "circle":
             choose("Option3")
             x, y = position(rng)
-            lines.append(f"drag {x} {y} {min(x + rng.randint(0, 60), 255)} {y}")
+            lines.append(f"{press()}drag {x} {y} {min(x + rng.randint(0, 60), 255)} {y}")
         elif kind == "arc":
             choose("OptionArc")
             lines.append(f"scroll HScrollArcAngle {rng.choice([rng.randint(-360, 360), 15 * rng.randint(-24, 24)])}")
@@ -111,7 +118,7 @@ def drawing(rng):
             choose("Option4")
             x1, y1 = position(rng)
             x2, y2 = min(x1 + rng.randint(-5, 80), 255), min(y1 + rng.randint(-5, 60), 175)
-            lines.append(f"drag {x1} {y1} {x2} {y2}")
+            lines.append(f"{press()}drag {x1} {y1} {x2} {y2}")
         elif kind == "fill" and fills < 2:
             fills += 1
             choose(rng.choice(["Option5", "Option11", "Option12"]))
@@ -122,6 +129,8 @@ def drawing(rng):
             x, y = position(rng, 20)
             lines.append(f"drag {x} {y} {x} {y}")
             sprays.append((x, y))
+        elif kind == "over":
+            lines.append("click CheckOver")
         elif kind == "ink":
             lines.append("click " + INK_BUTTONS[rng.choice(list(INK_BUTTONS))])
         elif kind == "paper":

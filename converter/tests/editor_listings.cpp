@@ -76,6 +76,11 @@ std::vector<NamedListing> EditorListings() {
       {"eraser",
        {"20 PLOT INVERSE 1;30,155: DRAW INVERSE 1;5,-40: DRAW INVERSE 1;15,-10",
         "22 DRAW INVERSE 1;4,20: DRAW INVERSE 1;4,-20", "24 PLOT INVERSE 1;60,135"}},
+      {"right button and OVER",
+       {"14 PLOT INVERSE 1;70,170: DRAW INVERSE 1;0,-165:  PLOT 5,145: DRAW 245,0: ",
+        "16 PLOT OVER 1;40,135: DRAW OVER 1;0,-80: DRAW OVER 1;120,0: DRAW OVER 1;0,80: "
+        "DRAW OVER 1;-120,0",
+        "22 CIRCLE OVER 1;80,95,50", "26 CIRCLE INVERSE 1;200,115,30"}},
       {"UDG in binary", UdgBlock(100, false)},
       {"UDG in decimal", UdgBlock(100, true)},
   };

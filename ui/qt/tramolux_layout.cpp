@@ -101,10 +101,12 @@ QWidget* ColourPanel(LayoutKit& kit, QWidget* parent) {
   QFrame* panel = Panel(parent);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(4, 4, 4, 4);
-  grid->setHorizontalSpacing(2);  // the INK row's BRIGHT and FLASH within the screen's width
+  // Close columns: the INK row's boxes after its colours keep the panel
+  // within the window's width at x1.
+  grid->setHorizontalSpacing(2);
   grid->setVerticalSpacing(4);
   int last = 0;
-  std::vector<int> boxes;  // the columns of the BRIGHT and FLASH boxes
+  std::vector<int> boxes;  // the columns of the BRIGHT, FLASH and OVER boxes
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (const ControlSpec* spec : rows[static_cast<std::size_t>(r)]) {
       last = std::max(last, spec->column);
