@@ -268,11 +268,12 @@ Action ParseLine(std::int64_t line, std::string_view text) {
         if (words[0].find('.') != std::string_view::npos) reader.Fail("a window has no dot");
         action.window = words[0];
       }
-      const std::optional<std::string> keys = ui::NormalShortcut(words.back());
+      const std::optional<std::string> keys = ui::NormalKey(words.back());
       if (!keys) {
-        reader.Fail(Quoted(words.back()) +
-                    " is no key combination (modifiers ctrl, alt, shift joined by + before "
-                    "a letter, digit or F1 to F12, as ctrl+z or ctrl+shift+z)");
+        reader.Fail(
+            Quoted(words.back()) +
+            " is no key combination (modifiers ctrl, alt, shift joined by + before "
+            "a letter, digit or F1 to F12, as ctrl+z or ctrl+shift+z, or a lone letter, as p)");
       }
       action.text = *keys;
       break;

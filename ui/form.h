@@ -172,6 +172,12 @@ struct WindowSpec {
   // Keys that name no combination, or one combination twice, are a fault of
   // the declaration (std::logic_error when the window is built).
   std::vector<Shortcut> shortcuts{};
+  // Letter keys, one letter each ("P"): pressing one runs its handler while
+  // the focus is in the window but not in a text box the user types in
+  // (one not locked), which takes the letter as typing. Nothing runs while
+  // the window takes no input. A key that is no letter, or a letter twice,
+  // is a fault of the declaration (std::logic_error when the window is built).
+  std::vector<Shortcut> letter_keys{};
   // Esc closes the window as its close box does (the close question first).
   bool escape_closes = false;
 };

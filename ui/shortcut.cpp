@@ -59,4 +59,14 @@ std::optional<std::string> NormalShortcut(std::string_view keys) {
   return std::string(ctrl ? "Ctrl+" : "") + (alt ? "Alt+" : "") + (shift ? "Shift+" : "") + key;
 }
 
+std::optional<std::string> NormalLetterKey(std::string_view keys) {
+  if (keys.size() != 1 || !std::isalpha(static_cast<unsigned char>(keys[0]))) return std::nullopt;
+  return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(keys[0]))));
+}
+
+std::optional<std::string> NormalKey(std::string_view keys) {
+  if (std::optional<std::string> letter = NormalLetterKey(keys)) return letter;
+  return NormalShortcut(keys);
+}
+
 }  // namespace ui

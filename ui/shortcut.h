@@ -19,4 +19,12 @@ namespace ui {
 // combination (an unknown word, a modifier twice, no key, blanks).
 std::optional<std::string> NormalShortcut(std::string_view keys);
 
+// A window's letter key (WindowSpec::letter_keys): one letter, no modifier,
+// spelled as its capital ("p" and "P" are both "P"); nothing for anything else.
+std::optional<std::string> NormalLetterKey(std::string_view keys);
+
+// What a user or a script presses: a combination (NormalShortcut) or a
+// letter key (NormalLetterKey), in that one's spelling.
+std::optional<std::string> NormalKey(std::string_view keys);
+
 }  // namespace ui

@@ -35,5 +35,15 @@ TEST(NormalShortcut, NamesNothingForTextThatIsNoCombination) {
   }
 }
 
+TEST(NormalKey, SpellsALoneLetterAsItsCapitalBesideTheCombinations) {
+  EXPECT_EQ(NormalLetterKey("p"), "P");
+  EXPECT_EQ(NormalKey("p"), "P");
+  EXPECT_EQ(NormalKey("ctrl+z"), "Ctrl+Z");
+  for (const char* keys : {"", "1", "PL", "Ctrl+P", "+"}) {
+    EXPECT_EQ(NormalLetterKey(keys), std::nullopt) << keys;
+  }
+  EXPECT_EQ(NormalKey("1"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ui

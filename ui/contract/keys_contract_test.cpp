@@ -91,6 +91,13 @@ TYPED_TEST(KeysContract, KeysThatNameNoCombinationOrOneTwiceAreADeclarationFault
   EXPECT_THROW(platform.CreateWindow(
                    {.name = "B", .shortcuts = {{"ctrl+shift+z", {}}, {"Shift+Ctrl+Z", {}}}}),
                std::logic_error);
+  for (const char* letter : {"1", "Ctrl+P", "PL", ""}) {
+    EXPECT_THROW(platform.CreateWindow({.name = "C", .letter_keys = {{letter, {}}}}),
+                 std::logic_error)
+        << letter;
+  }
+  EXPECT_THROW(platform.CreateWindow({.name = "D", .letter_keys = {{"p", {}}, {"P", {}}}}),
+               std::logic_error);
 }
 
 // Keys go to the window that takes input: not to one under a modal window
@@ -151,6 +158,39 @@ TYPED_TEST(KeysContract, CuttingAndPastingByKeyboardAreChanges) {
     this->driver.PressShortcut(*w, "Ctrl+V");
     EXPECT_EQ(this->log, (Log{"change=10 1,2", "change=10 1,2PLOT "})) << name;
     EXPECT_TRUE(box.HasFocus()) << name;
+  }
+}
+
+// A letter key runs where the focus is on a button, the screen or a locked
+// box, and is typing in a box the user types in.
+TYPED_TEST(KeysContract, LetterKeysRunAwayFromTheBoxesThatTypeThem) {
+  Window* w = nullptr;
+  ControlSpec shown = this->Logged(Kind::TextBox, "Text2");
+  shown.locked = true;
+  std::vector<Shortcut> letters;
+  for (const char* letter : {"P", "l"}) {
+    letters.push_back({letter, [this, letter] { this->log.push_back(letter); }});
+  }
+  w = &this->driver.Open(
+      {.name = "Main",
+       .controls = {this->Logged(Kind::CommandButton, "Go"), this->Logged(Kind::Screen, "Scr"),
+                    shown, this->Box("Text1", false, w), this->Box("Text3", true, w)},
+       .shortcuts = this->UndoKeys(),
+       .letter_keys = letters});
+  for (const char* holder : {"Go", "Scr", "Text2"}) {
+    this->driver.Focus(*w, holder);
+    this->log.clear();
+    this->driver.PressShortcut(*w, "p");
+    this->driver.PressShortcut(*w, "L");
+    this->driver.PressShortcut(*w, "Q");  // declared by no one
+    EXPECT_EQ(this->log, (Log{"P", "l"})) << holder;
+    EXPECT_TRUE(w->Find(holder)->HasFocus()) << holder;
+  }
+  for (const char* name : {"Text1", "Text3"}) {
+    this->driver.Focus(*w, name);
+    this->log.clear();
+    for (const char* letter : {"P", "L", "Q"}) this->driver.PressShortcut(*w, letter);
+    EXPECT_EQ(this->log, (Log{"change=p", "change=pl", "change=plq"})) << name;
   }
 }
 

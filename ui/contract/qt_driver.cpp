@@ -275,7 +275,7 @@ void QtDriver::ChooseMenuEntry(Window& window, const std::string& entry) {
 }
 
 void QtDriver::PressShortcut(Window& window, const std::string& keys) {
-  const std::optional<std::string> normal = NormalShortcut(keys);
+  const std::optional<std::string> normal = NormalKey(keys);
   if (!normal) throw std::logic_error("no key combination: " + keys);
   const QKeyCombination combination = qt::ToKeySequence(*normal)[0];
   // Through the window, as the keyboard delivers it: the shortcuts first.

@@ -1,5 +1,7 @@
 #include "ui/headless/headless_window.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -103,6 +105,18 @@ HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const WindowSpec& spe
     }
     if (!shortcuts_.emplace(*normal, i).second) {
       throw std::logic_error("window " + spec_.name + " declares the shortcut " + *normal +
+                             " twice");
+    }
+  }
+  for (std::size_t i = 0; i < spec_.letter_keys.size(); ++i) {
+    const std::string& keys = spec_.letter_keys[i].keys;
+    const std::optional<std::string> letter = NormalLetterKey(keys);
+    if (!letter) {
+      throw std::logic_error("window " + spec_.name + " declares a letter key '" + keys +
+                             "' that is no letter");
+    }
+    if (!letter_keys_.emplace(*letter, i).second) {
+      throw std::logic_error("window " + spec_.name + " declares the letter key " + *letter +
                              " twice");
     }
   }
@@ -464,13 +478,27 @@ void HeadlessWindow::TypeKeys(const std::string& name, const std::string& text) 
 }
 
 void HeadlessWindow::PressShortcut(const std::string& keys) {
-  const std::optional<std::string> normal = NormalShortcut(keys);
+  const std::optional<std::string> normal = NormalKey(keys);
   if (!normal) {
     throw std::runtime_error("cannot press '" + keys + "' on " + Name() +
                              ": it names no key combination");
   }
   CheckTakesInput();
   platform_.UserActionStarts();
+  if (NormalLetterKey(*normal)) {
+    HeadlessControl* focused = platform_.Focused();
+    if (focused != nullptr && &focused->Owner() == this && focused->GetKind() == Kind::TextBox &&
+        !focused->Spec().locked) {
+      auto& box = static_cast<HeadlessTextBox&>(*focused);
+      const std::string small(
+          1, static_cast<char>(std::tolower(static_cast<unsigned char>((*normal)[0]))));
+      if (box.Insert(small)) RunHandler(box.Spec().on.change);
+      return;
+    }
+    const auto letter = letter_keys_.find(*normal);
+    if (letter != letter_keys_.end()) RunHandler(spec_.letter_keys[letter->second].handler);
+    return;
+  }
   const auto shortcut = shortcuts_.find(*normal);
   if (shortcut != shortcuts_.end()) {
     RunHandler(spec_.shortcuts[shortcut->second].handler);

@@ -153,6 +153,9 @@ class HeadlessWindow final : public ui::Window {
   // everything; a cut or paste that changed the text runs the change
   // handler; a locked box only copies and selects. Anything else does
   // nothing: a text box has no undo or redo of its own.
+  // A letter (ui::NormalLetterKey) types itself, small, into a text box of
+  // this window the user types in holding the focus; elsewhere it runs the
+  // window's letter key, if it declares one.
   void PressShortcut(const std::string& keys);
   // The key combinations of the declaration, spelled as ui::NormalShortcut
   // spells them, in the order of the declaration.
@@ -189,6 +192,7 @@ class HeadlessWindow final : public ui::Window {
   std::vector<HeadlessTimer*> idle_timers_;             // those of controls_ declared idle
   std::map<std::string, std::size_t> shortcuts_;        // normal keys: index in the declaration
   std::map<std::string, HeadlessControl*> entry_keys_;  // normal keys: the menu entry
+  std::map<std::string, std::size_t> letter_keys_;      // capitals: index in the declaration
   bool shown_ = false;
   bool modal_ = false;
   std::uint64_t shown_order_ = 0;

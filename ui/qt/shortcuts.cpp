@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <optional>
 #include <stdexcept>
@@ -43,8 +45,30 @@ QKeySequence ToKeySequence(const std::string& normal) {
 }
 
 WindowShortcuts::WindowShortcuts(const std::string& window_name,
-                                 const std::vector<Shortcut>& shortcuts, QWidget& window)
+                                 const std::vector<Shortcut>& shortcuts,
+                                 const std::vector<Shortcut>& letter_keys, QWidget& window)
     : QObject(&window), window_name_(window_name) {
+  for (const Shortcut& letter_key : letter_keys) {
+    const std::optional<std::string> letter = NormalLetterKey(letter_key.keys);
+    if (!letter) {
+      throw std::logic_error("window " + window_name + " declares a letter key '" +
+                             letter_key.keys + "' that is no letter");
+    }
+    const QKeySequence keys = ToKeySequence(*letter);
+    for (const QKeySequence& other : letters_) {
+      if (other == keys) {
+        throw std::logic_error("window " + window_name + " declares the letter key " + *letter +
+                               " twice");
+      }
+    }
+    letters_.push_back(keys);
+    auto* qt_shortcut = new QShortcut(keys, &window);
+    qt_shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(qt_shortcut, &QShortcut::activated, this,
+                     [this, handler = letter_key.handler] {
+                       if (!silenced_) RunHandler(handler);
+                     });
+  }
   for (const Shortcut& shortcut : shortcuts) {
     const std::optional<std::string> normal = NormalShortcut(shortcut.keys);
     if (!normal) {
@@ -85,6 +109,7 @@ void WindowShortcuts::Guard(QWidget& control) {
 
 void WindowShortcuts::Silence() {
   for (auto& handler : handlers_) handler = nullptr;
+  silenced_ = true;
 }
 
 bool WindowShortcuts::eventFilter(QObject* watched, QEvent* event) {
@@ -95,6 +120,20 @@ bool WindowShortcuts::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     // Not overridden: the window's shortcut runs instead of the control's key.
     const QKeySequence pressed = Pressed(key);
+    for (const QKeySequence& letter : letters_) {
+      if (letter != pressed) continue;
+      // A text box the user types in takes the letter; elsewhere the key runs.
+      const auto* line = qobject_cast<const QLineEdit*>(watched);
+      const auto* plain = qobject_cast<const QPlainTextEdit*>(watched);
+      const bool typing =
+          (line != nullptr && !line->isReadOnly()) || (plain != nullptr && !plain->isReadOnly());
+      if (typing) {
+        event->accept();
+      } else {
+        event->ignore();
+      }
+      return true;
+    }
     for (const QKeySequence& keys : keys_) {
       if (keys == pressed) {
         event->ignore();

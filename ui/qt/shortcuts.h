@@ -21,8 +21,10 @@ class WindowShortcuts : public QObject {
  public:
   // `window` is the top-level widget; keys that name no combination, or one
   // twice, are a fault of the declaration (std::logic_error).
+  // `letter_keys` (WindowSpec::letter_keys) run where the focus is on no
+  // text box the user types in; there the letter is typing.
   WindowShortcuts(const std::string& window_name, const std::vector<Shortcut>& shortcuts,
-                  QWidget& window);
+                  const std::vector<Shortcut>& letter_keys, QWidget& window);
 
   // A key combination that something else of the window takes (a menu
   // entry's QAction): the controls leave it to the window, as they leave the
@@ -39,7 +41,9 @@ class WindowShortcuts : public QObject {
  private:
   std::string window_name_;
   std::vector<QKeySequence> keys_;
+  std::vector<QKeySequence> letters_;
   std::vector<std::function<void()>> handlers_;
+  bool silenced_ = false;
 };
 
 // The key combination in Qt's terms; `normal` as ui::NormalShortcut spells it.

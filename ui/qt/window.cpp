@@ -93,7 +93,7 @@ QtWindow::QtWindow(const WindowSpec& spec, FocusTracker& focus)
     order_.push_back(core.get());
     controls_.emplace(control.name, std::move(core));
   }
-  shortcuts_ = new WindowShortcuts(name_, spec.shortcuts, *widget_);
+  shortcuts_ = new WindowShortcuts(name_, spec.shortcuts, spec.letter_keys, *widget_);
   for (const std::string& keys : entry_keys_) shortcuts_->Reserve(keys);
   // Esc and Enter reach the window when the control with the focus leaves them.
   widget_->on_escape = [this] {
