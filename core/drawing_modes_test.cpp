@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/test_editor.h"
+#include "draw/toolbox.h"
+#include "texts/catalogue.h"
 #include "texts/scoped_language.h"
 
 namespace core {
@@ -299,6 +302,45 @@ TEST(LineNumbering, ALineTypedByHandKeepsItsNumber) {
   EXPECT_NE(listing.find("\r\n14 PRINT \"hola\"\r\n16 BEEP 1,0\r\n18 PLOT 30,145"),
             std::string::npos)
       << listing;
+}
+
+// Each mode's letter chooses it from the screen, as its button does; F
+// takes the fills in turn. In the listing the letter is typing.
+TEST(DrawingModes, TheModeKeysChooseTheModesAndTypeInTheListing) {
+  TestEditor t;
+  const std::span<const draw::ToolEntry> modes = draw::Toolbox();
+  const auto selected = [&] {
+    std::string names;
+    for (const draw::ToolEntry& entry : modes) {
+      if (t.window.Get<ui::OptionButton>(entry.control).Value()) names += entry.control;
+    }
+    return names;
+  };
+  t.window.FocusByKeyboard("Picture1");
+  const struct {
+    const char* key;
+    const char* mode;
+  } cases[] = {{"l", "Option10"},  {"D", "Option2"},      {"C", "Option3"},  {"B", "Option4"},
+               {"A", "OptionArc"}, {"E", "OptionEraser"}, {"S", "Option14"}, {"F", "Option5"},
+               {"F", "Option11"},  {"F", "Option12"},     {"F", "Option5"},  {"P", "Option1"}};
+  for (const auto& c : cases) {
+    t.window.PressShortcut(c.key);
+    EXPECT_EQ(selected(), c.mode) << c.key;
+    for (const draw::ToolEntry& entry : modes) {
+      if (std::string(entry.control) == c.mode) {
+        EXPECT_EQ(t.Caption("Label28"), texts::Tr(entry.texts.help)) << c.key;
+        EXPECT_NE(t.window.Get<ui::Control>(entry.control)
+                      .ToolTip()
+                      .find(std::string("(tecla ") + entry.key + ")"),
+                  std::string::npos)
+            << c.key;
+      }
+    }
+  }
+  t.window.FocusByKeyboard("Text3");
+  t.window.PressShortcut("L");
+  EXPECT_EQ(selected(), "Option1");
+  EXPECT_EQ(t.Box("Text3").Text(), "l");
 }
 
 }  // namespace

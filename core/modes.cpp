@@ -23,6 +23,34 @@ void ScreenPanel::ChooseMode(std::size_t mode) {
   }
 }
 
+std::vector<ui::Shortcut> ScreenPanel::ModeKeys() {
+  std::vector<ui::Shortcut> keys;
+  for (const draw::ToolEntry& entry : draw::Toolbox()) {
+    const std::string key = entry.key;
+    bool declared = false;
+    for (const ui::Shortcut& other : keys) declared = declared || other.keys == key;
+    if (!declared) keys.push_back({key, [this, key] { PressModeKey(key); }});
+  }
+  return keys;
+}
+
+void ScreenPanel::PressModeKey(const std::string& key) {
+  const std::span<const draw::ToolEntry> modes = draw::Toolbox();
+  std::vector<std::size_t> sharing;
+  std::size_t next = 0;
+  for (std::size_t mode = 0; mode < modes.size(); ++mode) {
+    if (modes[mode].key != key) continue;
+    if (mode_buttons_[mode]->Value()) next = sharing.size() + 1;
+    sharing.push_back(mode);
+  }
+  if (sharing.empty()) return;
+  const std::size_t mode = sharing[next % sharing.size()];
+  ui::OptionButton& button = *mode_buttons_[mode];
+  if (!button.Enabled() || !button.Visible()) return;
+  button.SetValue(true);
+  ChooseMode(mode);
+}
+
 draw::Tool* ScreenPanel::SelectedTool() {
   for (std::size_t mode = 0; mode < mode_buttons_.size(); ++mode) {
     if (mode_buttons_[mode]->Value()) return &tools_[mode];

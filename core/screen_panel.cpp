@@ -8,6 +8,7 @@
 
 #include "colours/palette.h"
 #include "texts/catalogue.h"
+#include "texts/fill.h"
 #include "texts/marker.h"
 
 namespace core {
@@ -132,6 +133,12 @@ void ScreenPanel::DeclareView(std::vector<ui::ControlSpec>& c) {
                               "view.template-visible"));
 }
 
+namespace {
+// After a mode button's tooltip, which ends in a blank: the letter that
+// chooses the mode.
+const char* const kModeKey = N_("(tecla %1) ");
+}  // namespace
+
 void ScreenPanel::DeclareModes(std::vector<ui::ControlSpec>& c) {
   c.push_back({.kind = ui::Kind::Frame, .name = "Frame1", .caption = N_("Modos de dibujo:")});
   // The mode buttons, one an entry of the toolbox; the first starts selected.
@@ -140,7 +147,8 @@ void ScreenPanel::DeclareModes(std::vector<ui::ControlSpec>& c) {
     c.push_back({.kind = ui::Kind::OptionButton,
                  .name = modes[mode].control,
                  .caption = modes[mode].texts.caption,
-                 .tooltip = modes[mode].texts.tooltip,
+                 .tooltip = texts::Tr(modes[mode].texts.tooltip) +
+                            texts::Fill(texts::Tr(kModeKey), {modes[mode].key}),
                  .container = "Frame1",
                  .column = modes[mode].column,
                  .value = mode == 0 ? 1 : 0,

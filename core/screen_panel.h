@@ -60,6 +60,9 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   void DeclareView(std::vector<ui::ControlSpec>& c);
   void DeclareModes(std::vector<ui::ControlSpec>& c);
   void DeclareFillsAndAirbrush(std::vector<ui::ControlSpec>& c);
+  // The window's letter keys: each toolbox key chooses its mode, as a click
+  // on its button does.
+  std::vector<ui::Shortcut> ModeKeys();
   void Bind(ui::Window& window);
   // The screen's changed tiles (or the Spectrum's frame) and the border.
   void Present(const model::Drawing& now, const model::Drawing& shown) override;
@@ -87,6 +90,9 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
 
   // A mode button: entry `mode` of draw::Toolbox() was chosen.
   void ChooseMode(std::size_t mode);
+  // A mode key: the entry after the selected one among those with the key,
+  // or the first of them, is chosen when its button takes clicks.
+  void PressModeKey(const std::string& key);
   // Finishes the DRAW chain (the red "x" button).
   void Command43_Click();
 

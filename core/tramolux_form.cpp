@@ -115,6 +115,7 @@ ui::WindowSpec Tramolux::Declaration() {
   spec.shortcuts = {{"Ctrl+Z", [this] { commands_.Run("edit.undo"); }},
                     {"Ctrl+Y", [this] { commands_.Run("edit.redo"); }},
                     {"Ctrl+Shift+Z", [this] { commands_.Run("edit.redo"); }}};
+  spec.letter_keys = screen_.ModeKeys();
   spec.resize = [this] { screen_.Form_Resize(); };
   spec.unload = [this] { Form_Unload(); };
   spec.query_unload = [this] { return files_.QueryUnload(); };

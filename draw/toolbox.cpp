@@ -19,17 +19,17 @@ std::unique_ptr<Tool> Make(Gesture& gesture) {
 
 // clang-format off
 constexpr ToolEntry kToolbox[] = {
-    {"plot",        "Option1",  0, kPlotTexts,       Make<PlotTool>},
-    {"line",        "Option10", 0, kLineTexts,       Make<LineTool>},
-    {"draw",        "Option2",  0, kDrawTexts,       Make<ChainTool>},
-    {"circle",      "Option3",  0, kCircleTexts,     Make<CircleTool>},
-    {"box",         "Option4",  0, kBoxTexts,        Make<BoxTool>},
-    {"solid-fill",  "Option5",  1, kSolidFillTexts,  Make<FillMode, 1>},
-    {"dark-shade",  "Option11", 1, kDarkShadeTexts,  Make<FillMode, 2>},
-    {"light-shade", "Option12", 1, kLightShadeTexts, Make<FillMode, 3>},
-    {"airbrush",    "Option14", 1, kAirbrushTexts,   Make<SprayMode>},
-    {"eraser",      "OptionEraser", 0, kEraserTexts, Make<EraserTool>},
-    {"arc",         "OptionArc", 0, kArcTexts,       Make<ArcTool>, kArcSettings},
+    {"plot",        "Option1",      0, "P", kPlotTexts,       Make<PlotTool>},
+    {"line",        "Option10",     0, "L", kLineTexts,       Make<LineTool>},
+    {"draw",        "Option2",      0, "D", kDrawTexts,       Make<ChainTool>},
+    {"circle",      "Option3",      0, "C", kCircleTexts,     Make<CircleTool>},
+    {"box",         "Option4",      0, "B", kBoxTexts,        Make<BoxTool>},
+    {"solid-fill",  "Option5",      1, "F", kSolidFillTexts,  Make<FillMode, 1>},
+    {"dark-shade",  "Option11",     1, "F", kDarkShadeTexts,  Make<FillMode, 2>},
+    {"light-shade", "Option12",     1, "F", kLightShadeTexts, Make<FillMode, 3>},
+    {"airbrush",    "Option14",     1, "S", kAirbrushTexts,   Make<SprayMode>},
+    {"eraser",      "OptionEraser", 0, "E", kEraserTexts,     Make<EraserTool>},
+    {"arc",         "OptionArc",    0, "A", kArcTexts,        Make<ArcTool>, kArcSettings},
 };
 // clang-format on
 

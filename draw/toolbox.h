@@ -1,9 +1,8 @@
 // The toolbox: the drawing modes, one entry each, in the order of their
 // buttons. An entry names its button (a control name the scripts use), the
 // column of the mode frame it stands in, its texts and how its tool is
-// made; the window declares the buttons, shows the help texts and drives
-// the tools from this list alone. A new mode is its tool and one line in
-// toolbox.cpp.
+// made, and the letter key that chooses it; the window declares the buttons, shows the help texts
+// and drives the tools from this list alone. A new mode is its tool and one line in toolbox.cpp.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +19,9 @@ struct ToolEntry {
   const char* id;       // the mode's own name ("line")
   const char* control;  // its option button ("Option10")
   int column;           // the mode frame's column: 0 the classic modes, 1 the artistic ones
+  // The letter that chooses the mode while no text box has the focus ("P");
+  // entries that share one take turns, the next after the one selected.
+  const char* key;
   ToolTexts texts;
   std::unique_ptr<Tool> (*make)(Gesture& gesture);
   std::span<const ToolSetting> settings = {};  // the mode's own bars, told to its tool (Tool::Set)

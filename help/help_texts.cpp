@@ -71,6 +71,9 @@ const char* const kColourPanel =
 
 const char* const kDrawingModes = N_(
     "Elija el modo en el marco \"Modos de dibujo\"; bajo él se explica el modo elegido.\r\n"
+    "Teclas, cuando ningún cuadro de texto tiene el foco: P (PLOT), L (LINE), D (DRAW), "
+    "C (CIRCLE), B (BOX), A (arco), E (borrar), F (los tres rellenos, uno tras otro), "
+    "S (aerógrafo).\r\n"
     "PLOT: un punto por cada pulsación. Con el botón pulsado puede dibujar a mano alzada: se "
     "genera un PLOT donde pulsó y un DRAW hasta cada punto por el que pasa. Si el trazo sale de "
     "la pantalla, se corta y sigue con un nuevo PLOT donde vuelva a entrar.\r\n"

@@ -99,7 +99,7 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
         Case{"timer Timer2 1000000000", 1, "at most 100000 times"},
         Case{"key", 1, "'key' takes 1 or 2 arguments, not 0"},
         Case{"key Formsave ctrl+z ctrl+y", 1, "'key' takes 1 or 2 arguments, not 3"},
-        Case{"key z", 1, "'z' is no key combination"},
+        Case{"key 1", 1, "'1' is no key combination"},
         Case{"key ctrl+shift", 1, "'ctrl+shift' is no key combination"},
         Case{"key Formsave.Text1 ctrl+z", 1, "a window has no dot"},
         Case{"click Option1\rclick Option2\r", 1, "carriage return that ends no line"},
@@ -362,6 +362,9 @@ TEST(FormatAction, WritesLinesThatReadBackAsTheSameAction) {
   const Action key = ParseScript("key Shift+CTRL+z")[0];
   EXPECT_EQ(key.text, "Ctrl+Shift+Z");
   EXPECT_EQ(FormatAction(key), "key ctrl+shift+z");
+  const Action letter = ParseScript("key p")[0];  // a letter key, as a mode's
+  EXPECT_EQ(letter.text, "P");
+  EXPECT_EQ(ParseScript(FormatAction(letter))[0].text, "P");
 }
 
 // A control byte in a line is refused with the whole line shown, escaped:
