@@ -88,6 +88,18 @@ std::pair<long long, long long> SpectrumPen::StepsWithin(int from, int sign, lon
   return {std::max(1LL, lowest), std::min(longer, highest)};
 }
 
+namespace {
+
+// The next chord of a circle or an arc: the last one turned by the angle
+// whose cosine and sine are given.
+void TurnChord(double& chord_x, double& chord_y, double cosine, double sine) {
+  const double turned_x = chord_x * cosine - chord_y * sine;
+  chord_y = chord_x * sine + chord_y * cosine;
+  chord_x = turned_x;
+}
+
+}  // namespace
+
 void SpectrumPen::Circle(double x, double y, double r) {
   r = std::fabs(r);
   if (r < 1) return Plot(x, y);
@@ -114,11 +126,7 @@ void SpectrumPen::Circle(double x, double y, double r) {
   double corner_x = start_x, corner_y = start_y;
   double chord_x = 0, chord_y = 2 * half_chord;
   for (int chord = 1; chord < chords; ++chord) {
-    if (chord > 1) {
-      const double turned_x = chord_x * cosine - chord_y * sine;
-      chord_y = chord_x * sine + chord_y * cosine;
-      chord_x = turned_x;
-    }
+    if (chord > 1) TurnChord(chord_x, chord_y, cosine, sine);
     corner_x += chord_x;
     corner_y += chord_y;
     Draw(corner_x - x_, corner_y - y_);
@@ -160,11 +168,7 @@ void SpectrumPen::Arc(double dx, double dy, double angle) {
   const double end_x = dx + start_x, end_y = dy + start_y;
   double corner_x = start_x, corner_y = start_y;
   for (int chord = 1; chord < chords; ++chord) {
-    if (chord > 1) {
-      const double turned_x = chord_x * cosine - chord_y * sine;
-      chord_y = chord_x * sine + chord_y * cosine;
-      chord_x = turned_x;
-    }
+    if (chord > 1) TurnChord(chord_x, chord_y, cosine, sine);
     corner_x += chord_x;
     corner_y += chord_y;
     // The ROM stops at the first chord beyond 255; the pen goes on from
