@@ -88,8 +88,8 @@ void ColourPanel::ChooseInk(int colour) {
           FormatNumber(doc.attributes.InkColour) + ": PAPER " +
           FormatNumber(doc.attributes.PaperColour));
       writer.AdvanceLineNumber();
-      target_.focus_listing();
-      target_.reveal_listing_end();
+      context_.document.FocusListing();
+      context_.document.RevealListingEnd();
     }
   });
 }
@@ -107,8 +107,8 @@ void ColourPanel::ChooseBorder(int colour) {
       model::ListingWriter writer(doc.listing, doc.generator);
       writer.AppendNumberedLine(" BORDER " + FormatNumber(doc.attributes.BorderColour));
       writer.AdvanceLineNumber();
-      target_.focus_listing();
-      target_.reveal_listing_end();
+      context_.document.FocusListing();
+      context_.document.RevealListingEnd();
     }
   });
 }
@@ -158,7 +158,7 @@ void ColourPanel::ApplyAttributes() {
                               FormatNumber(doc.attributes.Bright) + flash + ": INK " +
                               FormatNumber(doc.attributes.InkColour) + ": CLS");
     writer.AdvanceLineNumber();
-    target_.focus_listing();
+    context_.document.FocusListing();
     // The Spectrum clears its screen here as the editor just did.
     if (doc.generator.listing_erasures) doc.generator.listing_erasures = doc.canvas.Erasures();
   }

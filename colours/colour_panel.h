@@ -23,9 +23,6 @@ class ColourPanel : public editor::Presenter {
  public:
   // What the panel asks of the rest of the window.
   struct Target {
-    // The listing's focus and its end in view, once the edit is presented.
-    std::function<void()> focus_listing;
-    std::function<void()> reveal_listing_end;
     // The code boxes: both take a colour through `set` (background or
     // letters); the colours the main listing shows; the focus into it.
     std::function<void(void (ui::Control::*set)(ui::Rgb), ui::Rgb colour)> paint_code_boxes;

@@ -66,7 +66,7 @@ void ColourPanel::Check3_Click() {
     doc.code_generation = on;
     if (GenerationOn()) {
       WriteProgramHeader(doc);
-      target_.focus_listing();
+      context_.document.FocusListing();
     }
     // Ticked or not, the next LINE segment starts a new line.
     doc.generator.LineModeSegments = 0;

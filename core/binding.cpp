@@ -24,14 +24,6 @@ void Tramolux::CommandRedo_Click() {
   document_.Redo();
 }
 
-void Tramolux::FocusListing() {
-  code_.FocusListing();
-}
-
-void Tramolux::RevealListingEnd() {
-  code_.RevealListingEnd();
-}
-
 // The window's own part of every Present, after its panels': the title and
 // the commands' states (the undo and redo buttons and entries, the switches
 // and the view's ticks).

@@ -46,8 +46,6 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
         spectrum_runs_of;
     std::function<void()> keep_view;  // the view's settings kept
     // A stroke wrote: the listing takes the focus, and its end is shown.
-    std::function<void()> focus_listing;
-    std::function<void()> reveal_listing_end;
   };
   ScreenPanel(editor::PanelContext context, Session& session, Target target);
 
@@ -150,8 +148,8 @@ class ScreenPanel : public editor::Presenter, private draw::Host {
   // What the tools ask of the window.
   void Inform(const std::string& title, const std::string& text) override;
   double Random() override;
-  void FocusListing() override { target_.focus_listing(); }
-  void RevealListingEnd() override { target_.reveal_listing_end(); }
+  void FocusListing() override { context_.document.FocusListing(); }
+  void RevealListingEnd() override { context_.document.RevealListingEnd(); }
   void FillPress(float x, float y, int step) override;
   void SprayPress(float x, float y) override;
 

@@ -31,22 +31,16 @@ Tramolux::Tramolux(ui::Platform& platform)
                           std::function<void(const SpectrumResults&)> later) {
                      return spectrum_.SpectrumRunsOf(listings, std::move(later));
                    },
-               .keep_view = [this] { KeepView(); },
-               .focus_listing = [this] { FocusListing(); },
-               .reveal_listing_end = [this] { RevealListingEnd(); }}),
+               .keep_view = [this] { KeepView(); }}),
       colours_({platform_, document_, commands_},
-               {.focus_listing = [this] { FocusListing(); },
-                .reveal_listing_end = [this] { RevealListingEnd(); },
-                .paint_code_boxes = [this](void (ui::Control::*set)(ui::Rgb),
+               {.paint_code_boxes = [this](void (ui::Control::*set)(ui::Rgb),
                                            ui::Rgb colour) { code_.PaintCodeBoxes(set, colour); },
                 .code_back_colour = [this] { return code_.CodeBackColour(); },
                 .code_fore_colour = [this] { return code_.CodeForeColour(); },
                 .focus_code_box = [this] { code_.FocusMainBox(); },
                 .kept_number = [this](const char* key) { return KeptNumber(key); },
                 .keep_setting = [this](const char* key, int value) { KeepSetting(key, value); }}),
-      udg_({platform_, document_, commands_},
-           {.focus_listing = [this] { FocusListing(); },
-            .reveal_listing_end = [this] { RevealListingEnd(); }}),
+      udg_({platform_, document_, commands_}),
       window_(platform.CreateWindow(Declaration())) {
   commands_.Attach(window_);
   spectrum_.Bind(window_);

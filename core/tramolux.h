@@ -124,10 +124,6 @@ class Tramolux : private editor::Presenter {
   void AppendToListing(const std::string& text) { Writer().Append(text); }
   void AdvanceLineNumber() { Writer().AdvanceLineNumber(); }
   void AppendSubroutineLine(const std::string& text) { Writer().AppendSubroutineLine(text); }
-  // Where the listing is shown once the edit is presented: the focus in
-  // Text3, its end in view.
-  void FocusListing();
-  void RevealListingEnd();
   bool GenerationOn() const { return doc_.code_generation; }
   // For tests and benchmarks: the code-generation switch set without the
   // header its tick writes and without a step of its own; the next edit

@@ -75,6 +75,21 @@ class DocumentSession {
   // write (a handler a widget ran) runs again after them.
   void Present();
 
+  // What an edit asks of the listing's view once it is presented: the focus
+  // in the main listing, its end in view. The code panel takes them after
+  // the round (TakeListingRequests).
+  void FocusListing() { focus_listing_ = true; }
+  void RevealListingEnd() { reveal_listing_end_ = true; }
+  struct ListingRequests {
+    bool focus = false;
+    bool reveal_end = false;
+  };
+  ListingRequests TakeListingRequests() {
+    const ListingRequests requests{focus_listing_, reveal_listing_end_};
+    focus_listing_ = reveal_listing_end_ = false;
+    return requests;
+  }
+
   // False once the session went: work that let events run looks first.
   std::shared_ptr<const bool> Alive() const { return alive_; }
 
@@ -93,6 +108,8 @@ class DocumentSession {
   std::function<void()> before_edit_;
   const void* run_ = nullptr;
   bool presenting_ = false;
+  bool focus_listing_ = false;
+  bool reveal_listing_end_ = false;
   bool present_again_ = false;
 };
 

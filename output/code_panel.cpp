@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "model/generator.h"
 #include "files/program_file.h"
+#include "model/generator.h"
 #include "texts/marker.h"
 
 namespace output {
@@ -86,11 +86,10 @@ void CodePanel::Present(const model::Drawing& /*now*/, const model::Drawing& /*s
 // Once the widgets show the document: the listing's focus and view, which
 // the edit asked for.
 void CodePanel::Presented() {
-  const bool focus = focus_listing_, reveal = reveal_listing_end_;
-  focus_listing_ = reveal_listing_end_ = false;
+  const editor::DocumentSession::ListingRequests asked = context_.document.TakeListingRequests();
   // A user who scrolled the listing away to read it keeps the view.
-  if (reveal && !text3_->ScrolledAway()) text3_->MoveCaretToEnd();
-  if (focus) text3_->SetFocus();
+  if (asked.reveal_end && !text3_->ScrolledAway()) text3_->MoveCaretToEnd();
+  if (asked.focus) text3_->SetFocus();
 }
 
 // A code box changes only where its text differs from what it shows: a new

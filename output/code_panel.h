@@ -46,10 +46,6 @@ class CodePanel : public editor::Presenter {
   void Present(const model::Drawing& now, const model::Drawing& shown) override;
   // The listing's focus and view, as the edit presented asked.
   void Presented() override;
-  // Where the listing is shown once the edit is presented: the focus in
-  // Text3, its end in view.
-  void FocusListing() { focus_listing_ = true; }
-  void RevealListingEnd() { reveal_listing_end_ = true; }
 
   // The user's typing in the code boxes: one edit, and one undo step until
   // the box loses the focus.
@@ -126,8 +122,6 @@ class CodePanel : public editor::Presenter {
   ui::TextBox* text3_ = nullptr;
   ui::TextBox* text4_ = nullptr;
   ui::TextBox* text5_ = nullptr;
-  bool focus_listing_ = false;  // asked for by the edit being presented
-  bool reveal_listing_end_ = false;
   const ui::TextBox* settings_left_ = nullptr;  // see LeaveSettingsBox
   std::vector<ui::OptionButton*> font_sizes_;   // Option13 .. Option9
   bool restoring_font_size_ = false;            // RestoreFontSize keeps nothing

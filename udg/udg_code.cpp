@@ -75,8 +75,8 @@ void UdgPanel::Command40_Click() {
   const bool decimal = check7_->Value() == 1;
   context_.document.Edit("UDG", [this, letter, decimal] {
     WriteBlock(context_.document.Document(), letter, decimal);
-    target_.focus_listing();
-    target_.reveal_listing_end();
+    context_.document.FocusListing();
+    context_.document.RevealListingEnd();
   });
 }
 

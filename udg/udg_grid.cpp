@@ -13,8 +13,7 @@ namespace {
 const char* const kGrid = N_("Rejilla UDG");
 }  // namespace
 
-UdgPanel::UdgPanel(editor::PanelContext context, Target target)
-    : context_(context), target_(std::move(target)) {}
+UdgPanel::UdgPanel(editor::PanelContext context) : context_(context) {}
 
 void UdgPanel::Bind(ui::Window& window) {
   window_ = &window;

@@ -17,14 +17,7 @@ namespace udg {
 
 class UdgPanel : public editor::Presenter {
  public:
-  // What the panel asks of the rest of the window.
-  struct Target {
-    // The listing's focus and its end in view, once the edit is presented.
-    std::function<void()> focus_listing;
-    std::function<void()> reveal_listing_end;
-  };
-
-  UdgPanel(editor::PanelContext context, Target target);
+  explicit UdgPanel(editor::PanelContext context);
 
   // The picture buttons Command41, Command42 and Command40, the check box
   // Check7, the 64 cells and the letter list List1.
@@ -47,7 +40,6 @@ class UdgPanel : public editor::Presenter {
   ui::CommandButton& UdgCell(int row, int bit_value);
 
   editor::PanelContext context_;
-  Target target_;
   ui::Window* window_ = nullptr;
   ui::CommandButton* command40_ = nullptr;
   ui::CheckBox* check7_ = nullptr;
